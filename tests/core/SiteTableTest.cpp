@@ -1,0 +1,78 @@
+#include "core/SiteTable.h"
+
+#include <gtest/gtest.h>
+
+#include "core/PageUrls.h"
+
+namespace gavelon {
+namespace {
+
+TEST(SiteTable, UnitedStatesAndUnitedKingdomSitAtTheirFixedRows) {
+    EXPECT_EQ(SiteTable[UnitedStatesSite].CountryName, L"United States");
+    EXPECT_EQ(SiteTable[UnitedStatesSite].Domain, L"ebay.com");
+    EXPECT_EQ(SiteTable[UnitedKingdomSite].CountryName, L"United Kingdom");
+    EXPECT_EQ(SiteTable[UnitedKingdomSite].Domain, L"ebay.co.uk");
+}
+
+TEST(SiteTable, OnlyTheUnitedStatesRowHasNoMarkers) {
+    const SiteInfo& us = SiteTable[UnitedStatesSite];
+    EXPECT_TRUE(us.TitlePrefix.empty() && us.NameEndMarker.empty() && us.EndTimeMarker.empty() &&
+                us.CloseMarker.empty());
+    for (std::size_t i = 1; i < SiteCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(SiteTable[i].CloseMarker, L")");
+        EXPECT_FALSE(SiteTable[i].NameEndMarker.empty());
+        EXPECT_FALSE(SiteTable[i].EndTimeMarker.empty());
+    }
+}
+
+TEST(SiteTable, MarkersAreLowerCaseAndEmbedTheirOwnDomain) {
+    for (const SiteInfo& site : SiteTable) {
+        SCOPED_TRACE(std::wstring(site.CountryName));
+        for (std::wstring_view marker :
+             {site.TitlePrefix, site.NameEndMarker, site.EndTimeMarker, site.CloseMarker}) {
+            for (wchar_t c : marker) {
+                EXPECT_FALSE(c >= L'A' && c <= L'Z');
+            }
+        }
+        for (wchar_t c : site.Domain) {
+            EXPECT_FALSE(c >= L'A' && c <= L'Z');
+        }
+    }
+    EXPECT_EQ(SiteTable[5].NameEndMarker, L"- (ebay.ca");
+    EXPECT_EQ(SiteTable[7].NameEndMarker, L"bei ebay.de:");
+    EXPECT_EQ(SiteTable[9].TitlePrefix, L"ebay.ie:");
+    EXPECT_EQ(SiteTable[3].TitlePrefix, SiteTable[4].TitlePrefix);
+    EXPECT_NE(SiteTable[3].Domain, SiteTable[4].Domain);
+}
+
+struct UrlCase {
+    std::wstring_view format;
+    std::size_t site;
+    std::wstring_view value;
+    std::wstring_view expected;
+};
+
+class PageUrlTest : public testing::TestWithParam<UrlCase> {};
+
+TEST_P(PageUrlTest, FillsDomainThenValue) {
+    const UrlCase& c = GetParam();
+    EXPECT_EQ(BuildUrl(c.format, SiteTable[c.site].Domain, c.value), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, PageUrlTest,
+    testing::Values(
+        UrlCase{ItemPageUrlFormat, 0, L"123",
+                L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=123&rd=1"},
+        UrlCase{ItemPageUrlFormat, 14, L"123",
+                L"http://cgi.ebay.co.uk/ws/eBayISAPI.dll?ViewItem&item=123&rd=1"},
+        UrlCase{SellerPageUrlFormat, 7, L"larrys_records", L"http://myworld.ebay.de/larrys_records/"},
+        UrlCase{FeedbackPageUrlFormat, 3, L"a@b",
+                L"http://feedback.benl.ebay.be/ws/eBayISAPI.dll?ViewFeedback2&userid=a@b"
+                L"&ftab=FeedbackAsSeller"},
+        // A percent sign read from a page is copied, never taken as a format field.
+        UrlCase{SellerPageUrlFormat, 0, L"x%s%n", L"http://myworld.ebay.com/x%s%n/"}));
+
+}  // namespace
+}  // namespace gavelon

@@ -1,0 +1,56 @@
+// gavelon-inspect: shows, as one JSON object, what the program reads from pages, addresses
+// and its database. A tool for the people who support and extend the program.
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string_view>
+
+#include "Arguments.h"
+#include "Commands.h"
+
+namespace {
+
+using namespace gavelon::inspect;
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(const CommandWords& words);
+};
+
+constexpr Command Commands[] = {
+    {"help", "help", nullptr},
+};
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: gavelon-inspect COMMAND [ARGUMENTS]\n\ncommands:\n";
+    for (const Command& command : Commands) {
+        out << "  gavelon-inspect " << command.usage << '\n';
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view name = argc > 1 ? argv[1] : "";
+    if (name == "--help" || name == "-h" || name == "help") {
+        PrintUsage(std::cout);
+        return 0;
+    }
+    for (const Command& command : Commands) {
+        if (command.name != name || command.run == nullptr) {
+            continue;
+        }
+        try {
+            return command.run(CommandWords(argv + 2, argv + argc));
+        } catch (const UsageError& error) {
+            std::cerr << "gavelon-inspect " << name << ": " << error.what() << '\n';
+            return 2;
+        } catch (const std::exception& error) {
+            std::cerr << "gavelon-inspect " << name << ": " << error.what() << '\n';
+            return 1;
+        }
+    }
+    std::cerr << "gavelon-inspect: unknown command '" << name << "' (try --help)\n";
+    return 2;
+}

@@ -1,0 +1,122 @@
+#include "parse/DateTime.h"
+
+#include <ctime>
+#include <string>
+
+#include "parse/Text.h"
+
+namespace gavelon {
+namespace {
+
+constexpr std::wstring_view Separators = L" ,:-./\u00a0";
+
+struct DateTimeFields {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    bool pm = false;
+    bool am = false;
+};
+
+// Cuts the first piece off `rest`, with the separator that closes it; false when no separator
+// is left.
+bool TakePiece(std::wstring_view& rest, std::wstring_view& piece) {
+    const std::size_t separator = rest.find_first_of(Separators);
+    if (separator == std::wstring_view::npos) {
+        return false;
+    }
+    piece = rest.substr(0, separator);
+    rest.remove_prefix(separator + 1);
+    return true;
+}
+
+int MonthByName(std::wstring_view token, std::span<const std::wstring_view> monthNames,
+                int current) {
+    const std::wstring lowered = LowerAscii(token);
+    for (std::size_t i = 0; i < monthNames.size(); ++i) {
+        if (lowered.starts_with(LowerAscii(monthNames[i]))) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return current;
+}
+
+void ReadPiece(std::wstring_view patternToken, std::wstring_view textToken,
+               std::span<const std::wstring_view> monthNames, DateTimeFields& fields) {
+    if (patternToken == L"mmm" || patternToken == L"mmmm") {
+        fields.month = MonthByName(textToken, monthNames, fields.month);
+    } else if (patternToken == L"mm") {
+        fields.month = ReadWholeNumber(textToken);
+    } else if (patternToken == L"dd") {
+        fields.day = ReadWholeNumber(textToken);
+    } else if (patternToken == L"yy") {
+        fields.year = ReadWholeNumber(L"20" + std::wstring(textToken));
+    } else if (patternToken == L"yyyy") {
+        fields.year = ReadWholeNumber(textToken);
+    } else if (patternToken == L"HH") {
+        fields.hour = ReadWholeNumber(textToken);
+    } else if (patternToken == L"MM") {
+        fields.minute = ReadWholeNumber(textToken);
+    } else if (patternToken == L"SS") {
+        fields.second = ReadWholeNumber(textToken);
+    } else if (patternToken == L"p") {
+        const std::wstring meridiem = LowerAscii(textToken);
+        fields.pm = fields.pm || meridiem == L"pm";
+        fields.am = fields.am || meridiem == L"am";
+    }
+}
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+}  // namespace
+
+bool ParseDateTime(std::wstring_view text, std::wstring_view pattern,
+                   std::span<const std::wstring_view> monthNames, std::int64_t& result) {
+    result = static_cast<std::int64_t>(std::time(nullptr));
+
+    const std::wstring closedText = std::wstring(text) + L',';
+    const std::wstring closedPattern = std::wstring(pattern) + L',';
+    std::wstring_view restOfText = closedText;
+    std::wstring_view restOfPattern = closedPattern;
+    DateTimeFields fields;
+    std::wstring_view patternToken;
+    std::wstring_view textToken;
+    while (TakePiece(restOfPattern, patternToken) && TakePiece(restOfText, textToken)) {
+        ReadPiece(patternToken, textToken, monthNames, fields);
+    }
+    // On a twelve-hour clock 12 pm is noon and 12 am midnight.
+    if (fields.pm && fields.hour != 12) {
+        fields.hour += 12;
+    } else if (fields.am && !fields.pm && fields.hour == 12) {
+        fields.hour = 0;
+    }
+
+    // The year's upper bound only keeps mktime away from years it need not consider: any year
+    // after 3001 is beyond the latest time in every time zone.
+    if (!InRange(fields.year, 1900, 3001) || !InRange(fields.month, 1, 12) ||
+        !InRange(fields.day, 1, 31) || !InRange(fields.hour, 0, 23) ||
+        !InRange(fields.minute, 0, 59) || !InRange(fields.second, 0, 59)) {
+        return false;
+    }
+
+    std::tm local{};
+    local.tm_year = fields.year - 1900;
+    local.tm_mon = fields.month - 1;
+    local.tm_mday = fields.day;
+    local.tm_hour = fields.hour;
+    local.tm_min = fields.minute;
+    local.tm_sec = fields.second;
+    local.tm_isdst = -1;
+    const std::time_t converted = std::mktime(&local);
+    // mktime's error value -1 is also 1969-12-31 23:59:59 UTC, outside the range either way.
+    if (converted < 0 || static_cast<std::int64_t>(converted) > LatestDateTime) {
+        return false;
+    }
+    result = static_cast<std::int64_t>(converted);
+    return true;
+}
+
+}  // namespace gavelon

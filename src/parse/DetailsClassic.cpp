@@ -1,0 +1,97 @@
+#include <string>
+
+#include "parse/DetailReading.h"
+#include "parse/Details.h"
+#include "parse/ExtractBetween.h"
+#include "parse/Text.h"
+
+namespace gavelon {
+namespace {
+
+constexpr std::wstring_view InvalidItem = L"invalid item";
+constexpr std::wstring_view CurrentBid = L"detailscurrentbidvalue\" class=\"sectiontitle\"><b>";
+constexpr std::wstring_view ReserveMet = L"reserve met";
+constexpr std::wstring_view ReserveNotMet = L"reserve not met";
+constexpr std::wstring_view BuyItNow =
+    L"price:</span></td><td nowrap=\"yes\"><span class=\"sectiontitle\"><b>";
+constexpr std::wstring_view Purchases = L">purchases</a></span>";
+constexpr std::wstring_view BidsLinkStart = L"/ws/ebayisapi.dll?viewbids&amp;item=";
+constexpr std::wstring_view BidsLoginLinkStart = L"/ws/ebayisapi.dll?viewbidslogin&amp;item=";
+constexpr std::wstring_view BidsLinkEnd = L"\">";
+constexpr std::wstring_view FeedbackScore = L"feedBackScoreDiv0\">";
+constexpr std::wstring_view FeedbackPercentage = L"feedbackPercentage3\">";
+constexpr std::wstring_view PayPalRequired = L"paypal account required";
+constexpr std::wstring_view Quantity = L"quantity:</span></td><td colspan=\"2\">";
+constexpr std::wstring_view ShippingTable = L"<div id=\"ship_1\">";
+constexpr std::wstring_view ShippingCost = L"ce</th></tr><tr><td class=\"vishipsectdleftborder\">";
+constexpr std::wstring_view Seller = L"viewfeedback&amp;userid=";
+
+int ReadBids(const LoweredPage& page, std::wstring_view itemNumber) {
+    std::wstring text;
+    for (const std::wstring_view linkStart : {BidsLinkStart, BidsLoginLinkStart}) {
+        const std::wstring marker = std::wstring(linkStart) + std::wstring(itemNumber) +
+                                    std::wstring(BidsLinkEnd);
+        if (ExtractBetween(page, marker, L"bid", text) > 0) {
+            break;
+        }
+    }
+    return ReadWholeNumber(text);
+}
+
+double ReadShipping(const LoweredPage& page) {
+    if (!page.Contains(ShippingTable)) {
+        return -1;
+    }
+    std::wstring text;
+    if (ExtractBetween(page, ShippingCost, L"</td>", text) == 0) {
+        return -1;
+    }
+    if (text.find_first_of(L"<>?&=") == std::wstring::npos) {
+        return ReadPrice(text, nullptr);
+    }
+    return text.find(L"Free") != std::wstring::npos ? 0 : -1;
+}
+
+}  // namespace
+
+bool ParseDetailsClassic(std::wstring_view pageText, std::wstring_view loweredPage,
+                         AuctionItem& item) {
+    const LoweredPage page(pageText, loweredPage);
+    if (page.Contains(InvalidItem)) {
+        return false;
+    }
+    std::wstring text;
+
+    if (ExtractBetween(page, CurrentBid, L"</b>", text) > 0) {
+        item.CurrentBid = ReadPrice(text, &item.CurrencyUnit);
+    } else {
+        item.CurrentBid = -1;
+    }
+
+    item.ReserveMet = page.Contains(ReserveMet) ? 1 : page.Contains(ReserveNotMet) ? 0 : -1;
+
+    if (page.Contains(BuyItNow)) {
+        ExtractBetween(page, BuyItNow, L"</b>", text);
+        item.BuyItNowPrice = ReadPrice(text, &item.CurrencyUnit);
+    } else {
+        item.BuyItNowPrice = -1;
+    }
+
+    item.NumberOfBids = page.Contains(Purchases) ? -1 : ReadBids(page, item.eBayItemNumber);
+
+    item.SellerReputation =
+        ReadReputation(page, FeedbackScore, L"</span>", FeedbackPercentage, L"</span>");
+
+    item.PayPalRequired = page.Contains(PayPalRequired) ? 1 : 0;
+
+    ExtractBetween(page, Quantity, L"availab", text);
+    const int quantity = ReadWholeNumber(text);
+    item.Quantity = quantity > 0 ? quantity : 1;
+
+    item.Shipping = ReadShipping(page);
+
+    item.Seller = ReadSeller(page, Seller);
+    return true;
+}
+
+}  // namespace gavelon

@@ -1,0 +1,7 @@
+#include "parse/HourOffset.h"
+
+namespace gavelon {
+
+std::atomic<int> HourOffset{8};
+
+}  // namespace gavelon

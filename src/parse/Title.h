@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/AuctionItem.h"
+#include "core/SiteTable.h"
+#include "parse/MarkerSearch.h"
+
+namespace gavelon {
+
+// The five site texts that the title reader uses, as one site row holds them.
+struct TitleMarkers {
+    std::wstring_view Domain;
+    std::wstring_view TitlePrefix;
+    std::wstring_view NameEndMarker;
+    std::wstring_view EndTimeMarker;
+    std::wstring_view CloseMarker;
+};
+
+inline TitleMarkers TitleMarkersOf(const SiteInfo& site) {
+    return {site.Domain, site.TitlePrefix, site.NameEndMarker, site.EndTimeMarker,
+            site.CloseMarker};
+}
+
+// Sets ItemName and AuctionEndTime from the page title when it matches the markers (the
+// United States site uses built-in ones), and with `computeTime` also TimeInSeconds on the
+// eBay clock's footing. Members the title does not reach keep their values. Returns true.
+bool ParseTitleAndEndTime(bool computeTime, const TitleMarkers& site, std::wstring_view page,
+                          AuctionItem& item);
+
+// The same, finding the title in the page's lowered copy.
+bool ParseTitleAndEndTime(bool computeTime, const TitleMarkers& site, const LoweredPage& page,
+                          AuctionItem& item);
+
+}  // namespace gavelon

@@ -8,4 +8,11 @@ namespace gavelon::inspect {
 // Each command takes the words after its name and returns the exit status.
 using CommandWords = std::vector<std::string>;
 
+// date TEXT PATTERN: the time ParseDateTime reads, in seconds and as local time.
+int RunDate(const CommandWords& words);
+// price TEXT: SplitPrice's currency and amount, and the amount read as a number.
+int RunPrice(const CommandWords& words);
+// page FILE [--site INDEX] [--item NUMBER] [--site-page FILE2]: what an item refresh reads.
+int RunPage(const CommandWords& words);
+
 }  // namespace gavelon::inspect

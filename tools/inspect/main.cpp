@@ -20,6 +20,9 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"help", "help", nullptr},
+    {"date", "date TEXT PATTERN", RunDate},
+    {"price", "price TEXT", RunPrice},
+    {"page", "page FILE [--site INDEX] [--item NUMBER] [--site-page FILE2]", RunPage},
 };
 
 void PrintUsage(std::ostream& out) {

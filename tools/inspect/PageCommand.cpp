@@ -1,0 +1,62 @@
+#include "Arguments.h"
+#include "Commands.h"
+#include "Json.h"
+#include "PageBytes.h"
+#include "core/SiteTable.h"
+#include "core/Utf8.h"
+#include "parse/ItemPage.h"
+#include "parse/Text.h"
+#include "parse/Title.h"
+
+namespace gavelon::inspect {
+namespace {
+
+bool IsSiteAt(std::size_t site, std::size_t row) {
+    return SiteTable[site].Domain == SiteTable[row].Domain;
+}
+
+}  // namespace
+
+int RunPage(const CommandWords& words) {
+    const Arguments arguments(words, {"site", "item", "site-page"});
+    const std::string& path = arguments.Positional(0, "FILE");
+    arguments.ExpectAtMost(1);
+    const auto site = static_cast<std::size_t>(
+        arguments.IntegerOption("site", 0, SiteCount - 1).value_or(UnitedKingdomSite));
+    const bool unitedStates = IsSiteAt(site, UnitedStatesSite);
+    const bool englishSite = unitedStates || IsSiteAt(site, UnitedKingdomSite);
+    const auto sitePagePath = arguments.Option("site-page");
+    if (sitePagePath && englishSite) {
+        throw UsageError("--site-page is for sites other than the United States and the United Kingdom");
+    }
+
+    std::wstring page = PageBytesToText(ReadFileBytes(path));
+    // The selected site's page is used as downloaded: not cleaned, not lowered ahead.
+    const std::wstring sitePage =
+        sitePagePath ? PageBytesToText(ReadFileBytes(*sitePagePath)) : std::wstring();
+
+    CleanPage(page);
+    const std::wstring lowered = LowerAscii(page);
+    const LoweredPage cleaned(page, lowered);
+
+    AuctionItem item;
+    item.eBayItemNumber = FromUtf8(arguments.Option("item").value_or(""));
+    const bool accepted = ReadItemDetails(cleaned, unitedStates, item);
+    if (accepted) {
+        const std::size_t firstSite = unitedStates ? UnitedStatesSite : UnitedKingdomSite;
+        ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[firstSite]), cleaned, item);
+        const TitleMarkers selected = TitleMarkersOf(SiteTable[site]);
+        if (englishSite) {
+            ParseTitleAndEndTime(false, selected, cleaned, item);
+        } else {
+            ParseTitleAndEndTime(false, selected, sitePage, item);
+        }
+    }
+
+    nlohmann::json result = {{"accepted", accepted}};
+    result.update(ItemToJson(item));
+    PrintJson(result);
+    return 0;
+}
+
+}  // namespace gavelon::inspect

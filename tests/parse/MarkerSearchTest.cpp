@@ -1,0 +1,47 @@
+#include "parse/MarkerSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+
+#include "parse/Text.h"
+
+namespace gavelon {
+namespace {
+
+// Characters that share a low byte ('a' and U+0161, 'A' and U+0141) exercise the skip table.
+constexpr std::wstring_view Alphabet = L"aAbB<>\"\u0161\u0141 ";
+
+std::wstring RandomText(std::mt19937& random, std::size_t maxLength) {
+    std::uniform_int_distribution<std::size_t> length(0, maxLength);
+    std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
+    std::wstring text(length(random), L' ');
+    for (wchar_t& c : text) {
+        c = Alphabet[pick(random)];
+    }
+    return text;
+}
+
+TEST(MarkerSearch, AgreesWithPlainSearchOnRandomTexts) {
+    std::mt19937 random(20110408);
+    for (int round = 0; round < 20000; ++round) {
+        const std::wstring text = RandomText(random, 40);
+        const std::wstring marker = RandomText(random, 4);
+        const std::size_t from = std::uniform_int_distribution<std::size_t>(0, 42)(random);
+        const std::wstring lowered = LowerAscii(text);
+        const std::wstring lowerMarker = LowerAscii(marker);
+        ASSERT_EQ(FindMarker(text, marker, from), std::wstring_view(text).find(marker, from))
+            << "round " << round;
+        ASSERT_EQ(FindMarkerIgnoringCase(text, lowerMarker, from),
+                  std::wstring_view(lowered).find(lowerMarker, from))
+            << "round " << round;
+    }
+}
+
+TEST(MarkerSearch, LoweredPageRefusesCopiesOfAnotherLength) {
+    EXPECT_THROW(LoweredPage(L"Abc", L"ab"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace gavelon

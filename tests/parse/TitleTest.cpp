@@ -1,0 +1,147 @@
+#include "parse/Title.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ctime>
+
+#include "TimeZone.h"
+#include "core/SiteTable.h"
+#include "parse/HourOffset.h"
+#include "parse/Text.h"
+
+namespace gavelon {
+namespace {
+
+constexpr std::size_t Austria = 2;
+constexpr std::size_t Germany = 7;
+
+constexpr int Untouched = -5;
+constexpr int Now = INT_MIN;  // expected TimeInSeconds: the current time, less the hour offset
+
+struct TitleCase {
+    const char* name;
+    std::size_t site;
+    bool computeTime;
+    std::wstring title;
+    std::wstring itemName;
+    std::wstring endTime;
+    int timeInSeconds;
+};
+
+void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
+
+// Runs every case through both forms: the one given the page alone and the one given the
+// page with its lowered copy.
+class ParseTitleTest : public testing::TestWithParam<std::tuple<TitleCase, bool>> {
+protected:
+    void SetUp() override { HourOffset = 8; }
+    void TearDown() override { HourOffset = 8; }
+    testing_support::ScopedTimeZone m_zone{"America/Los_Angeles"};
+};
+
+TEST_P(ParseTitleTest, SetsNameAndEndTime) {
+    const auto& [c, useLoweredPage] = GetParam();
+    const std::wstring page = L"<html><head><TITLE>" + c.title + L"</TITLE></head>";
+    const std::wstring lowered = LowerAscii(page);
+    AuctionItem item;
+    item.ItemName = L"old name";
+    item.AuctionEndTime = L"old end";
+    item.TimeInSeconds = Untouched;
+
+    const TitleMarkers markers = TitleMarkersOf(SiteTable[c.site]);
+    const std::int64_t before = std::time(nullptr);
+    if (useLoweredPage) {
+        EXPECT_TRUE(ParseTitleAndEndTime(c.computeTime, markers, LoweredPage(page, lowered), item));
+    } else {
+        EXPECT_TRUE(ParseTitleAndEndTime(c.computeTime, markers, page, item));
+    }
+
+    EXPECT_EQ(item.ItemName, c.itemName);
+    EXPECT_EQ(item.AuctionEndTime, c.endTime);
+    if (c.timeInSeconds == Now) {
+        const std::int64_t offset = c.site == UnitedStatesSite ? 0 : 8 * 3600;
+        EXPECT_GE(item.TimeInSeconds, before - offset);
+        EXPECT_LE(item.TimeInSeconds, std::time(nullptr) - offset);
+    } else {
+        EXPECT_EQ(item.TimeInSeconds, c.timeInSeconds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseTitleTest,
+    testing::Combine(
+        testing::Values(
+            TitleCase{"UnitedStates", UnitedStatesSite, true,
+                      L"Brass Lamp - eBay (item 123 end time Dec-14-08 13:45:00 PST)",
+                      L"Brass Lamp", L"Dec-14-08 13:45:00 PST", 1229291100},
+            TitleCase{"UnitedStatesShortForm", UnitedStatesSite, true,
+                      L"Brass Lamp (item 123 end time Dec-14-08 13:45:00 PST)", L"Brass Lamp",
+                      L"Dec-14-08 13:45:00 PST", 1229291100},
+            TitleCase{"UnitedStatesUpperCase", UnitedStatesSite, true,
+                      L"BRASS LAMP - EBAY (ITEM 123 END TIME DEC-14-08 13:45:00 PST)",
+                      L"BRASS LAMP", L"DEC-14-08 13:45:00 PST", 1229291100},
+            TitleCase{"UnitedStatesNoEndTime", UnitedStatesSite, true,
+                      L"Brass Lamp - eBay (item 123)", L"old name", L"old end", Untouched},
+            TitleCase{"UnitedStatesNoClose", UnitedStatesSite, true,
+                      L"Brass Lamp - eBay (item 123 end time Dec-14-08", L"old name", L"old end",
+                      Untouched},
+            TitleCase{"UnitedStatesWithoutTime", UnitedStatesSite, false,
+                      L"Brass Lamp - eBay (item 123 end time Dec-14-08 13:45:00 PST)",
+                      L"Brass Lamp", L"Dec-14-08 13:45:00 PST", Untouched},
+            TitleCase{"UnitedStatesUnreadableTime", UnitedStatesSite, true,
+                      L"Brass Lamp - eBay (item 123 end time soon)", L"Brass Lamp", L"soon", Now},
+            // 32 bits of seconds end in January 2038; later times keep the largest value.
+            TitleCase{"UnitedStatesAfter2038", UnitedStatesSite, true,
+                      L"Brass Lamp - eBay (item 123 end time Dec-14-40 13:45:00 PST)",
+                      L"Brass Lamp", L"Dec-14-40 13:45:00 PST", INT_MAX},
+            TitleCase{"Entities", UnitedStatesSite, false,
+                      L"&quot;Rare&quot; Lamp &amp;lt;1&gt; - eBay (item 1 end time x)",
+                      L"\"Rare\" Lamp <1>", L"x", Untouched},
+            TitleCase{"UnitedKingdom", UnitedKingdomSite, true,
+                      L"Brass Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)", L"Brass Lamp",
+                      L"14-Dec-08 21:45:00 GMT", 1229291100},
+            TitleCase{"UnitedKingdomUpperCase", UnitedKingdomSite, true,
+                      L"BRASS LAMP ON EBAY, (END TIME 14-DEC-08 21:45:00 GMT)", L"BRASS LAMP",
+                      L"14-DEC-08 21:45:00 GMT", 1229291100},
+            TitleCase{"UnitedKingdomNoEndTime", UnitedKingdomSite, true,
+                      L"Brass Lamp on eBay, (item 123)", L"Brass Lamp", L"old end", Untouched},
+            TitleCase{"UnitedKingdomNoName", UnitedKingdomSite, true,
+                      L"on eBay, (end time 14-Dec-08 21:45:00 GMT)", L"old name",
+                      L"14-Dec-08 21:45:00 GMT", 1229291100},
+            TitleCase{"UnitedKingdomEmptyEndTime", UnitedKingdomSite, true,
+                      L"Brass Lamp on eBay, (end time)", L"Brass Lamp", L"old end", Untouched},
+            TitleCase{"UnitedKingdomUnreadableTime", UnitedKingdomSite, true,
+                      L"Brass Lamp on eBay, (end time soon)", L"Brass Lamp", L"soon", Now},
+            TitleCase{"UnitedKingdomMarkersMissing", UnitedKingdomSite, true, L"Brass Lamp",
+                      L"old name", L"old end", Untouched},
+            TitleCase{"Germany", Germany, false,
+                      L"Messinglampe bei eBay.de: Lampen (Endet 14.12.08 22:45:00 MEZ)",
+                      L"Messinglampe", L"14.12.08 22:45:00 MEZ", Untouched},
+            // The prefix is skipped by its length; its letters need not match.
+            TitleCase{"AustriaPrefix", Austria, false,
+                      L"eBay \u00d6sterreich: Messinglampe (Artikel 123 endet 14.12.08 22:45:00)",
+                      L"Messinglampe", L"14.12.08 22:45:00", Untouched}),
+        testing::Bool()));
+
+TEST(ParseTitle, PageWithoutTitleChangesNothing) {
+    AuctionItem item;
+    item.ItemName = L"kept";
+    const AuctionItem before = item;
+    EXPECT_TRUE(ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[UnitedKingdomSite]),
+                                     L"<html>Brass Lamp on eBay, (end time 14-Dec-08)</html>", item));
+    EXPECT_EQ(item, before);
+}
+
+TEST(ParseTitle, SiteRuleSubtractsTheCurrentHourOffset) {
+    const testing_support::ScopedTimeZone zone("UTC");
+    HourOffset = 1;
+    AuctionItem item;
+    ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[UnitedKingdomSite]),
+                         L"<title>Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)</title>", item);
+    HourOffset = 8;
+    EXPECT_EQ(item.TimeInSeconds, 1229291100 - 3600);
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -1,0 +1,150 @@
+// Reading a 1 MiB item page completely (lowering, detail reader, both title passes, as the
+// item refresh does) against one lower-casing pass over the same page. Goal: at most 8 times.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/SiteTable.h"
+#include "parse/ItemPage.h"
+#include "parse/Text.h"
+#include "parse/Title.h"
+
+namespace {
+
+using namespace gavelon;
+
+constexpr std::size_t PageSize = 1 << 20;
+
+const std::vector<std::wstring> ClassicMarkers = {
+    L"<span id=\"DetailsCurrentBidValue\" class=\"sectionTitle\"><b>US $1,234.56</b></span>",
+    L"<span>Reserve not met</span>",
+    L"Price:</span></td><td nowrap=\"yes\"><span class=\"sectionTitle\"><b>US $2,000.00</b>",
+    L"<a href=\"/ws/eBayISAPI.dll?ViewBids&amp;item=110123456789\">12 bids</a>",
+    L"<span id=\"feedBackScoreDiv0\">1523</span>",
+    L"<span id=\"feedbackPercentage3\">99.8</span>",
+    L"PayPal account required",
+    L"Quantity:</span></td><td colspan=\"2\">3 available</td>",
+    L"<div id=\"ship_1\"><table><tr><th>Price</th></tr><tr>"
+    L"<td class=\"viShipSectdLeftBorder\">US $8.50</td>",
+    L"ViewFeedback&amp;userid=Brass%40Lamps&amp;ftab=FeedbackAsSeller",
+};
+
+const std::vector<std::wstring> CurrentMarkers = {
+    L"Current bid:</td><td colspan=\"3\" class=\"vi-is-solid\"><span id=\"v4-27\">"
+    L"&#163;12.50</span>",
+    L"<span>Reserve not met</span>",
+    L"Buy It Now:</td><td class=\"vi-is-solid vi-is-tbll\"><span>&#163;20.00</span>",
+    L"<span class=\"vi-is-misc\"><span class=\"vi-is-teq\"><span id=\"v4-31\">5</span>",
+    L"<a href=\"x?ssPageName=VIP:feedback\">1523</a>",
+    L"Positive feedback:&#160;<b>99.8%</b>",
+    L"PayPal account required",
+    L"<td>Quantity:</td><td class=\"vi-is-solid\"><span>3 available</span>",
+    L"<span id=\"fshippingCost\" class=\"vi-is-sh-srvcCost vi-is-hideElem vi-is-showElem\">"
+    L"&#163;4.99</span>",
+    L"ReportItem&amp;seller=brass_lamps&amp;active=1",
+};
+
+// A title, then HTML-like filler with the markers spread evenly through it.
+std::wstring BuildPage(const std::wstring& title, const std::vector<std::wstring>& markers) {
+    std::wstring page = L"<html><head><title>" + title + L"</title></head><body><table>";
+    page.reserve(PageSize + 4096);
+    std::size_t line = 0;
+    std::size_t nextMarker = 0;
+    while (page.size() < PageSize) {
+        if (nextMarker < markers.size() &&
+            page.size() >= (nextMarker + 1) * PageSize / (markers.size() + 1)) {
+            page += markers[nextMarker++];
+        }
+        page += L"<tr><td class=\"desc-row\"><span>Lovely Brass Lamp, line " +
+                std::to_wstring(line++) + L": polished, working, UK plug.</span></td></tr>";
+    }
+    return page + L"</table></body></html>";
+}
+
+struct Layout {
+    std::wstring page;
+    std::size_t site;
+};
+
+const Layout& ClassicLayout() {
+    static const Layout layout{
+        BuildPage(L"Brass Lamp - eBay (item 110123456789 end time Dec-14-08 13:45:00 PST)",
+                  ClassicMarkers),
+        UnitedStatesSite};
+    return layout;
+}
+
+const Layout& CurrentLayout() {
+    static const Layout layout{
+        BuildPage(L"Brass Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)", CurrentMarkers),
+        UnitedKingdomSite};
+    return layout;
+}
+
+void LowerCase(benchmark::State& state, const Layout& (*layout)()) {
+    const std::wstring& page = layout().page;
+    for (auto _ : state) {
+        std::wstring lowered = LowerAscii(page);
+        benchmark::DoNotOptimize(lowered.data());
+    }
+}
+
+void ReadPage(benchmark::State& state, const Layout& (*layout)()) {
+    const Layout& l = layout();
+    const bool unitedStates = l.site == UnitedStatesSite;
+    const TitleMarkers markers = TitleMarkersOf(SiteTable[l.site]);
+    for (auto _ : state) {
+        const std::wstring lowered = LowerAscii(l.page);
+        const LoweredPage page(l.page, lowered);
+        AuctionItem item;
+        item.eBayItemNumber = L"110123456789";
+        const bool accepted = ReadItemDetails(page, unitedStates, item);
+        ParseTitleAndEndTime(true, markers, page, item);
+        ParseTitleAndEndTime(false, markers, page, item);
+        if (!accepted || item.Quantity != 3 || item.Seller.empty() || item.ItemName.empty()) {
+            state.SkipWithError("the page was not read completely");
+            break;
+        }
+        benchmark::DoNotOptimize(item);
+    }
+}
+
+BENCHMARK_CAPTURE(LowerCase, Classic, ClassicLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadPage, Classic, ClassicLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LowerCase, Current, CurrentLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadPage, Current, CurrentLayout)->Unit(benchmark::kMicrosecond);
+
+// Prints as usual and keeps each benchmark's time per iteration for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (!run.error_occurred) {
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* layout : {"Classic", "Current"}) {
+        const auto lower = reporter.times.find(std::string("LowerCase/") + layout);
+        const auto read = reporter.times.find(std::string("ReadPage/") + layout);
+        if (lower != reporter.times.end() && read != reporter.times.end()) {
+            std::printf("%s layout: reading costs %.2f lower-casing passes (goal <= 8)\n", layout,
+                        read->second / lower->second);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -69,7 +69,9 @@ void ReadPiece(std::wstring_view patternToken, std::wstring_view textToken,
     }
 }
 
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+bool InRange(int value, int low, int high) {
+    return value >= low && value <= high;
+}
 
 }  // namespace
 

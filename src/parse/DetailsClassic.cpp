@@ -29,8 +29,8 @@ constexpr std::wstring_view Seller = L"viewfeedback&amp;userid=";
 int ReadBids(const LoweredPage& page, std::wstring_view itemNumber) {
     std::wstring text;
     for (const std::wstring_view linkStart : {BidsLinkStart, BidsLoginLinkStart}) {
-        const std::wstring marker = std::wstring(linkStart) + std::wstring(itemNumber) +
-                                    std::wstring(BidsLinkEnd);
+        const std::wstring marker =
+            std::wstring(linkStart) + std::wstring(itemNumber) + std::wstring(BidsLinkEnd);
         if (ExtractBetween(page, marker, L"bid", text) > 0) {
             break;
         }

@@ -15,8 +15,8 @@ struct CharacterReference {
 };
 
 constexpr CharacterReference References[] = {
-    {L"&quot;", L"&#34;", L"&#x22;", L"\""}, {L"&amp;", L"&#38;", L"&#x26;", L"&"},
-    {L"&lt;", L"&#60;", L"&#x3C;", L"<"},    {L"&gt;", L"&#62;", L"&#x3E;", L">"},
+    {L"&quot;", L"&#34;", L"&#x22;", L"\""},  {L"&amp;", L"&#38;", L"&#x26;", L"&"},
+    {L"&lt;", L"&#60;", L"&#x3C;", L"<"},     {L"&gt;", L"&#62;", L"&#x3E;", L">"},
     {L"&circ;", L"&#710;", L"&#x2C6;", L"^"}, {L"&tilde;", L"&#732;", L"&#x2DC;", L"~"},
     {L"&nbsp;", L"&#160;", L"&#xA0;", L" "},
 };

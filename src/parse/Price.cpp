@@ -5,9 +5,9 @@
 namespace gavelon {
 namespace {
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
-bool IsNumberCharacter(wchar_t c) { return IsDigit(c) || c == L',' || c == L'.'; }
+bool IsNumberCharacter(wchar_t c) {
+    return IsAsciiDigit(c) || c == L',' || c == L'.';
+}
 
 std::wstring NormaliseDecimalMark(std::wstring_view amount) {
     const std::size_t n = amount.size();
@@ -41,7 +41,7 @@ void SplitPrice(std::wstring_view text, std::wstring& currency, std::wstring& am
     const std::wstring_view trimmed = TrimView(price);
 
     std::size_t firstDigit = 0;
-    while (firstDigit < trimmed.size() && !IsDigit(trimmed[firstDigit])) {
+    while (firstDigit < trimmed.size() && !IsAsciiDigit(trimmed[firstDigit])) {
         ++firstDigit;
     }
     std::wstring_view amountText;

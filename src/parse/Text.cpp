@@ -37,7 +37,9 @@ std::wstring_view TrimView(std::wstring_view text) {
     return text.substr(begin, end - begin);
 }
 
-std::wstring Trim(std::wstring_view text) { return std::wstring(TrimView(text)); }
+std::wstring Trim(std::wstring_view text) {
+    return std::wstring(TrimView(text));
+}
 
 std::wstring LowerAscii(std::wstring_view text) {
     std::wstring out(text.size(), L'\0');
@@ -78,8 +80,6 @@ void ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to
 
 namespace {
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
 std::size_t SkipWhiteSpace(std::wstring_view text, std::size_t i) {
     while (i < text.size() && IsWhiteSpace(text[i])) {
         ++i;
@@ -88,7 +88,7 @@ std::size_t SkipWhiteSpace(std::wstring_view text, std::size_t i) {
 }
 
 std::size_t SkipDigits(std::wstring_view text, std::size_t i) {
-    while (i < text.size() && IsDigit(text[i])) {
+    while (i < text.size() && IsAsciiDigit(text[i])) {
         ++i;
     }
     return i;
@@ -105,7 +105,7 @@ int ReadWholeNumber(std::wstring_view text) {
     }
     // Accumulated as a negative number so that INT_MIN itself is reachable.
     long long value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
+    for (; i < text.size() && IsAsciiDigit(text[i]); ++i) {
         value = value * 10 - (text[i] - L'0');
         if (value < INT_MIN) {
             return negative ? INT_MIN : INT_MAX;

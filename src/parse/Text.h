@@ -11,12 +11,18 @@ namespace gavelon {
 // U+2029, U+205F and U+3000. The no-break space U+00A0 is not white space.
 bool IsWhiteSpace(wchar_t c);
 
+inline bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
 // Without white space at either end.
 std::wstring_view TrimView(std::wstring_view text);
 std::wstring Trim(std::wstring_view text);
 
-inline wchar_t LowerAsciiChar(wchar_t c) { return c >= L'A' && c <= L'Z' ? c + (L'a' - L'A') : c; }
-inline wchar_t UpperAsciiChar(wchar_t c) { return c >= L'a' && c <= L'z' ? c - (L'a' - L'A') : c; }
+inline wchar_t LowerAsciiChar(wchar_t c) {
+    return c >= L'A' && c <= L'Z' ? c + (L'a' - L'A') : c;
+}
+inline wchar_t UpperAsciiChar(wchar_t c) {
+    return c >= L'a' && c <= L'z' ? c - (L'a' - L'A') : c;
+}
 
 // Only the letters A to Z (a to z) change; every other character is copied as it is.
 std::wstring LowerAscii(std::wstring_view text);

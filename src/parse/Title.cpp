@@ -56,7 +56,8 @@ void ReadUnitedStatesTitle(bool computeTime, std::wstring_view title, std::wstri
     item.ItemName = TrimmedCut(title, 0, nameEnd);
     item.AuctionEndTime = TrimmedCut(title, timeStart, close);
     if (computeTime) {
-        item.TimeInSeconds = ToTimeInSeconds(ReadEndTime(item.AuctionEndTime, UnitedStatesDatePattern));
+        item.TimeInSeconds =
+            ToTimeInSeconds(ReadEndTime(item.AuctionEndTime, UnitedStatesDatePattern));
     }
 }
 

@@ -49,7 +49,9 @@ struct ClassicCase {
     std::function<void(AuctionItem&)> expect;
 };
 
-void PrintTo(const ClassicCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ClassicCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ParseDetailsClassicTest : public testing::TestWithParam<ClassicCase> {};
 
@@ -82,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                         i.CurrencyUnit = L"";
                         i.BuyItNowPrice = 0;
                     }},
-        ClassicCase{"ReserveNotMet", L"Reserve not met",
-                    [](AuctionItem& i) { i.ReserveMet = 0; }},
+        ClassicCase{"ReserveNotMet", L"Reserve not met", [](AuctionItem& i) { i.ReserveMet = 0; }},
         ClassicCase{"BothReserveTexts", L"Reserve not met ... RESERVE MET",
                     [](AuctionItem& i) { i.ReserveMet = 1; }},
         ClassicCase{"TwelveBids", Bids + ItemNumber + L"\">12 bids</a>",
@@ -93,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassicCase{"LoginBidsLink", BidsLogin + ItemNumber + L"\">3 bids</a>",
                     [](AuctionItem& i) { i.NumberOfBids = 3; }},
         ClassicCase{"OtherItemsBids", Bids + L"999\">12 bids</a>", [](AuctionItem&) {}},
-        ClassicCase{"Purchases",
-                    Bids + ItemNumber + L"\">12 bids</a><span><a>Purchases</a></span>",
+        ClassicCase{"Purchases", Bids + ItemNumber + L"\">12 bids</a><span><a>Purchases</a></span>",
                     [](AuctionItem& i) { i.NumberOfBids = -1; }},
         ClassicCase{"Reputation",
                     L"<span id=\"feedBackScoreDiv0\">1523</span><span "
@@ -104,11 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](AuctionItem&) {}},
         ClassicCase{"PayPal", L"PayPal Account Required",
                     [](AuctionItem& i) { i.PayPalRequired = 1; }},
-        ClassicCase{"Quantity", Quantity + L"3 available",
-                    [](AuctionItem& i) { i.Quantity = 3; }},
+        ClassicCase{"Quantity", Quantity + L"3 available", [](AuctionItem& i) { i.Quantity = 3; }},
         ClassicCase{"QuantityZero", Quantity + L"0 available", [](AuctionItem&) {}},
-        ClassicCase{"QuantityWithoutDigits", Quantity + L"several available",
-                    [](AuctionItem&) {}},
+        ClassicCase{"QuantityWithoutDigits", Quantity + L"several available", [](AuctionItem&) {}},
         ClassicCase{"ShippingAmount", ShippingTable + ShippingCost + L"GBP 2.50</td>",
                     [](AuctionItem& i) { i.Shipping = 2.5; }},
         ClassicCase{"ShippingFree", ShippingTable + ShippingCost + L"Free</td>",

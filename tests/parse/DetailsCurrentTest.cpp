@@ -45,7 +45,9 @@ struct CurrentCase {
     std::function<void(AuctionItem&)> expect;
 };
 
-void PrintTo(const CurrentCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CurrentCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ParseDetailsCurrentTest : public testing::TestWithParam<CurrentCase> {};
 
@@ -84,10 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         CurrentCase{"ReserveNotMet", L"<span>Reserve not met</span>",
                     [](AuctionItem& i) { i.ReserveMet = 0; }},
         CurrentCase{"ReserveWithoutTags", L"Reserve met", [](AuctionItem&) {}},
-        CurrentCase{"Bids", Bids + L"5</span> bids",
-                    [](AuctionItem& i) { i.NumberOfBids = 5; }},
-        CurrentCase{"Purchased", Bids + L"5</span><span>Purchased</span>",
-                    [](AuctionItem&) {}},
+        CurrentCase{"Bids", Bids + L"5</span> bids", [](AuctionItem& i) { i.NumberOfBids = 5; }},
+        CurrentCase{"Purchased", Bids + L"5</span><span>Purchased</span>", [](AuctionItem&) {}},
         CurrentCase{"Reputation",
                     L"<a href=\"x?ssPageName=VIP:feedback\">1523</a> Positive "
                     L"feedback:&#160;<b>99.8%</b>",
@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](AuctionItem&) {}},
         CurrentCase{"PayPal", L"PayPal account required",
                     [](AuctionItem& i) { i.PayPalRequired = 1; }},
-        CurrentCase{"Quantity", Quantity + L"3 available",
-                    [](AuctionItem& i) { i.Quantity = 3; }},
+        CurrentCase{"Quantity", Quantity + L"3 available", [](AuctionItem& i) { i.Quantity = 3; }},
         CurrentCase{"QuantityZero", Quantity + L"0 available", [](AuctionItem&) {}},
         CurrentCase{"ShippingCost", ShippingCost + L"&#163;4.99</span>",
                     [](AuctionItem& i) { i.Shipping = 4.99; }},

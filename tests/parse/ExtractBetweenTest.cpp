@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EntityCase{L"&#34;&#x22;&#38;&#x26;&#60;&#x3C;&#62;&#x3E;", L"\"\"&&<<>>"},
                     EntityCase{L"&circ;&#710;&#x2C6;&tilde;&#732;&#x2DC;", L"^^^~~~"},
                     EntityCase{L"a&nbsp;b&#160;c&#xA0;d", L"a b c d"},
-                    EntityCase{L"&amp;lt;", L"<"},           // row 2 makes &lt;, row 3 decodes it
-                    EntityCase{L"&amp;quot;", L"&quot;"},    // row 1 has already run
-                    EntityCase{L"&amp;amp;", L"&amp;"},      // one pass does not rescan its output
+                    EntityCase{L"&amp;lt;", L"<"},         // row 2 makes &lt;, row 3 decodes it
+                    EntityCase{L"&amp;quot;", L"&quot;"},  // row 1 has already run
+                    EntityCase{L"&amp;amp;", L"&amp;"},    // one pass does not rescan its output
                     EntityCase{L"&#x3c;&#X3C;&LT;", L"&#x3c;&#X3C;&LT;"},  // exact case only
                     EntityCase{L"&#163;", L"&#163;"}));
 

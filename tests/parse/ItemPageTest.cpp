@@ -23,8 +23,7 @@ TEST_P(CleanPageTest, RemovesLineBreaksAndTabs) {
 INSTANTIATE_TEST_SUITE_P(Cases, CleanPageTest,
                          testing::Values(CleanCase{L"<b>\r\nUS $5\t</b>\n", L"<b>US $5</b>"},
                                          CleanCase{L"a\rb\r\r\nc\n\rd", L"a\rb\rc\rd"},
-                                         CleanCase{L"\r\n\t\n\r\n", L""},
-                                         CleanCase{L"", L""}));
+                                         CleanCase{L"\r\n\t\n\r\n", L""}, CleanCase{L"", L""}));
 
 // Pages that the two readers judge differently show which reader ran: only the classic one
 // rejects "invalid item", only the current one rejects a removed item.
@@ -35,7 +34,9 @@ struct LayoutCase {
     bool accepted;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ReadItemDetailsTest : public testing::TestWithParam<LayoutCase> {};
 

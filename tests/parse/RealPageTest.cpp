@@ -14,8 +14,7 @@ namespace gavelon {
 namespace {
 
 std::wstring CleanedRealPage() {
-    std::wstring page =
-        testing_support::ReadFixturePage("us-2011-fixed-price-130496077314.html");
+    std::wstring page = testing_support::ReadFixturePage("us-2011-fixed-price-130496077314.html");
     CleanPage(page);
     return page;
 }

@@ -8,7 +8,8 @@ namespace gavelon {
 namespace {
 
 TEST(WhiteSpace, IsTheFixedSet) {
-    for (wchar_t c : std::wstring(L" \t\n\v\f\r\u1680\u2000\u2006\u2008\u200a\u2028\u2029\u205f\u3000")) {
+    for (wchar_t c :
+         std::wstring(L" \t\n\v\f\r\u1680\u2000\u2006\u2008\u200a\u2028\u2029\u205f\u3000")) {
         EXPECT_TRUE(IsWhiteSpace(c)) << static_cast<int>(c);
     }
     for (wchar_t c : std::wstring(L"a0_\u00a0\u2007\u200b\u202f\ufeff\u0085")) {
@@ -50,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WholeNumberCase{L"-42x", -42}, WholeNumberCase{L"bids", 0},
                     WholeNumberCase{L"", 0}, WholeNumberCase{L"- 5", 0},
                     WholeNumberCase{L"\u00a05", 0},  // no-break space is not skipped
-                    WholeNumberCase{L"\u30005", 5},
-                    WholeNumberCase{L"2147483647", INT_MAX},
+                    WholeNumberCase{L"\u30005", 5}, WholeNumberCase{L"2147483647", INT_MAX},
                     WholeNumberCase{L"99999999999999999999", INT_MAX},
                     WholeNumberCase{L"-2147483648", INT_MIN},
                     WholeNumberCase{L"-99999999999999999999", INT_MIN}));

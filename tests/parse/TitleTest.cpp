@@ -29,7 +29,9 @@ struct TitleCase {
     int timeInSeconds;
 };
 
-void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TitleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Runs every case through both forms: the one given the page alone and the one given the
 // page with its lowered copy.
@@ -129,7 +131,8 @@ TEST(ParseTitle, PageWithoutTitleChangesNothing) {
     item.ItemName = L"kept";
     const AuctionItem before = item;
     EXPECT_TRUE(ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[UnitedKingdomSite]),
-                                     L"<html>Brass Lamp on eBay, (end time 14-Dec-08)</html>", item));
+                                     L"<html>Brass Lamp on eBay, (end time 14-Dec-08)</html>",
+                                     item));
     EXPECT_EQ(item, before);
 }
 

@@ -27,7 +27,8 @@ int RunPage(const CommandWords& words) {
     const bool englishSite = unitedStates || IsSiteAt(site, UnitedKingdomSite);
     const auto sitePagePath = arguments.Option("site-page");
     if (sitePagePath && englishSite) {
-        throw UsageError("--site-page is for sites other than the United States and the United Kingdom");
+        throw UsageError(
+            "--site-page is for sites other than the United States and the United Kingdom");
     }
 
     std::wstring page = PageBytesToText(ReadFileBytes(path));

@@ -15,7 +15,8 @@ int RunPrice(const CommandWords& words) {
     std::wstring currency;
     std::wstring amount;
     SplitPrice(text, currency, amount);
-    PrintJson({{"currency", Text(currency)}, {"amount", Text(amount)}, {"value", ReadDecimal(amount)}});
+    PrintJson(
+        {{"currency", Text(currency)}, {"amount", Text(amount)}, {"value", ReadDecimal(amount)}});
     return 0;
 }
 

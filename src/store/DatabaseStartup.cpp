@@ -1,0 +1,117 @@
+#include "store/DatabaseStartup.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "store/TableFilters.h"
+
+namespace gavelon {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int PreferencesRowId = 1;
+
+// Makes row 1 current. When it is missing it is written with the defaults under id 1
+// itself: a row with any other id would never be found again, and every later change of
+// the preferences would be lost.
+void LoadPreferencesRow(CSettingTbl& settings) {
+    settings.SetFilter(std::string(SettingRowFilter));
+    settings.Requery();
+    if (!settings.IsEOF()) {
+        return;
+    }
+    settings.AddNew();
+    settings.SettingID = PreferencesRowId;
+    settings.SetDefaults();
+    settings.Update();
+}
+
+// Nothing when the Item table cannot be created in `folder`, so another folder may be tried.
+std::optional<DatabaseStartup> OpenOrCreate(const fs::path& folder, CItemTbl& items,
+                                            CSettingTbl& settings) {
+    const fs::path file = folder / DatabaseFileName;
+    std::error_code error;
+    if (fs::exists(file, error)) {
+        items.Open(file.string());
+        settings.Open(file.string());
+        LoadPreferencesRow(settings);
+        return DatabaseStartup{file, false};
+    }
+    if (!items.Create(file.string())) {
+        items.Close();
+        return std::nullopt;
+    }
+    if (!settings.Create(file.string())) {
+        settings.Close();
+        settings.SetDefaults();
+        return DatabaseStartup{file, true};
+    }
+    LoadPreferencesRow(settings);
+    return DatabaseStartup{file, false};
+}
+
+DatabaseStartup CanNotCreate(CSettingTbl& settings) {
+    settings.SetDefaults();
+    return DatabaseStartup{{}, true};
+}
+
+}  // namespace
+
+DatabaseStartup OpenDatabase(const fs::path& folder, CItemTbl& items, CSettingTbl& settings) {
+    return OpenDatabase(folder, std::nullopt, items, settings);
+}
+
+DatabaseStartup OpenDatabase(const fs::path& programFolder,
+                             const std::optional<fs::path>& dataFolder, CItemTbl& items,
+                             CSettingTbl& settings) {
+    if (auto startup = OpenOrCreate(programFolder, items, settings)) {
+        return *startup;
+    }
+    if (!dataFolder) {
+        return CanNotCreate(settings);
+    }
+    std::error_code error;
+    fs::create_directories(*dataFolder, error);
+    if (auto startup = OpenOrCreate(*dataFolder, items, settings)) {
+        return *startup;
+    }
+    return CanNotCreate(settings);
+}
+
+DatabaseStartup OpenProgramDatabase(CItemTbl& items, CSettingTbl& settings) {
+    const std::optional<fs::path> dataFolder =
+        UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (const std::optional<fs::path> programFolder = ProgramFolder()) {
+        return OpenDatabase(*programFolder, dataFolder, items, settings);
+    }
+    if (dataFolder) {
+        std::error_code error;
+        fs::create_directories(*dataFolder, error);
+        return OpenDatabase(*dataFolder, items, settings);
+    }
+    return CanNotCreate(settings);
+}
+
+std::optional<fs::path> ProgramFolder() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error || !executable.has_parent_path()) {
+        return std::nullopt;
+    }
+    return executable.parent_path();
+}
+
+std::optional<fs::path> UserDataFolder(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome != nullptr && fs::path(xdgDataHome).is_absolute()) {
+        return fs::path(xdgDataHome) / "Gavelon";
+    }
+    if (home != nullptr && fs::path(home).is_absolute()) {
+        return fs::path(home) / ".local" / "share" / "Gavelon";
+    }
+    return std::nullopt;
+}
+
+}  // namespace gavelon

@@ -1,0 +1,66 @@
+#include "store/ItemTbl.h"
+
+#include "core/Utf8.h"
+
+namespace gavelon {
+
+CItemTbl::CItemTbl() {
+    DefineField(0, "ItemID", FieldKey, &ItemID);
+    DefineField(1, "eBayItemNumber", FieldText, &eBayItemNumber);
+    DefineField(2, "ItemName", FieldText, &ItemName);
+    DefineField(3, "CurrentBid", FieldDouble, &CurrentBid);
+    DefineField(4, "ReserveMet", FieldInteger, &ReserveMet);
+    DefineField(5, "BuyItNowPrice", FieldDouble, &BuyItNowPrice);
+    DefineField(6, "NumberOfBids", FieldInteger, &NumberOfBids);
+    DefineField(7, "AuctionEndTime", FieldText, &AuctionEndTime);
+    DefineField(8, "CurrencyUnit", FieldText, &CurrencyUnit);
+    DefineField(9, "Domain", FieldText, &Domain);
+    DefineField(10, "SellerReputation", FieldText, &SellerReputation);
+    DefineField(11, "Quantity", FieldInteger, &Quantity);
+    DefineField(12, "Shipping", FieldDouble, &Shipping);
+    DefineField(13, "Seller", FieldText, &Seller);
+    DefineField(14, "PayPalRequired", FieldInteger, &PayPalRequired);
+    DefineField(15, "TimeInSeconds", FieldInteger, &TimeInSeconds);
+}
+
+void CItemTbl::ItemToRow(const AuctionItem& item) {
+    ItemID = item.ItemID;
+    eBayItemNumber = ToUtf8(item.eBayItemNumber);
+    ItemName = ToUtf8(item.ItemName);
+    CurrentBid = item.CurrentBid;
+    ReserveMet = item.ReserveMet;
+    BuyItNowPrice = item.BuyItNowPrice;
+    NumberOfBids = item.NumberOfBids;
+    AuctionEndTime = ToUtf8(item.AuctionEndTime);
+    CurrencyUnit = ToUtf8(item.CurrencyUnit);
+    Domain = ToUtf8(item.Domain);
+    SellerReputation = ToUtf8(item.SellerReputation);
+    Quantity = item.Quantity;
+    Shipping = item.Shipping;
+    Seller = ToUtf8(item.Seller);
+    PayPalRequired = item.PayPalRequired;
+    TimeInSeconds = item.TimeInSeconds;
+}
+
+AuctionItem CItemTbl::RowToItem() const {
+    AuctionItem item;
+    item.ItemID = ItemID;
+    item.eBayItemNumber = FromUtf8(eBayItemNumber);
+    item.ItemName = FromUtf8(ItemName);
+    item.CurrentBid = CurrentBid;
+    item.ReserveMet = ReserveMet;
+    item.BuyItNowPrice = BuyItNowPrice;
+    item.NumberOfBids = NumberOfBids;
+    item.AuctionEndTime = FromUtf8(AuctionEndTime);
+    item.CurrencyUnit = FromUtf8(CurrencyUnit);
+    item.Domain = FromUtf8(Domain);
+    item.SellerReputation = FromUtf8(SellerReputation);
+    item.Quantity = Quantity;
+    item.Shipping = Shipping;
+    item.Seller = FromUtf8(Seller);
+    item.PayPalRequired = PayPalRequired;
+    item.TimeInSeconds = TimeInSeconds;
+    return item;
+}
+
+}  // namespace gavelon

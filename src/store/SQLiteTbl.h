@@ -1,0 +1,127 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace gavelon {
+
+// How a field is declared, added to an older table, read and written. The codes live only in
+// memory.
+enum SQLiteFieldType : int {
+    FieldText = 1,
+    FieldInteger = 2,
+    FieldDouble = 3,
+    FieldLongBinary = 4,
+    FieldKey = 5,  // INTEGER PRIMARY KEY AUTOINCREMENT: the row's ROWID
+};
+
+using ByteBuffer = std::vector<unsigned char>;
+
+// One column of a table class, bound to a member of the derived object.
+struct SQLiteField {
+    SQLiteFieldType m_nType = FieldText;
+    // Empty until defined. Text members hold UTF-8.
+    std::variant<std::monostate, std::string*, int*, double*, ByteBuffer*> m_pMember;
+    // Index of the column in SELECT * over the stored table; -1 when it has none.
+    int m_nColumn = -1;
+    std::string m_szName;
+
+    bool IsDefined() const { return !std::holds_alternative<std::monostate>(m_pMember); }
+};
+
+// A table over its own SQLite connection. The derived class defines its fields in its
+// constructor; the bound members form the current row. Moving loads one row by ROWID into
+// them; Update writes them back. Operations report success; no error text is produced.
+class SQLiteTbl {
+public:
+    virtual ~SQLiteTbl();
+    SQLiteTbl(const SQLiteTbl&) = delete;
+    SQLiteTbl& operator=(const SQLiteTbl&) = delete;
+
+    virtual const char* GetTableName() const = 0;
+    virtual int GetFieldCount() const = 0;
+
+    // Opens an existing file; never creates one.
+    virtual bool Open(const std::string& path);
+    // Opens or creates the file, creates the table when it is missing, then queries.
+    bool Create(const std::string& path);
+    void Close();
+    bool IsOpen() const { return m_bOpen && m_db != nullptr; }
+
+    // An SQL condition without WHERE, built by the caller from a fixed format (TableFilters.h).
+    void SetFilter(std::string condition) { m_strFilter = std::move(condition); }
+    // Lists the ROWIDs of the matching rows and loads the first one. False when the table is
+    // not open, lacks the stored table, or the query fails.
+    bool Requery();
+    bool IsEOF() const { return m_nRowCount == 0 || m_nPosition > m_nRowCount; }
+    // 1-based. Beyond the end sets the position and reads nothing.
+    bool MoveTo(int position);
+    void MoveNext();
+    // Runs one statement; true when SQLite finished it.
+    bool Execute(const std::string& sql);
+
+    // Starts a new row with cleared members.
+    void AddNew();
+    // Starts editing the current row.
+    bool Edit();
+    // Writes the new or edited row. Ends adding or editing whatever happens; false when the
+    // row was not written. An added row becomes current (its key member is not read back);
+    // a key member set above 0 before an insert asks for that id.
+    bool Update();
+    // Deletes the current row; query again afterwards.
+    bool Delete();
+
+    // Read-only for callers: rows listed by the last query plus rows inserted since, and the
+    // 1-based position in that list.
+    int m_nRowCount = 0;
+    int m_nPosition = -1;
+
+protected:
+    SQLiteTbl() = default;
+
+    // A name of 100 characters or more, or one with a ']', leaves the field undefined, as
+    // does a member that does not suit the type.
+    void DefineField(int index, std::string_view name, SQLiteFieldType type, std::string* member);
+    void DefineField(int index, std::string_view name, SQLiteFieldType type, int* member);
+    void DefineField(int index, std::string_view name, SQLiteFieldType type, double* member);
+    void DefineField(int index, std::string_view name, SQLiteFieldType type, ByteBuffer* member);
+
+    // Open, then Requery; closes again when either fails. The derived tables' Open.
+    bool OpenAndQuery(const std::string& path);
+
+private:
+    using Member = decltype(SQLiteField::m_pMember);
+    void SetField(int index, std::string_view name, SQLiteFieldType type, Member member);
+    bool OpenConnection(const std::string& path, int flags);
+    bool CreateTable();
+    bool CheckSchema();
+    bool MapColumns();
+    void AddColumn(const SQLiteField& field);
+    std::string BuildSelect(bool rowIdsOnly) const;
+    std::optional<int> CountRows();
+    void LoadRow(int rowId);
+    void ClearFields();
+    void AppendRowId(int rowId);
+    std::string InsertText() const;
+    std::string UpdateText(int rowId) const;
+    std::string Bracketed(std::string_view name) const;
+    bool HasCurrentRow() const;
+
+    sqlite3* m_db = nullptr;
+    std::vector<SQLiteField> m_pFields;
+    bool m_bOpen = false;
+    std::string m_strFilter;
+    int m_nTableColumns = 0;
+    bool m_bColumnsMapped = false;
+    // Sized for the query's rows plus 5000 so that inserts rarely reallocate.
+    std::optional<std::vector<int>> m_pRowIds;
+    int m_nEditRowId = 0;
+    bool m_bAdding = false;
+};
+
+}  // namespace gavelon

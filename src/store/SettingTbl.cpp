@@ -1,0 +1,18 @@
+#include "store/SettingTbl.h"
+
+namespace gavelon {
+
+CSettingTbl::CSettingTbl() {
+    DefineField(0, "SettingID", FieldKey, &SettingID);
+    DefineField(1, "CountryIndex", FieldInteger, &CountryIndex);
+    DefineField(2, "RefreshRate", FieldInteger, &RefreshRate);
+    DefineField(3, "NotifyMinutes", FieldInteger, &NotifyMinutes);
+}
+
+void CSettingTbl::SetDefaults() {
+    CountryIndex = DefaultCountryIndex;
+    RefreshRate = DefaultRefreshRate;
+    NotifyMinutes = DefaultNotifyMinutes;
+}
+
+}  // namespace gavelon

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "store/SQLiteTbl.h"
+
+namespace gavelon {
+
+inline constexpr int DefaultCountryIndex = 0;
+inline constexpr int DefaultRefreshRate = 15;
+inline constexpr int DefaultNotifyMinutes = 5;
+
+// The "Setting" table. Row 1 holds the preferences; its bound members are the live copy the
+// program reads, so they start with the defaults and never hold undefined values.
+class CSettingTbl : public SQLiteTbl {
+public:
+    CSettingTbl();
+
+    const char* GetTableName() const override { return "Setting"; }
+    int GetFieldCount() const override { return 4; }
+    bool Open(const std::string& path) override { return OpenAndQuery(path); }
+
+    void SetDefaults();
+
+    int SettingID = 0;
+    int CountryIndex = DefaultCountryIndex;
+    int RefreshRate = DefaultRefreshRate;
+    int NotifyMinutes = DefaultNotifyMinutes;
+};
+
+}  // namespace gavelon

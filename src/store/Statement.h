@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string_view>
+
+namespace gavelon {
+
+// One prepared statement, finalized when it goes out of scope so that no statement outlives
+// the call that prepared it.
+class Statement {
+public:
+    // A statement that fails to prepare is empty (false); its failure is the caller's result.
+    Statement(sqlite3* db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    explicit operator bool() const { return m_stmt != nullptr; }
+    sqlite3_stmt* Get() const { return m_stmt; }
+
+    // One step; SQLITE_MISUSE for an empty statement.
+    int Step();
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+}  // namespace gavelon

@@ -1,0 +1,21 @@
+#include "store/TableFilters.h"
+
+#include <algorithm>
+
+#include "core/Utf8.h"
+
+namespace gavelon {
+
+std::optional<std::string> ItemNumberFilter(std::wstring_view itemNumber) {
+    const bool digitsOnly =
+        !itemNumber.empty() && std::all_of(itemNumber.begin(), itemNumber.end(),
+                                           [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    if (!digitsOnly) {
+        return std::nullopt;
+    }
+    return "[eBayItemNumber]='" + ToUtf8(itemNumber) + "'";
+}
+
+std::string ItemIdFilter(int itemId) { return "[ItemID]=" + std::to_string(itemId); }
+
+}  // namespace gavelon

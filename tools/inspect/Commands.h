@@ -14,5 +14,7 @@ int RunDate(const CommandWords& words);
 int RunPrice(const CommandWords& words);
 // page FILE [--site INDEX] [--item NUMBER] [--site-page FILE2]: what an item refresh reads.
 int RunPage(const CommandWords& words);
+// db FOLDER: the preferences and the watch list after the database start-up on FOLDER.
+int RunDb(const CommandWords& words);
 
 }  // namespace gavelon::inspect

@@ -23,6 +23,7 @@ constexpr Command Commands[] = {
     {"date", "date TEXT PATTERN", RunDate},
     {"price", "price TEXT", RunPrice},
     {"page", "page FILE [--site INDEX] [--item NUMBER] [--site-page FILE2]", RunPage},
+    {"db", "db FOLDER", RunDb},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -12,7 +12,6 @@ namespace gavelon {
 namespace {
 
 constexpr std::size_t MaxFieldNameLength = 99;
-constexpr std::size_t RowIdHeadroom = 5000;
 
 // SQLite compares identifiers without regard to the case of A to Z, so a stored column
 // "itemname" is the column ItemName for every statement; the mapping must agree.
@@ -137,6 +136,7 @@ void SQLiteTbl::Close() {
     if (!m_bOpen && m_db == nullptr) {
         return;
     }
+    ForgetReadAhead();
     sqlite3_close(m_db);
     m_db = nullptr;
     m_bOpen = false;
@@ -147,6 +147,7 @@ bool SQLiteTbl::Execute(const std::string& sql) {
     if (!IsOpen()) {
         return false;
     }
+    ForgetReadAhead();
     Statement statement(m_db, sql);
     const int result = statement.Step();
     return result == SQLITE_ROW || result == SQLITE_DONE;
@@ -171,15 +172,6 @@ bool SQLiteTbl::CreateTable() {
     sql += ")";
     Execute(sql);
     return true;
-}
-
-std::string SQLiteTbl::BuildSelect(bool rowIdsOnly) const {
-    std::string sql = rowIdsOnly ? "SELECT ROWID FROM " : "SELECT * FROM ";
-    sql += Bracketed(GetTableName());
-    if (!m_strFilter.empty()) {
-        sql += " WHERE " + m_strFilter;
-    }
-    return sql;
 }
 
 // Learns where each field's column is in SELECT *; false when the table cannot be read.
@@ -254,121 +246,6 @@ bool SQLiteTbl::CheckSchema() {
     }
     m_bColumnsMapped = true;
     return true;
-}
-
-std::optional<int> SQLiteTbl::CountRows() {
-    std::string sql = "SELECT COUNT (*) FROM " + Bracketed(GetTableName());
-    if (!m_strFilter.empty()) {
-        sql += " WHERE " + m_strFilter;
-    }
-    Statement statement(m_db, sql);
-    if (statement.Step() != SQLITE_ROW) {
-        return std::nullopt;
-    }
-    return sqlite3_column_int(statement.Get(), 0);
-}
-
-bool SQLiteTbl::Requery() {
-    if (!IsOpen()) {
-        return false;
-    }
-    if (!m_bColumnsMapped && !CheckSchema()) {
-        return false;
-    }
-    const std::optional<int> count = CountRows();
-    m_nRowCount = 0;
-    m_nPosition = 1;
-    m_pRowIds.emplace();
-    if (!count) {
-        return false;
-    }
-    m_pRowIds->reserve(static_cast<std::size_t>(*count) + RowIdHeadroom);
-    if (*count == 0) {
-        return true;
-    }
-    Statement statement(m_db, BuildSelect(true));
-    int result = statement.Step();
-    while (result == SQLITE_ROW && m_pRowIds->size() < static_cast<std::size_t>(*count)) {
-        m_pRowIds->push_back(sqlite3_column_int(statement.Get(), 0));
-        result = statement.Step();
-    }
-    m_nRowCount = static_cast<int>(m_pRowIds->size());
-    if (result != SQLITE_ROW && result != SQLITE_DONE) {
-        return false;
-    }
-    MoveTo(1);
-    return true;
-}
-
-bool SQLiteTbl::MoveTo(int position) {
-    if (!IsOpen() || !m_pRowIds || m_nEditRowId > 0 || m_bAdding || position < 1) {
-        return false;
-    }
-    if (m_nRowCount == 0) {
-        return true;
-    }
-    if (position <= m_nRowCount) {
-        LoadRow((*m_pRowIds)[static_cast<std::size_t>(position - 1)]);
-    }
-    m_nPosition = position;
-    return true;
-}
-
-void SQLiteTbl::MoveNext() {
-    if (IsOpen() && m_nPosition <= m_nRowCount) {
-        MoveTo(m_nPosition + 1);
-    }
-}
-
-// A row that no longer exists, or cannot be read, leaves the members cleared.
-void SQLiteTbl::LoadRow(int rowId) {
-    ClearFields();
-    Statement statement(m_db, "SELECT * FROM " + Bracketed(GetTableName()) +
-                                  " WHERE ROWID = " + std::to_string(rowId));
-    if (statement.Step() != SQLITE_ROW) {
-        return;
-    }
-    sqlite3_stmt* row = statement.Get();
-    for (const SQLiteField& field : m_pFields) {
-        const int column = field.m_nColumn;
-        if (!field.IsDefined() || column < 0 || sqlite3_column_type(row, column) == SQLITE_NULL) {
-            continue;
-        }
-        if (auto* text = std::get_if<std::string*>(&field.m_pMember)) {
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-            if (bytes != nullptr) {
-                (*text)->assign(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
-            }
-        } else if (auto* integer = std::get_if<int*>(&field.m_pMember)) {
-            **integer = sqlite3_column_int(row, column);
-        } else if (auto* real = std::get_if<double*>(&field.m_pMember)) {
-            **real = sqlite3_column_double(row, column);
-        } else if (auto* buffer = std::get_if<ByteBuffer*>(&field.m_pMember)) {
-            const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(row, column));
-            const int length = sqlite3_column_bytes(row, column);
-            if (blob != nullptr && length > 0) {
-                (*buffer)->assign(blob, blob + length);
-            }
-        }
-    }
-}
-
-void SQLiteTbl::ClearFields() {
-    for (const SQLiteField& field : m_pFields) {
-        if (auto* text = std::get_if<std::string*>(&field.m_pMember)) {
-            (*text)->clear();
-        } else if (auto* integer = std::get_if<int*>(&field.m_pMember)) {
-            **integer = 0;
-        } else if (auto* real = std::get_if<double*>(&field.m_pMember)) {
-            **real = 0.0;
-        } else if (auto* buffer = std::get_if<ByteBuffer*>(&field.m_pMember)) {
-            (*buffer)->clear();
-        }
-    }
-}
-
-bool SQLiteTbl::HasCurrentRow() const {
-    return m_pRowIds && m_nRowCount > 0 && m_nPosition >= 1 && m_nPosition <= m_nRowCount;
 }
 
 }  // namespace gavelon

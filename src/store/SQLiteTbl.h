@@ -7,6 +7,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace gavelon {
 
@@ -104,7 +105,13 @@ private:
     void AddColumn(const SQLiteField& field);
     std::string BuildSelect(bool rowIdsOnly) const;
     std::optional<int> CountRows();
-    void LoadRow(int rowId);
+    // One row's values in field order; no image when the row no longer exists.
+    using FieldValue = std::variant<std::monostate, int, double, std::string, ByteBuffer>;
+    using RowImage = std::vector<FieldValue>;
+    void ReadAhead(int position);
+    RowImage ReadRow(sqlite3_stmt* row) const;
+    void ApplyRow(const std::optional<RowImage>& image);
+    void ForgetReadAhead() { m_readAhead.clear(); }
     void ClearFields();
     void AppendRowId(int rowId);
     std::string InsertText() const;
@@ -122,6 +129,10 @@ private:
     std::optional<std::vector<int>> m_pRowIds;
     int m_nEditRowId = 0;
     bool m_bAdding = false;
+    // Rows of the list from position m_nReadAheadStart on, read in one short transaction.
+    // Every write through this object drops them.
+    int m_nReadAheadStart = 0;
+    std::vector<std::optional<RowImage>> m_readAhead;
 };
 
 }  // namespace gavelon

@@ -94,6 +94,7 @@ bool SQLiteTbl::Update() {
     const int editRowId = m_nEditRowId;
     m_bAdding = false;
     m_nEditRowId = 0;
+    ForgetReadAhead();
 
     Statement statement(m_db, adding ? InsertText() : UpdateText(editRowId));
     if (!statement) {

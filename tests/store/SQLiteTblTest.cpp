@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "StoreTestSupport.h"
@@ -152,6 +153,30 @@ TEST_F(SQLiteTblTest, ManyInsertsAfterAQueryKeepEveryId) {
         EXPECT_EQ(table.Id, position);
         EXPECT_EQ(table.Count, position - 1);
     }
+}
+
+TEST_F(SQLiteTblTest, MovesSeeEveryWriteMadeThroughTheTable) {
+    ASSERT_TRUE(table.Execute("BEGIN"));
+    for (int i = 1; i <= 600; ++i) {
+        Insert("row", i);
+    }
+    ASSERT_TRUE(table.Execute("COMMIT"));
+    ASSERT_TRUE(table.Requery());
+    ASSERT_TRUE(table.MoveTo(300));
+    ASSERT_TRUE(table.Edit());
+    table.Name = "edited";
+    ASSERT_TRUE(table.Update());
+    ASSERT_TRUE(table.Execute("UPDATE Sample SET Count = -Count WHERE Id = 301"));
+    ASSERT_TRUE(table.MoveTo(301));
+    EXPECT_EQ(table.Count, -301);
+    ASSERT_TRUE(table.MoveTo(300));
+    EXPECT_EQ(table.Name, "edited");
+    ASSERT_TRUE(table.MoveTo(1));
+    int position = 1;
+    for (; !table.IsEOF(); table.MoveNext(), ++position) {
+        ASSERT_EQ(std::abs(table.Count), position);
+    }
+    EXPECT_EQ(position, 601);
 }
 
 TEST_F(SQLiteTblTest, EditWritesTheCurrentRowBack) {

@@ -48,8 +48,8 @@ private:
 AuctionItem TypicalItem(int number) {
     AuctionItem item;
     item.eBayItemNumber = std::to_wstring(130496077314LL + number);
-    item.ItemName = L"Victorian brass oil lamp with etched glass shade, working " +
-                    std::to_wstring(number);
+    item.ItemName =
+        L"Victorian brass oil lamp with etched glass shade, working " + std::to_wstring(number);
     item.CurrentBid = 45.5;
     item.ReserveMet = 1;
     item.BuyItNowPrice = -1;

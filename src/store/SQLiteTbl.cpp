@@ -17,9 +17,8 @@ constexpr std::size_t MaxFieldNameLength = 99;
 // "itemname" is the column ItemName for every statement; the mapping must agree.
 bool SameIdentifier(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [&](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 const char* DeclaredType(SQLiteFieldType type) {
@@ -55,7 +54,9 @@ bool MemberSuits(SQLiteFieldType type, const SQLiteField& field) {
 
 }  // namespace
 
-SQLiteTbl::~SQLiteTbl() { Close(); }
+SQLiteTbl::~SQLiteTbl() {
+    Close();
+}
 
 void SQLiteTbl::DefineField(int index, std::string_view name, SQLiteFieldType type,
                             std::string* member) {
@@ -81,9 +82,9 @@ void SQLiteTbl::SetField(int index, std::string_view name, SQLiteFieldType type,
         m_pFields.resize(static_cast<std::size_t>(GetFieldCount()));
     }
     // Names are written between brackets, which cannot hold a ']'.
-    if (index < 0 || index >= GetFieldCount() || name.empty() ||
-        name.size() > MaxFieldNameLength || name.find(']') != std::string_view::npos ||
-        member.valueless_by_exception() || std::holds_alternative<std::monostate>(member)) {
+    if (index < 0 || index >= GetFieldCount() || name.empty() || name.size() > MaxFieldNameLength ||
+        name.find(']') != std::string_view::npos || member.valueless_by_exception() ||
+        std::holds_alternative<std::monostate>(member)) {
         return;
     }
     SQLiteField candidate;
@@ -183,8 +184,8 @@ bool SQLiteTbl::MapColumns() {
     for (SQLiteField& field : m_pFields) {
         field.m_nColumn = -1;
     }
-    m_nTableColumns = sqlite3_column_count(probe.Get());
-    for (int column = 0; column < m_nTableColumns; ++column) {
+    const int columns = sqlite3_column_count(probe.Get());
+    for (int column = 0; column < columns; ++column) {
         const char* name = sqlite3_column_name(probe.Get(), column);
         const auto field = std::find_if(m_pFields.begin(), m_pFields.end(), [&](const auto& f) {
             return f.IsDefined() && f.m_nColumn < 0 && name != nullptr &&

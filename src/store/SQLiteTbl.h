@@ -103,7 +103,7 @@ private:
     bool CheckSchema();
     bool MapColumns();
     void AddColumn(const SQLiteField& field);
-    std::string BuildSelect(bool rowIdsOnly) const;
+    std::string WhereFilter() const;
     std::optional<int> CountRows();
     // One row's values in field order; no image when the row no longer exists.
     using FieldValue = std::variant<std::monostate, int, double, std::string, ByteBuffer>;
@@ -123,7 +123,6 @@ private:
     std::vector<SQLiteField> m_pFields;
     bool m_bOpen = false;
     std::string m_strFilter;
-    int m_nTableColumns = 0;
     bool m_bColumnsMapped = false;
     // Sized for the query's rows plus 5000 so that inserts rarely reallocate.
     std::optional<std::vector<int>> m_pRowIds;

@@ -17,21 +17,12 @@ constexpr int ReadAheadRows = 256;
 
 }  // namespace
 
-std::string SQLiteTbl::BuildSelect(bool rowIdsOnly) const {
-    std::string sql = rowIdsOnly ? "SELECT ROWID FROM " : "SELECT * FROM ";
-    sql += Bracketed(GetTableName());
-    if (!m_strFilter.empty()) {
-        sql += " WHERE " + m_strFilter;
-    }
-    return sql;
+std::string SQLiteTbl::WhereFilter() const {
+    return m_strFilter.empty() ? std::string() : " WHERE " + m_strFilter;
 }
 
 std::optional<int> SQLiteTbl::CountRows() {
-    std::string sql = "SELECT COUNT (*) FROM " + Bracketed(GetTableName());
-    if (!m_strFilter.empty()) {
-        sql += " WHERE " + m_strFilter;
-    }
-    Statement statement(m_db, sql);
+    Statement statement(m_db, "SELECT COUNT (*) FROM " + Bracketed(GetTableName()) + WhereFilter());
     if (statement.Step() != SQLITE_ROW) {
         return std::nullopt;
     }
@@ -57,7 +48,7 @@ bool SQLiteTbl::Requery() {
     if (*count == 0) {
         return true;
     }
-    Statement statement(m_db, BuildSelect(true));
+    Statement statement(m_db, "SELECT ROWID FROM " + Bracketed(GetTableName()) + WhereFilter());
     int result = statement.Step();
     while (result == SQLITE_ROW && m_pRowIds->size() < static_cast<std::size_t>(*count)) {
         m_pRowIds->push_back(sqlite3_column_int(statement.Get(), 0));
@@ -104,8 +95,8 @@ void SQLiteTbl::ReadAhead(int position) {
     // Inside a transaction the caller started, BEGIN fails and the rows are read in that one.
     const bool ownTransaction = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     {
-        Statement statement(m_db, "SELECT * FROM " + Bracketed(GetTableName()) +
-                                      " WHERE ROWID = ?");
+        Statement statement(m_db,
+                            "SELECT * FROM " + Bracketed(GetTableName()) + " WHERE ROWID = ?");
         for (int next = position; next <= last; ++next) {
             std::optional<RowImage> image;
             const int rowId = (*m_pRowIds)[static_cast<std::size_t>(next - 1)];
@@ -136,8 +127,8 @@ SQLiteTbl::RowImage SQLiteTbl::ReadRow(sqlite3_stmt* row) const {
         if (std::holds_alternative<std::string*>(field.m_pMember)) {
             const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
             if (bytes != nullptr) {
-                image[i] = std::string(bytes,
-                                       static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+                image[i] =
+                    std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
             }
         } else if (std::holds_alternative<int*>(field.m_pMember)) {
             image[i] = sqlite3_column_int(row, column);

@@ -33,7 +33,9 @@ bool BindField(sqlite3_stmt* statement, int parameter, const SQLiteField& field,
     return result == SQLITE_OK;
 }
 
-bool IsWritable(const SQLiteField& field) { return field.IsDefined() && field.m_nColumn >= 0; }
+bool IsWritable(const SQLiteField& field) {
+    return field.IsDefined() && field.m_nColumn >= 0;
+}
 
 }  // namespace
 

@@ -13,8 +13,12 @@ Statement::Statement(sqlite3* db, std::string_view sql) {
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement() {
+    sqlite3_finalize(m_stmt);
+}
 
-int Statement::Step() { return m_stmt != nullptr ? sqlite3_step(m_stmt) : SQLITE_MISUSE; }
+int Statement::Step() {
+    return m_stmt != nullptr ? sqlite3_step(m_stmt) : SQLITE_MISUSE;
+}
 
 }  // namespace gavelon

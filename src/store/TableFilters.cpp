@@ -16,6 +16,8 @@ std::optional<std::string> ItemNumberFilter(std::wstring_view itemNumber) {
     return "[eBayItemNumber]='" + ToUtf8(itemNumber) + "'";
 }
 
-std::string ItemIdFilter(int itemId) { return "[ItemID]=" + std::to_string(itemId); }
+std::string ItemIdFilter(int itemId) {
+    return "[ItemID]=" + std::to_string(itemId);
+}
 
 }  // namespace gavelon

@@ -39,8 +39,9 @@ TEST(DatabaseStartup, FirstStartCreatesBothTablesAndThePreferencesRow) {
     EXPECT_FALSE(startup.CanNotCreate);
     EXPECT_EQ(startup.File, file);
     EXPECT_EQ(InUse(settings), Defaults);
-    EXPECT_EQ(QueryRows(file, "SELECT sql FROM sqlite_master WHERE type = 'table' AND "
-                              "name IN ('Item', 'Setting') ORDER BY name"),
+    EXPECT_EQ(QueryRows(file,
+                        "SELECT sql FROM sqlite_master WHERE type = 'table' AND "
+                        "name IN ('Item', 'Setting') ORDER BY name"),
               (std::vector<std::string>{
                   "CREATE TABLE [Item] ( [ItemID] INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT,"
                   "[eBayItemNumber] TEXT,[ItemName] TEXT,[CurrentBid] DOUBLE,[ReserveMet] "
@@ -78,11 +79,12 @@ TEST(DatabaseStartup, StoredPreferencesAreLoadedAndWrittenBack) {
 TEST(DatabaseStartup, SettingTableWithoutRowOneGetsItBackOnce) {
     TempFolder folder;
     const fs::path file = folder / "Gavelon.db";
-    ASSERT_EQ(RunSqlite3(file, "CREATE TABLE Item (ItemID INTEGER PRIMARY KEY AUTOINCREMENT);"
-                               "CREATE TABLE Setting (SettingID INTEGER PRIMARY KEY "
-                               "AUTOINCREMENT, CountryIndex INTEGER, RefreshRate INTEGER, "
-                               "NotifyMinutes INTEGER);"
-                               "INSERT INTO Setting VALUES (2, 3, 45, 9);"),
+    ASSERT_EQ(RunSqlite3(file,
+                         "CREATE TABLE Item (ItemID INTEGER PRIMARY KEY AUTOINCREMENT);"
+                         "CREATE TABLE Setting (SettingID INTEGER PRIMARY KEY "
+                         "AUTOINCREMENT, CountryIndex INTEGER, RefreshRate INTEGER, "
+                         "NotifyMinutes INTEGER);"
+                         "INSERT INTO Setting VALUES (2, 3, 45, 9);"),
               0);
     for (int start = 0; start < 2; ++start) {
         CItemTbl items;
@@ -173,7 +175,8 @@ protected:
         return test::RunUnprivileged([&] {
             CItemTbl items;
             CSettingTbl settings;
-            const DatabaseStartup startup = OpenDatabase(programFolder, dataFolder, items, settings);
+            const DatabaseStartup startup =
+                OpenDatabase(programFolder, dataFolder, items, settings);
             if (startup.CanNotCreate) {
                 return InUse(settings) == Defaults && !items.IsOpen() ? 1 : 3;
             }

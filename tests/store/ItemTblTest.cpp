@@ -52,8 +52,8 @@ AuctionItem Load(CItemTbl& table, const std::wstring& number) {
 
 struct StoredTableCase {
     std::string name;
-    std::string schema;         // made with the sqlite3 program, with one row "111"
-    std::string check;          // a query on the file after one item was written
+    std::string schema;  // made with the sqlite3 program, with one row "111"
+    std::string check;   // a query on the file after one item was written
     std::vector<std::string> expected;
 };
 
@@ -120,14 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                 OldRow,
             "SELECT Seller, Quantity, ItemName FROM Item WHERE ItemID = 2",
             {"brass@seller|3|New lamp"}},
-        StoredTableCase{
-            // SQLite's names ignore letter case: "itemname" is the ItemName column.
-            "ColumnNamesInOtherLetterCase",
-            std::string("CREATE TABLE Item (itemid INTEGER PRIMARY KEY AUTOINCREMENT, "
-                        "EBAYITEMNUMBER TEXT, itemname TEXT, currentbid DOUBLE);") +
-                OldRow,
-            "SELECT name FROM pragma_table_info('Item') WHERE name LIKE 'itemname'",
-            {"itemname"}}),
+        StoredTableCase{// SQLite's names ignore letter case: "itemname" is the ItemName column.
+                        "ColumnNamesInOtherLetterCase",
+                        std::string("CREATE TABLE Item (itemid INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                    "EBAYITEMNUMBER TEXT, itemname TEXT, currentbid DOUBLE);") +
+                            OldRow,
+                        "SELECT name FROM pragma_table_info('Item') WHERE name LIKE 'itemname'",
+                        {"itemname"}}),
     [](const testing::TestParamInfo<StoredTableCase>& info) { return info.param.name; });
 
 class ItemTextTest : public testing::TestWithParam<std::wstring> {};

@@ -286,7 +286,8 @@ TEST_P(FieldNameTest, NamesThatCannotBeColumnsLeaveTheFieldUndefined) {
     table.AddNew();
     table.Name = "value";
     ASSERT_TRUE(table.Update());
-    const auto columns = QueryRows(folder / "names.db", "SELECT name FROM pragma_table_info('Sample')");
+    const auto columns =
+        QueryRows(folder / "names.db", "SELECT name FROM pragma_table_info('Sample')");
     EXPECT_EQ(columns.size(), GetParam().defined ? 5u : 4u);
     table.Name = "untouched";
     ASSERT_TRUE(table.Requery());
@@ -296,8 +297,7 @@ TEST_P(FieldNameTest, NamesThatCannotBeColumnsLeaveTheFieldUndefined) {
 INSTANTIATE_TEST_SUITE_P(Names, FieldNameTest,
                          testing::Values(FieldNameCase{std::string(99, 'n'), true},
                                          FieldNameCase{std::string(100, 'n'), false},
-                                         FieldNameCase{"Na]me", false},
-                                         FieldNameCase{"", false}));
+                                         FieldNameCase{"Na]me", false}, FieldNameCase{"", false}));
 
 TEST(SQLiteTblOpen, RefusesAMissingFileAndAMissingTable) {
     TempFolder folder;

@@ -50,8 +50,7 @@ int RunSqlite3(const fs::path& file, const std::string& sql) {
     const std::string program = "sqlite3";
     const std::string path = file.string();
     char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("-batch"),
-                          const_cast<char*>(path.c_str()), const_cast<char*>(sql.c_str()),
-                          nullptr};
+                          const_cast<char*>(path.c_str()), const_cast<char*>(sql.c_str()), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
         return -1;

@@ -10,7 +10,7 @@ namespace gavelon {
 // The database's item filter has room for this many digits.
 inline constexpr std::size_t MaxItemNumberDigits = 22;
 
-// The item number typed into the entry: blanks, tabs and line breaks trimmed from both ends,
+// The item number typed into the entry: white space trimmed from both ends,
 // then 1 to MaxItemNumberDigits digits 0 to 9 and nothing else. Nullopt for anything else.
 std::optional<std::wstring> ReadItemNumber(std::wstring_view entry);
 

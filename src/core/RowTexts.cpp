@@ -1,21 +1,15 @@
 #include "core/RowTexts.h"
 
-#include <charconv>
+#include "parse/Text.h"
 
 namespace gavelon {
 namespace {
 
 constexpr wchar_t NotShown[] = L"N/A";
 
-// "%s%.2f" with a full stop whatever the locale.
+// "%s%.2f": the currency unit right before the amount.
 std::wstring Money(const std::wstring& currency, double amount) {
-    // Room for the longest fixed form of a double: 309 digits, sign, point and two decimals.
-    char digits[400];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, amount, std::chars_format::fixed, 2).ptr;
-    std::wstring text = currency;
-    text.append(digits, end);
-    return text;
+    return currency + FormatAmount(amount);
 }
 
 RowCell AmountCell(const std::wstring& currency, double amount) {

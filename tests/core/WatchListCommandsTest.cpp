@@ -1,0 +1,295 @@
+// The user's commands: add, delete, open pages, site choice and preferences.
+#include <gtest/gtest.h>
+
+#include "WatchListFakes.h"
+
+namespace gavelon {
+namespace {
+
+using testing::WatchListHarness;
+
+const std::wstring InvalidNumber = L"Please enter a valid eBay item number.";
+
+struct RejectedEntryCase {
+    const char* name;
+    std::wstring entry;
+};
+
+const RejectedEntryCase RejectedEntries[] = {
+    {"Empty", L""},
+    {"OnlyBlanks", L"  \t "},
+    {"InnerBlank", L"12 34"},
+    {"Letter", L"12a"},
+    {"Sign", L"-5"},
+    {"FullWidthDigits", L"\uff11\uff12"},
+    {"TwentyThreeDigits", L"12345678901234567890123"},
+};
+
+class WatchListRejectedEntry : public ::testing::TestWithParam<RejectedEntryCase> {};
+
+TEST_P(WatchListRejectedEntry, AsksForAValidNumberAndChangesNothing) {
+    WatchListHarness h;
+    h.Start();
+    h.List.OnAddToList(GetParam().entry);
+    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{InvalidNumber});
+    EXPECT_EQ(h.Form.Focused, 1);
+    EXPECT_EQ(h.Rows.RowCount(), 1);
+    EXPECT_TRUE(h.Store.Items.empty());
+    EXPECT_TRUE(h.Ebay.Calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, WatchListRejectedEntry, ::testing::ValuesIn(RejectedEntries),
+                         [](const auto& info) { return info.param.name; });
+
+struct AcceptedEntryCase {
+    const char* name;
+    std::wstring entry;
+    std::wstring number;
+};
+
+const AcceptedEntryCase AcceptedEntries[] = {
+    {"Plain", L"123456789012", L"123456789012"},
+    {"TrimmedBothEnds", L"  \t123456789012 \r\n", L"123456789012"},
+    {"LeadingZeroKept", L"0123", L"0123"},
+    {"TwentyTwoDigits", L"1234567890123456789012", L"1234567890123456789012"},
+};
+
+class WatchListAcceptedEntry : public ::testing::TestWithParam<AcceptedEntryCase> {};
+
+TEST_P(WatchListAcceptedEntry, AddsAStoredRowReadOnTheCallersThread) {
+    WatchListHarness h;
+    h.Store.Settings->CountryIndex = 7;
+    h.Ebay.Pages[GetParam().number] = h.Item(GetParam().number);
+    h.Start();
+    h.List.OnAddToList(GetParam().entry);
+    EXPECT_TRUE(h.Messages.Shown.empty());
+    ASSERT_EQ(h.Rows.ItemNumbers(), std::vector<std::wstring>{GetParam().number});
+    ASSERT_EQ(h.Store.Items.size(), 1u);
+    const AuctionItem& stored = h.Store.Items.begin()->second;
+    EXPECT_EQ(stored.eBayItemNumber, GetParam().number);
+    EXPECT_EQ(h.Rows.Rows[1].ItemId, stored.ItemID);
+    EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Item " + GetParam().number);
+    EXPECT_EQ(h.Ebay.Calls, (std::vector<testing::FakeEbay::Call>{
+                                {GetParam().number, 0, L"ebay.de", true}}));
+    EXPECT_EQ(h.Rows.Layouts, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, WatchListAcceptedEntry, ::testing::ValuesIn(AcceptedEntries),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(WatchListAdd, ShowsTheWaitCursorWhileReadingThePage) {
+    WatchListHarness h;
+    h.Watch(L"111");
+    h.Start();
+    h.List.OnRefresh();
+    h.List.OnAddToList(L"222");
+    EXPECT_EQ(h.CursorDuringRefresh, (std::vector<int>{0, 1}));
+    EXPECT_EQ(h.Wait.Shown, 0);
+}
+
+TEST(WatchListAdd, ADuplicateIsRefusedAndLeavesOneRow) {
+    WatchListHarness h;
+    h.Start();
+    h.List.OnAddToList(L"123");
+    h.List.OnAddToList(L" 123 ");
+    EXPECT_EQ(h.Messages.Shown,
+              std::vector<std::wstring>{L"Auction item is already in your watch list."});
+    EXPECT_EQ(h.Form.Focused, 1);
+    EXPECT_EQ(h.Rows.ItemNumbers(), std::vector<std::wstring>{L"123"});
+    EXPECT_EQ(h.Store.Items.size(), 1u);
+    EXPECT_EQ(h.Ebay.Calls.size(), 1u);
+}
+
+TEST(WatchListAdd, AnItemWhosePageCannotBeReadIsAddedWithItsDefaults) {
+    WatchListHarness h;
+    h.Start();
+    h.List.OnAddToList(L"999");
+    ASSERT_EQ(h.Rows.RowCount(), 2);
+    const auto& texts = h.Rows.Rows[1].Texts;
+    EXPECT_EQ(texts[ItemNumberColumn], L"999");
+    EXPECT_EQ(texts[ItemNameColumn], L"");
+    EXPECT_EQ(texts[BidColumn], L"0.00");
+    EXPECT_EQ(texts[NumberOfBidsColumn], L"0");
+    EXPECT_EQ(texts[ReserveMetColumn], L"No Reserve");
+    EXPECT_EQ(texts[ShippingColumn], L"FREE");
+    EXPECT_EQ(texts[TimeLeftColumn], L"Ended");
+    EXPECT_EQ(h.Store.Items.size(), 1u);
+    EXPECT_EQ(h.Wait.Shown, 0);
+}
+
+TEST(WatchListAdd, AnItemThatCannotBeStoredIsReportedAndNotShown) {
+    WatchListHarness h;
+    h.Start();
+    h.Store.InsertFails = true;
+    h.Ebay.Pages[L"111"] = h.Item(L"111");
+    h.List.OnAddToList(L"111");
+    EXPECT_EQ(h.Messages.Shown,
+              std::vector<std::wstring>{L"The auction item could not be saved in your watch list."});
+    EXPECT_EQ(h.Rows.RowCount(), 1);
+    EXPECT_EQ(h.Wait.Shown, 0);
+}
+
+WatchListHarness& WithItems(WatchListHarness& h, int count) {
+    for (int i = 1; i <= count; ++i) {
+        h.Watch(std::to_wstring(i * 111));
+    }
+    h.Start();
+    return h;
+}
+
+TEST(WatchListDelete, RemovesTheSelectedRowsFromTheBottomUp) {
+    WatchListHarness h;
+    WithItems(h, 6);
+    h.Rows.Rows[2].Selected = true;
+    h.Rows.Rows[5].Selected = true;
+    h.List.OnDeleteItem();
+    EXPECT_EQ(h.Messages.Asked,
+              std::vector<std::wstring>{L"Delete the selected auctions from the list?"});
+    EXPECT_EQ(h.Rows.DeletedRows, (std::vector<int>{5, 2}));
+    EXPECT_EQ(h.Store.DeletedIds, (std::vector<int>{5, 2}));
+    EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333", L"444", L"666"}));
+    EXPECT_EQ(h.Store.Items.size(), 4u);
+    EXPECT_EQ(h.Rows.Layouts, 2);
+}
+
+TEST(WatchListDelete, NoAnswerOrNoSelectionKeepsEverything) {
+    WatchListHarness h;
+    WithItems(h, 3);
+    h.List.OnDeleteItem();
+    EXPECT_TRUE(h.Messages.Asked.empty());
+    h.Rows.Rows[1].Selected = true;
+    h.Messages.Answer = false;
+    h.List.OnDeleteItem();
+    EXPECT_EQ(h.Messages.Asked.size(), 1u);
+    EXPECT_EQ(h.Rows.RowCount(), 4);
+    EXPECT_EQ(h.Store.Items.size(), 3u);
+}
+
+TEST(WatchListDelete, ARowWithoutAStoredItemStillGoes) {
+    WatchListHarness h;
+    WithItems(h, 2);
+    h.Store.Items.erase(1);
+    h.Rows.Rows[1].Selected = true;
+    h.List.OnDeleteItem();
+    EXPECT_EQ(h.Rows.ItemNumbers(), std::vector<std::wstring>{L"222"});
+}
+
+TEST(WatchListOpenInBrowser, OpensTheFirstSelectedRowOnly) {
+    WatchListHarness h;
+    WithItems(h, 3);
+    h.List.OnOpenInBrowser();
+    EXPECT_TRUE(h.Browser.Opened.empty());
+    h.Rows.Rows[3].Selected = true;
+    h.Rows.Rows[1].Selected = true;
+    h.List.OnOpenInBrowser();
+    EXPECT_EQ(h.Browser.Opened, std::vector<std::wstring>{
+                                    L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=111&rd=1"});
+}
+
+struct GridClickCase {
+    const char* name;
+    int row;
+    int column;
+    std::vector<std::wstring> opened;
+};
+
+const GridClickCase GridClicks[] = {
+    {"ItemNumber", 2, ItemNumberColumn,
+     {L"http://cgi.ebay.co.uk/ws/eBayISAPI.dll?ViewItem&item=222&rd=1"}},
+    {"Seller", 2, SellerColumn, {L"http://myworld.ebay.co.uk/seller%20two/"}},
+    {"ReputationOpensTheSellersFeedback", 2, SellerReputationColumn,
+     {L"http://feedback.ebay.co.uk/ws/eBayISAPI.dll?ViewFeedback2&userid=seller%20two"
+      L"&ftab=FeedbackAsSeller"}},
+    {"ItemName", 2, ItemNameColumn, {}},
+    {"TimeLeft", 2, TimeLeftColumn, {}},
+    {"Header", 0, ItemNumberColumn, {}},
+    {"AboveTheGrid", -1, ItemNumberColumn, {}},
+    {"BelowTheLastRow", 3, ItemNumberColumn, {}},
+};
+
+class WatchListGridClick : public ::testing::TestWithParam<GridClickCase> {};
+
+TEST_P(WatchListGridClick, OpensThePageOfTheCellOnTheSiteSelectedNow) {
+    WatchListHarness h;
+    AuctionItem first = h.Item(L"111");
+    first.Seller = L"seller one";
+    AuctionItem second = h.Item(L"222");
+    second.Seller = L"seller%20two";
+    second.SellerReputation = L"1234 (99.5%)";
+    h.Store.Put(first);
+    h.Store.Put(second);
+    h.Start();
+    h.List.OnSiteChange(UnitedKingdomSite);
+    h.List.OnGridClick(GetParam().row, GetParam().column);
+    EXPECT_EQ(h.Browser.Opened, GetParam().opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, WatchListGridClick, ::testing::ValuesIn(GridClicks),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(WatchListSiteChange, IsWrittenToTheSettingRowAndUsedFromThenOn) {
+    WatchListHarness h;
+    h.Watch(L"111");
+    h.Start();
+    h.List.OnSiteChange(7);
+    EXPECT_EQ(h.Store.Settings->CountryIndex, 7);
+    EXPECT_EQ(h.Store.SettingWrites, 1);
+    EXPECT_TRUE(h.Ebay.Calls.empty());
+    h.List.OnRefresh();
+    ASSERT_EQ(h.Ebay.Calls.size(), 1u);
+    EXPECT_EQ(h.Ebay.Calls[0].Domain, L"ebay.de");
+}
+
+TEST(WatchListSiteChange, ANewSettingRowIsMadeWhenMissingAndNoSelectionIsIgnored) {
+    WatchListHarness h;
+    h.Store.Settings.reset();
+    h.Start();
+    h.List.OnSiteChange(-1);
+    EXPECT_EQ(h.Store.SettingWrites, 0);
+    h.List.OnSiteChange(3);
+    ASSERT_TRUE(h.Store.Settings);
+    EXPECT_EQ(h.Store.Settings->CountryIndex, 3);
+}
+
+struct PreferencesCase {
+    const char* name;
+    std::optional<Preferences> accepted;
+    int writes;
+    Preferences stored;
+};
+
+const PreferencesCase PreferencesCases[] = {
+    {"Cancelled", std::nullopt, 0, {15, 5}},
+    {"Unchanged", Preferences{15, 5}, 0, {15, 5}},
+    {"RefreshRateChanged", Preferences{1, 5}, 1, {1, 5}},
+    {"AlertLeadChanged", Preferences{15, 30}, 1, {15, 30}},
+};
+
+class WatchListPreferences : public ::testing::TestWithParam<PreferencesCase> {};
+
+TEST_P(WatchListPreferences, AreWrittenOnlyWhenChanged) {
+    WatchListHarness h;
+    h.Start();
+    h.Editor.Result = GetParam().accepted;
+    h.List.OnPreferences();
+    EXPECT_EQ(h.Editor.Shown, (std::vector<Preferences>{Preferences{15, 5}}));
+    EXPECT_EQ(h.Store.SettingWrites, GetParam().writes);
+    EXPECT_EQ(h.Store.Settings->Timing, GetParam().stored);
+    EXPECT_EQ(h.List.Settings().Timing, GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WatchListPreferences, ::testing::ValuesIn(PreferencesCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(WatchListPreferences, DoNothingWithoutASettingRow) {
+    WatchListHarness h;
+    h.Store.Settings.reset();
+    h.Start();
+    h.Editor.Result = Preferences{1, 1};
+    h.List.OnPreferences();
+    EXPECT_TRUE(h.Editor.Shown.empty());
+    EXPECT_EQ(h.List.Settings().Timing, Preferences{});
+}
+
+}  // namespace
+}  // namespace gavelon

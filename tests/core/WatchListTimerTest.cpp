@@ -1,0 +1,262 @@
+// Start-up, the timer's refresh schedule, the count-down and the ending alert.
+#include <gtest/gtest.h>
+
+#include "WatchListFakes.h"
+
+namespace gavelon {
+namespace {
+
+using testing::RaisedAlert;
+using testing::WatchListHarness;
+
+TEST(WatchListStartUp, LoadsTheStoredItemsAndStartsTheTimer) {
+    WatchListHarness h;
+    h.Store.Settings->CountryIndex = 7;
+    h.Watch(L"111");
+    h.Watch(L"222", 754);
+    h.Start();
+    EXPECT_EQ(h.ClockSyncs, 1);
+    EXPECT_EQ(h.Form.ShownSite, 7);
+    ASSERT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"222"}));
+    const testing::FakeRow& second = h.Rows.Rows[2];
+    EXPECT_EQ(second.ItemId, 2);
+    EXPECT_EQ(second.Texts[ItemNameColumn], L"Item 222");
+    EXPECT_EQ(second.Texts[TimeLeftColumn], L"12m 34s");
+    EXPECT_EQ(second.TimeLeftColour, RedText);
+    EXPECT_EQ(second.EndTime, h.Now + 754);
+    EXPECT_EQ(h.Rows.Layouts, 1);
+    EXPECT_TRUE(h.Timer.Running);
+    EXPECT_TRUE(h.Ebay.Calls.empty());
+    EXPECT_TRUE(h.Messages.Shown.empty());
+}
+
+TEST(WatchListStartUp, FillsRowsInAlternatingColoursWithLinkCells) {
+    WatchListHarness h;
+    h.Watch(L"111");
+    h.Watch(L"222");
+    h.Start();
+    for (int row : {1, 2}) {
+        const testing::FakeRow& filled = h.Rows.Rows[row];
+        const Rgb expected = row == 1 ? OddRowBackground : EvenRowBackground;
+        for (int column = 0; column < WatchListColumnCount; ++column) {
+            EXPECT_EQ(filled.Backgrounds[column], expected) << row << ", " << column;
+            EXPECT_EQ(filled.Links[column], column == ItemNumberColumn || column == SellerColumn ||
+                                                column == SellerReputationColumn);
+        }
+    }
+}
+
+TEST(WatchListStartUp, ADatabaseThatCannotBeCreatedIsReportedAndTheDefaultsApply) {
+    WatchListHarness h;
+    h.Store.Opens = false;
+    h.Store.Settings.reset();
+    h.Start();
+    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{L"Can not create database"});
+    EXPECT_EQ(h.List.Settings(), WatchListSettings{});
+    EXPECT_EQ(h.Form.ShownSite, 0);
+    EXPECT_TRUE(h.Timer.Running);
+}
+
+TEST(WatchListStartUp, AStoredSiteOutsideTheTableIsTheUnitedStates) {
+    for (const int stored : {-1, 15, 99}) {
+        WatchListHarness h;
+        h.Store.Settings->CountryIndex = stored;
+        h.Watch(L"111");
+        h.Start();
+        h.Ticks(1);
+        EXPECT_EQ(h.Form.ShownSite, 0) << stored;
+        ASSERT_EQ(h.Ebay.Calls.size(), 1u);
+        EXPECT_EQ(h.Ebay.Calls[0].Domain, L"ebay.com") << stored;
+    }
+}
+
+TEST(WatchListTimer, TheFirstTickRefreshesEveryItemInTheBackground) {
+    WatchListHarness h;
+    h.Watch(L"111");
+    h.Watch(L"222");
+    h.Start();
+    bool timerStoppedWhileWaiting = false;
+    h.Ebay.WhileWaiting = [&](const std::wstring&) { timerStoppedWhileWaiting = !h.Timer.Running; };
+    h.Ticks(1);
+    EXPECT_EQ(h.Ebay.Calls, (std::vector<testing::FakeEbay::Call>{{L"111", 1, L"ebay.com", false},
+                                                                  {L"222", 2, L"ebay.com", false}}));
+    EXPECT_TRUE(timerStoppedWhileWaiting);
+    EXPECT_TRUE(h.Timer.Running);
+    EXPECT_EQ(h.RefreshCycles(), 1);
+}
+
+struct RefreshScheduleCase {
+    const char* name;
+    int refreshRate;
+    int ticks;
+    int cycles;
+};
+
+const RefreshScheduleCase RefreshScheduleCases[] = {
+    {"OffRefreshesOnlyAtTheFirstTick", 0, 2000, 1},
+    {"NegativeIsOff", -3, 2000, 1},
+    {"EveryMinuteNotBeforeThreeHundredTicks", 1, 300, 1},
+    {"EveryMinuteAfterThreeHundredTicks", 1, 301, 2},
+    {"EveryMinuteTwice", 1, 601, 3},
+    {"EveryFifteenMinutes", 15, 4501, 2},
+};
+
+class WatchListRefreshSchedule : public ::testing::TestWithParam<RefreshScheduleCase> {};
+
+TEST_P(WatchListRefreshSchedule, CountsTicksAfterTheFirst) {
+    WatchListHarness h;
+    h.Store.Settings->Timing.RefreshRate = GetParam().refreshRate;
+    h.Watch(L"111");
+    h.Start();
+    h.Ticks(GetParam().ticks);
+    EXPECT_EQ(h.RefreshCycles(), GetParam().cycles);
+    EXPECT_EQ(h.Ebay.Calls.size(), static_cast<std::size_t>(GetParam().cycles));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, WatchListRefreshSchedule, ::testing::ValuesIn(RefreshScheduleCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(WatchListTimer, RefreshCommandRunsACycleWithoutResettingTheCount) {
+    WatchListHarness h;
+    h.Store.Settings->Timing.RefreshRate = 1;
+    h.Watch(L"111");
+    h.Start();
+    h.Ticks(200);
+    h.List.OnRefresh();
+    EXPECT_EQ(h.RefreshCycles(), 2);
+    h.Ticks(101);
+    EXPECT_EQ(h.RefreshCycles(), 3);
+}
+
+TEST(WatchListTimer, ALowerRateTakesEffectEvenPastItsThreshold) {
+    WatchListHarness h;
+    h.Watch(L"111");
+    h.Start();
+    h.Ticks(1 + 400);
+    h.Editor.Result = Preferences{.RefreshRate = 1, .NotifyMinutes = 5};
+    h.List.OnPreferences();
+    h.Ticks(1);
+    EXPECT_EQ(h.RefreshCycles(), 2);
+}
+
+TEST(WatchListTimer, EachTickCountsDownEveryRow) {
+    WatchListHarness h;
+    h.Watch(L"111", 3600);
+    h.Watch(L"222", 86400);
+    h.Start();
+    h.Ticks(1);
+    h.Now += 1;
+    h.Ticks(1);
+    EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"59m 59s");
+    EXPECT_EQ(h.Rows.Rows[1].TimeLeftColour, RedText);
+    EXPECT_EQ(h.Rows.Rows[2].Texts[TimeLeftColumn], L"23h 59m");
+    h.Now += 3600;
+    h.Ticks(1);
+    EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"Ended");
+    EXPECT_EQ(h.Rows.Rows[1].TimeLeftColour, GreyText);
+}
+
+const std::wstring ItemPage111 = L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=111&rd=1";
+
+TEST(WatchListAlert, JustInsideTheNoticePeriodAlertsOnceAtLoad) {
+    WatchListHarness h;
+    h.Watch(L"111", 299);
+    h.Start();
+    EXPECT_EQ(h.Alerts.Raised, (std::vector<RaisedAlert>{{L"111", L"Item 111", ItemPage111}}));
+    EXPECT_EQ(h.Rows.Rows[1].Alerted, 1);
+    h.Ticks(1);    // refresh cycle fills the row again
+    h.Ticks(50);   // count-down
+    h.Rows.SortByColumn(ItemNumberColumn, true);
+    h.List.OnRefresh();
+    h.Ticks(5);
+    EXPECT_EQ(h.Alerts.Raised.size(), 1u);
+}
+
+TEST(WatchListAlert, JustOutsideTheNoticePeriodAlertsWhenATickFindsItInside) {
+    WatchListHarness h;
+    h.Watch(L"111", 301);
+    h.Start();
+    h.Ticks(3);
+    EXPECT_TRUE(h.Alerts.Raised.empty());
+    h.Now += 2;
+    h.Ticks(1);
+    EXPECT_EQ(h.Alerts.Raised.size(), 1u);
+    h.Now += 100;
+    h.Ticks(10);
+    EXPECT_EQ(h.Alerts.Raised.size(), 1u);
+}
+
+TEST(WatchListAlert, EachRowAlertsOnItsOwn) {
+    WatchListHarness h;
+    h.Watch(L"111", 100);
+    h.Watch(L"222", 200);
+    h.Watch(L"333", 1000);
+    h.Start();
+    h.Ticks(20);
+    ASSERT_EQ(h.Alerts.Raised.size(), 2u);
+    EXPECT_EQ(h.Alerts.Raised[0].ItemNumber, L"111");
+    EXPECT_EQ(h.Alerts.Raised[1].ItemNumber, L"222");
+}
+
+TEST(WatchListAlert, AlertsAgainAfterARestart) {
+    WatchListHarness first;
+    first.Watch(L"111", 299);
+    first.Start();
+    first.Ticks(5);
+    WatchListHarness second;
+    second.Store.Items = first.Store.Items;
+    second.Start();
+    EXPECT_EQ(first.Alerts.Raised.size(), 1u);
+    EXPECT_EQ(second.Alerts.Raised.size(), 1u);
+}
+
+TEST(WatchListAlert, NoneWhenSwitchedOffEndedOrIndefinite) {
+    WatchListHarness off;
+    off.Store.Settings->Timing.NotifyMinutes = 0;
+    off.Watch(L"111", 1);
+    off.Start();
+    off.Ticks(3);
+    EXPECT_TRUE(off.Alerts.Raised.empty());
+
+    WatchListHarness ended;
+    ended.Watch(L"111", 0);
+    ended.Watch(L"222", -30);
+    ended.Start();
+    ended.Ticks(3);
+    EXPECT_TRUE(ended.Alerts.Raised.empty());
+
+    WatchListHarness indefinite;
+    AuctionItem item = indefinite.Item(L"111");
+    item.TimeInSeconds = 2'130'019'200;  // mid-2037
+    indefinite.Store.Put(item);
+    indefinite.Start();
+    EXPECT_EQ(indefinite.Rows.Rows[1].Texts[TimeLeftColumn], L"Indefinite");
+    EXPECT_TRUE(indefinite.Alerts.Raised.empty());
+}
+
+TEST(WatchListAlert, LinksToTheSiteSelectedWhenRaised) {
+    WatchListHarness h;
+    h.Watch(L"111", 400);
+    h.Start();
+    h.List.OnSiteChange(UnitedKingdomSite);
+    h.Now += 200;
+    h.Ticks(2);
+    ASSERT_EQ(h.Alerts.Raised.size(), 1u);
+    EXPECT_EQ(h.Alerts.Raised[0].Url,
+              L"http://cgi.ebay.co.uk/ws/eBayISAPI.dll?ViewItem&item=111&rd=1");
+}
+
+TEST(WatchListAlert, ANewNoticePeriodAppliesAtTheNextTick) {
+    WatchListHarness h;
+    h.Watch(L"111", 600);
+    h.Start();
+    h.Ticks(2);
+    EXPECT_TRUE(h.Alerts.Raised.empty());
+    h.Editor.Result = Preferences{.RefreshRate = 15, .NotifyMinutes = 11};
+    h.List.OnPreferences();
+    h.Ticks(1);
+    EXPECT_EQ(h.Alerts.Raised.size(), 1u);
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -1,0 +1,171 @@
+// One timer tick's count-down over 10,000 watch-list rows, through the window interfaces,
+// against formatting 10,000 numbers with snprintf in the same run. Goal: under 2 ms per tick,
+// or at most 20 times the snprintf pass.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/WatchList.h"
+
+namespace {
+
+using namespace gavelon;
+
+constexpr int RowCount = 10'000;
+constexpr std::int64_t Now = 1'300'000'000;
+
+// Rows that keep only what the watch list writes: texts and hidden values.
+class TextOnlyRows : public WatchListRows {
+public:
+    TextOnlyRows() : m_rows(1) {}
+    int RowCount() const override { return static_cast<int>(m_rows.size()); }
+    void AppendRow() override { m_rows.emplace_back(); }
+    void DeleteRow(int row) override { m_rows.erase(m_rows.begin() + row); }
+    std::wstring Text(int row, int column) const override { return m_rows[row].texts[column]; }
+    void SetCell(int row, int column, const std::wstring& text, Rgb,
+                 std::optional<double>) override {
+        m_rows[row].texts[column] = text;
+    }
+    void SetTimeLeft(int row, const std::wstring& text, Rgb) override {
+        m_rows[row].texts[TimeLeftColumn] = text;
+    }
+    void MakeLinkCell(int, int) override {}
+    std::int64_t Hidden(int row, HiddenValue which) const override {
+        return m_rows[row].hidden[static_cast<int>(which)];
+    }
+    void SetHidden(int row, HiddenValue which, std::int64_t value) override {
+        m_rows[row].hidden[static_cast<int>(which)] = value;
+    }
+    bool IsRowSelected(int) const override { return false; }
+    void RedrawAll() override {}
+    void Layout() override {}
+
+private:
+    struct Row {
+        std::array<std::wstring, WatchListColumnCount> texts;
+        std::array<std::int64_t, 3> hidden{};
+    };
+    std::vector<Row> m_rows;
+};
+
+// Items ending between a few seconds and a few weeks from now, some ended.
+class GeneratedStore : public WatchListStore {
+public:
+    bool Open() override { return true; }
+    std::optional<WatchListSettings> ReadSettings() override {
+        // No automatic refresh and no alerts: the tick is the count-down alone.
+        return WatchListSettings{.CountryIndex = 0,
+                                 .Timing = Preferences{.RefreshRate = 0, .NotifyMinutes = 0}};
+    }
+    void SaveCountryIndex(int) override {}
+    void SavePreferences(const Preferences&) override {}
+    void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override {
+        for (int i = 0; i < RowCount; ++i) {
+            AuctionItem item;
+            item.ItemID = i + 1;
+            item.eBayItemNumber = std::to_wstring(110'000'000'000LL + i);
+            item.ItemName = L"Brass lamp number " + std::to_wstring(i);
+            item.CurrencyUnit = L"$";
+            item.CurrentBid = i * 1.25;
+            item.TimeInSeconds = static_cast<int>(Now - 3600 + static_cast<std::int64_t>(i) * 397);
+            visit(item);
+        }
+    }
+    bool ContainsItemNumber(const std::wstring&) override { return false; }
+    std::optional<int> InsertItem(const AuctionItem&) override { return std::nullopt; }
+    void UpdateItem(const AuctionItem&) override {}
+    void DeleteItem(int) override {}
+};
+
+struct Quiet : WatchListForm, MessageBoxes, BrowserOpener, PreferencesEditor, EndingAlerts,
+               WaitCursor, ViewTimer {
+    void ShowSites(int) override {}
+    void FocusItemNumberEntry() override {}
+    void ShowMessage(const std::wstring&) override {}
+    bool AskYesNo(const std::wstring&) override { return false; }
+    void Open(const std::wstring&) override {}
+    std::optional<Preferences> Edit(const Preferences&) override { return std::nullopt; }
+    void ShowEndingAlert(const std::wstring&, const std::wstring&, const std::wstring&) override {}
+    void Begin() override {}
+    void End() override {}
+    void Start() override {}
+    void Stop() override {}
+};
+
+void TimerTick(benchmark::State& state) {
+    TextOnlyRows rows;
+    GeneratedStore store;
+    Quiet quiet;
+    std::int64_t now = Now;
+    WatchList list(WatchListSurroundings{
+        .Rows = rows,
+        .Form = quiet,
+        .Messages = quiet,
+        .Browser = quiet,
+        .PreferencesDialog = quiet,
+        .Alerts = quiet,
+        .Wait = quiet,
+        .Timer = quiet,
+        .Store = store,
+        .EbayNow = [&now] { return now; },
+        .Refresh = [](AuctionItem&, const SiteInfo&, bool) { return false; },
+        .StartClockSync = [] {},
+    });
+    list.OnInitialUpdate();
+    list.OnTimer();  // the first tick only refreshes
+    for (auto _ : state) {
+        ++now;
+        list.OnTimer();
+    }
+    if (rows.Text(RowCount, TimeLeftColumn).empty()) {
+        state.SkipWithError("the rows were not counted down");
+    }
+}
+
+void SnprintfNumbers(benchmark::State& state) {
+    char text[32];
+    for (auto _ : state) {
+        for (int i = 0; i < RowCount; ++i) {
+            std::snprintf(text, sizeof text, "%d", 1'300'000'000 + i);
+            benchmark::DoNotOptimize(text);
+        }
+    }
+}
+
+BENCHMARK(TimerTick)->Unit(benchmark::kMillisecond);
+BENCHMARK(SnprintfNumbers)->Unit(benchmark::kMillisecond);
+
+// Prints as usual and keeps each benchmark's time per iteration for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (!run.error_occurred) {
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto tick = reporter.times.find("TimerTick");
+    const auto numbers = reporter.times.find("SnprintfNumbers");
+    if (tick != reporter.times.end() && numbers != reporter.times.end()) {
+        std::printf("one tick over %d rows: %.3f ms (goal < 2 ms)\n", RowCount, tick->second);
+        std::printf("tick / snprintf of %d numbers: %.2f (goal <= 20)\n", RowCount,
+                    tick->second / numbers->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

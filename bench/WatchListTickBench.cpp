@@ -61,7 +61,7 @@ public:
         return WatchListSettings{.CountryIndex = 0,
                                  .Timing = Preferences{.RefreshRate = 0, .NotifyMinutes = 0}};
     }
-    void SaveCountryIndex(int) override {}
+    void SaveCountryIndex(const WatchListSettings&) override {}
     void SavePreferences(const Preferences&) override {}
     void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override {
         for (int i = 0; i < RowCount; ++i) {

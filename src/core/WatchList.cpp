@@ -284,7 +284,7 @@ void WatchList::OnSiteChange(int siteIndex) {
         return;
     }
     m_settings.CountryIndex = siteIndex;
-    m_.Store.SaveCountryIndex(siteIndex);
+    m_.Store.SaveCountryIndex(m_settings);
 }
 
 void WatchList::OnPreferences() {

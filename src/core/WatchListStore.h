@@ -26,7 +26,9 @@ public:
 
     // The preferences row in use, or nullopt when there is none (the defaults apply then).
     virtual std::optional<WatchListSettings> ReadSettings() = 0;
-    virtual void SaveCountryIndex(int countryIndex) = 0;
+    // Writes live.CountryIndex into the preferences row. A row made here because there was none
+    // carries the rest of `live` too, so that it does not switch refreshing and alerts off.
+    virtual void SaveCountryIndex(const WatchListSettings& live) = 0;
     // Writes only to an existing preferences row.
     virtual void SavePreferences(const Preferences& preferences) = 0;
 

@@ -190,12 +190,12 @@ class FakeStore : public WatchListStore {
 public:
     bool Open() override { return Opens; }
     std::optional<WatchListSettings> ReadSettings() override { return Settings; }
-    void SaveCountryIndex(int countryIndex) override {
+    void SaveCountryIndex(const WatchListSettings& live) override {
         ++SettingWrites;
         if (!Settings) {
-            Settings = WatchListSettings{};
+            Settings = live;
         }
-        Settings->CountryIndex = countryIndex;
+        Settings->CountryIndex = live.CountryIndex;
     }
     void SavePreferences(const Preferences& preferences) override {
         ++SettingWrites;
@@ -281,8 +281,12 @@ struct FakeEbay {
     std::function<void(const std::wstring& itemNumber)> WhileWaiting;
 };
 
-// A watch list wired to fakes only. The clock stands still until a test moves it.
+// A watch list wired to fakes, on the fake database unless given a real one. The clock
+// stands still until a test moves it.
 struct WatchListHarness {
+    explicit WatchListHarness(WatchListStore* database = nullptr)
+        : List(Surroundings(database != nullptr ? *database : Store)) {}
+
     FakeRows Rows;
     FakeForm Form;
     FakeMessages Messages;
@@ -296,25 +300,29 @@ struct WatchListHarness {
     std::int64_t Now = 1'300'000'000;
     int ClockSyncs = 0;
     std::vector<int> CursorDuringRefresh;
+    WatchList List;
 
-    WatchList List{WatchListSurroundings{
-        .Rows = Rows,
-        .Form = Form,
-        .Messages = Messages,
-        .Browser = Browser,
-        .PreferencesDialog = Editor,
-        .Alerts = Alerts,
-        .Wait = Wait,
-        .Timer = Timer,
-        .Store = Store,
-        .EbayNow = [this] { return Now; },
-        .Refresh = [this](AuctionItem& item, const SiteInfo& site,
-                          bool onCallerThread) {
-            CursorDuringRefresh.push_back(Wait.Shown);
-            return Ebay.Refresh(item, site, onCallerThread);
-        },
-        .StartClockSync = [this] { ++ClockSyncs; },
-    }};
+    WatchListSurroundings Surroundings(WatchListStore& database) {
+        return WatchListSurroundings{
+            .Rows = Rows,
+            .Form = Form,
+            .Messages = Messages,
+            .Browser = Browser,
+            .PreferencesDialog = Editor,
+            .Alerts = Alerts,
+            .Wait = Wait,
+            .Timer = Timer,
+            .Store = database,
+            .EbayNow = [this] { return Now; },
+            .Refresh =
+                [this](AuctionItem& item, const SiteInfo& site, bool onCallerThread) {
+                    CursorDuringRefresh.push_back(Wait.Shown);
+                    return Ebay.Refresh(item, site, onCallerThread);
+                },
+            .StartClockSync = [this] { ++ClockSyncs; },
+        };
+    }
+
 
     // An item whose page says it ends `secondsLeft` from now.
     AuctionItem Item(const std::wstring& number, std::int64_t secondsLeft = 86400 * 3) const {

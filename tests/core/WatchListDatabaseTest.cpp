@@ -1,0 +1,146 @@
+// The watch list on the real database in a temporary folder: what the commands did is what
+// the file holds, and what the next start shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "WatchListFakes.h"
+#include "core/TableWatchListStore.h"
+
+namespace gavelon {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::WatchListHarness;
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "gavelon-watchlist-XXXXXX").string();
+        m_path = mkdtemp(pattern.data());
+    }
+    ~TemporaryFolder() {
+        std::error_code error;
+        fs::remove_all(m_path, error);
+    }
+    const fs::path& Path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+struct DatabaseContents {
+    std::optional<WatchListSettings> settings;
+    std::vector<AuctionItem> items;
+};
+
+DatabaseContents ReadDatabase(const fs::path& folder) {
+    CItemTbl items;
+    CSettingTbl settings;
+    EXPECT_FALSE(OpenDatabase(folder, items, settings).CanNotCreate);
+    DatabaseContents contents;
+    settings.SetFilter("[SettingID]=1");
+    if (settings.Requery() && !settings.IsEOF()) {
+        contents.settings = WatchListSettings{settings.CountryIndex,
+                                              {settings.RefreshRate, settings.NotifyMinutes}};
+    }
+    items.SetFilter("");
+    items.Requery();
+    for (; !items.IsEOF(); items.MoveNext()) {
+        contents.items.push_back(items.RowToItem());
+    }
+    return contents;
+}
+
+// A watch list on the database in `folder`, with the fakes around it.
+struct DatabaseHarness {
+    explicit DatabaseHarness(const fs::path& folder)
+        : Database([folder](CItemTbl& items, CSettingTbl& settings) {
+              return OpenDatabase(folder, items, settings);
+          }),
+          Window(&Database) {}
+    TableWatchListStore Database;
+    WatchListHarness Window;
+};
+
+TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
+    TemporaryFolder folder;
+    DatabaseHarness first(folder.Path());
+    WatchListHarness& h = first.Window;
+    h.Ebay.Pages[L"111"] = h.Item(L"111");
+    h.Ebay.Pages[L"222"] = h.Item(L"222");
+    h.Start();
+    h.List.OnAddToList(L"111");
+    h.List.OnAddToList(L"222");
+    h.List.OnAddToList(L"333");  // no page: stored with its defaults
+    h.List.OnAddToList(L"111");  // refused
+    h.List.OnSiteChange(UnitedKingdomSite);
+    h.Editor.Result = Preferences{.RefreshRate = 7, .NotifyMinutes = 9};
+    h.List.OnPreferences();
+    h.Ebay.Pages[L"111"].ItemName = L"Lamp \u00e9\u65e5 \"quoted\"; [x]";
+    h.Ebay.Pages[L"111"].CurrentBid = 42.5;
+    h.Ticks(1);  // the first tick refreshes every item
+    h.Rows.Rows[h.Rows.RowOf(L"222")].Selected = true;
+    h.List.OnDeleteItem();
+
+    ASSERT_EQ(h.Messages.Shown,
+              std::vector<std::wstring>{L"Auction item is already in your watch list."});
+    const DatabaseContents stored = ReadDatabase(folder.Path());
+    EXPECT_EQ(stored.settings, (WatchListSettings{UnitedKingdomSite, {7, 9}}));
+    ASSERT_EQ(stored.items.size(), 2u);
+    AuctionItem expected111 = h.Ebay.Pages[L"111"];
+    expected111.ItemID = static_cast<int>(h.Rows.Rows[1].ItemId);
+    EXPECT_EQ(stored.items[0], expected111);
+    AuctionItem expected333;
+    expected333.eBayItemNumber = L"333";
+    expected333.ItemID = static_cast<int>(h.Rows.Rows[2].ItemId);
+    EXPECT_EQ(stored.items[1], expected333);
+    EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333"}));
+
+    DatabaseHarness restarted(folder.Path());
+    restarted.Window.Start();
+    EXPECT_EQ(restarted.Window.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333"}));
+    EXPECT_EQ(restarted.Window.Rows.Rows[1].Texts, h.Rows.Rows[1].Texts);
+    EXPECT_EQ(restarted.Window.Form.ShownSite, UnitedKingdomSite);
+    EXPECT_EQ(restarted.Window.List.Settings().Timing, (Preferences{7, 9}));
+}
+
+TEST(WatchListDatabase, AnInsertTheDatabaseRefusesAddsNoRow) {
+    TemporaryFolder folder;
+    DatabaseHarness harness(folder.Path());
+    WatchListHarness& h = harness.Window;
+    h.Start();
+    {
+        CItemTbl items;
+        CSettingTbl settings;
+        OpenDatabase(folder.Path(), items, settings);
+        ASSERT_TRUE(items.Execute(
+            "CREATE TRIGGER Refuse BEFORE INSERT ON Item BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    }
+    h.List.OnAddToList(L"111");
+    EXPECT_EQ(h.Messages.Shown,
+              std::vector<std::wstring>{L"The auction item could not be saved in your watch list."});
+    EXPECT_EQ(h.Rows.RowCount(), 1);
+    EXPECT_TRUE(ReadDatabase(folder.Path()).items.empty());
+}
+
+TEST(WatchListDatabase, ASiteChangeWithoutAPreferencesRowKeepsThePreferences) {
+    TemporaryFolder folder;
+    DatabaseHarness harness(folder.Path());
+    WatchListHarness& h = harness.Window;
+    h.Start();
+    {
+        CItemTbl items;
+        CSettingTbl settings;
+        OpenDatabase(folder.Path(), items, settings);
+        ASSERT_TRUE(settings.Execute("DELETE FROM Setting"));
+    }
+    h.List.OnSiteChange(7);
+    EXPECT_EQ(ReadDatabase(folder.Path()).settings, (WatchListSettings{7, {15, 5}}));
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -81,8 +81,13 @@ public:
     void DeleteItem(int) override {}
 };
 
-struct Quiet : WatchListForm, MessageBoxes, BrowserOpener, PreferencesEditor, EndingAlerts,
-               WaitCursor, ViewTimer {
+struct Quiet : WatchListForm,
+               MessageBoxes,
+               BrowserOpener,
+               PreferencesEditor,
+               EndingAlerts,
+               WaitCursor,
+               ViewTimer {
     void ShowSites(int) override {}
     void FocusItemNumberEntry() override {}
     void ShowMessage(const std::wstring&) override {}

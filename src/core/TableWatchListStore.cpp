@@ -14,7 +14,9 @@ constexpr int PreferencesRowId = 1;
 
 TableWatchListStore::TableWatchListStore(Startup startup) : m_startup(std::move(startup)) {}
 
-bool TableWatchListStore::Open() { return !m_startup(m_items, m_settings).CanNotCreate; }
+bool TableWatchListStore::Open() {
+    return !m_startup(m_items, m_settings).CanNotCreate;
+}
 
 bool TableWatchListStore::FindSettingsRow() {
     m_settings.SetFilter(std::string(SettingRowFilter));
@@ -27,7 +29,8 @@ std::optional<WatchListSettings> TableWatchListStore::ReadSettings() {
     }
     return WatchListSettings{
         .CountryIndex = m_settings.CountryIndex,
-        .Timing = {.RefreshRate = m_settings.RefreshRate, .NotifyMinutes = m_settings.NotifyMinutes},
+        .Timing = {.RefreshRate = m_settings.RefreshRate,
+                   .NotifyMinutes = m_settings.NotifyMinutes},
     };
 }
 

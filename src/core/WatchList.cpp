@@ -10,6 +10,7 @@
 #include "core/PageUrls.h"
 #include "core/RowTexts.h"
 #include "core/TimeLeft.h"
+#include "store/DatabaseStartup.h"
 
 namespace gavelon {
 namespace {
@@ -69,7 +70,7 @@ const SiteInfo& WatchList::SelectedSite() const {
 void WatchList::OnInitialUpdate() {
     m_.StartClockSync();
     if (!m_.Store.Open()) {
-        m_.Messages.ShowMessage(std::wstring(CannotCreateDatabaseMessage));
+        m_.Messages.ShowMessage(std::wstring(CanNotCreateDatabaseMessage));
     }
     if (const auto stored = m_.Store.ReadSettings()) {
         m_settings = *stored;
@@ -223,7 +224,9 @@ void WatchList::OnAddToList(const std::wstring& entryText) {
     m_.Rows.Layout();
 }
 
-void WatchList::OnRefresh() { RefreshAll(); }
+void WatchList::OnRefresh() {
+    RefreshAll();
+}
 
 void WatchList::OnDeleteItem() {
     ItemIdSet chosen;

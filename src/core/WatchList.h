@@ -19,7 +19,6 @@ inline constexpr std::wstring_view DuplicateItemMessage =
     L"Auction item is already in your watch list.";
 inline constexpr std::wstring_view DeleteItemsQuestion =
     L"Delete the selected auctions from the list?";
-inline constexpr std::wstring_view CannotCreateDatabaseMessage = L"Can not create database";
 inline constexpr std::wstring_view ItemNotSavedMessage =
     L"The auction item could not be saved in your watch list.";
 

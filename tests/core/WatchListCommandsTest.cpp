@@ -69,8 +69,8 @@ TEST_P(WatchListAcceptedEntry, AddsAStoredRowReadOnTheCallersThread) {
     EXPECT_EQ(stored.eBayItemNumber, GetParam().number);
     EXPECT_EQ(h.Rows.Rows[1].ItemId, stored.ItemID);
     EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Item " + GetParam().number);
-    EXPECT_EQ(h.Ebay.Calls, (std::vector<testing::FakeEbay::Call>{
-                                {GetParam().number, 0, L"ebay.de", true}}));
+    EXPECT_EQ(h.Ebay.Calls,
+              (std::vector<testing::FakeEbay::Call>{{GetParam().number, 0, L"ebay.de", true}}));
     EXPECT_EQ(h.Rows.Layouts, 2);
 }
 
@@ -123,8 +123,8 @@ TEST(WatchListAdd, AnItemThatCannotBeStoredIsReportedAndNotShown) {
     h.Store.InsertFails = true;
     h.Ebay.Pages[L"111"] = h.Item(L"111");
     h.List.OnAddToList(L"111");
-    EXPECT_EQ(h.Messages.Shown,
-              std::vector<std::wstring>{L"The auction item could not be saved in your watch list."});
+    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{
+                                    L"The auction item could not be saved in your watch list."});
     EXPECT_EQ(h.Rows.RowCount(), 1);
     EXPECT_EQ(h.Wait.Shown, 0);
 }
@@ -182,8 +182,9 @@ TEST(WatchListOpenInBrowser, OpensTheFirstSelectedRowOnly) {
     h.Rows.Rows[3].Selected = true;
     h.Rows.Rows[1].Selected = true;
     h.List.OnOpenInBrowser();
-    EXPECT_EQ(h.Browser.Opened, std::vector<std::wstring>{
-                                    L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=111&rd=1"});
+    EXPECT_EQ(
+        h.Browser.Opened,
+        std::vector<std::wstring>{L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=111&rd=1"});
 }
 
 struct GridClickCase {
@@ -194,10 +195,14 @@ struct GridClickCase {
 };
 
 const GridClickCase GridClicks[] = {
-    {"ItemNumber", 2, ItemNumberColumn,
+    {"ItemNumber",
+     2,
+     ItemNumberColumn,
      {L"http://cgi.ebay.co.uk/ws/eBayISAPI.dll?ViewItem&item=222&rd=1"}},
     {"Seller", 2, SellerColumn, {L"http://myworld.ebay.co.uk/seller%20two/"}},
-    {"ReputationOpensTheSellersFeedback", 2, SellerReputationColumn,
+    {"ReputationOpensTheSellersFeedback",
+     2,
+     SellerReputationColumn,
      {L"http://feedback.ebay.co.uk/ws/eBayISAPI.dll?ViewFeedback2&userid=seller%20two"
       L"&ftab=FeedbackAsSeller"}},
     {"ItemName", 2, ItemNameColumn, {}},

@@ -121,8 +121,8 @@ TEST(WatchListDatabase, AnInsertTheDatabaseRefusesAddsNoRow) {
             "CREATE TRIGGER Refuse BEFORE INSERT ON Item BEGIN SELECT RAISE(ABORT, 'full'); END"));
     }
     h.List.OnAddToList(L"111");
-    EXPECT_EQ(h.Messages.Shown,
-              std::vector<std::wstring>{L"The auction item could not be saved in your watch list."});
+    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{
+                                    L"The auction item could not be saved in your watch list."});
     EXPECT_EQ(h.Rows.RowCount(), 1);
     EXPECT_TRUE(ReadDatabase(folder.Path()).items.empty());
 }

@@ -209,8 +209,9 @@ public:
         }
     }
     bool ContainsItemNumber(const std::wstring& itemNumber) override {
-        return std::any_of(Items.begin(), Items.end(),
-                           [&](const auto& entry) { return entry.second.eBayItemNumber == itemNumber; });
+        return std::any_of(Items.begin(), Items.end(), [&](const auto& entry) {
+            return entry.second.eBayItemNumber == itemNumber;
+        });
     }
     std::optional<int> InsertItem(const AuctionItem& item) override {
         if (InsertFails) {
@@ -253,8 +254,8 @@ public:
 // window would dispatch commands.
 struct FakeEbay {
     bool Refresh(AuctionItem& item, const SiteInfo& site, bool downloadOnCallerThread) {
-        Calls.push_back({item.eBayItemNumber, item.ItemID, std::wstring(site.Domain),
-                         downloadOnCallerThread});
+        Calls.push_back(
+            {item.eBayItemNumber, item.ItemID, std::wstring(site.Domain), downloadOnCallerThread});
         if (!downloadOnCallerThread && WhileWaiting) {
             WhileWaiting(item.eBayItemNumber);
         }
@@ -322,7 +323,6 @@ struct WatchListHarness {
             .StartClockSync = [this] { ++ClockSyncs; },
         };
     }
-
 
     // An item whose page says it ends `secondsLeft` from now.
     AuctionItem Item(const std::wstring& number, std::int64_t secondsLeft = 86400 * 3) const {

@@ -78,8 +78,8 @@ TEST(WatchListTimer, TheFirstTickRefreshesEveryItemInTheBackground) {
     bool timerStoppedWhileWaiting = false;
     h.Ebay.WhileWaiting = [&](const std::wstring&) { timerStoppedWhileWaiting = !h.Timer.Running; };
     h.Ticks(1);
-    EXPECT_EQ(h.Ebay.Calls, (std::vector<testing::FakeEbay::Call>{{L"111", 1, L"ebay.com", false},
-                                                                  {L"222", 2, L"ebay.com", false}}));
+    EXPECT_EQ(h.Ebay.Calls, (std::vector<testing::FakeEbay::Call>{
+                                {L"111", 1, L"ebay.com", false}, {L"222", 2, L"ebay.com", false}}));
     EXPECT_TRUE(timerStoppedWhileWaiting);
     EXPECT_TRUE(h.Timer.Running);
     EXPECT_EQ(h.RefreshCycles(), 1);
@@ -164,8 +164,8 @@ TEST(WatchListAlert, JustInsideTheNoticePeriodAlertsOnceAtLoad) {
     h.Start();
     EXPECT_EQ(h.Alerts.Raised, (std::vector<RaisedAlert>{{L"111", L"Item 111", ItemPage111}}));
     EXPECT_EQ(h.Rows.Rows[1].Alerted, 1);
-    h.Ticks(1);    // refresh cycle fills the row again
-    h.Ticks(50);   // count-down
+    h.Ticks(1);   // refresh cycle fills the row again
+    h.Ticks(50);  // count-down
     h.Rows.SortByColumn(ItemNumberColumn, true);
     h.List.OnRefresh();
     h.Ticks(5);

@@ -61,38 +61,38 @@ int NextRowToRefresh(const WatchListRows& rows, int start, const ItemIdSet& refr
 
 }  // namespace
 
-WatchList::WatchList(WatchListSurroundings surroundings) : m_(std::move(surroundings)) {}
+WatchList::WatchList(WatchListSurroundings surroundings) : m_around(std::move(surroundings)) {}
 
 const SiteInfo& WatchList::SelectedSite() const {
     return SiteTable[static_cast<std::size_t>(m_settings.CountryIndex)];
 }
 
 void WatchList::OnInitialUpdate() {
-    m_.StartClockSync();
-    if (!m_.Store.Open()) {
-        m_.Messages.ShowMessage(std::wstring(CanNotCreateDatabaseMessage));
+    m_around.StartClockSync();
+    if (!m_around.Store.Open()) {
+        m_around.Messages.ShowMessage(std::wstring(CanNotCreateDatabaseMessage));
     }
-    if (const auto stored = m_.Store.ReadSettings()) {
+    if (const auto stored = m_around.Store.ReadSettings()) {
         m_settings = *stored;
     }
     if (m_settings.CountryIndex < 0 || m_settings.CountryIndex >= static_cast<int>(SiteCount)) {
         m_settings.CountryIndex = UnitedStatesSite;
     }
-    m_.Form.ShowSites(m_settings.CountryIndex);
+    m_around.Form.ShowSites(m_settings.CountryIndex);
     LoadItems();
-    m_.Timer.Start();
+    m_around.Timer.Start();
 }
 
 void WatchList::LoadItems() {
-    m_.Store.ForEachItem([this](const AuctionItem& item) {
-        m_.Rows.AppendRow();
-        FillRow(m_.Rows.RowCount() - 1, item);
+    m_around.Store.ForEachItem([this](const AuctionItem& item) {
+        m_around.Rows.AppendRow();
+        FillRow(m_around.Rows.RowCount() - 1, item);
     });
-    m_.Rows.Layout();
+    m_around.Rows.Layout();
 }
 
 void WatchList::OnTimer() {
-    m_.Timer.Stop();
+    m_around.Timer.Stop();
     if (!m_initialRefreshDone) {
         m_initialRefreshDone = true;
         RefreshAll();
@@ -107,14 +107,14 @@ void WatchList::OnTimer() {
         }
         CountDown();
     }
-    m_.Timer.Start();
+    m_around.Timer.Start();
 }
 
 void WatchList::CountDown() {
-    for (int row = 1; row < m_.Rows.RowCount(); ++row) {
+    for (int row = 1; row < m_around.Rows.RowCount(); ++row) {
         const Rgb colour =
-            FormatTimeLeft(row, m_.Rows.Hidden(row, HiddenValue::EndTime), m_timeLeftText);
-        m_.Rows.SetTimeLeft(row, m_timeLeftText, colour);
+            FormatTimeLeft(row, m_around.Rows.Hidden(row, HiddenValue::EndTime), m_timeLeftText);
+        m_around.Rows.SetTimeLeft(row, m_timeLeftText, colour);
     }
 }
 
@@ -126,17 +126,17 @@ void WatchList::RefreshAll() {
     // Keyed by item id rather than row: rows may be deleted or sorted while a page loads.
     ItemIdSet refreshed;
     int row = 1;
-    while ((row = NextRowToRefresh(m_.Rows, row, refreshed)) > 0) {
-        const std::int64_t itemId = m_.Rows.Hidden(row, HiddenValue::ItemId);
+    while ((row = NextRowToRefresh(m_around.Rows, row, refreshed)) > 0) {
+        const std::int64_t itemId = m_around.Rows.Hidden(row, HiddenValue::ItemId);
         refreshed.insert(itemId);
         AuctionItem item;
         item.ItemID = static_cast<int>(itemId);
-        item.eBayItemNumber = m_.Rows.Text(row, ItemNumberColumn);
-        const bool read = m_.Refresh(item, SelectedSite(), false);
+        item.eBayItemNumber = m_around.Rows.Text(row, ItemNumberColumn);
+        const bool read = m_around.Refresh(item, SelectedSite(), false);
         const int rowNow = FindItemRow(itemId, row);
         // A page that could not be read leaves the stored details and the row as they were.
         if (read) {
-            m_.Store.UpdateItem(item);
+            m_around.Store.UpdateItem(item);
             if (rowNow > 0) {
                 FillRow(rowNow, item);
             }
@@ -145,17 +145,17 @@ void WatchList::RefreshAll() {
             row = rowNow + 1;
         }
     }
-    m_.Rows.RedrawAll();
+    m_around.Rows.RedrawAll();
 }
 
 int WatchList::FindItemRow(std::int64_t itemId, int likelyRow) const {
-    const int count = m_.Rows.RowCount();
+    const int count = m_around.Rows.RowCount();
     if (likelyRow >= 1 && likelyRow < count &&
-        m_.Rows.Hidden(likelyRow, HiddenValue::ItemId) == itemId) {
+        m_around.Rows.Hidden(likelyRow, HiddenValue::ItemId) == itemId) {
         return likelyRow;
     }
     for (int row = 1; row < count; ++row) {
-        if (m_.Rows.Hidden(row, HiddenValue::ItemId) == itemId) {
+        if (m_around.Rows.Hidden(row, HiddenValue::ItemId) == itemId) {
             return row;
         }
     }
@@ -165,29 +165,30 @@ int WatchList::FindItemRow(std::int64_t itemId, int likelyRow) const {
 void WatchList::FillRow(int row, const AuctionItem& item) {
     const Rgb background = row % 2 == 1 ? OddRowBackground : EvenRowBackground;
     const auto cells = MakeRowCells(item);
-    m_.Rows.SetHidden(row, HiddenValue::ItemId, item.ItemID);
+    m_around.Rows.SetHidden(row, HiddenValue::ItemId, item.ItemID);
     for (int column = 0; column < TimeLeftColumn; ++column) {
-        m_.Rows.SetCell(row, column, cells[column].Text, background, cells[column].SortValue);
+        m_around.Rows.SetCell(row, column, cells[column].Text, background, cells[column].SortValue);
     }
     for (const int column : {ItemNumberColumn, SellerColumn, SellerReputationColumn}) {
-        m_.Rows.MakeLinkCell(row, column);
+        m_around.Rows.MakeLinkCell(row, column);
     }
-    m_.Rows.SetHidden(row, HiddenValue::EndTime, item.TimeInSeconds);
+    m_around.Rows.SetHidden(row, HiddenValue::EndTime, item.TimeInSeconds);
     const Rgb colour = FormatTimeLeft(row, item.TimeInSeconds, m_timeLeftText);
-    m_.Rows.SetCell(row, TimeLeftColumn, m_timeLeftText, background);
-    m_.Rows.SetTimeLeft(row, m_timeLeftText, colour);
+    m_around.Rows.SetCell(row, TimeLeftColumn, m_timeLeftText, background);
+    m_around.Rows.SetTimeLeft(row, m_timeLeftText, colour);
 }
 
 Rgb WatchList::FormatTimeLeft(int row, std::int64_t endTime, std::wstring& text) {
-    const TimeLeftLook look = DescribeTimeLeft(endTime, m_.EbayNow(), text);
+    const TimeLeftLook look = DescribeTimeLeft(endTime, m_around.EbayNow(), text);
     const std::int64_t noticeSeconds = std::int64_t{m_settings.Timing.NotifyMinutes} * 60;
     if (look.SecondsLeft > 0 && look.SecondsLeft < noticeSeconds &&
-        m_.Rows.Hidden(row, HiddenValue::Alerted) == 0) {
+        m_around.Rows.Hidden(row, HiddenValue::Alerted) == 0) {
         // Marked before the alert shows, in case showing it lets another tick run.
-        m_.Rows.SetHidden(row, HiddenValue::Alerted, 1);
-        const std::wstring itemNumber = m_.Rows.Text(row, ItemNumberColumn);
-        m_.Alerts.ShowEndingAlert(itemNumber, m_.Rows.Text(row, ItemNameColumn),
-                                  BuildUrl(ItemPageUrlFormat, SelectedSite().Domain, itemNumber));
+        m_around.Rows.SetHidden(row, HiddenValue::Alerted, 1);
+        const std::wstring itemNumber = m_around.Rows.Text(row, ItemNumberColumn);
+        m_around.Alerts.ShowEndingAlert(
+            itemNumber, m_around.Rows.Text(row, ItemNameColumn),
+            BuildUrl(ItemPageUrlFormat, SelectedSite().Domain, itemNumber));
     }
     return look.Colour;
 }
@@ -195,33 +196,33 @@ Rgb WatchList::FormatTimeLeft(int row, std::int64_t endTime, std::wstring& text)
 void WatchList::OnAddToList(const std::wstring& entryText) {
     const std::optional<std::wstring> itemNumber = ReadItemNumber(entryText);
     if (!itemNumber) {
-        m_.Messages.ShowMessage(std::wstring(InvalidItemNumberMessage));
-        m_.Form.FocusItemNumberEntry();
+        m_around.Messages.ShowMessage(std::wstring(InvalidItemNumberMessage));
+        m_around.Form.FocusItemNumberEntry();
         return;
     }
-    if (m_.Store.ContainsItemNumber(*itemNumber)) {
-        m_.Messages.ShowMessage(std::wstring(DuplicateItemMessage));
-        m_.Form.FocusItemNumberEntry();
+    if (m_around.Store.ContainsItemNumber(*itemNumber)) {
+        m_around.Messages.ShowMessage(std::wstring(DuplicateItemMessage));
+        m_around.Form.FocusItemNumberEntry();
         return;
     }
     AuctionItem item;
     item.eBayItemNumber = *itemNumber;
     std::optional<int> itemId;
     {
-        const WaitCursorScope wait(m_.Wait);
+        const WaitCursorScope wait(m_around.Wait);
         // Added whether or not the page could be read: a later refresh may read it.
-        m_.Refresh(item, SelectedSite(), true);
-        itemId = m_.Store.InsertItem(item);
+        m_around.Refresh(item, SelectedSite(), true);
+        itemId = m_around.Store.InsertItem(item);
     }
     // A row without a stored item would vanish at the next start.
     if (!itemId) {
-        m_.Messages.ShowMessage(std::wstring(ItemNotSavedMessage));
+        m_around.Messages.ShowMessage(std::wstring(ItemNotSavedMessage));
         return;
     }
     item.ItemID = *itemId;
-    m_.Rows.AppendRow();
-    FillRow(m_.Rows.RowCount() - 1, item);
-    m_.Rows.Layout();
+    m_around.Rows.AppendRow();
+    FillRow(m_around.Rows.RowCount() - 1, item);
+    m_around.Rows.Layout();
 }
 
 void WatchList::OnRefresh() {
@@ -230,48 +231,48 @@ void WatchList::OnRefresh() {
 
 void WatchList::OnDeleteItem() {
     ItemIdSet chosen;
-    for (int row = m_.Rows.RowCount() - 1; row >= 1; --row) {
-        if (m_.Rows.IsRowSelected(row)) {
-            chosen.insert(m_.Rows.Hidden(row, HiddenValue::ItemId));
+    for (int row = m_around.Rows.RowCount() - 1; row >= 1; --row) {
+        if (m_around.Rows.IsRowSelected(row)) {
+            chosen.insert(m_around.Rows.Hidden(row, HiddenValue::ItemId));
         }
     }
-    if (chosen.empty() || !m_.Messages.AskYesNo(std::wstring(DeleteItemsQuestion))) {
+    if (chosen.empty() || !m_around.Messages.AskYesNo(std::wstring(DeleteItemsQuestion))) {
         return;
     }
     // While the question was open other handlers may have sorted or deleted rows: the chosen
     // items are deleted wherever their rows are now, from the bottom up.
-    for (int row = m_.Rows.RowCount() - 1; row >= 1; --row) {
-        const std::int64_t itemId = m_.Rows.Hidden(row, HiddenValue::ItemId);
+    for (int row = m_around.Rows.RowCount() - 1; row >= 1; --row) {
+        const std::int64_t itemId = m_around.Rows.Hidden(row, HiddenValue::ItemId);
         if (chosen.erase(itemId) > 0) {
-            m_.Store.DeleteItem(static_cast<int>(itemId));
-            m_.Rows.DeleteRow(row);
+            m_around.Store.DeleteItem(static_cast<int>(itemId));
+            m_around.Rows.DeleteRow(row);
         }
     }
-    m_.Rows.Layout();
+    m_around.Rows.Layout();
 }
 
 void WatchList::OnOpenInBrowser() {
-    for (int row = 1; row < m_.Rows.RowCount(); ++row) {
-        if (m_.Rows.IsRowSelected(row)) {
-            OpenPage(ItemPageUrlFormat, m_.Rows.Text(row, ItemNumberColumn));
+    for (int row = 1; row < m_around.Rows.RowCount(); ++row) {
+        if (m_around.Rows.IsRowSelected(row)) {
+            OpenPage(ItemPageUrlFormat, m_around.Rows.Text(row, ItemNumberColumn));
             return;
         }
     }
 }
 
 void WatchList::OnGridClick(int row, int column) {
-    if (row < 1 || row >= m_.Rows.RowCount()) {
+    if (row < 1 || row >= m_around.Rows.RowCount()) {
         return;
     }
     switch (column) {
         case ItemNumberColumn:
-            OpenPage(ItemPageUrlFormat, m_.Rows.Text(row, ItemNumberColumn));
+            OpenPage(ItemPageUrlFormat, m_around.Rows.Text(row, ItemNumberColumn));
             break;
         case SellerColumn:
-            OpenPage(SellerPageUrlFormat, m_.Rows.Text(row, SellerColumn));
+            OpenPage(SellerPageUrlFormat, m_around.Rows.Text(row, SellerColumn));
             break;
         case SellerReputationColumn:
-            OpenPage(FeedbackPageUrlFormat, m_.Rows.Text(row, SellerColumn));
+            OpenPage(FeedbackPageUrlFormat, m_around.Rows.Text(row, SellerColumn));
             break;
         default:
             break;
@@ -279,7 +280,7 @@ void WatchList::OnGridClick(int row, int column) {
 }
 
 void WatchList::OpenPage(std::wstring_view urlFormat, const std::wstring& value) {
-    m_.Browser.Open(BuildUrl(urlFormat, SelectedSite().Domain, value));
+    m_around.Browser.Open(BuildUrl(urlFormat, SelectedSite().Domain, value));
 }
 
 void WatchList::OnSiteChange(int siteIndex) {
@@ -287,19 +288,19 @@ void WatchList::OnSiteChange(int siteIndex) {
         return;
     }
     m_settings.CountryIndex = siteIndex;
-    m_.Store.SaveCountryIndex(m_settings);
+    m_around.Store.SaveCountryIndex(m_settings);
 }
 
 void WatchList::OnPreferences() {
-    if (!m_.Store.ReadSettings()) {
+    if (!m_around.Store.ReadSettings()) {
         return;
     }
-    const std::optional<Preferences> edited = m_.PreferencesDialog.Edit(m_settings.Timing);
+    const std::optional<Preferences> edited = m_around.PreferencesDialog.Edit(m_settings.Timing);
     if (!edited || *edited == m_settings.Timing) {
         return;
     }
     m_settings.Timing = *edited;
-    m_.Store.SavePreferences(*edited);
+    m_around.Store.SavePreferences(*edited);
 }
 
 }  // namespace gavelon

@@ -85,7 +85,7 @@ private:
     int FindItemRow(std::int64_t itemId, int likelyRow) const;
     void OpenPage(std::wstring_view urlFormat, const std::wstring& value);
 
-    WatchListSurroundings m_;
+    WatchListSurroundings m_around;
     WatchListSettings m_settings;
     bool m_initialRefreshDone = false;
     int m_tickCount = 0;

@@ -16,5 +16,7 @@ int RunPrice(const CommandWords& words);
 int RunPage(const CommandWords& words);
 // db FOLDER: the preferences and the watch list after the database start-up on FOLDER.
 int RunDb(const CommandWords& words);
+// get URL [--out FILE]: what GetPage returns for the address.
+int RunGet(const CommandWords& words);
 
 }  // namespace gavelon::inspect

@@ -24,6 +24,7 @@ constexpr Command Commands[] = {
     {"price", "price TEXT", RunPrice},
     {"page", "page FILE [--site INDEX] [--item NUMBER] [--site-page FILE2]", RunPage},
     {"db", "db FOLDER", RunDb},
+    {"get", "get URL [--out FILE]", RunGet},
 };
 
 void PrintUsage(std::ostream& out) {

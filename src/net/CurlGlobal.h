@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gavelon {
+
+// Initialises libcurl once for the process, whichever thread downloads first.
+void EnsureCurlInitialised();
+
+}  // namespace gavelon

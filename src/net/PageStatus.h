@@ -1,0 +1,14 @@
+#pragma once
+
+namespace gavelon::PageStatus {
+
+// The codes GetPage returns. Callers judge a download by its text; the code only says why a
+// text is empty or short.
+inline constexpr int Complete = 0;
+inline constexpr int BadUrl = 2;           // not an http or https address
+inline constexpr int Unauthorized = 3;     // 401, and the prompt was cancelled or there is none
+inline constexpr int InternetFailure = 8;  // name, connection, sending, receiving or time-out
+inline constexpr int CorruptBody = -3;     // broken compressed data, or a preset dictionary
+inline constexpr int OutOfMemory = -4;     // zlib ran out of memory, or the page is too large
+
+}  // namespace gavelon::PageStatus

@@ -1,0 +1,158 @@
+#include "net/PageTransfer.h"
+
+#include "net/BodyDecoding.h"
+#include "net/CurlGlobal.h"
+
+namespace gavelon {
+namespace {
+
+// The whole request header block. Sent as it stands, libcurl adds no Accept of its own and,
+// as no encoding is set through libcurl, leaves the body for us to inflate.
+constexpr const char* RequestHeaderLines[] = {
+    "Accept: text/*",
+    "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)",
+    "Accept-Language: en-us",
+    "Accept-Encoding: gzip,deflate",
+    "Cache-Control: no-cache",
+    "Pragma: no-cache",
+};
+
+constexpr long ConnectTimeoutSeconds = 30;
+constexpr long MaxRedirects = 20;
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
+    if (text.size() < lowerPrefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
+        if (LowerAscii(text[i]) != lowerPrefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+curl_slist* MakeHeaderList() {
+    curl_slist* list = nullptr;
+    for (const char* line : RequestHeaderLines) {
+        curl_slist* longer = curl_slist_append(list, line);
+        if (longer == nullptr) {
+            curl_slist_free_all(list);
+            return nullptr;
+        }
+        list = longer;
+    }
+    return list;
+}
+
+}  // namespace
+
+PageTransfer::PageTransfer(const std::string& address, std::chrono::seconds receiveTimeout)
+    : m_receiveTimeout(receiveTimeout) {
+    EnsureCurlInitialised();
+    m_headers.reset(MakeHeaderList());
+    if (!m_headers) {
+        return;
+    }
+    m_handle.reset(curl_easy_init());
+    CURL* handle = m_handle.get();
+    if (handle == nullptr) {
+        return;
+    }
+    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, m_headers.get());
+    curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxPageBytes));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &PageTransfer::OnBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &PageTransfer::OnHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &PageTransfer::OnConnected);
+    curl_easy_setopt(handle, CURLOPT_PREREQDATA, this);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &PageTransfer::OnProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+}
+
+CURLcode PageTransfer::Perform() {
+    m_body.clear();
+    m_contentEncoding.clear();
+    m_tooLarge = false;
+    m_lastActivity = Clock::now();
+    return curl_easy_perform(m_handle.get());
+}
+
+void PageTransfer::UseCredentials(const Credentials& credentials) {
+    curl_easy_setopt(m_handle.get(), CURLOPT_USERNAME, credentials.user.c_str());
+    curl_easy_setopt(m_handle.get(), CURLOPT_PASSWORD, credentials.password.c_str());
+    curl_easy_setopt(m_handle.get(), CURLOPT_HTTPAUTH, CURLAUTH_ANY);
+}
+
+long PageTransfer::HttpStatus() const {
+    long status = 0;
+    curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
+std::size_t PageTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<PageTransfer*>(self);
+    const std::size_t length = size * count;
+    transfer.m_lastActivity = Clock::now();
+    if (length > MaxPageBytes - transfer.m_body.size()) {
+        transfer.m_tooLarge = true;
+        return 0;  // libcurl stops the transfer
+    }
+    transfer.m_body.append(data, length);
+    return length;
+}
+
+std::size_t PageTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<PageTransfer*>(self);
+    const std::size_t length = size * count;
+    const std::string_view line(data, length);
+    transfer.m_lastActivity = Clock::now();
+    constexpr std::string_view ContentEncoding = "content-encoding:";
+    if (line.starts_with("HTTP/")) {
+        // A status line starts the next response (after a redirect): only the last one counts.
+        transfer.m_body.clear();
+        transfer.m_contentEncoding.clear();
+    } else if (StartsWithIgnoringCase(line, ContentEncoding)) {
+        const std::string_view value = TrimBlanks(line.substr(ContentEncoding.size()));
+        transfer.m_contentEncoding.assign(value.begin(), value.end());
+    }
+    return length;
+}
+
+int PageTransfer::OnConnected(void* self, char*, char*, int, int) {
+    // The silence allowed starts again once the connection stands.
+    static_cast<PageTransfer*>(self)->m_lastActivity = Clock::now();
+    return CURL_PREREQFUNC_OK;
+}
+
+int PageTransfer::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto& transfer = *static_cast<const PageTransfer*>(self);
+    return Clock::now() - transfer.m_lastActivity >= transfer.m_receiveTimeout ? 1 : 0;
+}
+
+}  // namespace gavelon

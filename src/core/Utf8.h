@@ -36,17 +36,21 @@ inline std::string ToUtf8(std::wstring_view text) {
     return out;
 }
 
-// Each maximal ill-formed subsequence (overlong forms, surrogates, truncated or stray
-// continuation bytes) becomes one U+FFFD; the decoding then goes on after it.
-inline std::wstring FromUtf8(std::string_view bytes) {
-    std::wstring out;
-    out.reserve(bytes.size());
+// Appends the decoded `bytes` to `out`. Each maximal ill-formed subsequence (overlong forms,
+// surrogates, truncated or stray continuation bytes) becomes one U+FFFD; the decoding then
+// goes on after it.
+inline void AppendFromUtf8(std::string_view bytes, std::wstring& out) {
+    // Never more characters than bytes: write in place, then cut to the decoded length.
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size());
+    wchar_t* const first = out.data() + start;
+    wchar_t* next = first;
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
         const auto b0 = static_cast<unsigned char>(bytes[i]);
         if (b0 < 0x80) {
-            out += static_cast<wchar_t>(b0);
+            *next++ = static_cast<wchar_t>(b0);
             ++i;
             continue;
         }
@@ -68,7 +72,7 @@ inline std::wstring FromUtf8(std::string_view bytes) {
             if (b0 == 0xF0) low = 0x90;
             if (b0 == 0xF4) high = 0x8F;
         } else {
-            out += ReplacementCharacter;
+            *next++ = ReplacementCharacter;
             ++i;
             continue;
         }
@@ -84,9 +88,15 @@ inline std::wstring FromUtf8(std::string_view bytes) {
             low = 0x80;
             high = 0xBF;
         }
-        out += complete ? static_cast<wchar_t>(cp) : ReplacementCharacter;
+        *next++ = complete ? static_cast<wchar_t>(cp) : ReplacementCharacter;
         i = j;
     }
+    out.resize(start + static_cast<std::size_t>(next - first));
+}
+
+inline std::wstring FromUtf8(std::string_view bytes) {
+    std::wstring out;
+    AppendFromUtf8(bytes, out);
     return out;
 }
 

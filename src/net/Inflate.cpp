@@ -2,10 +2,11 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 
 #include "net/BodyDecoding.h"
-#include "net/Latin1.h"
+#include "net/LargeText.h"
 #include "net/PageStatus.h"
 
 namespace gavelon {
@@ -34,9 +35,24 @@ private:
     int m_initResult = Z_STREAM_ERROR;
 };
 
+// A gzip stream ends with its inflated size modulo 4 GiB. Only a hint: the data may be
+// corrupt, or in the zlib wrapper (then 0).
+std::size_t GzipSizeHint(std::string_view compressed) {
+    constexpr std::size_t HeaderAndTrailerBytes = 18;
+    if (compressed.size() < HeaderAndTrailerBytes || compressed[0] != '\x1f' ||
+        compressed[1] != '\x8b') {
+        return 0;
+    }
+    std::size_t size = 0;
+    for (std::size_t i = 1; i <= 4; ++i) {
+        size = size << 8 | static_cast<unsigned char>(compressed[compressed.size() - i]);
+    }
+    return size;
+}
+
 }  // namespace
 
-int InflateInto(std::string_view compressed, std::wstring& page) {
+int InflateInto(std::string_view compressed, std::string& text) {
     static_assert(MaxPageBytes <= 0xFFFFFFFFu, "zlib counts input in 32 bits");
     if (compressed.size() > MaxPageBytes) {
         return PageStatus::OutOfMemory;
@@ -48,6 +64,7 @@ int InflateInto(std::string_view compressed, std::wstring& page) {
     z_stream& stream = inflater.Stream();
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
     stream.avail_in = static_cast<uInt>(compressed.size());
+    ReserveLargeText(text, std::min(GzipSizeHint(compressed), MaxPageBytes));
 
     std::array<unsigned char, InflateChunkBytes> chunk;
     std::size_t inflatedBytes = 0;
@@ -65,10 +82,11 @@ int InflateInto(std::string_view compressed, std::wstring& page) {
         const std::size_t produced = chunk.size() - stream.avail_out;
         inflatedBytes += produced;
         if (inflatedBytes > MaxPageBytes) {
-            page.clear();
+            text.clear();
             return PageStatus::OutOfMemory;
         }
-        AppendLatin1UntilZero({reinterpret_cast<const char*>(chunk.data()), produced}, page);
+        const std::string_view bytes(reinterpret_cast<const char*>(chunk.data()), produced);
+        text += bytes.substr(0, bytes.find('\0'));
     } while (stream.avail_out == 0);
     return PageStatus::Complete;
 }

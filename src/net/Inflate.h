@@ -8,9 +8,9 @@ namespace gavelon {
 
 inline constexpr std::size_t InflateChunkBytes = 16384;
 
-// Inflates a gzip or zlib stream chunk by chunk, appending each chunk's text up to its first
-// zero byte. On corrupt data the chunks before the error stay. Returns a PageStatus code;
-// more than MaxPageBytes of output empties `page` and gives OutOfMemory.
-int InflateInto(std::string_view compressed, std::wstring& page);
+// Inflates a gzip or zlib stream chunk by chunk, appending each chunk's bytes up to its first
+// zero byte to `text`. On corrupt data the chunks before the error stay. Returns a PageStatus
+// code; more than MaxPageBytes of output empties `text` and gives OutOfMemory.
+int InflateInto(std::string_view compressed, std::string& text);
 
 }  // namespace gavelon

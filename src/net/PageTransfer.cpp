@@ -1,7 +1,10 @@
 #include "net/PageTransfer.h"
 
+#include <algorithm>
+
 #include "net/BodyDecoding.h"
 #include "net/CurlGlobal.h"
+#include "net/LargeText.h"
 
 namespace gavelon {
 namespace {
@@ -123,8 +126,19 @@ std::size_t PageTransfer::OnBody(char* data, std::size_t size, std::size_t count
         transfer.m_tooLarge = true;
         return 0;  // libcurl stops the transfer
     }
+    if (transfer.m_body.empty()) {
+        transfer.ReserveAnnouncedLength();
+    }
     transfer.m_body.append(data, length);
     return length;
+}
+
+void PageTransfer::ReserveAnnouncedLength() {
+    curl_off_t announced = -1;
+    curl_easy_getinfo(m_handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced > 0) {
+        ReserveLargeText(m_body, std::min(static_cast<std::size_t>(announced), MaxPageBytes));
+    }
 }
 
 std::size_t PageTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {

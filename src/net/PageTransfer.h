@@ -40,6 +40,7 @@ private:
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
     static int OnConnected(void* self, char*, char*, int, int);
     static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    void ReserveAnnouncedLength();
 
     struct HandleDeleter {
         void operator()(CURL* handle) const { curl_easy_cleanup(handle); }

@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                    200, 0, L"charset=Utf-8 caf\u00c3\u00a9"},
         ServedCase{"Utf8DeclaredInQuotesIsNotDecoded", "charset=\"utf-8\" \xc3\xa9", "", 200, 0,
                    L"charset=\"utf-8\" \u00c3\u00a9"},
+        ServedCase{"Utf8DeclaredAfterAnotherCharset", "charset=Utf-8 charset=utf-8 \xc3\xa9", "",
+                   200, 0, L"charset=Utf-8 charset=utf-8 \u00e9"},
         ServedCase{"MalformedUtf8BecomesReplacement", "charset=utf-8 \xc3(", "", 200, 0,
                    L"charset=utf-8 \uFFFD("},
         ServedCase{"InflatedTextIsDecodedAsUtf8", Compress("charset=utf-8 " + Euro, Wrapper::Gzip),

@@ -43,8 +43,7 @@ std::string RunProgram(const std::vector<std::string>& arguments) {
     }
     argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned =
-        posix_spawnp(&child, argv[0], actions.Get(), nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&child, argv[0], actions.Get(), nullptr, argv.data(), environ);
     close(output[1]);
     std::string text;
     if (spawned == 0) {

@@ -40,8 +40,7 @@ std::string MakePage() {
 
 std::string Gzip(const std::string& data) {
     z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8,
-                 Z_DEFAULT_STRATEGY);
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
     std::string out(deflateBound(&stream, static_cast<uLong>(data.size())), '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     stream.avail_in = static_cast<uInt>(data.size());
@@ -117,8 +116,8 @@ int main(int argc, char** argv) {
               << " bytes of gzip" << std::endl;
 
     const std::vector<std::string> inspect = {GAVELON_INSPECT_PATH, "get", server.Url()};
-    const std::vector<std::string> curl = {"curl", "--compressed", "-s", "-o", "/dev/null",
-                                           server.Url()};
+    const std::vector<std::string> curl = {"curl", "--compressed", "-s",
+                                           "-o",   "/dev/null",    server.Url()};
     // A fetch that fails would be quick and make the figure meaningless. The page declares
     // UTF-8, so its text is shorter than its bytes.
     const std::string answer = RunProgram(inspect);
@@ -141,8 +140,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double ratio = reporter.Seconds("gavelon-inspect get") /
-                         reporter.Seconds("curl --compressed");
+    const double ratio =
+        reporter.Seconds("gavelon-inspect get") / reporter.Seconds("curl --compressed");
     std::cout << "time ratio gavelon-inspect get / curl --compressed: " << ratio
               << " (goal: at most " << RatioGoal << ")\n";
     return 0;

@@ -36,8 +36,8 @@ std::optional<std::string> CheckedHttpUrl(std::wstring_view url) {
     }
     // libcurl gives the scheme in lower case.
     const CurlText scheme = GetPart(parsed.get(), CURLUPART_SCHEME);
-    if (!scheme || (std::string_view(scheme.get()) != "http" &&
-                    std::string_view(scheme.get()) != "https")) {
+    if (!scheme ||
+        (std::string_view(scheme.get()) != "http" && std::string_view(scheme.get()) != "https")) {
         return std::nullopt;
     }
     const CurlText whole = GetPart(parsed.get(), CURLUPART_URL);

@@ -11,6 +11,7 @@ namespace {
 
 // The whole request header block. Sent as it stands, libcurl adds no Accept of its own and,
 // as no encoding is set through libcurl, leaves the body for us to inflate.
+// clang-format off
 constexpr const char* RequestHeaderLines[] = {
     "Accept: text/*",
     "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)",
@@ -19,13 +20,18 @@ constexpr const char* RequestHeaderLines[] = {
     "Cache-Control: no-cache",
     "Pragma: no-cache",
 };
+// clang-format on
 
 constexpr long ConnectTimeoutSeconds = 30;
 constexpr long MaxRedirects = 20;
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {

@@ -60,17 +60,17 @@ protected:
 TEST_P(AuthenticationTest, AsksThePromptWhileTheServerAnswers401) {
     const AuthenticationCase& scripted = GetParam();
     HttpTestServer server;
-    server.Routes().Get("/members", [](const httplib::Request& request,
-                                       httplib::Response& response) {
-        // "buyer:secret" in base64
-        if (request.get_header_value("Authorization") == "Basic YnV5ZXI6c2VjcmV0") {
-            response.set_content("members only", "application/octet-stream");
-        } else {
-            response.status = 401;
-            response.set_header("WWW-Authenticate", "Basic realm=\"watch list\"");
-            response.set_content("denied", "application/octet-stream");
-        }
-    });
+    server.Routes().Get(
+        "/members", [](const httplib::Request& request, httplib::Response& response) {
+            // "buyer:secret" in base64
+            if (request.get_header_value("Authorization") == "Basic YnV5ZXI6c2VjcmV0") {
+                response.set_content("members only", "application/octet-stream");
+            } else {
+                response.status = 401;
+                response.set_header("WWW-Authenticate", "Basic realm=\"watch list\"");
+                response.set_content("denied", "application/octet-stream");
+            }
+        });
     server.Start();
     const auto prompt = std::make_shared<ScriptedPrompt>(scripted.answers);
     SetAuthenticationPrompt(scripted.promptGiven ? prompt : nullptr);
@@ -88,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AuthenticationTest,
     testing::Values(
         AuthenticationCase{"RightAtOnce", true, {Right}, 0, L"members only", 200, 1},
-        AuthenticationCase{"RetriedUntilRight", true, {Wrong, Wrong, Right}, 0, L"members only",
-                           200, 3},
+        AuthenticationCase{
+            "RetriedUntilRight", true, {Wrong, Wrong, Right}, 0, L"members only", 200, 3},
         AuthenticationCase{"CancelledAtOnce", true, {std::nullopt}, 3, L"", 401, 1},
-        AuthenticationCase{"CancelledAfterAWrongAnswer", true, {Wrong, std::nullopt}, 3, L"",
-                           401, 2},
+        AuthenticationCase{
+            "CancelledAfterAWrongAnswer", true, {Wrong, std::nullopt}, 3, L"", 401, 2},
         AuthenticationCase{"NoPrompt", false, {}, 3, L"", 401, 0}),
     [](const testing::TestParamInfo<AuthenticationCase>& info) {
         return std::string(info.param.name);

@@ -58,12 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         ServedCase{"Plain", "abc", "", 200, 0, L"abc"},
         ServedCase{"EmptyBody", "", "", 200, 0, L""},
         ServedCase{"NotFoundPageIsText", "<h1>gone</h1>", "", 404, 0, L"<h1>gone</h1>"},
-        ServedCase{"Gzip", Compress("<p>lamp</p>", Wrapper::Gzip), "gzip", 200, 0,
-                   L"<p>lamp</p>"},
+        ServedCase{"Gzip", Compress("<p>lamp</p>", Wrapper::Gzip), "gzip", 200, 0, L"<p>lamp</p>"},
         ServedCase{"GzipOfExactlyOneChunk", Compress(std::string(16384, 'x'), Wrapper::Gzip),
                    "gzip", 200, 0, std::wstring(16384, L'x')},
-        ServedCase{"DeflateInZlibWrapper", Compress("<p>lamp</p>", Wrapper::Zlib), "deflate",
-                   200, 0, L"<p>lamp</p>"},
+        ServedCase{"DeflateInZlibWrapper", Compress("<p>lamp</p>", Wrapper::Zlib), "deflate", 200,
+                   0, L"<p>lamp</p>"},
         ServedCase{"CorruptGzipKeepsChunksBeforeTheError",
                    CompressThenCorrupt(std::string(40000, 'y')), "gzip", 200, -3,
                    std::wstring(32768, L'y')},
@@ -76,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                    L"charset=utf-8 caf\u00e9"},
         ServedCase{"Utf8DeclaredInUpperCase", "charset=UTF-8 caf\xc3\xa9", "", 200, 0,
                    L"charset=UTF-8 caf\u00e9"},
-        ServedCase{"Utf8DeclaredInOtherCapitalsIsNotDecoded", "charset=Utf-8 caf\xc3\xa9", "",
-                   200, 0, L"charset=Utf-8 caf\u00c3\u00a9"},
+        ServedCase{"Utf8DeclaredInOtherCapitalsIsNotDecoded", "charset=Utf-8 caf\xc3\xa9", "", 200,
+                   0, L"charset=Utf-8 caf\u00c3\u00a9"},
         ServedCase{"Utf8DeclaredInQuotesIsNotDecoded", "charset=\"utf-8\" \xc3\xa9", "", 200, 0,
                    L"charset=\"utf-8\" \u00c3\u00a9"},
         ServedCase{"Utf8DeclaredAfterAnotherCharset", "charset=Utf-8 charset=utf-8 \xc3\xa9", "",
@@ -130,14 +129,16 @@ TEST_F(DownloadTest, SendsTheFixedHeaderBlockOverHttp10) {
     const std::string host = "127.0.0.1:" + std::to_string(server.Port());
     EXPECT_EQ(head,
               "GET /ws/eBayISAPI.dll?ViewItem&item=1 HTTP/1.0\r\n"
-              "Host: " + host + "\r\n"
-              "Accept: text/*\r\n"
-              "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)\r\n"
-              "Accept-Language: en-us\r\n"
-              "Accept-Encoding: gzip,deflate\r\n"
-              "Cache-Control: no-cache\r\n"
-              "Pragma: no-cache\r\n"
-              "\r\n");
+              "Host: " +
+                  host +
+                  "\r\n"
+                  "Accept: text/*\r\n"
+                  "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)\r\n"
+                  "Accept-Language: en-us\r\n"
+                  "Accept-Encoding: gzip,deflate\r\n"
+                  "Cache-Control: no-cache\r\n"
+                  "Pragma: no-cache\r\n"
+                  "\r\n");
 }
 
 TEST_F(DownloadTest, RedirectChainIsFollowedAcrossServers) {
@@ -265,16 +266,16 @@ TEST_F(DownloadTest, AnnouncedBodyBeyondTheLimitIsRefused) {
 TEST_F(DownloadTest, StreamedBodyBeyondTheLimitIsCutOff) {
     HttpTestServer server;
     server.Routes().Get("/page", [](const httplib::Request&, httplib::Response& response) {
-        response.set_chunked_content_provider(
-            "application/octet-stream", [](std::size_t offset, httplib::DataSink& sink) {
-                const std::string piece(1024 * 1024, 'q');
-                if (offset > MaxPageBytes) {
-                    sink.done();
-                } else {
-                    sink.write(piece.data(), piece.size());
-                }
-                return true;
-            });
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [](std::size_t offset, httplib::DataSink& sink) {
+                                                  const std::string piece(1024 * 1024, 'q');
+                                                  if (offset > MaxPageBytes) {
+                                                      sink.done();
+                                                  } else {
+                                                      sink.write(piece.data(), piece.size());
+                                                  }
+                                                  return true;
+                                              });
     });
     server.Start();
 
@@ -285,12 +286,12 @@ TEST_F(DownloadTest, StreamedBodyBeyondTheLimitIsCutOff) {
 
 TEST_F(DownloadTest, ConcurrentDownloadsKeepTheirOwnPages) {
     HttpTestServer server;
-    server.Routes().Get(R"(/item/(\d+))", [](const httplib::Request& request,
-                                             httplib::Response& response) {
-        response.set_content(Compress("item " + request.matches[1].str(), Wrapper::Gzip),
-                             "application/octet-stream");
-        response.set_header("Content-Encoding", "gzip");
-    });
+    server.Routes().Get(
+        R"(/item/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(Compress("item " + request.matches[1].str(), Wrapper::Gzip),
+                                 "application/octet-stream");
+            response.set_header("Content-Encoding", "gzip");
+        });
     server.Start();
 
     constexpr int Downloads = 6;
@@ -298,9 +299,8 @@ TEST_F(DownloadTest, ConcurrentDownloadsKeepTheirOwnPages) {
     int statuses[Downloads] = {};
     std::vector<std::thread> threads;
     for (int i = 0; i < Downloads; ++i) {
-        threads.emplace_back([&, i] {
-            statuses[i] = GetPage(server.Url("/item/" + std::to_string(i)), pages[i]);
-        });
+        threads.emplace_back(
+            [&, i] { statuses[i] = GetPage(server.Url("/item/" + std::to_string(i)), pages[i]); });
     }
     for (std::thread& thread : threads) {
         thread.join();

@@ -13,8 +13,8 @@ namespace {
 constexpr const char* LoopbackHost = "127.0.0.1";
 
 std::wstring LoopbackUrl(int port, std::string_view path) {
-    const std::string url = "http://" + std::string(LoopbackHost) + ":" + std::to_string(port) +
-                            std::string(path);
+    const std::string url =
+        "http://" + std::string(LoopbackHost) + ":" + std::to_string(port) + std::string(path);
     return std::wstring(url.begin(), url.end());
 }
 
@@ -52,7 +52,9 @@ void HttpTestServer::Start() {
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
 }
 
-std::wstring HttpTestServer::Url(std::string_view path) const { return LoopbackUrl(m_port, path); }
+std::wstring HttpTestServer::Url(std::string_view path) const {
+    return LoopbackUrl(m_port, path);
+}
 
 RawServer::RawServer(Serve serve) {
     m_listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -78,7 +80,9 @@ RawServer::~RawServer() {
     close(m_listener);
 }
 
-std::wstring RawServer::Url(std::string_view path) const { return LoopbackUrl(m_port, path); }
+std::wstring RawServer::Url(std::string_view path) const {
+    return LoopbackUrl(m_port, path);
+}
 
 std::string ReadRequestHead(int connection) {
     std::string head;

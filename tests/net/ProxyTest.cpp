@@ -24,8 +24,8 @@ TEST(Proxy, RequestGoesThroughTheProxyFromTheEnvironment) {
     std::wstring page;
     EXPECT_EQ(GetPage(L"http://cgi.ebay.test/ws/eBayISAPI.dll?ViewItem&item=7", page), 0);
     EXPECT_EQ(page, L"proxied");
-    EXPECT_TRUE(head.starts_with(
-        "GET http://cgi.ebay.test/ws/eBayISAPI.dll?ViewItem&item=7 HTTP/1.0\r\n"))
+    EXPECT_TRUE(
+        head.starts_with("GET http://cgi.ebay.test/ws/eBayISAPI.dll?ViewItem&item=7 HTTP/1.0\r\n"))
         << head;
     EXPECT_NE(head.find("\r\nHost: cgi.ebay.test\r\n"), std::string::npos) << head;
 }

@@ -35,8 +35,8 @@ public:
 
     // Downloads from this process then go straight to the loopback servers.
     void RemoveProxySettings() {
-        for (const char* name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY",
-                                 "ALL_PROXY", "no_proxy", "NO_PROXY"}) {
+        for (const char* name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY",
+                                 "HTTPS_PROXY", "ALL_PROXY", "no_proxy", "NO_PROXY"}) {
             Remove(name);
         }
     }

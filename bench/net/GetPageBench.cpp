@@ -4,12 +4,14 @@
 #include <httplib.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <map>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "core/Utf8.h"
@@ -19,7 +21,7 @@ namespace {
 using gavelon::bench::RunProgram;
 
 constexpr std::size_t PageBytes = 4 * 1024 * 1024;
-constexpr int Fetches = 20;
+constexpr int Fetches = 25;
 constexpr double RatioGoal = 1.5;
 
 // The real item page repeated to 4 MiB, so the compression ratio is a real page's.
@@ -76,33 +78,34 @@ private:
     std::thread m_thread;
 };
 
-// Keeps each benchmark's time per fetch for the ratio printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
-    double Seconds(const std::string& prefix) const {
-        for (const auto& [name, seconds] : m_seconds) {
-            if (name.starts_with(prefix)) {
-                return seconds;
-            }
-        }
-        throw std::runtime_error("no result for " + prefix);
-    }
+double SecondsToRun(const std::vector<std::string>& command) {
+    const auto start = std::chrono::steady_clock::now();
+    RunProgram(command);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
-private:
-    std::map<std::string, double> m_seconds;
-};
-
-void FetchRepeatedly(benchmark::State& state, const std::vector<std::string>& command) {
+// The two programs take turns, so that both meet the same load from other processes on the
+// machine; the medians shrug off the odd slow start.
+void FetchInTurns(benchmark::State& state, const std::vector<std::string>& inspect,
+                  const std::vector<std::string>& curl) {
+    std::vector<double> inspectSeconds;
+    std::vector<double> curlSeconds;
     for (auto _ : state) {
-        RunProgram(command);
+        inspectSeconds.push_back(SecondsToRun(inspect));
+        curlSeconds.push_back(SecondsToRun(curl));
     }
+    const double inspectMedian = Median(inspectSeconds);
+    const double curlMedian = Median(curlSeconds);
+    state.counters["inspect_ms"] = inspectMedian * 1000;
+    state.counters["curl_ms"] = curlMedian * 1000;
+    state.counters["ratio"] = inspectMedian / curlMedian;
+    std::cout << "median time ratio gavelon-inspect get / curl --compressed: "
+              << inspectMedian / curlMedian << " (goal: at most " << RatioGoal << ")\n";
 }
 
 }  // namespace
@@ -128,21 +131,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    benchmark::RegisterBenchmark("gavelon-inspect get", FetchRepeatedly, inspect)
+    benchmark::RegisterBenchmark("gavelon-inspect get, then curl --compressed", FetchInTurns,
+                                 inspect, curl)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(Fetches);
-    benchmark::RegisterBenchmark("curl --compressed", FetchRepeatedly, curl)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(Fetches);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-
-    const double ratio =
-        reporter.Seconds("gavelon-inspect get") / reporter.Seconds("curl --compressed");
-    std::cout << "time ratio gavelon-inspect get / curl --compressed: " << ratio
-              << " (goal: at most " << RatioGoal << ")\n";
     return 0;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <thread>
+#include <vector>
 
 #include "Compression.h"
 #include "DownloadTest.h"

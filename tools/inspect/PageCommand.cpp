@@ -1,15 +1,22 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "Json.h"
-#include "PageBytes.h"
 #include "core/SiteTable.h"
 #include "core/Utf8.h"
+#include "net/BodyDecoding.h"
 #include "parse/ItemPage.h"
 #include "parse/Text.h"
 #include "parse/Title.h"
 
 namespace gavelon::inspect {
 namespace {
+
+// The saved bytes of a page become text exactly as a plain download's body does.
+std::wstring ReadPageFile(const std::string& path) {
+    std::wstring text;
+    DecodeBody(ReadFileBytes(path), "", text);
+    return text;
+}
 
 bool IsSiteAt(std::size_t site, std::size_t row) {
     return SiteTable[site].Domain == SiteTable[row].Domain;
@@ -31,10 +38,10 @@ int RunPage(const CommandWords& words) {
             "--site-page is for sites other than the United States and the United Kingdom");
     }
 
-    std::wstring page = PageBytesToText(ReadFileBytes(path));
+    std::wstring page = ReadPageFile(path);
     // The selected site's page is used as downloaded: not cleaned, not lowered ahead.
     const std::wstring sitePage =
-        sitePagePath ? PageBytesToText(ReadFileBytes(*sitePagePath)) : std::wstring();
+        sitePagePath ? ReadPageFile(*sitePagePath) : std::wstring();
 
     CleanPage(page);
     const std::wstring lowered = LowerAscii(page);

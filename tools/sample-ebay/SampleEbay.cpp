@@ -1,0 +1,138 @@
+#include "SampleEbay.h"
+
+#include <ctime>
+#include <optional>
+
+#include "Gzip.h"
+#include "ItemPages.h"
+#include "SampleItems.h"
+#include "SiteTitles.h"
+#include "TimePage.h"
+#include "core/EbayTimePage.h"
+#include "core/SiteTable.h"
+#include "core/Utf8.h"
+
+namespace gavelon::sample {
+
+namespace {
+
+std::string Lowered(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+std::string WithoutDefaultPort(const std::string& host) {
+    const auto colon = host.rfind(':');
+    return colon != std::string::npos && host.substr(colon) == ":80" ? host.substr(0, colon)
+                                                                      : host;
+}
+
+std::optional<std::size_t> SiteOfItemHost(const std::string& host) {
+    for (std::size_t site = 0; site < SiteCount; ++site) {
+        if (host == ItemPageHost(site)) {
+            return site;
+        }
+    }
+    return std::nullopt;
+}
+
+// The digits after "item=" of a "/ws/eBayISAPI.dll?ViewItem&item=N..." target.
+std::optional<std::string> ViewedItemNumber(const std::string& target) {
+    const std::string lowered = Lowered(target);
+    const std::string prefix = "/ws/ebayisapi.dll?viewitem&";
+    if (lowered.rfind(prefix, 0) != 0) {
+        return std::nullopt;
+    }
+    for (std::size_t at = prefix.size() - 1; at != std::string::npos;
+         at = lowered.find('&', at + 1)) {
+        if (lowered.compare(at + 1, 5, "item=") == 0) {
+            const std::size_t start = at + 6;
+            const std::size_t end = lowered.find('&', start);
+            return target.substr(start, end == std::string::npos ? end : end - start);
+        }
+    }
+    return std::nullopt;
+}
+
+SampleResponse Page(std::string body) { return {.body = std::move(body)}; }
+
+SampleResponse NotFound() { return {.status = 404, .body = NotFoundPage()}; }
+
+}  // namespace
+
+std::string ItemPageHost(std::size_t site) { return "cgi." + ToUtf8(SiteTable[site].Domain); }
+
+SampleEbay::SampleEbay(std::int64_t startTime) : m_startTime(startTime) {}
+
+void SampleEbay::SetPage(const std::string& host, const std::string& target,
+                         SampleResponse response) {
+    const std::lock_guard lock(m_mutex);
+    m_fixedPages[{Lowered(host), target}] = std::move(response);
+}
+
+SampleResponse SampleEbay::Respond(const SampleRequest& request) const {
+    const std::string host = Lowered(WithoutDefaultPort(request.host));
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto fixed = m_fixedPages.find({host, request.target});
+        if (fixed != m_fixedPages.end()) {
+            return fixed->second;
+        }
+    }
+    return BuiltInResponse(host, request.target);
+}
+
+SampleResponse SampleEbay::BuiltInResponse(const std::string& host,
+                                           const std::string& target) const {
+    if (host == ToUtf8(EbayTimePageHost) &&
+        Lowered(target) == Lowered(ToUtf8(EbayTimePagePathAndQuery))) {
+        return Page(OfficialTimePage(std::time(nullptr)));
+    }
+    const auto site = SiteOfItemHost(host);
+    const auto number = ViewedItemNumber(target);
+    if (!site || !number) {
+        return NotFound();
+    }
+    return ItemResponse(*site, *number);
+}
+
+SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& number) const {
+    const SampleItem* item = FindSampleItem(number);
+    if (item == nullptr) {
+        return Page(InvalidItemPage());
+    }
+    switch (item->serving) {
+        case Serving::NotFound:
+            return NotFound();
+        case Serving::Invalid:
+            return Page(InvalidItemPage());
+        case Serving::Removed:
+            return Page(RemovedItemPage());
+        case Serving::Normal:
+        case Serving::Slow:
+        case Serving::Gzip:
+            break;
+    }
+    const std::int64_t end = ItemEndTime(*item, m_startTime);
+    SampleResponse response;
+    if (site == UnitedStatesSite) {
+        response.body = EnglishItemPage(*item, UnitedStatesTitle(*item, end), true);
+    } else if (site == UnitedKingdomSite) {
+        response.body = EnglishItemPage(*item, UnitedKingdomTitle(*item, end), false);
+    } else {
+        response.body = NationalItemPage(NationalSiteTitle(site, *item, end));
+    }
+    if (item->serving == Serving::Slow) {
+        response.delay = std::chrono::seconds(SlowPageSeconds);
+    } else if (item->serving == Serving::Gzip) {
+        response.body = GzipCompress(response.body);
+        response.contentEncoding = "gzip";
+    }
+    return response;
+}
+
+}  // namespace gavelon::sample

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+
+// What the sample eBay answers, independent of any socket: the server and in-process tests
+// share it.
+namespace gavelon::sample {
+
+struct SampleRequest {
+    std::string host;    // as asked, with or without ":80"
+    std::string target;  // path and query
+};
+
+struct SampleResponse {
+    int status = 200;
+    std::string body{};
+    std::string contentType = "text/html; charset=utf-8";
+    std::string contentEncoding{};  // "gzip" when the body is compressed
+    std::chrono::milliseconds delay{0};  // before the answer starts
+};
+
+class SampleEbay {
+public:
+    // End times are counted from `startTime` (seconds since 1970).
+    explicit SampleEbay(std::int64_t startTime);
+
+    SampleResponse Respond(const SampleRequest& request) const;
+
+    // Answers `host` and `target` (exactly as asked, host without port) with `response` from now
+    // on, in place of the built-in page.
+    void SetPage(const std::string& host, const std::string& target, SampleResponse response);
+
+    std::int64_t StartTime() const { return m_startTime; }
+
+private:
+    SampleResponse BuiltInResponse(const std::string& host, const std::string& target) const;
+    SampleResponse ItemResponse(std::size_t site, const std::string& number) const;
+
+    std::int64_t m_startTime;
+    mutable std::mutex m_mutex;
+    std::map<std::pair<std::string, std::string>, SampleResponse> m_fixedPages;
+};
+
+// "cgi.<domain>" for each site, as the item page addresses name it.
+std::string ItemPageHost(std::size_t site);
+
+}  // namespace gavelon::sample

@@ -1,0 +1,99 @@
+#include "SampleServer.h"
+
+#include <httplib.h>
+
+namespace gavelon::sample {
+
+namespace {
+
+// A proxy request names its host in the target; split "http://host/path?query".
+SampleRequest ToSampleRequest(const httplib::Request& request) {
+    const std::string& target = request.target;
+    constexpr std::string_view scheme = "http://";
+    if (target.rfind(scheme, 0) == 0) {
+        const std::size_t slash = target.find('/', scheme.size());
+        if (slash == std::string::npos) {
+            return {target.substr(scheme.size()), "/"};
+        }
+        return {target.substr(scheme.size(), slash - scheme.size()), target.substr(slash)};
+    }
+    return {request.get_header_value("Host"), target};
+}
+
+}  // namespace
+
+SampleServer::SampleServer(const SampleEbay& pages, RequestLog log)
+    : m_pages(pages), m_log(std::move(log)), m_server(std::make_unique<httplib::Server>()) {
+    m_server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        Handle(request, response);
+    });
+}
+
+SampleServer::~SampleServer() { Stop(); }
+
+int SampleServer::Start(int port) {
+    m_port = port == 0 ? m_server->bind_to_any_port("127.0.0.1")
+                       : (m_server->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (m_port < 0) {
+        return -1;
+    }
+    m_listener = std::thread([this] { m_server->listen_after_bind(); });
+    return m_port;
+}
+
+void SampleServer::Stop() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_stopped.notify_all();
+    m_server->stop();
+    if (m_listener.joinable()) {
+        m_listener.join();
+    }
+}
+
+std::string SampleServer::ProxyUrl() const {
+    return "http://127.0.0.1:" + std::to_string(m_port);
+}
+
+bool SampleServer::WaitOut(std::chrono::milliseconds delay) {
+    std::unique_lock lock(m_mutex);
+    return !m_stopped.wait_for(lock, delay, [this] { return m_stopping; });
+}
+
+void SampleServer::Handle(const httplib::Request& request, httplib::Response& response) {
+    const SampleRequest asked = ToSampleRequest(request);
+    const SampleResponse answer = m_pages.Respond(asked);
+    if (m_log) {
+        m_log(request.method + " http://" + asked.host + asked.target + " -> " +
+              std::to_string(answer.status) + " (" + std::to_string(answer.body.size()) +
+              " bytes" + (answer.contentEncoding.empty() ? "" : ", " + answer.contentEncoding) +
+              (answer.delay.count() > 0
+                   ? ", after " + std::to_string(answer.delay.count()) + " ms"
+                   : "") +
+              ")");
+    }
+    if (answer.delay.count() > 0 && !WaitOut(answer.delay)) {
+        response.status = 503;
+        return;
+    }
+    response.status = answer.status;
+    if (!answer.contentEncoding.empty()) {
+        response.set_header("Content-Encoding", answer.contentEncoding);
+    }
+    if (answer.body.empty()) {
+        response.set_content("", answer.contentType);
+        return;
+    }
+    // A content provider with a known length: the body goes out as it is, with Content-Length,
+    // and the library does not compress it again.
+    auto body = std::make_shared<const std::string>(answer.body);
+    response.set_content_provider(
+        body->size(), answer.contentType,
+        [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return sink.write(body->data() + offset, std::min(length, body->size() - offset));
+        });
+}
+
+}  // namespace gavelon::sample

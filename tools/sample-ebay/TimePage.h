@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace gavelon::sample {
+
+// The official time page at `now`: the United States line shows the computer's local time and
+// the United Kingdom line the time eight hours on, as eBay's two sites stood in winter.
+std::string OfficialTimePage(std::int64_t now);
+
+}  // namespace gavelon::sample

@@ -1,0 +1,107 @@
+// sample-ebay: a stand-in for eBay's servers on this computer. Point the program at it with
+// http_proxy=http://127.0.0.1:PORT and it answers the item pages, the official time page and a
+// few item numbers that behave in set ways.
+#include <pthread.h>
+#include <signal.h>
+
+#include <charconv>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <mutex>
+#include <string_view>
+
+#include "SampleEbay.h"
+#include "SampleItems.h"
+#include "SampleServer.h"
+
+namespace {
+
+using namespace gavelon::sample;
+
+std::string_view Describe(const SampleItem& item) {
+    switch (item.serving) {
+        case Serving::Slow:
+            return "answers after 5 seconds";
+        case Serving::Gzip:
+            return "gzip-compressed page";
+        case Serving::NotFound:
+            return "HTTP 404";
+        case Serving::Invalid:
+            return "invalid item";
+        case Serving::Removed:
+            return "removed item";
+        case Serving::Normal:
+            break;
+    }
+    if (item.endsIn2037) {
+        return "ends in 2037";
+    }
+    if (item.endsAfter < 3600) {
+        return "ends a few minutes after the start (alert)";
+    }
+    if (item.reserve == Reserve::NotMet) {
+        return "reserve not met";
+    }
+    if (item.purchases) {
+        return "purchases listing";
+    }
+    return item.layout == Layout::Current ? "current layout" : "classic layout";
+}
+
+int PortArgument(int argc, char** argv) {
+    if (argc == 1) {
+        return 0;
+    }
+    int port = -1;
+    const std::string_view text = argc == 3 && std::strcmp(argv[1], "--port") == 0 ? argv[2] : "";
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || port < 0 ||
+        port > 65535) {
+        return -1;
+    }
+    return port;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int port = PortArgument(argc, argv);
+    if (port < 0) {
+        std::cerr << "usage: sample-ebay [--port PORT]   (0 or none: any free port)\n";
+        return 2;
+    }
+    // The signals are taken by sigwait below, so every thread started from here must block them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const SampleEbay pages(static_cast<std::int64_t>(std::time(nullptr)));
+    std::mutex outputMutex;
+    SampleServer server(pages, [&outputMutex](const std::string& line) {
+        const std::lock_guard lock(outputMutex);
+        std::cout << line << std::endl;
+    });
+    const int listening = server.Start(port);
+    if (listening < 0) {
+        std::cerr << "sample-ebay: cannot listen on 127.0.0.1:" << port << '\n';
+        return 1;
+    }
+    {
+        const std::lock_guard lock(outputMutex);
+        std::cout << "sample-ebay listening on 127.0.0.1:" << listening << "\n"
+                  << "use it with: http_proxy=" << server.ProxyUrl() << "\n"
+                  << "item numbers:\n";
+        for (const SampleItem& item : SampleItems()) {
+            std::cout << "  " << item.number << "  " << Describe(item) << '\n';
+        }
+        std::cout << std::flush;
+    }
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.Stop();
+    std::cout << "sample-ebay stopped" << std::endl;
+    return 0;
+}

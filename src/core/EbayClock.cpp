@@ -1,0 +1,108 @@
+#include "core/EbayClock.h"
+
+#include <ctime>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "core/BackgroundFetch.h"
+#include "core/EbayTimePage.h"
+#include "core/SiteTable.h"
+#include "parse/DateTime.h"
+#include "parse/ExtractBetween.h"
+#include "parse/HourOffset.h"
+#include "parse/ItemPage.h"
+
+namespace gavelon {
+
+namespace {
+
+constexpr std::wstring_view OfficialTimePattern = L"A, dd mmm, yyyy HH:MM:SS Z";
+constexpr std::wstring_view LineEnd = L"</font>";
+constexpr std::wstring_view UnitedKingdomLineStart = L"<b>ebay uk</b><br><font size=\"2\">";
+
+std::wstring UnitedStatesLineStart() {
+    return L"<b>" + std::wstring(SiteTable[UnitedStatesSite].Domain) +
+           L" (ebay time)</b><br><font size=\"2\">";
+}
+
+}  // namespace
+
+EbayClock::EbayClock(ClockTicks ticks)
+    : m_now(static_cast<std::int64_t>(std::time(nullptr))), m_ticks(ticks) {}
+
+EbayClock::~EbayClock() {
+    if (m_syncThread.joinable()) {
+        m_syncThread.join();
+    }
+    StopTimer();
+}
+
+std::int64_t EbayClock::GetNow() const {
+    const std::lock_guard lock(m_nowMutex);
+    return m_now;
+}
+
+void EbayClock::OnClockTick() {
+    const std::lock_guard lock(m_nowMutex);
+    ++m_now;
+}
+
+bool EbayClock::TimerRunning() const { return m_timerRunning; }
+
+void EbayClock::StartSync() {
+    if (!m_syncThread.joinable()) {
+        m_syncThread = std::thread([this] { SyncEbayClock(); });
+    }
+}
+
+int EbayClock::SyncEbayClock() {
+    if (m_syncBusy.exchange(true)) {
+        return 0;
+    }
+    std::int64_t usTime = GetNow();
+    std::int64_t ukTime = usTime + std::int64_t{HourOffset} * 3600;
+    FetchEbayTime(usTime, ukTime);
+    StopTimer();
+    {
+        const std::lock_guard lock(m_nowMutex);
+        m_now = usTime;
+    }
+    StartTimer();
+    HourOffset = static_cast<int>((ukTime - usTime) / 3600);
+    m_syncBusy = false;
+    return 0;
+}
+
+bool EbayClock::FetchEbayTime(std::int64_t& usTime, std::int64_t& ukTime) {
+    try {
+        std::wstring page = FetchPageInBackground(EbayTimePageUrl());
+        CleanPage(page);
+        std::wstring line;
+        if (ExtractBetween(page, UnitedStatesLineStart(), LineEnd, line) == 0) {
+            return false;
+        }
+        ParseDateTime(line, OfficialTimePattern, MonthNames, usTime);
+        if (ExtractBetween(page, UnitedKingdomLineStart, LineEnd, line) == 0) {
+            return false;
+        }
+        ParseDateTime(line, OfficialTimePattern, MonthNames, ukTime);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void EbayClock::StartTimer() {
+    if (m_ticks == ClockTicks::Automatic) {
+        m_ticker = std::make_unique<SecondTicker>([this] { OnClockTick(); });
+    }
+    m_timerRunning = true;
+}
+
+void EbayClock::StopTimer() {
+    m_ticker.reset();
+    m_timerRunning = false;
+}
+
+}  // namespace gavelon

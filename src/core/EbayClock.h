@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "core/SecondTicker.h"
+
+namespace gavelon {
+
+// Who advances the clock once it runs: its own one-second ticker, or the caller through
+// OnClockTick (tests).
+enum class ClockTicks { Automatic, Manual };
+
+// The running estimate of eBay's United States official time, in seconds since 1970 on the
+// footing of parsed end times: the official wall-clock reading taken as a local-time reading.
+// It holds the computer's time until the first synchronisation, and advances one second per
+// second from then on.
+class EbayClock {
+public:
+    explicit EbayClock(ClockTicks ticks = ClockTicks::Automatic);
+    // Waits for a synchronisation that is still downloading (at most the download's own
+    // time-outs), then stops the ticker.
+    ~EbayClock();
+    EbayClock(const EbayClock&) = delete;
+    EbayClock& operator=(const EbayClock&) = delete;
+
+    std::int64_t GetNow() const;
+
+    // Runs SyncEbayClock on a worker thread of the clock's own; only the first call does.
+    void StartSync();
+
+    // Sets the clock and HourOffset from eBay's official time page and (re)starts the
+    // one-second advance. A call while another one runs returns at once. Returns 0.
+    int SyncEbayClock();
+
+    // Reads the time page's two official times into `usTime` and `ukTime`. False when the page
+    // lacks either line; a line that does not parse gives the computer's current time.
+    bool FetchEbayTime(std::int64_t& usTime, std::int64_t& ukTime);
+
+    // One second passed.
+    void OnClockTick();
+
+    bool TimerRunning() const;
+
+private:
+    void StartTimer();
+    void StopTimer();
+
+    mutable std::mutex m_nowMutex;  // guards m_now only
+    std::int64_t m_now;
+    const ClockTicks m_ticks;
+    std::atomic<bool> m_timerRunning{false};
+    std::unique_ptr<SecondTicker> m_ticker;
+    std::atomic<bool> m_syncBusy{false};
+    std::thread m_syncThread;
+};
+
+}  // namespace gavelon

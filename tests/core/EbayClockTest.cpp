@@ -1,0 +1,187 @@
+#include "core/EbayClock.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <thread>
+
+#include "SampleEbayProxy.h"
+#include "core/MessagePump.h"
+#include "parse/HourOffset.h"
+
+namespace gavelon {
+namespace {
+
+const std::string TimeHost = "cgi.ebay.co.uk";
+const std::string TimeTarget = "/ws/eBayISAPI.dll?EbayTime";
+
+std::int64_t Local(int year, int month, int day, int hour, int minute, int second) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local));
+}
+
+std::string TimePage(const std::string& usLabel, const std::string& usTime,
+                     const std::string& ukLabel, const std::string& ukTime) {
+    std::string page = "<html><body>\r\n<table>\r\n";
+    if (!usLabel.empty()) {
+        page += "\t<tr><td><b>" + usLabel + "</b><br>\r\n<font size=\"2\">" + usTime +
+                "</font></td></tr>\r\n";
+    }
+    if (!ukLabel.empty()) {
+        page += "\t<tr><td><b>" + ukLabel + "</b><br>\r\n<font size=\"2\">" + ukTime +
+                "</font></td></tr>\r\n";
+    }
+    return page + "</table></body></html>";
+}
+
+const std::string ExampleUs = "Sunday, 14 December, 2008 05:45:00 PST";
+const std::string ExampleUk = "Sunday, 14 December, 2008 13:45:00 GMT";
+
+class EbayClockTest : public ::testing::Test {
+protected:
+    void SetUp() override { HourOffset = 8; }
+    void TearDown() override {
+        SetMessagePump(nullptr);
+        HourOffset = 8;
+    }
+
+    void ServeTimePage(std::string page,
+                       std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
+        proxy.Pages().SetPage(TimeHost, TimeTarget, {.body = std::move(page), .delay = delay});
+    }
+    int TimePageRequests() const {
+        int count = 0;
+        for (const std::string& request : proxy.Requests()) {
+            count += request == TimeHost + TimeTarget ? 1 : 0;
+        }
+        return count;
+    }
+
+    SampleEbayProxy proxy;
+};
+
+// Each time page, and the clock and hour offset it leaves. A time of 0 stands for the
+// clock's own reading before the synchronisation.
+struct TimePageCase {
+    const char* name;
+    std::string page;
+    bool bothLines;
+    std::int64_t expectedNow;
+    int expectedHourOffset;
+};
+
+class TimePageTest : public EbayClockTest, public ::testing::WithParamInterface<TimePageCase> {};
+
+TEST_P(TimePageTest, SetsClockAndHourOffset) {
+    const TimePageCase& test = GetParam();
+    ServeTimePage(test.page);
+    EbayClock clock(ClockTicks::Manual);
+    const std::int64_t before = clock.GetNow();
+
+    std::int64_t usTime = before;
+    std::int64_t ukTime = before + 8 * 3600;
+    EXPECT_EQ(clock.FetchEbayTime(usTime, ukTime), test.bothLines);
+    EXPECT_FALSE(clock.TimerRunning());
+
+    clock.SyncEbayClock();
+    EXPECT_EQ(clock.GetNow(), test.expectedNow == 0 ? before : test.expectedNow);
+    EXPECT_EQ(HourOffset, test.expectedHourOffset);
+    EXPECT_TRUE(clock.TimerRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TimePageTest,
+    ::testing::Values(
+        TimePageCase{"Example", TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk),
+                     true, Local(2008, 12, 14, 5, 45, 0), 8},
+        TimePageCase{"MixedCaseLabels",
+                     TimePage("EBAY.com (eBay TIME)", ExampleUs, "Ebay Uk", ExampleUk), true,
+                     Local(2008, 12, 14, 5, 45, 0), 8},
+        TimePageCase{"SevenHoursFiftyNineMinutesAhead",
+                     TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK",
+                              "Sunday, 14 December, 2008 13:44:00 GMT"),
+                     true, Local(2008, 12, 14, 5, 45, 0), 7},
+        TimePageCase{"ThirtyMinutesBehind",
+                     TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK",
+                              "Sunday, 14 December, 2008 05:15:00 GMT"),
+                     true, Local(2008, 12, 14, 5, 45, 0), 0},
+        TimePageCase{"NeitherLine", TimePage("", "", "", ""), false, 0, 8}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(EbayClockTest, OnlyTheUnitedStatesLineSetsTheClockAndMeasuresTheOffsetFromTheOldOne) {
+    ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "", ""));
+    EbayClock clock(ClockTicks::Manual);
+    const std::int64_t oldUkTime = clock.GetNow() + 8 * 3600;
+
+    clock.SyncEbayClock();
+    const std::int64_t usTime = Local(2008, 12, 14, 5, 45, 0);
+    EXPECT_EQ(clock.GetNow(), usTime);
+    EXPECT_EQ(HourOffset, (oldUkTime - usTime) / 3600);
+}
+
+TEST_F(EbayClockTest, TenTicksAfterTheExampleAreTenSecondsLater) {
+    ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk));
+    EbayClock clock(ClockTicks::Manual);
+    clock.SyncEbayClock();
+    for (int tick = 0; tick < 10; ++tick) {
+        clock.OnClockTick();
+    }
+    EXPECT_EQ(clock.GetNow(), Local(2008, 12, 14, 5, 45, 10));
+}
+
+TEST_F(EbayClockTest, StandsStillUntilTheFirstSynchronisationThenRunsOnItsOwn) {
+    ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk));
+    EbayClock clock;
+    const std::int64_t start = static_cast<std::int64_t>(std::time(nullptr));
+    EXPECT_LE(clock.GetNow(), start);
+    EXPECT_FALSE(clock.TimerRunning());
+
+    clock.SyncEbayClock();
+    const std::int64_t synchronised = Local(2008, 12, 14, 5, 45, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (clock.GetNow() == synchronised && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(clock.GetNow(), synchronised + 1);
+}
+
+// A synchronisation started while one waits for the time page (here from a window event
+// dispatched during that wait) returns at once.
+TEST_F(EbayClockTest, SynchronisationsDuringOneAnotherMakeOneDownload) {
+    ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk),
+                  std::chrono::milliseconds(200));
+    EbayClock clock(ClockTicks::Manual);
+    int nestedCalls = 0;
+    SetMessagePump([&] {
+        if (nestedCalls++ == 0) {
+            EXPECT_EQ(clock.SyncEbayClock(), 0);
+        }
+    });
+
+    clock.SyncEbayClock();
+    EXPECT_GT(nestedCalls, 0);
+    EXPECT_EQ(clock.GetNow(), Local(2008, 12, 14, 5, 45, 0));
+    EXPECT_EQ(TimePageRequests(), 1);
+}
+
+TEST_F(EbayClockTest, DestructionWaitsForARunningSynchronisation) {
+    ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk),
+                  std::chrono::milliseconds(500));
+    {
+        EbayClock clock;
+        clock.StartSync();
+    }
+    EXPECT_EQ(TimePageRequests(), 1);
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -1,0 +1,292 @@
+#include "core/ItemRefresh.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "SampleEbayProxy.h"
+#include "SampleItems.h"
+#include "WallClock.h"
+#include "core/SiteTable.h"
+#include "core/Utf8.h"
+#include "parse/HourOffset.h"
+
+namespace gavelon {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::MatchesRegex;
+
+constexpr std::size_t Germany = 7;
+
+const std::string UnitedStatesHost = "cgi.ebay.com";
+const std::string UnitedKingdomHost = "cgi.ebay.co.uk";
+const std::string GermanHost = "cgi.ebay.de";
+
+std::string ItemTarget(const std::string& number) {
+    return "/ws/eBayISAPI.dll?ViewItem&item=" + number + "&rd=1";
+}
+
+AuctionItem Numbered(const std::string& number) {
+    AuctionItem item;
+    item.eBayItemNumber = FromUtf8(number);
+    return item;
+}
+
+// A stored item whose facts a failed refresh must leave alone.
+AuctionItem StoredItem(const std::string& number) {
+    AuctionItem item = Numbered(number);
+    item.ItemID = 4;
+    item.ItemName = L"Stored Name";
+    item.CurrentBid = 12.5;
+    item.ReserveMet = 1;
+    item.BuyItNowPrice = 30;
+    item.NumberOfBids = 3;
+    item.AuctionEndTime = L"14-Dec-08 21:45:00 GMT";
+    item.CurrencyUnit = L"\u00a3";
+    item.SellerReputation = L"10 | 100%";
+    item.Quantity = 2;
+    item.Shipping = 4;
+    item.Seller = L"stored_seller";
+    item.TimeInSeconds = 1229291100;
+    return item;
+}
+
+// A page that the classic reader accepts, with every fact in place.
+std::string AcceptablePage() {
+    return "<html><head><title>Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)</title></head>"
+           "<body><td id=\"DetailsCurrentBidValue\" class=\"sectiontitle\"><b>&#163;1.00</b>"
+           "</td><a href=\"x?ViewFeedback&amp;userid=someone&amp;\">someone</a></body></html>";
+}
+
+class ItemRefreshTest : public ::testing::Test {
+protected:
+    void SetUp() override { HourOffset = 8; }
+
+    std::int64_t EndOf(const std::string& number) const {
+        return sample::ItemEndTime(*sample::FindSampleItem(number), proxy.StartTime());
+    }
+    std::string EnglishEndTimeOf(const std::string& number) const {
+        return sample::UnitedKingdomEndTime(EndOf(number) + 8 * 3600);
+    }
+
+    SampleEbayProxy proxy;
+};
+
+// The United States site is read with the classic reader whatever the page looks like; the
+// others by the current-layout sign, in any letter case.
+struct ReaderCase {
+    const char* name;
+    std::size_t site;
+    const char* layoutSign;
+    double expectedBid;
+};
+
+class ReaderChoiceTest : public ItemRefreshTest,
+                         public ::testing::WithParamInterface<ReaderCase> {};
+
+TEST_P(ReaderChoiceTest, PicksTheReaderForSiteAndLayout) {
+    const ReaderCase& test = GetParam();
+    const std::string page =
+        "<html><head><title>Lamp</title></head><body><div " + std::string(test.layoutSign) +
+        "1\"></div><td id=\"DetailsCurrentBidValue\" class=\"sectiontitle\"><b>US $1.00</b></td>"
+        "<td>Current bid:</td><td colspan=\"3\" class=\"vi-is-solid\"><span>US $2.00</span></td>"
+        "</body></html>";
+    const std::string host = test.site == UnitedStatesSite ? UnitedStatesHost : UnitedKingdomHost;
+    proxy.Pages().SetPage(host, ItemTarget("1"), {.body = page});
+
+    AuctionItem item = Numbered("1");
+    EXPECT_TRUE(RefreshItem(item, SiteTable[test.site], true));
+    EXPECT_EQ(item.CurrentBid, test.expectedBid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sites, ReaderChoiceTest,
+    ::testing::Values(ReaderCase{"UnitedStatesWithSign", UnitedStatesSite, "id=\"v4-", 1.0},
+                      ReaderCase{"UnitedKingdomWithSign", UnitedKingdomSite, "id=\"v4-", 2.0},
+                      ReaderCase{"UnitedKingdomWithCapitalSign", UnitedKingdomSite, "ID=\"V4-",
+                                 2.0},
+                      ReaderCase{"UnitedKingdomWithoutSign", UnitedKingdomSite, "id=\"v3-", 1.0},
+                      ReaderCase{"GermanyWithSign", Germany, "id=\"v4-", 2.0}),
+    [](const auto& info) { return info.param.name; });
+
+class DownloadModeTest : public ItemRefreshTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DownloadModeTest, UnitedKingdomReadsEverythingFromOnePage) {
+    AuctionItem item = Numbered("200000000001");
+    ASSERT_TRUE(RefreshItem(item, SiteTable[UnitedKingdomSite], GetParam()));
+
+    EXPECT_THAT(proxy.Requests(), ElementsAre(UnitedKingdomHost + ItemTarget("200000000001")));
+    EXPECT_EQ(item.ItemName, L"Brass Lamp");
+    EXPECT_EQ(ToUtf8(item.AuctionEndTime), EnglishEndTimeOf("200000000001"));
+    EXPECT_EQ(item.TimeInSeconds, EndOf("200000000001"));
+    EXPECT_EQ(item.CurrencyUnit, L"\u00a3");
+    EXPECT_EQ(item.CurrentBid, 45.5);
+    EXPECT_EQ(item.NumberOfBids, 12);
+}
+
+TEST_P(DownloadModeTest, GermanyTakesNameAndEndTimeTextFromTheGermanPage) {
+    AuctionItem item = Numbered("200000000001");
+    ASSERT_TRUE(RefreshItem(item, SiteTable[Germany], GetParam()));
+
+    EXPECT_THAT(proxy.Requests(), ElementsAre(UnitedKingdomHost + ItemTarget("200000000001"),
+                                              GermanHost + ItemTarget("200000000001")));
+    EXPECT_EQ(item.ItemName, L"Messinglampe");
+    EXPECT_THAT(ToUtf8(item.AuctionEndTime),
+                MatchesRegex("[0-9]{2}\\.[0-9]{2}\\.[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} MEZ"));
+    EXPECT_EQ(item.TimeInSeconds, EndOf("200000000001"));
+    EXPECT_EQ(item.CurrentBid, 45.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DownloadModeTest, ::testing::Values(true, false),
+                         [](const auto& info) {
+                             return info.param ? "OnCallerThread" : "InBackground";
+                         });
+
+// What the German page looks like when its download fails; the English name and end time stay.
+struct FailedSecondPageCase {
+    const char* name;
+    sample::SampleResponse germanPage;
+};
+
+class FailedSecondPageTest : public ItemRefreshTest,
+                             public ::testing::WithParamInterface<FailedSecondPageCase> {};
+
+TEST_P(FailedSecondPageTest, KeepsTheEnglishNameAndEndTime) {
+    proxy.Pages().SetPage(GermanHost, ItemTarget("200000000001"), GetParam().germanPage);
+
+    AuctionItem item = Numbered("200000000001");
+    EXPECT_TRUE(RefreshItem(item, SiteTable[Germany], false));
+    EXPECT_EQ(item.ItemName, L"Brass Lamp");
+    EXPECT_EQ(ToUtf8(item.AuctionEndTime), EnglishEndTimeOf("200000000001"));
+    EXPECT_EQ(item.TimeInSeconds, EndOf("200000000001"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GermanPages, FailedSecondPageTest,
+    ::testing::Values(
+        FailedSecondPageCase{"Empty", {.body = ""}},
+        // An error page whose title happens to fit the German markers is still no item page.
+        FailedSecondPageCase{"ServerError",
+                             {.status = 500,
+                              .body = "<title>Fehler bei eBay.de: (endet 01.01.09 00:00:00 MEZ)"
+                                      "</title>"}}),
+    [](const auto& info) { return info.param.name; });
+
+// A first page that is no page: the refresh fails and the stored facts stay.
+struct FirstPageCase {
+    const char* name;
+    sample::SampleResponse page;
+    bool accepted;
+};
+
+class FirstPageTest : public ItemRefreshTest,
+                      public ::testing::WithParamInterface<FirstPageCase> {};
+
+TEST_P(FirstPageTest, FailsWithoutTouchingTheItemOrReadsIt) {
+    const FirstPageCase& test = GetParam();
+    proxy.Pages().SetPage(UnitedKingdomHost, ItemTarget("5"), test.page);
+
+    const AuctionItem stored = StoredItem("5");
+    AuctionItem item = stored;
+    EXPECT_EQ(RefreshItem(item, SiteTable[UnitedKingdomSite], false), test.accepted);
+    if (test.accepted) {
+        EXPECT_NE(item, stored);
+    } else {
+        EXPECT_EQ(item, stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, FirstPageTest,
+    ::testing::Values(
+        FirstPageCase{"Empty", {.body = ""}, false},
+        FirstPageCase{"OnlyLineBreaksAndTabs", {.body = "\r\n\n\t\r\n\t\t\n"}, false},
+        // A carriage return without a line feed stays, so the page is not empty.
+        FirstPageCase{"LoneCarriageReturn", {.body = "\r"}, true},
+        FirstPageCase{"ItemPage", {.body = AcceptablePage()}, true},
+        FirstPageCase{"ServerError", {.status = 500, .body = AcceptablePage()}, false},
+        FirstPageCase{"ServiceUnavailable", {.status = 503, .body = AcceptablePage()}, false},
+        FirstPageCase{"NotFound", {.status = 404, .body = AcceptablePage()}, false}),
+    [](const auto& info) { return info.param.name; });
+
+// The sample server's items, read as the program reads them.
+struct SampleItemCase {
+    const char* name;
+    const char* number;
+    std::size_t site;
+    bool accepted;
+    std::function<void(const AuctionItem&)> check;
+};
+
+class SampleItemTest : public ItemRefreshTest,
+                       public ::testing::WithParamInterface<SampleItemCase> {};
+
+TEST_P(SampleItemTest, ReadsTheFactsItsPagesShow) {
+    const SampleItemCase& test = GetParam();
+    AuctionItem item = Numbered(test.number);
+    EXPECT_EQ(RefreshItem(item, SiteTable[test.site], false), test.accepted);
+    if (test.check) {
+        test.check(item);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, SampleItemTest,
+    ::testing::Values(
+        SampleItemCase{"ClassicUnitedStates", "200000000001", UnitedStatesSite, true,
+                       [](const AuctionItem& item) {
+                           EXPECT_EQ(item.ItemName, L"Brass Lamp");
+                           EXPECT_EQ(item.CurrencyUnit, L"US $");
+                           EXPECT_EQ(item.CurrentBid, 45.5);
+                           EXPECT_EQ(item.ReserveMet, 1);
+                           EXPECT_EQ(item.BuyItNowPrice, -1);
+                           EXPECT_EQ(item.SellerReputation, L"1523 | 99.8%");
+                           EXPECT_EQ(item.PayPalRequired, 1);
+                           EXPECT_EQ(item.Shipping, 8.5);
+                           EXPECT_EQ(item.Seller, L"brass_collector");
+                       }},
+        SampleItemCase{"CurrentLayout", "200000000002", UnitedKingdomSite, true,
+                       [](const AuctionItem& item) {
+                           EXPECT_EQ(item.ItemName, L"Pocket Watch");
+                           EXPECT_EQ(item.CurrentBid, 120);
+                           EXPECT_EQ(item.BuyItNowPrice, 250);
+                           EXPECT_EQ(item.NumberOfBids, 5);
+                           EXPECT_EQ(item.Shipping, 0);
+                           EXPECT_EQ(item.SellerReputation, L"88 | 100%");
+                           EXPECT_EQ(item.Seller, L"time@keeper.example");
+                       }},
+        SampleItemCase{"ReserveNotMet", "200000000003", UnitedKingdomSite, true,
+                       [](const AuctionItem& item) { EXPECT_EQ(item.ReserveMet, 0); }},
+        SampleItemCase{"Purchases", "200000000004", UnitedStatesSite, true,
+                       [](const AuctionItem& item) {
+                           EXPECT_EQ(item.NumberOfBids, -1);
+                           EXPECT_EQ(item.CurrentBid, -1);
+                           EXPECT_EQ(item.BuyItNowPrice, 29.99);
+                           EXPECT_EQ(item.Quantity, 10);
+                           EXPECT_EQ(item.Shipping, 0);
+                       }},
+        SampleItemCase{"EndsIn2037", "200000000006", UnitedKingdomSite, true,
+                       [](const AuctionItem& item) {
+                           EXPECT_EQ(item.TimeInSeconds,
+                                     sample::LocalSeconds(2037, 6, 30, 12, 0, 0));
+                       }},
+        SampleItemCase{"Gzip", "200000000008", UnitedKingdomSite, true,
+                       [](const AuctionItem& item) {
+                           EXPECT_EQ(item.ItemName, L"Vintage Camera");
+                           EXPECT_EQ(item.CurrentBid, 75.25);
+                       }},
+        SampleItemCase{"NotFound", "200000000009", UnitedKingdomSite, false, nullptr},
+        SampleItemCase{"Invalid", "200000000010", UnitedStatesSite, false, nullptr},
+        SampleItemCase{"UnknownNumber", "123", UnitedKingdomSite, false, nullptr},
+        SampleItemCase{"RemovedOnUnitedKingdom", "200000000011", UnitedKingdomSite, false,
+                       nullptr},
+        // The classic reader knows no removed-item page.
+        SampleItemCase{"RemovedOnUnitedStates", "200000000011", UnitedStatesSite, true,
+                       nullptr}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace gavelon

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "SampleEbay.h"
+#include "SampleServer.h"
+
+namespace gavelon {
+
+// The sample eBay served on 127.0.0.1 and set as this process's http_proxy for as long as the
+// object lives.
+class SampleEbayProxy {
+public:
+    SampleEbayProxy();
+    ~SampleEbayProxy();
+
+    sample::SampleEbay& Pages() { return m_pages; }
+    std::int64_t StartTime() const { return m_pages.StartTime(); }
+    // "host/path?query" of every request so far, in the order they arrived.
+    std::vector<std::string> Requests() const;
+
+private:
+    sample::SampleEbay m_pages;
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_requests;
+    sample::SampleServer m_server;
+};
+
+}  // namespace gavelon

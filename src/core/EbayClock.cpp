@@ -48,7 +48,9 @@ void EbayClock::OnClockTick() {
     ++m_now;
 }
 
-bool EbayClock::TimerRunning() const { return m_timerRunning; }
+bool EbayClock::TimerRunning() const {
+    return m_timerRunning;
+}
 
 void EbayClock::StartSync() {
     if (!m_syncThread.joinable()) {

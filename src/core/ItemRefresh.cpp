@@ -53,8 +53,7 @@ bool RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefi
     }
     ParseTitleAndEndTime(true, TitleMarkersOf(firstSite), englishPage, item);
 
-    const TitleMarkers selectedSite{domain, titlePrefix, nameEndMarker, endTimeMarker,
-                                    closeMarker};
+    const TitleMarkers selectedSite{domain, titlePrefix, nameEndMarker, endTimeMarker, closeMarker};
     if (unitedStates || unitedKingdom) {
         ParseTitleAndEndTime(false, selectedSite, englishPage, item);
     } else {

@@ -12,7 +12,9 @@ thread_local MessagePump CurrentPump;
 
 }  // namespace
 
-void SetMessagePump(MessagePump pump) { CurrentPump = std::move(pump); }
+void SetMessagePump(MessagePump pump) {
+    CurrentPump = std::move(pump);
+}
 
 void PumpMessages() {
     if (CurrentPump) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -78,6 +79,10 @@ struct TimePageCase {
     std::int64_t expectedNow;
     int expectedHourOffset;
 };
+
+void PrintTo(const TimePageCase& test, std::ostream* out) {
+    *out << test.name;
+}
 
 class TimePageTest : public EbayClockTest, public ::testing::WithParamInterface<TimePageCase> {};
 

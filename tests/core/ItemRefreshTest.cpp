@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "SampleEbayProxy.h"
@@ -84,6 +85,10 @@ struct ReaderCase {
     double expectedBid;
 };
 
+void PrintTo(const ReaderCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
 class ReaderChoiceTest : public ItemRefreshTest,
                          public ::testing::WithParamInterface<ReaderCase> {};
 
@@ -151,6 +156,10 @@ struct FailedSecondPageCase {
     sample::SampleResponse germanPage;
 };
 
+void PrintTo(const FailedSecondPageCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
 class FailedSecondPageTest : public ItemRefreshTest,
                              public ::testing::WithParamInterface<FailedSecondPageCase> {};
 
@@ -181,6 +190,10 @@ struct FirstPageCase {
     sample::SampleResponse page;
     bool accepted;
 };
+
+void PrintTo(const FirstPageCase& test, std::ostream* out) {
+    *out << test.name;
+}
 
 class FirstPageTest : public ItemRefreshTest,
                       public ::testing::WithParamInterface<FirstPageCase> {};
@@ -220,6 +233,10 @@ struct SampleItemCase {
     bool accepted;
     std::function<void(const AuctionItem&)> check;
 };
+
+void PrintTo(const SampleItemCase& test, std::ostream* out) {
+    *out << test.name;
+}
 
 class SampleItemTest : public ItemRefreshTest,
                        public ::testing::WithParamInterface<SampleItemCase> {};
@@ -281,11 +298,9 @@ INSTANTIATE_TEST_SUITE_P(
         SampleItemCase{"NotFound", "200000000009", UnitedKingdomSite, false, nullptr},
         SampleItemCase{"Invalid", "200000000010", UnitedStatesSite, false, nullptr},
         SampleItemCase{"UnknownNumber", "123", UnitedKingdomSite, false, nullptr},
-        SampleItemCase{"RemovedOnUnitedKingdom", "200000000011", UnitedKingdomSite, false,
-                       nullptr},
+        SampleItemCase{"RemovedOnUnitedKingdom", "200000000011", UnitedKingdomSite, false, nullptr},
         // The classic reader knows no removed-item page.
-        SampleItemCase{"RemovedOnUnitedStates", "200000000011", UnitedStatesSite, true,
-                       nullptr}),
+        SampleItemCase{"RemovedOnUnitedStates", "200000000011", UnitedStatesSite, true, nullptr}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -18,5 +18,9 @@ int RunPage(const CommandWords& words);
 int RunDb(const CommandWords& words);
 // get URL [--out FILE]: what GetPage returns for the address.
 int RunGet(const CommandWords& words);
+// refresh NUMBER [--site INDEX]: RefreshItem through the environment's proxy, and its result.
+int RunRefresh(const CommandWords& words);
+// clock: one eBay clock synchronisation; the clock's time and the hour offset it found.
+int RunClock(const CommandWords& words);
 
 }  // namespace gavelon::inspect

@@ -1,28 +1,13 @@
 #include <cstdint>
-#include <ctime>
 
 #include "Arguments.h"
 #include "Commands.h"
 #include "Json.h"
+#include "LocalTime.h"
 #include "core/Utf8.h"
 #include "parse/DateTime.h"
 
 namespace gavelon::inspect {
-namespace {
-
-std::string LocalTimeText(std::int64_t seconds) {
-    const auto time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    if (localtime_r(&time, &local) == nullptr) {
-        return "";
-    }
-    char buffer[32];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &local);
-    return std::string(buffer, length);
-}
-
-}  // namespace
-
 int RunDate(const CommandWords& words) {
     const Arguments arguments(words, {});
     const std::wstring text = FromUtf8(arguments.Positional(0, "TEXT"));

@@ -25,6 +25,8 @@ constexpr Command Commands[] = {
     {"page", "page FILE [--site INDEX] [--item NUMBER] [--site-page FILE2]", RunPage},
     {"db", "db FOLDER", RunDb},
     {"get", "get URL [--out FILE]", RunGet},
+    {"refresh", "refresh NUMBER [--site INDEX]", RunRefresh},
+    {"clock", "clock", RunClock},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -14,15 +14,18 @@ std::string PageStart(std::string_view title) {
 
 constexpr std::string_view PageEnd = "\r\n</body></html>\r\n";
 
-std::string Text(std::int64_t value) { return std::to_string(value); }
+std::string Text(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::string ClassicBody(const SampleItem& item, bool unitedStates) {
     const std::string number(item.number);
     std::string body = "<table class=\"vi-details\">\r\n";
     if (item.bidCents >= 0) {
-        body += "\t<tr><td>Current bid:</td><td id=\"DetailsCurrentBidValue\" "
-                "class=\"sectiontitle\"><b>" +
-                AmountText(item.bidCents, unitedStates) + "</b></td></tr>\r\n";
+        body +=
+            "\t<tr><td>Current bid:</td><td id=\"DetailsCurrentBidValue\" "
+            "class=\"sectiontitle\"><b>" +
+            AmountText(item.bidCents, unitedStates) + "</b></td></tr>\r\n";
     }
     if (item.reserve == Reserve::Met) {
         body += "\t<tr><td colspan=\"2\">Reserve met</td></tr>\r\n";
@@ -30,19 +33,22 @@ std::string ClassicBody(const SampleItem& item, bool unitedStates) {
         body += "\t<tr><td colspan=\"2\">Reserve not met</td></tr>\r\n";
     }
     if (item.buyItNowCents >= 0) {
-        body += "\t<tr><td><span>Buy It Now price:</span></td><td nowrap=\"yes\">"
-                "<span class=\"sectiontitle\"><b>" +
-                AmountText(item.buyItNowCents, unitedStates) + "</b></span></td></tr>\r\n";
+        body +=
+            "\t<tr><td><span>Buy It Now price:</span></td><td nowrap=\"yes\">"
+            "<span class=\"sectiontitle\"><b>" +
+            AmountText(item.buyItNowCents, unitedStates) + "</b></span></td></tr>\r\n";
     }
     if (item.purchases) {
-        body += "\t<tr><td>History:</td><td><span><a href=\"http://offer.ebay.com/ws/"
-                "eBayISAPI.dll?ViewBidsLogin&amp;item=" +
-                number + "\">Purchases</a></span></td></tr>\r\n";
+        body +=
+            "\t<tr><td>History:</td><td><span><a href=\"http://offer.ebay.com/ws/"
+            "eBayISAPI.dll?ViewBidsLogin&amp;item=" +
+            number + "\">Purchases</a></span></td></tr>\r\n";
     } else {
-        body += "\t<tr><td>History:</td><td><a href=\"http://offer.ebay.com/ws/eBayISAPI.dll?"
-                "ViewBids&amp;item=" +
-                number + "\">" + Text(item.bids) + (item.bids == 1 ? " bid" : " bids") +
-                "</a></td></tr>\r\n";
+        body +=
+            "\t<tr><td>History:</td><td><a href=\"http://offer.ebay.com/ws/eBayISAPI.dll?"
+            "ViewBids&amp;item=" +
+            number + "\">" + Text(item.bids) + (item.bids == 1 ? " bid" : " bids") +
+            "</a></td></tr>\r\n";
     }
     if (item.quantity > 0) {
         body += "\t<tr><td><span>Quantity:</span></td><td colspan=\"2\">" + Text(item.quantity) +
@@ -52,59 +58,68 @@ std::string ClassicBody(const SampleItem& item, bool unitedStates) {
     if (item.shippingCents >= 0) {
         const std::string cost =
             item.shippingCents == 0 ? "Free" : AmountText(item.shippingCents, unitedStates);
-        body += "<div id=\"ship_1\"><table><tr><th>Cost</th><th>Service</th></tr>"
-                "<tr><td class=\"vishipsectdleftborder\">" +
-                cost + "</td><td>Standard Delivery</td></tr></table></div>\r\n";
+        body +=
+            "<div id=\"ship_1\"><table><tr><th>Cost</th><th>Service</th></tr>"
+            "<tr><td class=\"vishipsectdleftborder\">" +
+            cost + "</td><td>Standard Delivery</td></tr></table></div>\r\n";
     }
     if (item.payPalRequired) {
         body += "<p>PayPal account required</p>\r\n";
     }
-    body += "<div class=\"seller\"><a href=\"http://feedback.ebay.com/ws/eBayISAPI.dll?"
-            "ViewFeedback&amp;userid=" +
-            std::string(item.seller) + "&amp;ftab=AllFeedback\">" + std::string(item.seller) +
-            "</a> (<span id=\"feedBackScoreDiv0\">" + std::string(item.feedbackScore) +
-            "</span>)<br><span id=\"feedbackPercentage3\">" + std::string(item.feedbackPercent) +
-            "</span>% Positive feedback</div>";
+    body +=
+        "<div class=\"seller\"><a href=\"http://feedback.ebay.com/ws/eBayISAPI.dll?"
+        "ViewFeedback&amp;userid=" +
+        std::string(item.seller) + "&amp;ftab=AllFeedback\">" + std::string(item.seller) +
+        "</a> (<span id=\"feedBackScoreDiv0\">" + std::string(item.feedbackScore) +
+        "</span>)<br><span id=\"feedbackPercentage3\">" + std::string(item.feedbackPercent) +
+        "</span>% Positive feedback</div>";
     return body;
 }
 
 std::string CurrentBody(const SampleItem& item, bool unitedStates) {
     std::string body = "<div id=\"v4-1\" class=\"vi-is\">\r\n<table>\r\n";
     if (item.bidCents >= 0) {
-        body += "\t<tr><td>Current bid:</td><td colspan=\"3\" class=\"vi-is-solid\">"
-                "<span class=\"vi-is1-prcp\">" +
-                AmountText(item.bidCents, unitedStates) + "</span></td></tr>\r\n";
+        body +=
+            "\t<tr><td>Current bid:</td><td colspan=\"3\" class=\"vi-is-solid\">"
+            "<span class=\"vi-is1-prcp\">" +
+            AmountText(item.bidCents, unitedStates) + "</span></td></tr>\r\n";
     }
     if (item.reserve == Reserve::Met) {
-        body += "\t<tr><td colspan=\"4\"><span class=\"vi-is-rsv\">Reserve met</span></td></tr>\r\n";
+        body +=
+            "\t<tr><td colspan=\"4\"><span class=\"vi-is-rsv\">Reserve met</span></td></tr>\r\n";
     } else if (item.reserve == Reserve::NotMet) {
-        body += "\t<tr><td colspan=\"4\"><span class=\"vi-is-rsv\">Reserve not met</span></td>"
-                "</tr>\r\n";
+        body +=
+            "\t<tr><td colspan=\"4\"><span class=\"vi-is-rsv\">Reserve not met</span></td>"
+            "</tr>\r\n";
     }
     if (item.buyItNowCents >= 0) {
-        body += "\t<tr><td>Buy It Now:</td><td class=\"vi-is-solid vi-is-tbll\">"
-                "<span class=\"vi-is1-prcp\">" +
-                AmountText(item.buyItNowCents, unitedStates) + "</span></td></tr>\r\n";
+        body +=
+            "\t<tr><td>Buy It Now:</td><td class=\"vi-is-solid vi-is-tbll\">"
+            "<span class=\"vi-is1-prcp\">" +
+            AmountText(item.buyItNowCents, unitedStates) + "</span></td></tr>\r\n";
     }
     if (item.purchases) {
-        body += "\t<tr><td>History:</td><td><span class=\"vi-is-misc\">" +
-                Text(item.quantity) + " <span>Purchased</span></span></td></tr>\r\n";
+        body += "\t<tr><td>History:</td><td><span class=\"vi-is-misc\">" + Text(item.quantity) +
+                " <span>Purchased</span></span></td></tr>\r\n";
     } else {
-        body += "\t<tr><td>History:</td><td><span class=\"vi-is-misc\"><span class=\"vi-is-teq\">"
-                "<span id=\"v4-27\">" +
-                Text(item.bids) + "</span> bids</span></span></td></tr>\r\n";
+        body +=
+            "\t<tr><td>History:</td><td><span class=\"vi-is-misc\"><span class=\"vi-is-teq\">"
+            "<span id=\"v4-27\">" +
+            Text(item.bids) + "</span> bids</span></span></td></tr>\r\n";
     }
     if (item.quantity > 0) {
         body += "\t<tr><td>Quantity:</td><td>" + Text(item.quantity) + " available</td></tr>\r\n";
     }
     body += "</table>\r\n";
     if (item.shippingCents > 0) {
-        body += "<div>Postage: <span id=\"fshippingcost\" class=\"vi-is-sh-srvccost "
-                "vi-is-hideelem vi-is-showelem\">" +
-                AmountText(item.shippingCents, unitedStates) + "</span></div>\r\n";
+        body +=
+            "<div>Postage: <span id=\"fshippingcost\" class=\"vi-is-sh-srvccost "
+            "vi-is-hideelem vi-is-showelem\">" +
+            AmountText(item.shippingCents, unitedStates) + "</span></div>\r\n";
     } else if (item.shippingCents == 0) {
-        body += "<div class=\"vi-is-clr\"><span class=\"vi-is-tese\">FREE</span> "
-                "shipping</div>\r\n";
+        body +=
+            "<div class=\"vi-is-clr\"><span class=\"vi-is-tese\">FREE</span> "
+            "shipping</div>\r\n";
     }
     if (item.payPalRequired) {
         body += "<p>PayPal account required</p>\r\n";
@@ -117,7 +132,8 @@ std::string CurrentBody(const SampleItem& item, bool unitedStates) {
             std::string(item.feedbackScore) + "</a>)<br>Positive feedback:&#160;<b>" +
             std::string(item.feedbackPercent) +
             "%</b><br><a href=\"http://shop.ebay.com/ws/eBayISAPI.dll?seller=" +
-            std::string(item.seller) + "&amp;_trksid=p4340.l2562\">See other items</a></div>"
+            std::string(item.seller) +
+            "&amp;_trksid=p4340.l2562\">See other items</a></div>"
             "\r\n</div>";
     return body;
 }
@@ -159,8 +175,8 @@ std::string AmountText(std::int64_t cents, bool unitedStates) {
 }
 
 std::string EnglishItemPage(const SampleItem& item, std::string_view title, bool unitedStates) {
-    const std::string body =
-        item.layout == Layout::Classic ? ClassicBody(item, unitedStates) : CurrentBody(item, unitedStates);
+    const std::string body = item.layout == Layout::Classic ? ClassicBody(item, unitedStates)
+                                                            : CurrentBody(item, unitedStates);
     return PageStart(title) + body + std::string(PageEnd);
 }
 

@@ -27,8 +27,7 @@ std::string Lowered(std::string text) {
 
 std::string WithoutDefaultPort(const std::string& host) {
     const auto colon = host.rfind(':');
-    return colon != std::string::npos && host.substr(colon) == ":80" ? host.substr(0, colon)
-                                                                      : host;
+    return colon != std::string::npos && host.substr(colon) == ":80" ? host.substr(0, colon) : host;
 }
 
 std::optional<std::size_t> SiteOfItemHost(const std::string& host) {
@@ -58,13 +57,19 @@ std::optional<std::string> ViewedItemNumber(const std::string& target) {
     return std::nullopt;
 }
 
-SampleResponse Page(std::string body) { return {.body = std::move(body)}; }
+SampleResponse Page(std::string body) {
+    return {.body = std::move(body)};
+}
 
-SampleResponse NotFound() { return {.status = 404, .body = NotFoundPage()}; }
+SampleResponse NotFound() {
+    return {.status = 404, .body = NotFoundPage()};
+}
 
 }  // namespace
 
-std::string ItemPageHost(std::size_t site) { return "cgi." + ToUtf8(SiteTable[site].Domain); }
+std::string ItemPageHost(std::size_t site) {
+    return "cgi." + ToUtf8(SiteTable[site].Domain);
+}
 
 SampleEbay::SampleEbay(std::int64_t startTime) : m_startTime(startTime) {}
 

@@ -20,7 +20,7 @@ struct SampleResponse {
     int status = 200;
     std::string body{};
     std::string contentType = "text/html; charset=utf-8";
-    std::string contentEncoding{};  // "gzip" when the body is compressed
+    std::string contentEncoding{};       // "gzip" when the body is compressed
     std::chrono::milliseconds delay{0};  // before the answer starts
 };
 

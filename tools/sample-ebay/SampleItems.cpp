@@ -27,8 +27,7 @@ constexpr SampleItem Items[] = {
      .feedbackPercent = "99.8",
      .payPalRequired = true},
     {.number = "200000000002",
-     .names = {"Pocket Watch", "Taschenuhr", "Zakhorloge", "Montre de poche",
-               "Reloj de bolsillo"},
+     .names = {"Pocket Watch", "Taschenuhr", "Zakhorloge", "Montre de poche", "Reloj de bolsillo"},
      .layout = Layout::Current,
      .endsAfter = 1 * Days + 2 * Hours,
      .bidCents = 12000,
@@ -85,8 +84,7 @@ constexpr SampleItem Items[] = {
      .feedbackScore = "3",
      .feedbackPercent = "100"},
     {.number = "200000000007",
-     .names = {"Grandfather Clock", "Standuhr", "Staande klok", "Horloge comtoise",
-               "Reloj de pie"},
+     .names = {"Grandfather Clock", "Standuhr", "Staande klok", "Horloge comtoise", "Reloj de pie"},
      .serving = Serving::Slow,
      .endsAfter = 3 * Days,
      .bidCents = 60000,
@@ -114,7 +112,9 @@ constexpr SampleItem Items[] = {
 
 }  // namespace
 
-std::span<const SampleItem> SampleItems() { return Items; }
+std::span<const SampleItem> SampleItems() {
+    return Items;
+}
 
 const SampleItem* FindSampleItem(std::string_view number) {
     const auto* it = std::find_if(std::begin(Items), std::end(Items),

@@ -40,7 +40,7 @@ struct SampleItem {
     Reserve reserve = Reserve::NotShown;
     int quantity = 0;                 // 0 = not shown
     std::int64_t shippingCents = -1;  // 0 = free
-    std::string_view seller{};  // as the page writes it ("%40" for "@")
+    std::string_view seller{};        // as the page writes it ("%40" for "@")
     std::string_view feedbackScore{};
     std::string_view feedbackPercent{};
     bool payPalRequired = false;

@@ -29,7 +29,9 @@ SampleServer::SampleServer(const SampleEbay& pages, RequestLog log)
     });
 }
 
-SampleServer::~SampleServer() { Stop(); }
+SampleServer::~SampleServer() {
+    Stop();
+}
 
 int SampleServer::Start(int port) {
     m_port = port == 0 ? m_server->bind_to_any_port("127.0.0.1")
@@ -67,11 +69,10 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
     const SampleResponse answer = m_pages.Respond(asked);
     if (m_log) {
         m_log(request.method + " http://" + asked.host + asked.target + " -> " +
-              std::to_string(answer.status) + " (" + std::to_string(answer.body.size()) +
-              " bytes" + (answer.contentEncoding.empty() ? "" : ", " + answer.contentEncoding) +
-              (answer.delay.count() > 0
-                   ? ", after " + std::to_string(answer.delay.count()) + " ms"
-                   : "") +
+              std::to_string(answer.status) + " (" + std::to_string(answer.body.size()) + " bytes" +
+              (answer.contentEncoding.empty() ? "" : ", " + answer.contentEncoding) +
+              (answer.delay.count() > 0 ? ", after " + std::to_string(answer.delay.count()) + " ms"
+                                        : "") +
               ")");
     }
     if (answer.delay.count() > 0 && !WaitOut(answer.delay)) {

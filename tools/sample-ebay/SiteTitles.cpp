@@ -44,7 +44,7 @@ constexpr std::string_view EnglishMonths[] = {"Jan", "Feb", "Mar", "Apr", "May",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::string_view DutchMonths[] = {"jan", "feb", "mrt", "apr", "mei", "jun",
                                             "jul", "aug", "sep", "okt", "nov", "dec"};
-constexpr std::string_view FrenchMonths[] = {"janv.", "f\u00e9vr.", "mars", "avr.",
+constexpr std::string_view FrenchMonths[] = {"janv.", "f\u00e9vr.", "mars",  "avr.",
                                              "mai",   "juin",       "juil.", "ao\u00fbt",
                                              "sept.", "oct.",       "nov.",  "d\u00e9c."};
 constexpr std::string_view SpanishMonths[] = {"ene", "feb", "mar", "abr", "may", "jun",
@@ -79,7 +79,9 @@ std::string WithItemNumber(std::string_view text, std::string_view number) {
 
 }  // namespace
 
-Language SiteLanguage(std::size_t site) { return Styles[site].language; }
+Language SiteLanguage(std::size_t site) {
+    return Styles[site].language;
+}
 
 std::string UnitedStatesTitle(const SampleItem& item, std::int64_t endTime) {
     return std::string(item.names[English]) + " - eBay (item " + std::string(item.number) +

@@ -9,9 +9,9 @@ namespace {
 
 constexpr std::string_view ShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::string_view LongMonths[] = {"January", "February", "March",     "April",
-                                           "May",     "June",     "July",      "August",
-                                           "September", "October", "November", "December"};
+constexpr std::string_view LongMonths[] = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
 constexpr std::string_view Weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                          "Thursday", "Friday", "Saturday"};
 
@@ -21,7 +21,7 @@ WallClock LocalWallClock(std::int64_t seconds) {
     const auto time = static_cast<std::time_t>(seconds);
     std::tm local{};
     localtime_r(&time, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,  local.tm_hour,
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
             local.tm_min,         local.tm_sec,     local.tm_wday, local.tm_isdst > 0};
 }
 
@@ -49,13 +49,15 @@ std::string ClockText(const WallClock& clock) {
 std::string UnitedStatesEndTime(std::int64_t seconds) {
     const WallClock clock = LocalWallClock(seconds);
     return std::string(ShortMonths[clock.month - 1]) + "-" + TwoDigits(clock.day) + "-" +
-           TwoDigits(clock.year) + " " + ClockText(clock) + (clock.daylightSaving ? " PDT" : " PST");
+           TwoDigits(clock.year) + " " + ClockText(clock) +
+           (clock.daylightSaving ? " PDT" : " PST");
 }
 
 std::string UnitedKingdomEndTime(std::int64_t seconds) {
     const WallClock clock = LocalWallClock(seconds);
     return TwoDigits(clock.day) + "-" + std::string(ShortMonths[clock.month - 1]) + "-" +
-           TwoDigits(clock.year) + " " + ClockText(clock) + (clock.daylightSaving ? " BST" : " GMT");
+           TwoDigits(clock.year) + " " + ClockText(clock) +
+           (clock.daylightSaving ? " BST" : " GMT");
 }
 
 std::string OfficialTimeLine(std::int64_t seconds, const std::string& zone) {

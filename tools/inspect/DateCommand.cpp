@@ -8,6 +8,7 @@
 #include "parse/DateTime.h"
 
 namespace gavelon::inspect {
+
 int RunDate(const CommandWords& words) {
     const Arguments arguments(words, {});
     const std::wstring text = FromUtf8(arguments.Positional(0, "TEXT"));

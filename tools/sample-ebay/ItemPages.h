@@ -18,9 +18,4 @@ std::string InvalidItemPage();
 std::string RemovedItemPage();
 std::string NotFoundPage();
 
-// "US $1,234.56" / "£1,234.56".
-std::string AmountText(std::int64_t cents, bool unitedStates);
-// & < > and " written as character references.
-std::string EscapeHtml(std::string_view text);
-
 }  // namespace gavelon::sample

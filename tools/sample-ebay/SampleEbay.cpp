@@ -30,6 +30,11 @@ std::string WithoutDefaultPort(const std::string& host) {
     return colon != std::string::npos && host.substr(colon) == ":80" ? host.substr(0, colon) : host;
 }
 
+// "cgi.<domain>", as the item page addresses name the site's host.
+std::string ItemPageHost(std::size_t site) {
+    return "cgi." + ToUtf8(SiteTable[site].Domain);
+}
+
 std::optional<std::size_t> SiteOfItemHost(const std::string& host) {
     for (std::size_t site = 0; site < SiteCount; ++site) {
         if (host == ItemPageHost(site)) {
@@ -66,10 +71,6 @@ SampleResponse NotFound() {
 }
 
 }  // namespace
-
-std::string ItemPageHost(std::size_t site) {
-    return "cgi." + ToUtf8(SiteTable[site].Domain);
-}
 
 SampleEbay::SampleEbay(std::int64_t startTime) : m_startTime(startTime) {}
 

@@ -46,7 +46,4 @@ private:
     std::map<std::pair<std::string, std::string>, SampleResponse> m_fixedPages;
 };
 
-// "cgi.<domain>" for each site, as the item page addresses name it.
-std::string ItemPageHost(std::size_t site);
-
 }  // namespace gavelon::sample

@@ -79,10 +79,6 @@ std::string WithItemNumber(std::string_view text, std::string_view number) {
 
 }  // namespace
 
-Language SiteLanguage(std::size_t site) {
-    return Styles[site].language;
-}
-
 std::string UnitedStatesTitle(const SampleItem& item, std::int64_t endTime) {
     return std::string(item.names[English]) + " - eBay (item " + std::string(item.number) +
            " end time " + UnitedStatesEndTime(endTime) + ")";

@@ -16,7 +16,6 @@ std::string UnitedStatesTitle(const SampleItem& item, std::int64_t endTime);
 std::string UnitedKingdomTitle(const SampleItem& item, std::int64_t endTime);
 // The title of site row `site` (1 to 13), the name in the site's language.
 std::string NationalSiteTitle(std::size_t site, const SampleItem& item, std::int64_t endTime);
-Language SiteLanguage(std::size_t site);
 
 // Hours from the United States official time to the United Kingdom time on the sample pages.
 inline constexpr std::int64_t UnitedKingdomHoursAhead = 8;

@@ -12,6 +12,8 @@
 #include "parse/Text.h"
 #include "parse/Title.h"
 
+#include "RatioReporter.h"
+
 namespace {
 
 using namespace gavelon;
@@ -116,20 +118,6 @@ BENCHMARK_CAPTURE(LowerCase, Classic, ClassicLayout)->Unit(benchmark::kMicroseco
 BENCHMARK_CAPTURE(ReadPage, Classic, ClassicLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LowerCase, Current, CurrentLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadPage, Current, CurrentLayout)->Unit(benchmark::kMicrosecond);
-
-// Prints as usual and keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 

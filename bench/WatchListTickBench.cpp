@@ -11,6 +11,8 @@
 
 #include "core/WatchList.h"
 
+#include "RatioReporter.h"
+
 namespace {
 
 using namespace gavelon;
@@ -143,20 +145,6 @@ void SnprintfNumbers(benchmark::State& state) {
 
 BENCHMARK(TimerTick)->Unit(benchmark::kMillisecond);
 BENCHMARK(SnprintfNumbers)->Unit(benchmark::kMillisecond);
-
-// Prints as usual and keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 

@@ -11,24 +11,15 @@
 #include "SampleEbayProxy.h"
 #include "core/MessagePump.h"
 #include "parse/HourOffset.h"
+#include "WallClock.h"
 
 namespace gavelon {
 namespace {
 
+using sample::LocalSeconds;
+
 const std::string TimeHost = "cgi.ebay.co.uk";
 const std::string TimeTarget = "/ws/eBayISAPI.dll?EbayTime";
-
-std::int64_t Local(int year, int month, int day, int hour, int minute, int second) {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local));
-}
 
 std::string TimePage(const std::string& usLabel, const std::string& usTime,
                      const std::string& ukLabel, const std::string& ukTime) {
@@ -107,18 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, TimePageTest,
     ::testing::Values(
         TimePageCase{"Example", TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk),
-                     true, Local(2008, 12, 14, 5, 45, 0), 8},
+                     true, LocalSeconds(2008, 12, 14, 5, 45, 0), 8},
         TimePageCase{"MixedCaseLabels",
                      TimePage("EBAY.com (eBay TIME)", ExampleUs, "Ebay Uk", ExampleUk), true,
-                     Local(2008, 12, 14, 5, 45, 0), 8},
+                     LocalSeconds(2008, 12, 14, 5, 45, 0), 8},
         TimePageCase{"SevenHoursFiftyNineMinutesAhead",
                      TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK",
                               "Sunday, 14 December, 2008 13:44:00 GMT"),
-                     true, Local(2008, 12, 14, 5, 45, 0), 7},
+                     true, LocalSeconds(2008, 12, 14, 5, 45, 0), 7},
         TimePageCase{"ThirtyMinutesBehind",
                      TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK",
                               "Sunday, 14 December, 2008 05:15:00 GMT"),
-                     true, Local(2008, 12, 14, 5, 45, 0), 0},
+                     true, LocalSeconds(2008, 12, 14, 5, 45, 0), 0},
         TimePageCase{"NeitherLine", TimePage("", "", "", ""), false, 0, 8}),
     [](const auto& info) { return info.param.name; });
 
@@ -128,7 +119,7 @@ TEST_F(EbayClockTest, OnlyTheUnitedStatesLineSetsTheClockAndMeasuresTheOffsetFro
     const std::int64_t oldUkTime = clock.GetNow() + 8 * 3600;
 
     clock.SyncEbayClock();
-    const std::int64_t usTime = Local(2008, 12, 14, 5, 45, 0);
+    const std::int64_t usTime = LocalSeconds(2008, 12, 14, 5, 45, 0);
     EXPECT_EQ(clock.GetNow(), usTime);
     EXPECT_EQ(HourOffset, (oldUkTime - usTime) / 3600);
 }
@@ -140,7 +131,7 @@ TEST_F(EbayClockTest, TenTicksAfterTheExampleAreTenSecondsLater) {
     for (int tick = 0; tick < 10; ++tick) {
         clock.OnClockTick();
     }
-    EXPECT_EQ(clock.GetNow(), Local(2008, 12, 14, 5, 45, 10));
+    EXPECT_EQ(clock.GetNow(), LocalSeconds(2008, 12, 14, 5, 45, 10));
 }
 
 TEST_F(EbayClockTest, StandsStillUntilTheFirstSynchronisationThenRunsOnItsOwn) {
@@ -151,7 +142,7 @@ TEST_F(EbayClockTest, StandsStillUntilTheFirstSynchronisationThenRunsOnItsOwn) {
     EXPECT_FALSE(clock.TimerRunning());
 
     clock.SyncEbayClock();
-    const std::int64_t synchronised = Local(2008, 12, 14, 5, 45, 0);
+    const std::int64_t synchronised = LocalSeconds(2008, 12, 14, 5, 45, 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (clock.GetNow() == synchronised && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -174,7 +165,7 @@ TEST_F(EbayClockTest, SynchronisationsDuringOneAnotherMakeOneDownload) {
 
     clock.SyncEbayClock();
     EXPECT_GT(nestedCalls, 0);
-    EXPECT_EQ(clock.GetNow(), Local(2008, 12, 14, 5, 45, 0));
+    EXPECT_EQ(clock.GetNow(), LocalSeconds(2008, 12, 14, 5, 45, 0));
     EXPECT_EQ(TimePageRequests(), 1);
 }
 

@@ -1,0 +1,67 @@
+#include "ui/DesktopNotifications.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+
+#include "core/WatchListPorts.h"
+#include "ui/AppIdentity.h"
+#include "ui/QtText.h"
+
+namespace gavelon {
+namespace {
+
+const QString Service = QStringLiteral("org.freedesktop.Notifications");
+const QString Path = QStringLiteral("/org/freedesktop/Notifications");
+const QString Interface = QStringLiteral("org.freedesktop.Notifications");
+const QString OpenAction = QStringLiteral("open");
+
+}  // namespace
+
+DesktopNotifications::DesktopNotifications(const QDBusConnection& bus, BrowserOpener& opener,
+                                           QObject* parent)
+    : QObject(parent), m_bus(bus), m_opener(opener) {
+    if (m_bus.isConnected()) {
+        m_bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
+                      SLOT(OnActionInvoked(uint, QString)));
+        m_bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
+                      SLOT(OnNotificationClosed(uint, uint)));
+    }
+}
+
+bool DesktopNotifications::Post(const QString& summary, const QString& body, const QString& url) {
+    if (!m_bus.isConnected() || !m_bus.interface() ||
+        !m_bus.interface()->isServiceRegistered(Service).value()) {
+        return false;
+    }
+    QDBusMessage notify =
+        QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
+    // The body may hold markup for the service, so the page's text is escaped.
+    notify << ApplicationTitle << uint(0) << QStringLiteral("gavelon") << summary
+           << body.toHtmlEscaped() << QStringList{OpenAction, QStringLiteral("Open auction")}
+           << QVariantMap{} << int(-1);
+    // Asynchronous: a slow service must not hold up the count-down.
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, url](QDBusPendingCallWatcher* finished) {
+                const QDBusPendingReply<uint> reply = *finished;
+                if (reply.isValid()) {
+                    m_urls.insert(reply.value(), url);
+                }
+                finished->deleteLater();
+            });
+    return true;
+}
+
+void DesktopNotifications::OnActionInvoked(uint id, const QString& action) {
+    const auto found = m_urls.constFind(id);
+    if (found != m_urls.cend() && (action == OpenAction || action == u"default")) {
+        m_opener.Open(ToWide(*found));
+    }
+}
+
+void DesktopNotifications::OnNotificationClosed(uint id, uint) { m_urls.remove(id); }
+
+}  // namespace gavelon

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QObject>
+
+namespace gavelon {
+
+class BrowserOpener;
+
+// Posts alerts to the desktop's notification service (org.freedesktop.Notifications), each with
+// an "Open auction" action that opens its address, so an alert is seen while the window is
+// hidden. Where no such service runs, nothing is posted.
+class DesktopNotifications : public QObject {
+    Q_OBJECT
+
+public:
+    DesktopNotifications(const QDBusConnection& bus, BrowserOpener& opener,
+                         QObject* parent = nullptr);
+
+    // False when no notification service runs on the bus.
+    bool Post(const QString& summary, const QString& body, const QString& url);
+
+private slots:
+    void OnActionInvoked(uint id, const QString& action);
+    void OnNotificationClosed(uint id, uint reason);
+
+private:
+    QDBusConnection m_bus;
+    BrowserOpener& m_opener;
+    QHash<uint, QString> m_urls;
+};
+
+}  // namespace gavelon

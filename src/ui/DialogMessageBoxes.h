@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "core/WatchListPorts.h"
+
+namespace gavelon {
+
+// Modal message boxes over the main window, captioned with the program's name.
+class DialogMessageBoxes : public MessageBoxes {
+public:
+    explicit DialogMessageBoxes(QWidget* owner) : m_owner(owner) {}
+
+    void ShowMessage(const std::wstring& text) override;
+    bool AskYesNo(const std::wstring& question) override;
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
+}  // namespace gavelon

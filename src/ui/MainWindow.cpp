@@ -1,0 +1,147 @@
+#include "ui/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+
+#include "ui/AppIdentity.h"
+
+namespace gavelon {
+namespace {
+
+const QString GeometryKey = QStringLiteral("MainWindow/Geometry");
+const QString StateKey = QStringLiteral("MainWindow/State");
+const QString StatusBarKey = QStringLiteral("MainWindow/StatusBar");
+constexpr int DefaultWidth = 980;
+constexpr int DefaultHeight = 560;
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_panel(this) {
+    setWindowTitle(Tagline + QStringLiteral(" - ") + WindowTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/gavelon.svg")));
+    setCentralWidget(&m_panel);
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+    resize(DefaultWidth, DefaultHeight);
+    RestoreLayout();
+}
+
+QAction* MainWindow::MakeCommand(const QString& text, const QString& icon, const QString& prompt,
+                                 const QString& tip) {
+    auto* action = new QAction(text, this);
+    if (!icon.isEmpty()) {
+        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
+    }
+    action->setStatusTip(prompt);
+    action->setToolTip(tip);
+    return action;
+}
+
+void MainWindow::BuildMenus() {
+    m_refresh = MakeCommand(QStringLiteral("Refresh"), QStringLiteral("refresh"),
+                            QStringLiteral("Refresh list"), QStringLiteral("Refresh"));
+    m_openInBrowser =
+        MakeCommand(QStringLiteral("Open in Browser"), QStringLiteral("open-in-browser"),
+                    QStringLiteral("Open item in web browser"), QStringLiteral("Open in browser"));
+    m_deleteItem = MakeCommand(QStringLiteral("Delete Item"), QStringLiteral("delete-item"),
+                               QStringLiteral("Delete item from watch list"),
+                               QStringLiteral("Delete Item"));
+    m_preferences = MakeCommand(QStringLiteral("Preferences..."), QStringLiteral("preferences"),
+                                QStringLiteral("Configure preferences"),
+                                QStringLiteral("Preferences"));
+    m_exit = MakeCommand(QStringLiteral("E&xit"), QString(), QStringLiteral("Quit the application"),
+                         QStringLiteral("Exit"));
+    m_about = MakeCommand(QStringLiteral("&About Gavelon..."), QStringLiteral("about"),
+                          QStringLiteral("Display program information, version number and copyright"),
+                          QStringLiteral("About"));
+    connect(m_refresh, &QAction::triggered, this, &MainWindow::RefreshRequested);
+    connect(m_openInBrowser, &QAction::triggered, this, &MainWindow::OpenInBrowserRequested);
+    connect(m_deleteItem, &QAction::triggered, this, &MainWindow::DeleteItemRequested);
+    connect(m_preferences, &QAction::triggered, this, &MainWindow::PreferencesRequested);
+    connect(m_exit, &QAction::triggered, this, &QWidget::close);
+    connect(m_about, &QAction::triggered, this, &MainWindow::ShowAbout);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addActions({m_refresh, m_openInBrowser, m_deleteItem});
+    file->addSeparator();
+    file->addAction(m_preferences);
+    file->addSeparator();
+    file->addAction(m_exit);
+    m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(m_about);
+}
+
+void MainWindow::BuildToolBar() {
+    m_toolBar = addToolBar(QStringLiteral("Standard"));
+    m_toolBar->setObjectName(QStringLiteral("Standard"));
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->addActions({m_refresh, m_openInBrowser, m_deleteItem});
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_preferences);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_about);
+
+    QAction* showToolBar = m_toolBar->toggleViewAction();
+    showToolBar->setText(QStringLiteral("&Toolbar"));
+    showToolBar->setStatusTip(QStringLiteral("Show or hide the toolbar"));
+    m_viewMenu->addAction(showToolBar);
+}
+
+void MainWindow::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    // A normal pane: command prompts cover it while they show, and it shows again after.
+    m_idle = new QLabel(QStringLiteral("Ready"), bar);
+    bar->addWidget(m_idle, 1);
+    new LockKeyIndicators(*bar);
+
+    QAction* showStatusBar = m_viewMenu->addAction(QStringLiteral("&Status Bar"));
+    showStatusBar->setCheckable(true);
+    showStatusBar->setChecked(true);
+    showStatusBar->setStatusTip(QStringLiteral("Show or hide the status bar"));
+    connect(showStatusBar, &QAction::toggled, bar, &QWidget::setVisible);
+    connect(m_viewMenu, &QMenu::aboutToShow, showStatusBar,
+            [showStatusBar, bar] { showStatusBar->setChecked(!bar->isHidden()); });
+}
+
+void MainWindow::RestoreLayout() {
+    const QSettings settings(SettingsOrganization, SettingsApplication);
+    restoreGeometry(settings.value(GeometryKey).toByteArray());
+    restoreState(settings.value(StateKey).toByteArray());
+    statusBar()->setVisible(settings.value(StatusBarKey, true).toBool());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QSettings settings(SettingsOrganization, SettingsApplication);
+    settings.setValue(GeometryKey, saveGeometry());
+    settings.setValue(StateKey, saveState());
+    settings.setValue(StatusBarKey, !statusBar()->isHidden());
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::BringToFront() {
+    if (isMinimized()) {
+        showNormal();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::ShowAbout() {
+    QMessageBox about(this);
+    about.setWindowTitle(QStringLiteral("About Gavelon"));
+    about.setIconPixmap(QIcon(QStringLiteral(":/icons/gavelon.svg")).pixmap(48, 48));
+    about.setText(QStringLiteral("Gavelon, Version 1.0"));
+    about.setInformativeText(QStringLiteral("Copyright (C) Brindlecote"));
+    about.setStandardButtons(QMessageBox::Ok);
+    about.exec();
+}
+
+}  // namespace gavelon

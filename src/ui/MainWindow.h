@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QToolBar>
+
+#include "ui/LockKeyIndicators.h"
+#include "ui/WatchListPanel.h"
+
+namespace gavelon {
+
+// The main window: menu bar, toolbar and status bar around the watch-list form. The commands
+// are only announced here; the watch list acts on them.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    WatchListPanel& Panel() { return m_panel; }
+    QAction& RefreshAction() { return *m_refresh; }
+    QAction& OpenInBrowserAction() { return *m_openInBrowser; }
+    QAction& DeleteItemAction() { return *m_deleteItem; }
+    QAction& PreferencesAction() { return *m_preferences; }
+    QAction& AboutAction() { return *m_about; }
+    QToolBar& ToolBar() { return *m_toolBar; }
+    const QLabel& IdleMessage() const { return *m_idle; }
+
+    // Brings the window to the front, also from minimised.
+    void BringToFront();
+    void ShowAbout();
+
+signals:
+    void RefreshRequested();
+    void OpenInBrowserRequested();
+    void DeleteItemRequested();
+    void PreferencesRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* MakeCommand(const QString& text, const QString& icon, const QString& prompt,
+                         const QString& tip);
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+    void RestoreLayout();
+
+    WatchListPanel m_panel;
+    QAction* m_refresh = nullptr;
+    QAction* m_openInBrowser = nullptr;
+    QAction* m_deleteItem = nullptr;
+    QAction* m_preferences = nullptr;
+    QAction* m_about = nullptr;
+    QAction* m_exit = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_idle = nullptr;
+};
+
+}  // namespace gavelon

@@ -1,0 +1,61 @@
+#include "ui/PopupEndingAlerts.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "ui/AlertPlacement.h"
+#include "ui/QtText.h"
+
+namespace gavelon {
+namespace {
+
+constexpr int AlertGap = 6;
+
+}  // namespace
+
+PopupEndingAlerts::PopupEndingAlerts(BrowserOpener& opener,
+                                     std::unique_ptr<DesktopNotifications> notifications,
+                                     std::chrono::milliseconds autoClose)
+    : m_opener(opener), m_notifications(std::move(notifications)), m_autoClose(autoClose) {}
+
+std::vector<AlertPopup*> PopupEndingAlerts::OpenAlerts() const {
+    std::vector<AlertPopup*> open;
+    for (const QPointer<AlertPopup>& alert : m_open) {
+        if (alert && alert->isVisible()) {
+            open.push_back(alert);
+        }
+    }
+    return open;
+}
+
+void PopupEndingAlerts::ShowEndingAlert(const std::wstring&, const std::wstring& itemName,
+                                        const std::wstring& itemPageUrl) {
+    std::erase_if(m_open, [](const QPointer<AlertPopup>& alert) { return alert.isNull(); });
+    const QString name = FromWide(itemName);
+    const QString url = FromWide(itemPageUrl);
+    auto* alert = new AlertPopup(name, m_autoClose);
+    // The address was fixed when the alert was raised; later site changes do not move it.
+    QObject::connect(alert, &AlertPopup::LinkClicked, alert,
+                     [this, url] { m_opener.Open(ToWide(url)); });
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    std::vector<QRect> taken;
+    for (AlertPopup* open : OpenAlerts()) {
+        // An alert still sliding counts at the place it is sliding to.
+        taken.push_back(open->Place());
+    }
+    const QRect place = PlaceAlert(available, alert->size(), taken, AlertGap);
+    m_open.emplace_back(alert);
+    alert->SlideIn(place, available.bottom() + 1);
+
+    if (m_notifications) {
+        m_notifications->Post(QStringLiteral("Auction Ending Alert"),
+                              QStringLiteral("eBay auction listed below is about to end!\n") + name,
+                              url);
+    }
+}
+
+}  // namespace gavelon

@@ -1,0 +1,153 @@
+#include "ui/WatchListGrid.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <vector>
+
+#include "ui/NoFocusFrameDelegate.h"
+#include "ui/QtText.h"
+
+namespace gavelon {
+namespace {
+
+constexpr int CellPadding = 10;
+constexpr int RowPadding = 6;
+constexpr double HeaderHeightFactor = 1.7;
+
+}  // namespace
+
+WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(this) {
+    setModel(&m_model);
+    setHorizontalHeader(&m_header);
+    m_header.setModel(&m_model);
+    QFont bold = font();
+    bold.setBold(true);
+    m_header.setFont(bold);
+    m_header.setSectionResizeMode(QHeaderView::Interactive);
+    m_header.setMinimumSectionSize(8);
+    setItemDelegate(new NoFocusFrameDelegate(this));
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + RowPadding);
+
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setCornerButtonEnabled(false);
+    setMouseTracking(true);
+
+    connect(&m_header, &QHeaderView::sectionClicked, this, &WatchListGrid::SortByColumn);
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { emit CellClicked(index.row() + 1, index.column()); });
+}
+
+int WatchListGrid::RowCount() const { return m_model.rowCount() + 1; }
+
+void WatchListGrid::AppendRow() { m_model.AppendRow(); }
+
+void WatchListGrid::DeleteRow(int row) { m_model.RemoveRow(row - 1); }
+
+std::wstring WatchListGrid::Text(int row, int column) const {
+    if (row == 0) {
+        return column >= 0 && column < WatchListColumnCount
+                   ? std::wstring(WatchListColumnTitles[column])
+                   : std::wstring();
+    }
+    return ToWide(m_model.Text(row - 1, column));
+}
+
+void WatchListGrid::SetCell(int row, int column, const std::wstring& text, Rgb background,
+                            std::optional<double> sortValue) {
+    m_model.SetCell(row - 1, column, FromWide(text), background, sortValue);
+}
+
+void WatchListGrid::SetTimeLeft(int row, const std::wstring& text, Rgb textColour) {
+    m_model.SetTimeLeft(row - 1, FromWide(text), textColour);
+}
+
+void WatchListGrid::MakeLinkCell(int row, int column) { m_model.MakeLinkCell(row - 1, column); }
+
+std::int64_t WatchListGrid::Hidden(int row, HiddenValue which) const {
+    return m_model.Hidden(row - 1, which);
+}
+
+void WatchListGrid::SetHidden(int row, HiddenValue which, std::int64_t value) {
+    m_model.SetHidden(row - 1, which, value);
+}
+
+bool WatchListGrid::IsRowSelected(int row) const {
+    const QModelIndex first = m_model.index(row - 1, 0);
+    return first.isValid() && selectionModel()->isSelected(first);
+}
+
+void WatchListGrid::RedrawAll() {
+    m_header.viewport()->update();
+    viewport()->update();
+}
+
+void WatchListGrid::SortByColumn(int column) {
+    if (column < 0 || column >= WatchListColumnCount) {
+        return;
+    }
+    if (column == m_sortColumn) {
+        m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    } else {
+        m_sortColumn = column;
+        m_sortOrder = Qt::AscendingOrder;
+    }
+    m_model.sort(m_sortColumn, m_sortOrder);
+}
+
+void WatchListGrid::SizeColumnsToTexts() {
+    const QFontMetrics metrics(font());
+    std::vector<int> widths(WatchListColumnCount);
+    for (int column = 0; column < WatchListColumnCount; ++column) {
+        widths[column] = m_header.TitleWordWidth(column);
+    }
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        for (int column = 0; column < WatchListColumnCount; ++column) {
+            const int width = metrics.horizontalAdvance(m_model.Text(row, column)) + CellPadding;
+            widths[column] = std::max(widths[column], width);
+        }
+    }
+    // What is left of the width is shared out among the columns.
+    int total = 0;
+    for (int width : widths) {
+        total += width;
+    }
+    const int spare = std::max(0, viewport()->width() - total);
+    for (int column = 0; column < WatchListColumnCount; ++column) {
+        const int share = spare / WatchListColumnCount + (column < spare % WatchListColumnCount);
+        m_header.resizeSection(column, widths[column] + share);
+    }
+}
+
+void WatchListGrid::Layout() {
+    SizeColumnsToTexts();
+    const int titleHeight = m_header.WrappedTitleHeight();
+    m_header.SetHeight(static_cast<int>(titleHeight * HeaderHeightFactor));
+    updateGeometries();
+}
+
+void WatchListGrid::mouseMoveEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && m_model.IsLinkCell(index.row(), index.column())) {
+        viewport()->setCursor(Qt::PointingHandCursor);
+    } else {
+        viewport()->unsetCursor();
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void WatchListGrid::leaveEvent(QEvent* event) {
+    viewport()->unsetCursor();
+    QTableView::leaveEvent(event);
+}
+
+}  // namespace gavelon

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHeaderView>
+
+namespace gavelon {
+
+// The grid's title row: white bold titles on green that wrap inside their column. Its height
+// is set from outside, from the height the wrapped titles need.
+class WatchListHeader : public QHeaderView {
+    Q_OBJECT
+
+public:
+    explicit WatchListHeader(QWidget* parent = nullptr);
+
+    // The width of the longest word of the section's title, padding included.
+    int TitleWordWidth(int section) const;
+    // The height that the wrapped titles need at the sections' current widths.
+    int WrappedTitleHeight() const;
+    void SetHeight(int height);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+private:
+    QString Title(int section) const;
+
+    int m_height = 0;
+};
+
+}  // namespace gavelon

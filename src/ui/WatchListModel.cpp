@@ -1,0 +1,192 @@
+#include "ui/WatchListModel.h"
+
+#include <QBrush>
+#include <QFont>
+
+#include <algorithm>
+#include <numeric>
+
+#include "ui/QtText.h"
+
+namespace gavelon {
+
+int WatchListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int WatchListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : WatchListColumnCount;
+}
+
+QVariant WatchListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    const Cell& cell = m_rows[index.row()].cells[index.column()];
+    switch (role) {
+        case Qt::DisplayRole:
+            return cell.text;
+        case Qt::BackgroundRole:
+            return QBrush(ToQColor(cell.background));
+        case Qt::ForegroundRole:
+            if (cell.link) {
+                return QBrush(ToQColor(LinkText));
+            }
+            return cell.textColour ? QVariant(QBrush(ToQColor(*cell.textColour))) : QVariant();
+        case Qt::FontRole:
+            if (cell.link) {
+                // Only the underline is set, so the view's own font supplies the rest.
+                QFont underlined;
+                underlined.setUnderline(true);
+                return underlined;
+            }
+            return {};
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        default:
+            return {};
+    }
+}
+
+QVariant WatchListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= WatchListColumnCount) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return FromWide(WatchListColumnTitles[section]);
+    }
+    if (role == Qt::InitialSortOrderRole) {
+        return Qt::AscendingOrder;
+    }
+    return {};
+}
+
+bool WatchListModel::RowLess(const Row& a, const Row& b, int column) const {
+    if (column == EndTimeColumn || column == TimeLeftColumn) {
+        const auto endTime = static_cast<std::size_t>(HiddenValue::EndTime);
+        return a.hidden[endTime] < b.hidden[endTime];
+    }
+    const Cell& left = a.cells[column];
+    const Cell& right = b.cells[column];
+    // Cells with a value come first, by value; the rest ("N/A", text columns) by text.
+    if (left.sortValue.has_value() != right.sortValue.has_value()) {
+        return left.sortValue.has_value();
+    }
+    if (left.sortValue && *left.sortValue != *right.sortValue) {
+        return *left.sortValue < *right.sortValue;
+    }
+    if (left.sortValue) {
+        return false;
+    }
+    return left.text < right.text;
+}
+
+void WatchListModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= WatchListColumnCount) {
+        return;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> oldRowAt(m_rows.size());
+    std::iota(oldRowAt.begin(), oldRowAt.end(), 0);
+    std::stable_sort(oldRowAt.begin(), oldRowAt.end(), [&](int a, int b) {
+        return order == Qt::AscendingOrder ? RowLess(m_rows[a], m_rows[b], column)
+                                           : RowLess(m_rows[b], m_rows[a], column);
+    });
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    std::vector<int> newPlace(m_rows.size());
+    for (std::size_t i = 0; i < oldRowAt.size(); ++i) {
+        sorted.push_back(std::move(m_rows[oldRowAt[i]]));
+        newPlace[oldRowAt[i]] = static_cast<int>(i);
+    }
+    m_rows = std::move(sorted);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+        after.push_back(this->index(newPlace[index.row()], index.column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void WatchListModel::AppendRow() {
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    m_rows.emplace_back();
+    endInsertRows();
+}
+
+void WatchListModel::RemoveRow(int row) {
+    if (row < 0 || row >= rowCount()) {
+        return;
+    }
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void WatchListModel::SetCell(int row, int column, const QString& text, Rgb background,
+                             std::optional<double> sortValue) {
+    if (!checkIndex(index(row, column))) {
+        return;
+    }
+    Cell& cell = m_rows[row].cells[column];
+    cell.text = text;
+    cell.background = background;
+    cell.sortValue = sortValue;
+    const QModelIndex changed = index(row, column);
+    emit dataChanged(changed, changed);
+}
+
+void WatchListModel::SetTimeLeft(int row, const QString& text, Rgb textColour) {
+    if (row < 0 || row >= rowCount()) {
+        return;
+    }
+    Cell& cell = m_rows[row].cells[TimeLeftColumn];
+    cell.text = text;
+    cell.textColour = textColour;
+    const QModelIndex changed = index(row, TimeLeftColumn);
+    emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::ForegroundRole});
+}
+
+void WatchListModel::MakeLinkCell(int row, int column) {
+    if (!checkIndex(index(row, column))) {
+        return;
+    }
+    m_rows[row].cells[column].link = true;
+    const QModelIndex changed = index(row, column);
+    emit dataChanged(changed, changed, {Qt::ForegroundRole, Qt::FontRole});
+}
+
+bool WatchListModel::IsLinkCell(int row, int column) const {
+    return checkIndex(index(row, column)) && m_rows[row].cells[column].link;
+}
+
+const QString& WatchListModel::Text(int row, int column) const {
+    static const QString empty;
+    if (!checkIndex(index(row, column))) {
+        return empty;
+    }
+    return m_rows[row].cells[column].text;
+}
+
+std::int64_t WatchListModel::Hidden(int row, HiddenValue which) const {
+    if (row < 0 || row >= rowCount()) {
+        return 0;
+    }
+    return m_rows[row].hidden[static_cast<std::size_t>(which)];
+}
+
+void WatchListModel::SetHidden(int row, HiddenValue which, std::int64_t value) {
+    if (row < 0 || row >= rowCount()) {
+        return;
+    }
+    m_rows[row].hidden[static_cast<std::size_t>(which)] = value;
+}
+
+void WatchListModel::ResetAll() {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, WatchListColumnCount - 1));
+}
+
+}  // namespace gavelon

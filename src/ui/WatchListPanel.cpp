@@ -1,0 +1,83 @@
+#include "ui/WatchListPanel.h"
+
+#include <QResizeEvent>
+
+#include <algorithm>
+
+#include "core/SiteTable.h"
+#include "ui/DialogUnits.h"
+#include "ui/QtText.h"
+
+namespace gavelon {
+
+WatchListPanel::WatchListPanel(QWidget* parent)
+    : QWidget(parent),
+      m_entryLabel(QStringLiteral("eBay Item Number"), this),
+      m_entry(this),
+      m_addButton(QStringLiteral("Add to List"), this),
+      m_siteLabel(QStringLiteral("eBay Site"), this),
+      m_siteBox(this),
+      m_grid(this) {
+    m_addButton.setDefault(true);
+    m_siteBox.setEditable(false);
+    m_siteBox.setMaxVisibleItems(static_cast<int>(SiteCount));
+
+    // Tab follows the form's template order.
+    setTabOrder(&m_entry, &m_addButton);
+    setTabOrder(&m_addButton, &m_grid);
+    setTabOrder(&m_grid, &m_siteBox);
+
+    // Enter in the entry presses the default button.
+    connect(&m_entry, &QLineEdit::returnPressed, &m_addButton, &QPushButton::click);
+    connect(&m_addButton, &QPushButton::clicked, this, &WatchListPanel::AddToListClicked);
+    connect(&m_siteBox, &QComboBox::activated, this, &WatchListPanel::SiteChosen);
+    connect(&m_grid, &WatchListGrid::CellClicked, this, &WatchListPanel::CellClicked);
+    PlaceControls();
+}
+
+void WatchListPanel::ShowSites(int selected) {
+    const QSignalBlocker quiet(m_siteBox);
+    m_siteBox.clear();
+    for (std::size_t i = 0; i < SiteCount; ++i) {
+        m_siteBox.addItem(FromWide(SiteTable[i].CountryName), static_cast<int>(i));
+    }
+    m_siteBox.setCurrentIndex(selected);
+}
+
+void WatchListPanel::FocusItemNumberEntry() { m_entry.setFocus(Qt::OtherFocusReason); }
+
+std::wstring WatchListPanel::ItemNumberText() const { return ToWide(m_entry.text()); }
+
+int WatchListPanel::SelectedSite() const { return m_siteBox.currentIndex(); }
+
+void WatchListPanel::PlaceControls() {
+    const DialogUnits units(font());
+    // Controls are never smaller than their style needs, whatever the font's units say.
+    const auto place = [&](QWidget& widget, int x, int y, int width, int height) {
+        QRect rect = units.Rect(x, y, width, height);
+        rect.setHeight(std::max(rect.height(), widget.minimumSizeHint().height()));
+        widget.setGeometry(rect);
+    };
+    place(m_entry, 70, 7, 77, 14);
+    place(m_addButton, 152, 7, 50, 14);
+    place(m_siteBox, 289, 7, 83, 14);
+    // Labels are centred on the row of controls.
+    const int rowMiddle = m_entry.geometry().center().y();
+    for (auto [label, x, width] :
+         {std::tuple{&m_entryLabel, 6, 60}, std::tuple{&m_siteLabel, 254, 31}}) {
+        QRect rect = units.Rect(x, 9, width, 8);
+        rect.setHeight(std::max(rect.height(), label->sizeHint().height()));
+        rect.moveTop(rowMiddle - rect.height() / 2);
+        label->setGeometry(rect);
+    }
+    const int gridTop = std::max(units.Y(27), m_entry.geometry().bottom() + units.Y(4));
+    m_grid.setGeometry(0, gridTop, width(), std::max(0, height() - gridTop));
+    m_grid.Layout();
+}
+
+void WatchListPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceControls();
+}
+
+}  // namespace gavelon

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "core/WatchListPorts.h"
+#include "ui/WatchListGrid.h"
+
+namespace gavelon {
+
+// The window's form: the item number entry, "Add to List", the site box and, filling the rest,
+// the grid. Controls sit where the form's dialog-unit template puts them.
+class WatchListPanel : public QWidget, public WatchListForm {
+    Q_OBJECT
+
+public:
+    explicit WatchListPanel(QWidget* parent = nullptr);
+
+    void ShowSites(int selected) override;
+    void FocusItemNumberEntry() override;
+
+    std::wstring ItemNumberText() const;
+    int SelectedSite() const;
+
+    WatchListGrid& Grid() { return m_grid; }
+    QLineEdit& ItemNumberEntry() { return m_entry; }
+    QPushButton& AddButton() { return m_addButton; }
+    QComboBox& SiteBox() { return m_siteBox; }
+
+signals:
+    void AddToListClicked();
+    // The user chose another site; the entry index is the site table row.
+    void SiteChosen(int index);
+    void CellClicked(int row, int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PlaceControls();
+
+    QLabel m_entryLabel;
+    QLineEdit m_entry;
+    QPushButton m_addButton;
+    QLabel m_siteLabel;
+    QComboBox m_siteBox;
+    WatchListGrid m_grid;
+};
+
+}  // namespace gavelon

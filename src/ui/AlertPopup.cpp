@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/DialogUnits.h"
+#include "ui/UiResources.h"
 
 namespace gavelon {
 namespace {
@@ -24,6 +25,7 @@ AlertPopup::AlertPopup(const QString& itemName, std::chrono::milliseconds autoCl
       m_name(itemName, this),
       m_link(QStringLiteral("Click here to open the auction"), this),
       m_slide(this, "pos") {
+    EnsureUiResources();
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Auction Ending Alert"));

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "ui/AppIdentity.h"
+#include "ui/UiResources.h"
 
 namespace gavelon {
 namespace {
@@ -21,6 +22,7 @@ constexpr int DefaultHeight = 560;
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_panel(this) {
+    EnsureUiResources();
     setWindowTitle(Tagline + QStringLiteral(" - ") + WindowTitle);
     setWindowIcon(QIcon(QStringLiteral(":/icons/gavelon.svg")));
     setCentralWidget(&m_panel);

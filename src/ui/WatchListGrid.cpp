@@ -40,6 +40,8 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
     setCornerButtonEnabled(false);
+    // Tab moves on to the next control of the form, not to the next cell.
+    setTabKeyNavigation(false);
     setMouseTracking(true);
 
     connect(&m_header, &QHeaderView::sectionClicked, this, &WatchListGrid::SortByColumn);

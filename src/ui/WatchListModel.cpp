@@ -128,7 +128,7 @@ void WatchListModel::RemoveRow(int row) {
 
 void WatchListModel::SetCell(int row, int column, const QString& text, Rgb background,
                              std::optional<double> sortValue) {
-    if (!checkIndex(index(row, column))) {
+    if (!index(row, column).isValid()) {
         return;
     }
     Cell& cell = m_rows[row].cells[column];
@@ -151,7 +151,7 @@ void WatchListModel::SetTimeLeft(int row, const QString& text, Rgb textColour) {
 }
 
 void WatchListModel::MakeLinkCell(int row, int column) {
-    if (!checkIndex(index(row, column))) {
+    if (!index(row, column).isValid()) {
         return;
     }
     m_rows[row].cells[column].link = true;
@@ -160,12 +160,12 @@ void WatchListModel::MakeLinkCell(int row, int column) {
 }
 
 bool WatchListModel::IsLinkCell(int row, int column) const {
-    return checkIndex(index(row, column)) && m_rows[row].cells[column].link;
+    return index(row, column).isValid() && m_rows[row].cells[column].link;
 }
 
 const QString& WatchListModel::Text(int row, int column) const {
     static const QString empty;
-    if (!checkIndex(index(row, column))) {
+    if (!index(row, column).isValid()) {
         return empty;
     }
     return m_rows[row].cells[column].text;

@@ -52,23 +52,32 @@ int WatchListPanel::SelectedSite() const { return m_siteBox.currentIndex(); }
 
 void WatchListPanel::PlaceControls() {
     const DialogUnits units(font());
-    // Controls are never smaller than their style needs, whatever the font's units say.
-    const auto place = [&](QWidget& widget, int x, int y, int width, int height) {
-        QRect rect = units.Rect(x, y, width, height);
-        rect.setHeight(std::max(rect.height(), widget.minimumSizeHint().height()));
-        widget.setGeometry(rect);
+    // The form's units were measured for another font; where a label would be cut, the whole
+    // row of controls widens with it.
+    double across = 1.0;
+    for (auto [label, width] : {std::pair{&m_entryLabel, 60}, std::pair{&m_siteLabel, 31}}) {
+        across = std::max(across, double(label->sizeHint().width()) / units.X(width));
+    }
+    const auto rect = [&](int x, int y, int width, int height) {
+        return QRect(int(units.X(x) * across), units.Y(y), int(units.X(width) * across),
+                     units.Y(height));
     };
-    place(m_entry, 70, 7, 77, 14);
-    place(m_addButton, 152, 7, 50, 14);
-    place(m_siteBox, 289, 7, 83, 14);
+    // Controls are never smaller than their style needs.
+    const auto place = [&](QWidget& widget, QRect area) {
+        area.setHeight(std::max(area.height(), widget.minimumSizeHint().height()));
+        widget.setGeometry(area);
+    };
+    place(m_entry, rect(70, 7, 77, 14));
+    place(m_addButton, rect(152, 7, 50, 14));
+    place(m_siteBox, rect(289, 7, 83, 14));
     // Labels are centred on the row of controls.
     const int rowMiddle = m_entry.geometry().center().y();
     for (auto [label, x, width] :
          {std::tuple{&m_entryLabel, 6, 60}, std::tuple{&m_siteLabel, 254, 31}}) {
-        QRect rect = units.Rect(x, 9, width, 8);
-        rect.setHeight(std::max(rect.height(), label->sizeHint().height()));
-        rect.moveTop(rowMiddle - rect.height() / 2);
-        label->setGeometry(rect);
+        QRect area = rect(x, 9, width, 8);
+        area.setHeight(std::max(area.height(), label->sizeHint().height()));
+        area.moveTop(rowMiddle - area.height() / 2);
+        label->setGeometry(area);
     }
     const int gridTop = std::max(units.Y(27), m_entry.geometry().bottom() + units.Y(4));
     m_grid.setGeometry(0, gridTop, width(), std::max(0, height() - gridTop));

@@ -1,0 +1,74 @@
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include "ModalResponder.h"
+#include "ui/AuthenticationDialog.h"
+#include "ui/DialogMessageBoxes.h"
+
+namespace gavelon {
+namespace {
+
+struct MessageBoxCase {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    bool expected;
+};
+
+class AskYesNoTest : public ::testing::TestWithParam<MessageBoxCase> {};
+
+TEST_P(AskYesNoTest, TrueOnlyForYes) {
+    DialogMessageBoxes boxes(nullptr);
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    testing::RespondToNextModal([&](QWidget& modal) {
+        auto& box = static_cast<QMessageBox&>(modal);
+        text = box.text();
+        buttons = box.standardButtons();
+        box.button(GetParam().answer)->click();
+    });
+    EXPECT_EQ(boxes.AskYesNo(L"Delete the selected auctions from the list?"), GetParam().expected);
+    EXPECT_EQ(text, QStringLiteral("Delete the selected auctions from the list?"));
+    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AskYesNoTest,
+                         ::testing::Values(MessageBoxCase{"Yes", QMessageBox::Yes, true},
+                                           MessageBoxCase{"No", QMessageBox::No, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DialogMessageBoxesTest, MessageHasItsExactTextAndOkOnly) {
+    DialogMessageBoxes boxes(nullptr);
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    testing::RespondToNextModal([&](QWidget& modal) {
+        auto& box = static_cast<QMessageBox&>(modal);
+        text = box.text();
+        buttons = box.standardButtons();
+        box.accept();
+    });
+    boxes.ShowMessage(L"Please enter a valid eBay item number.");
+    EXPECT_EQ(text, QStringLiteral("Please enter a valid eBay item number."));
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+}
+
+TEST(AuthenticationDialogTest, GivesWhatWasTypedOrNothing) {
+    testing::RespondToNextModal([](QWidget& modal) {
+        auto& dialog = static_cast<AuthenticationDialog&>(modal);
+        EXPECT_EQ(dialog.PasswordField().echoMode(), QLineEdit::Password);
+        dialog.UserField().setText(QStringLiteral("anna"));
+        dialog.PasswordField().setText(QStringLiteral("s3cret"));
+        dialog.accept();
+    });
+    const auto entered = AuthenticationDialog::Ask(QStringLiteral("http://127.0.0.1/x"), nullptr);
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->user, QStringLiteral("anna"));
+    EXPECT_EQ(entered->password, QStringLiteral("s3cret"));
+
+    testing::RespondToNextModal([](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
+    EXPECT_FALSE(AuthenticationDialog::Ask(QStringLiteral("http://127.0.0.1/x"), nullptr));
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -1,0 +1,170 @@
+#include <QDir>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "ModalResponder.h"
+#include "core/WatchListPorts.h"
+#include "ui/MainWindow.h"
+
+namespace gavelon {
+namespace {
+
+QStringList MenuTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+TEST(MainWindowTest, TitleMenusAndToolBar) {
+    MainWindow window;
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" - Vendrosk")));
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
+    EXPECT_EQ(MenuTexts(*menus[0]->menu()),
+              (QStringList{"Refresh", "Open in Browser", "Delete Item", "-", "Preferences...", "-",
+                           "E&xit"}));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&View"));
+    EXPECT_EQ(MenuTexts(*menus[1]->menu()), (QStringList{"&Toolbar", "&Status Bar"}));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(MenuTexts(*menus[2]->menu()), QStringList{"&About Gavelon..."});
+
+    const QList<QAction*> places = window.ToolBar().actions();
+    ASSERT_EQ(places.size(), 7);
+    const std::vector<QAction*> expected = {
+        &window.RefreshAction(),     &window.OpenInBrowserAction(), &window.DeleteItemAction(),
+        nullptr,                     &window.PreferencesAction(),   nullptr,
+        &window.AboutAction()};
+    for (int i = 0; i < 7; ++i) {
+        if (expected[i]) {
+            EXPECT_EQ(places[i], expected[i]);
+            EXPECT_FALSE(places[i]->icon().pixmap(16, 16).isNull());
+        } else {
+            EXPECT_TRUE(places[i]->isSeparator());
+        }
+    }
+}
+
+struct CommandCase {
+    const char* name;
+    QAction& (MainWindow::*action)();
+    void (MainWindow::*signal)();
+    QString prompt;
+    QString tip;
+};
+
+class MainWindowCommandTest : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(MainWindowCommandTest, MenuAndToolBarReachTheView) {
+    MainWindow window;
+    window.show();
+    QAction& action = (window.*GetParam().action)();
+    EXPECT_EQ(action.statusTip(), GetParam().prompt);
+    EXPECT_EQ(action.toolTip(), GetParam().tip);
+    QSignalSpy requests(&window, GetParam().signal);
+    action.trigger();
+    QTest::mouseClick(window.ToolBar().widgetForAction(&action), Qt::LeftButton);
+    EXPECT_EQ(requests.size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, MainWindowCommandTest,
+    ::testing::Values(
+        CommandCase{"Refresh", &MainWindow::RefreshAction, &MainWindow::RefreshRequested,
+                    "Refresh list", "Refresh"},
+        CommandCase{"OpenInBrowser", &MainWindow::OpenInBrowserAction,
+                    &MainWindow::OpenInBrowserRequested, "Open item in web browser",
+                    "Open in browser"},
+        CommandCase{"DeleteItem", &MainWindow::DeleteItemAction, &MainWindow::DeleteItemRequested,
+                    "Delete item from watch list", "Delete Item"},
+        CommandCase{"Preferences", &MainWindow::PreferencesAction,
+                    &MainWindow::PreferencesRequested, "Configure preferences", "Preferences"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainWindowTest, StatusBarShowsReadyAndLockIndicators) {
+    MainWindow window;
+    window.show();
+    EXPECT_EQ(window.IdleMessage().text(), QStringLiteral("Ready"));
+    QStringList panes;
+    for (const QLabel* label : window.statusBar()->findChildren<QLabel*>()) {
+        panes << label->text();
+    }
+    for (const char* pane : {"CAP", "NUM", "SCRL"}) {
+        EXPECT_TRUE(panes.contains(QString::fromLatin1(pane))) << pane;
+    }
+}
+
+TEST(MainWindowTest, AboutBoxEndsWithOk) {
+    MainWindow window;
+    QString text;
+    testing::RespondToNextModal([&](QWidget& modal) {
+        text = static_cast<QMessageBox&>(modal).text();
+        static_cast<QMessageBox&>(modal).accept();
+    });
+    window.AboutAction().trigger();
+    EXPECT_TRUE(text.contains(QStringLiteral("Gavelon")));
+}
+
+TEST(MainWindowTest, GeometryAndBarsSurviveARestart) {
+    {
+        MainWindow window;
+        window.show();
+        window.setGeometry(40, 50, 700, 450);
+        window.ToolBar().hide();
+        window.statusBar()->hide();
+        window.close();
+    }
+    MainWindow window;
+    window.show();
+    EXPECT_EQ(window.size(), QSize(700, 450));
+    EXPECT_TRUE(window.ToolBar().isHidden());
+    EXPECT_TRUE(window.statusBar()->isHidden());
+    window.ToolBar().show();
+    window.statusBar()->show();
+    window.close();
+}
+
+TEST(MainWindowTest, ScreenshotWithRows) {
+    MainWindow window;
+    window.resize(1100, 380);
+    window.Panel().ShowSites(0);
+    WatchListGrid& grid = window.Panel().Grid();
+    const std::vector<std::vector<std::wstring>> rows = {
+        {L"130496077314", L"Vintage brass desk lamp", L"Apr-21-11 18:03:12 PDT", L"$", L"$24.99",
+         L"3", L"No Reserve", L"N/A", L"$8.50", L"lampfinder", L"1532", L"1d 02h 03m"},
+        {L"220745118203", L"Oak bookcase, three shelves", L"Apr-20-11 09:00:00 PDT", L"$",
+         L"$100.00", L"12", L"Yes", L"$150.00", L"FREE", L"woodcraft_uk", L"87", L"12m 34s"},
+        {L"170631425500", L"Fountain pen, gold nib", L"Apr-19-11 21:30:00 PDT", L"$", L"$9.00",
+         L"1", L"No", L"N/A", L"$2.00", L"penpal", L"N/A", L"Ended"},
+    };
+    const std::vector<Rgb> timeColours = {BlackText, RedText, GreyText};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        grid.AppendRow();
+        const int row = grid.RowCount() - 1;
+        const Rgb background = row % 2 ? OddRowBackground : EvenRowBackground;
+        for (int column = 0; column < WatchListColumnCount; ++column) {
+            grid.SetCell(row, column, rows[i][column], background);
+        }
+        grid.SetTimeLeft(row, rows[i][TimeLeftColumn], timeColours[i]);
+        for (int column : {ItemNumberColumn, SellerColumn, SellerReputationColumn}) {
+            grid.MakeLinkCell(row, column);
+        }
+    }
+    window.show();
+    grid.Layout();
+    QTest::qWait(50);
+    QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
+    EXPECT_TRUE(window.grab().save(QStringLiteral(GAVELON_ARTIFACT_DIR "/main-window.png")));
+    window.close();
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -1,0 +1,121 @@
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "ModalResponder.h"
+#include "ui/PreferencesDialog.h"
+
+namespace gavelon {
+namespace {
+
+struct PreferencesCase {
+    const char* name;
+    QString refreshRate;
+    QString notifyMinutes;
+    // Messages in the order they appear; after each the field is corrected as given.
+    std::vector<QString> messages;
+    std::optional<Preferences> result;
+};
+
+void PrintTo(const PreferencesCase& flow, std::ostream* out) { *out << flow.name; }
+
+// Presses OK; each message box is recorded and closed, and the field that has the focus then
+// receives a valid value so that the next press can go on.
+class PreferencesFlowTest : public ::testing::TestWithParam<PreferencesCase> {};
+
+TEST_P(PreferencesFlowTest, OkValidatesInOrder) {
+    const PreferencesCase& flow = GetParam();
+    PreferencesDialog dialog(Preferences{15, 5});
+    dialog.RefreshRateField().setText(flow.refreshRate);
+    dialog.NotifyMinutesField().setText(flow.notifyMinutes);
+    dialog.show();
+
+    std::vector<QString> shown;
+    for (std::size_t press = 0; press <= flow.messages.size() && dialog.isVisible(); ++press) {
+        QWidget* focused = nullptr;
+        if (press < flow.messages.size()) {
+            testing::RespondToNextModal([&](QWidget& modal) {
+                shown.push_back(static_cast<QMessageBox&>(modal).text());
+                static_cast<QMessageBox&>(modal).accept();
+            });
+        }
+        dialog.accept();
+        if (press < flow.messages.size()) {
+            focused = dialog.focusWidget();
+            ASSERT_TRUE(dialog.isVisible());
+            // The focus goes to the field the message is about; it gets a good value.
+            ASSERT_TRUE(focused == &dialog.RefreshRateField() ||
+                        focused == &dialog.NotifyMinutesField());
+            static_cast<QLineEdit*>(focused)->setText(QStringLiteral("7"));
+        }
+    }
+    EXPECT_EQ(shown, flow.messages);
+    if (flow.result) {
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Values(), *flow.result);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PreferencesFlowTest,
+    ::testing::Values(
+        PreferencesCase{"Unchanged", "15", "5", {}, Preferences{15, 5}},
+        PreferencesCase{"OneIsEnough", "1", "1", {}, Preferences{1, 1}},
+        PreferencesCase{"LargestInteger", "2147483647", "5", {}, Preferences{2147483647, 5}},
+        PreferencesCase{"RefreshMessageBeforeAlertMessage",
+                        "0",
+                        "0",
+                        {"Refresh at least every 1 minute.",
+                         "Alert at least 1 minute before auction ends."},
+                        Preferences{7, 7}},
+        PreferencesCase{"AlertZero", "3", "0",
+                        {"Alert at least 1 minute before auction ends."}, Preferences{3, 7}},
+        PreferencesCase{"Letters", "abc", "5", {"Enter an integer."}, Preferences{7, 5}},
+        PreferencesCase{"Empty", "20", "", {"Enter an integer."}, Preferences{20, 7}},
+        PreferencesCase{"BeyondThirtyTwoBits", "2147483648", "5", {"Enter an integer."},
+                        Preferences{7, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreferencesDialogTest, FieldsTakeDigitsOnly) {
+    PreferencesDialog dialog(Preferences{15, 5});
+    dialog.show();
+    dialog.RefreshRateField().clear();
+    QTest::keyClicks(&dialog.RefreshRateField(), QStringLiteral("-1a2 3"));
+    EXPECT_EQ(dialog.RefreshRateField().text(), QStringLiteral("123"));
+}
+
+TEST(PreferencesDialogTest, ShowsLabelsAndCurrentValues) {
+    PreferencesDialog dialog(Preferences{42, 9});
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Preferences"));
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        labels << label->text();
+    }
+    for (const char* expected :
+         {"Refresh every", "minutes", "Alert me", "minutes before auction ends"}) {
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(expected))) << expected;
+    }
+    EXPECT_EQ(dialog.RefreshRateField().text(), QStringLiteral("42"));
+    EXPECT_EQ(dialog.NotifyMinutesField().text(), QStringLiteral("9"));
+}
+
+TEST(PreferencesDialogTest, EditorGivesNothingOnCancel) {
+    DialogPreferencesEditor editor(nullptr);
+    testing::RespondToNextModal([](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
+    EXPECT_EQ(editor.Edit(Preferences{15, 5}), std::nullopt);
+
+    testing::RespondToNextModal([](QWidget& modal) {
+        auto& dialog = static_cast<PreferencesDialog&>(modal);
+        dialog.NotifyMinutesField().setText(QStringLiteral("10"));
+        dialog.accept();
+    });
+    EXPECT_EQ(editor.Edit(Preferences{15, 5}), (Preferences{15, 10}));
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -1,0 +1,230 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/QtText.h"
+#include "ui/WatchListGrid.h"
+
+namespace gavelon {
+namespace {
+
+struct SampleRow {
+    std::wstring itemNumber;
+    std::wstring seller;
+    std::wstring bid;
+    std::optional<double> bidValue;
+    std::wstring timeLeft;
+    std::int64_t endTime;
+};
+
+// Four rows whose texts sort differently from their values.
+const std::vector<SampleRow> SampleRows = {
+    {L"300", L"carol", L"$100.00", 100.0, L"1d 00h 00m", 5000},
+    {L"100", L"alice", L"N/A", std::nullopt, L"59m 59s", 2000},
+    {L"400", L"Bob", L"$9.00", 9.0, L"Ended", 1000},
+    {L"200", L"dave", L"$10.50", 10.5, L"02h 00m", 3000},
+};
+
+void Fill(WatchListGrid& grid, const std::vector<SampleRow>& rows) {
+    for (const SampleRow& sample : rows) {
+        grid.AppendRow();
+        const int row = grid.RowCount() - 1;
+        const Rgb background = row % 2 ? OddRowBackground : EvenRowBackground;
+        for (int column = 0; column < WatchListColumnCount; ++column) {
+            grid.SetCell(row, column, L"", background);
+        }
+        grid.SetCell(row, ItemNumberColumn, sample.itemNumber, background);
+        grid.SetCell(row, SellerColumn, sample.seller, background);
+        grid.SetCell(row, BidColumn, sample.bid, background, sample.bidValue);
+        grid.SetTimeLeft(row, sample.timeLeft, BlackText);
+        grid.SetHidden(row, HiddenValue::ItemId, std::stoi(sample.itemNumber));
+        grid.SetHidden(row, HiddenValue::EndTime, sample.endTime);
+        grid.MakeLinkCell(row, ItemNumberColumn);
+    }
+}
+
+std::vector<std::wstring> Column(const WatchListGrid& grid, int column) {
+    std::vector<std::wstring> texts;
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        texts.push_back(grid.Text(row, column));
+    }
+    return texts;
+}
+
+struct SortCase {
+    const char* name;
+    int column;
+    int clicks;
+    std::vector<std::wstring> itemNumbers;
+};
+
+class GridSortTest : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(GridSortTest, HeaderClicksOrderRows) {
+    WatchListGrid grid;
+    Fill(grid, SampleRows);
+    for (int click = 0; click < GetParam().clicks; ++click) {
+        grid.SortByColumn(GetParam().column);
+    }
+    EXPECT_EQ(Column(grid, ItemNumberColumn), GetParam().itemNumbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, GridSortTest,
+    ::testing::Values(
+        SortCase{"BidByValueNotAvailableLast", BidColumn, 1, {L"400", L"200", L"300", L"100"}},
+        SortCase{"BidSecondClickReverses", BidColumn, 2, {L"100", L"300", L"200", L"400"}},
+        SortCase{"TimeLeftByEndTime", TimeLeftColumn, 1, {L"400", L"100", L"200", L"300"}},
+        SortCase{"EndTimeByEndTime", EndTimeColumn, 1, {L"400", L"100", L"200", L"300"}},
+        // Ordinal, so the capital B comes before the small letters.
+        SortCase{"SellerByText", SellerColumn, 1, {L"400", L"100", L"300", L"200"}},
+        SortCase{"ItemNumberByText", ItemNumberColumn, 1, {L"100", L"200", L"300", L"400"}},
+        SortCase{"ThirdClickAscendsAgain", ItemNumberColumn, 3, {L"100", L"200", L"300", L"400"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WatchListGridTest, RowsMoveWithHiddenValuesColoursAndLinks) {
+    WatchListGrid grid;
+    Fill(grid, SampleRows);
+    grid.SetHidden(2, HiddenValue::Alerted, 1);
+    grid.SetTimeLeft(2, L"Ended", GreyText);
+    grid.SortByColumn(ItemNumberColumn);  // row 2 ("100", on the even colour) becomes row 1
+
+    ASSERT_EQ(grid.Text(1, ItemNumberColumn), L"100");
+    EXPECT_EQ(grid.Hidden(1, HiddenValue::ItemId), 100);
+    EXPECT_EQ(grid.Hidden(1, HiddenValue::Alerted), 1);
+    EXPECT_EQ(grid.Hidden(1, HiddenValue::EndTime), 2000);
+    EXPECT_EQ(grid.Hidden(2, HiddenValue::Alerted), 0);
+    const QModelIndex timeLeft = grid.Model().index(0, TimeLeftColumn);
+    EXPECT_EQ(timeLeft.data(Qt::ForegroundRole).value<QBrush>().color(), ToQColor(GreyText));
+    const QModelIndex bid = grid.Model().index(0, BidColumn);
+    EXPECT_EQ(bid.data(Qt::BackgroundRole).value<QBrush>().color(), ToQColor(EvenRowBackground));
+    EXPECT_TRUE(grid.Model().IsLinkCell(0, ItemNumberColumn));
+}
+
+TEST(WatchListGridTest, SelectionFollowsRowsWhenSorted) {
+    WatchListGrid grid;
+    Fill(grid, SampleRows);
+    grid.selectRow(1);  // model row 1 is watch-list row 2, item "100"
+    ASSERT_TRUE(grid.IsRowSelected(2));
+    grid.SortByColumn(ItemNumberColumn);
+    EXPECT_TRUE(grid.IsRowSelected(1));
+    EXPECT_FALSE(grid.IsRowSelected(2));
+}
+
+TEST(WatchListGridTest, CellsOutsideTheGridAreEmpty) {
+    WatchListGrid grid;
+    Fill(grid, SampleRows);
+    EXPECT_EQ(grid.Text(0, ItemNameColumn), L"Item Name");
+    EXPECT_EQ(grid.Text(5, ItemNumberColumn), L"");
+    EXPECT_EQ(grid.Text(1, WatchListColumnCount), L"");
+    EXPECT_EQ(grid.Hidden(5, HiddenValue::ItemId), 0);
+    EXPECT_EQ(grid.Hidden(-1, HiddenValue::EndTime), 0);
+    EXPECT_FALSE(grid.IsRowSelected(9));
+    grid.SetHidden(9, HiddenValue::Alerted, 1);
+    grid.DeleteRow(9);
+    EXPECT_EQ(grid.RowCount(), 5);
+}
+
+TEST(WatchListGridTest, TimeLeftRepaintsOnlyItsCell) {
+    WatchListGrid grid;
+    Fill(grid, SampleRows);
+    QSignalSpy changes(&grid.Model(), &QAbstractItemModel::dataChanged);
+    grid.SetTimeLeft(2, L"59m 58s", RedText);
+    ASSERT_EQ(changes.size(), 1);
+    const auto topLeft = changes[0][0].toModelIndex();
+    const auto bottomRight = changes[0][1].toModelIndex();
+    EXPECT_EQ(topLeft, bottomRight);
+    EXPECT_EQ(topLeft.row(), 1);
+    EXPECT_EQ(topLeft.column(), TimeLeftColumn);
+    EXPECT_EQ(grid.Text(2, TimeLeftColumn), L"59m 58s");
+}
+
+TEST(WatchListGridTest, DeleteMovesLowerRowsUp) {
+    WatchListGrid grid;
+    Fill(grid, SampleRows);
+    grid.DeleteRow(2);
+    EXPECT_EQ(Column(grid, ItemNumberColumn), (std::vector<std::wstring>{L"300", L"400", L"200"}));
+    EXPECT_EQ(grid.Hidden(2, HiddenValue::ItemId), 400);
+}
+
+TEST(WatchListGridTest, LinkCellsAreBlueUnderlinedWithHandCursor) {
+    WatchListGrid grid;
+    grid.resize(900, 300);
+    Fill(grid, SampleRows);
+    grid.show();
+    grid.Layout();
+    const QModelIndex link = grid.Model().index(0, ItemNumberColumn);
+    const QModelIndex plain = grid.Model().index(0, BidColumn);
+    EXPECT_EQ(link.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
+    EXPECT_TRUE(link.data(Qt::FontRole).value<QFont>().underline());
+    EXPECT_FALSE(plain.data(Qt::FontRole).isValid());
+
+    QTest::mouseMove(grid.viewport(), grid.visualRect(link).center());
+    EXPECT_EQ(grid.viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(grid.viewport(), grid.visualRect(plain).center());
+    EXPECT_EQ(grid.viewport()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(WatchListGridTest, ClicksReportWatchListRows) {
+    WatchListGrid grid;
+    grid.resize(900, 300);
+    Fill(grid, SampleRows);
+    grid.show();
+    grid.Layout();
+    QSignalSpy clicks(&grid, &WatchListGrid::CellClicked);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.Model().index(2, SellerColumn)).center());
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toInt(), 3);
+    EXPECT_EQ(clicks[0][1].toInt(), SellerColumn);
+    EXPECT_TRUE(grid.IsRowSelected(3));
+}
+
+TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {
+    WatchListGrid grid;
+    grid.resize(1400, 300);
+    Fill(grid, SampleRows);
+    grid.show();
+    grid.Layout();
+    int total = 0;
+    for (int column = 0; column < WatchListColumnCount; ++column) {
+        total += grid.columnWidth(column);
+        EXPECT_GE(grid.columnWidth(column), grid.Header().TitleWordWidth(column));
+    }
+    EXPECT_EQ(total, grid.viewport()->width());
+    EXPECT_EQ(grid.Header().height(),
+              static_cast<int>(grid.Header().WrappedTitleHeight() * 1.7));
+
+    // Narrow: titles of several words wrap onto more lines, and the header grows with them.
+    const int wideHeight = grid.Header().height();
+    grid.resize(300, 300);
+    grid.Layout();
+    EXPECT_GT(grid.Header().height(), wideHeight);
+}
+
+TEST(WatchListGridTest, HeaderIsWhiteBoldOnGreen) {
+    WatchListGrid grid;
+    grid.resize(900, 200);
+    Fill(grid, SampleRows);
+    grid.show();
+    grid.Layout();
+    EXPECT_TRUE(grid.Header().font().bold());
+    const QImage header = grid.Header().grab().toImage();
+    EXPECT_EQ(header.pixelColor(header.width() / 2, 2), QColor(70, 125, 46));
+    bool hasWhite = false;
+    for (int x = 0; x < header.width() && !hasWhite; ++x) {
+        for (int y = 0; y < header.height() && !hasWhite; ++y) {
+            hasWhite = header.pixelColor(x, y) == QColor(255, 255, 255);
+        }
+    }
+    EXPECT_TRUE(hasWhite);
+}
+
+}  // namespace
+}  // namespace gavelon

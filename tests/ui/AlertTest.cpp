@@ -29,6 +29,8 @@ struct PlacementCase {
     QRect expected;
 };
 
+void PrintTo(const PlacementCase& param, std::ostream* out) { *out << param.name; }
+
 class AlertPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(AlertPlacementTest, FindsTheLowestFreePlace) {

@@ -16,6 +16,8 @@ struct MessageBoxCase {
     bool expected;
 };
 
+void PrintTo(const MessageBoxCase& param, std::ostream* out) { *out << param.name; }
+
 class AskYesNoTest : public ::testing::TestWithParam<MessageBoxCase> {};
 
 TEST_P(AskYesNoTest, TrueOnlyForYes) {

@@ -61,6 +61,8 @@ struct CommandCase {
     QString tip;
 };
 
+void PrintTo(const CommandCase& param, std::ostream* out) { *out << param.name; }
+
 class MainWindowCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(MainWindowCommandTest, MenuAndToolBarReachTheView) {

@@ -64,6 +64,8 @@ struct SortCase {
     std::vector<std::wstring> itemNumbers;
 };
 
+void PrintTo(const SortCase& param, std::ostream* out) { *out << param.name; }
+
 class GridSortTest : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(GridSortTest, HeaderClicksOrderRows) {

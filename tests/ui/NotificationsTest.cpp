@@ -1,0 +1,99 @@
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "RecordingOpener.h"
+#include "ui/DesktopNotifications.h"
+
+namespace gavelon {
+namespace {
+
+// A stand-in for the desktop's notification service that records what it is sent.
+class FakeNotificationService : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    QStringList summaries;
+    QStringList bodies;
+    QStringList actions;
+
+public slots:
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
+                const QStringList& notificationActions, const QVariantMap&, int) {
+        summaries << summary;
+        bodies << body;
+        actions = notificationActions;
+        return 41 + summaries.size();
+    }
+};
+
+// A private message bus, so that the test talks to no service of the machine's desktop.
+class PrivateBusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address")});
+        ASSERT_TRUE(m_daemon.waitForStarted(5000));
+        ASSERT_TRUE(m_daemon.waitForReadyRead(5000));
+        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        ASSERT_FALSE(m_address.isEmpty());
+    }
+    void TearDown() override {
+        QDBusConnection::disconnectFromBus(QStringLiteral("service"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+        m_daemon.kill();
+        m_daemon.waitForFinished(5000);
+    }
+    QDBusConnection Connect(const QString& name) {
+        return QDBusConnection::connectToBus(m_address, name);
+    }
+
+    QProcess m_daemon;
+    QString m_address;
+};
+
+TEST_F(PrivateBusTest, NothingIsPostedWithoutAService) {
+    testing::RecordingOpener opener;
+    DesktopNotifications notifications(Connect(QStringLiteral("program")), opener);
+    EXPECT_FALSE(notifications.Post(QStringLiteral("Auction Ending Alert"), QStringLiteral("x"),
+                                    QStringLiteral("http://cgi.ebay.com/")));
+}
+
+TEST_F(PrivateBusTest, PostsWithAnOpenActionThatOpensTheAddress) {
+    QDBusConnection serviceBus = Connect(QStringLiteral("service"));
+    FakeNotificationService service;
+    ASSERT_TRUE(serviceBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
+                                          &service, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(serviceBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+    testing::RecordingOpener opener;
+    DesktopNotifications notifications(Connect(QStringLiteral("program")), opener);
+    const QString url = QStringLiteral("http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=1&rd=1");
+    ASSERT_TRUE(notifications.Post(QStringLiteral("Auction Ending Alert"),
+                                   QStringLiteral("Lamp <big> & shade"), url));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.summaries.size() == 1; }, 5000));
+    EXPECT_EQ(service.summaries[0], QStringLiteral("Auction Ending Alert"));
+    // The service may read markup in the body; the page's text arrives escaped.
+    EXPECT_EQ(service.bodies[0], QStringLiteral("Lamp &lt;big&gt; &amp; shade"));
+    EXPECT_EQ(service.actions, (QStringList{QStringLiteral("open"), QStringLiteral("Open auction")}));
+    QTest::qWait(100);  // the reply with the notification's id arrives
+
+    QDBusMessage invoked = QDBusMessage::createSignal(
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
+    invoked << uint(42) << QStringLiteral("open");
+    ASSERT_TRUE(serviceBus.send(invoked));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.opened.empty(); }, 5000));
+    EXPECT_EQ(opener.opened, std::vector<std::wstring>{url.toStdWString()});
+}
+
+}  // namespace
+}  // namespace gavelon
+
+#include "NotificationsTest.moc"

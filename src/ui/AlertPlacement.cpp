@@ -18,7 +18,8 @@ QRect PlaceAlert(const QRect& available, QSize size, const std::vector<QRect>& o
             return place;
         }
         place.moveBottom(blocker->top() - gap - 1);
-        if (place.top() < available.top() && place.left() - size.width() - gap >= available.left()) {
+        if (place.top() < available.top() &&
+            place.left() - size.width() - gap >= available.left()) {
             place.moveLeft(place.left() - size.width() - gap);
             place.moveBottom(first.bottom());
         } else if (place.top() < available.top()) {

@@ -1,9 +1,14 @@
 #include "ui/AuthenticationDialog.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMetaObject>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <mutex>
 
 #include "ui/AppIdentity.h"
 
@@ -39,6 +44,19 @@ std::optional<EnteredCredentials> AuthenticationDialog::Ask(const QString& url, 
         return std::nullopt;
     }
     return dialog.Entered();
+}
+
+std::optional<EnteredCredentials> AuthenticationDialog::AskFromAnyThread(const QString& url) {
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
+    if (QThread::currentThread() == qApp->thread()) {
+        return Ask(url, QApplication::activeWindow());
+    }
+    std::optional<EnteredCredentials> entered;
+    QMetaObject::invokeMethod(
+        qApp, [&] { entered = Ask(url, QApplication::activeWindow()); },
+        Qt::BlockingQueuedConnection);
+    return entered;
 }
 
 }  // namespace gavelon

@@ -26,6 +26,9 @@ public:
 
     // nullopt when the user cancels.
     static std::optional<EnteredCredentials> Ask(const QString& url, QWidget* parent);
+    // The same from any thread: the dialog runs on the window thread, one request at a time,
+    // while the asking thread waits.
+    static std::optional<EnteredCredentials> AskFromAnyThread(const QString& url);
 
 private:
     QLineEdit m_user;

@@ -62,6 +62,8 @@ void DesktopNotifications::OnActionInvoked(uint id, const QString& action) {
     }
 }
 
-void DesktopNotifications::OnNotificationClosed(uint id, uint) { m_urls.remove(id); }
+void DesktopNotifications::OnNotificationClosed(uint id, uint) {
+    m_urls.remove(id);
+}
 
 }  // namespace gavelon

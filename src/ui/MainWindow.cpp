@@ -50,17 +50,18 @@ void MainWindow::BuildMenus() {
     m_openInBrowser =
         MakeCommand(QStringLiteral("Open in Browser"), QStringLiteral("open-in-browser"),
                     QStringLiteral("Open item in web browser"), QStringLiteral("Open in browser"));
-    m_deleteItem = MakeCommand(QStringLiteral("Delete Item"), QStringLiteral("delete-item"),
-                               QStringLiteral("Delete item from watch list"),
-                               QStringLiteral("Delete Item"));
-    m_preferences = MakeCommand(QStringLiteral("Preferences..."), QStringLiteral("preferences"),
-                                QStringLiteral("Configure preferences"),
-                                QStringLiteral("Preferences"));
+    m_deleteItem =
+        MakeCommand(QStringLiteral("Delete Item"), QStringLiteral("delete-item"),
+                    QStringLiteral("Delete item from watch list"), QStringLiteral("Delete Item"));
+    m_preferences =
+        MakeCommand(QStringLiteral("Preferences..."), QStringLiteral("preferences"),
+                    QStringLiteral("Configure preferences"), QStringLiteral("Preferences"));
     m_exit = MakeCommand(QStringLiteral("E&xit"), QString(), QStringLiteral("Quit the application"),
                          QStringLiteral("Exit"));
-    m_about = MakeCommand(QStringLiteral("&About Gavelon..."), QStringLiteral("about"),
-                          QStringLiteral("Display program information, version number and copyright"),
-                          QStringLiteral("About"));
+    m_about =
+        MakeCommand(QStringLiteral("&About Gavelon..."), QStringLiteral("about"),
+                    QStringLiteral("Display program information, version number and copyright"),
+                    QStringLiteral("About"));
     connect(m_refresh, &QAction::triggered, this, &MainWindow::RefreshRequested);
     connect(m_openInBrowser, &QAction::triggered, this, &MainWindow::OpenInBrowserRequested);
     connect(m_deleteItem, &QAction::triggered, this, &MainWindow::DeleteItemRequested);

@@ -4,8 +4,12 @@
 
 namespace gavelon {
 
-void OverrideWaitCursor::Begin() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void OverrideWaitCursor::Begin() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-void OverrideWaitCursor::End() { QApplication::restoreOverrideCursor(); }
+void OverrideWaitCursor::End() {
+    QApplication::restoreOverrideCursor();
+}
 
 }  // namespace gavelon

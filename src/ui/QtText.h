@@ -15,8 +15,12 @@ inline QString FromWide(std::wstring_view text) {
     return QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::wstring ToWide(const QString& text) { return text.toStdWString(); }
+inline std::wstring ToWide(const QString& text) {
+    return text.toStdWString();
+}
 
-inline QColor ToQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
+inline QColor ToQColor(Rgb colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
 
 }  // namespace gavelon

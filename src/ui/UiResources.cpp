@@ -3,7 +3,9 @@
 #include <QtGlobal>
 
 // Resources of a static library are registered by hand, from outside any namespace.
-static void RegisterIcons() { Q_INIT_RESOURCE(icons); }
+static void RegisterIcons() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace gavelon {
 

@@ -45,15 +45,22 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
     setMouseTracking(true);
 
     connect(&m_header, &QHeaderView::sectionClicked, this, &WatchListGrid::SortByColumn);
-    connect(this, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { emit CellClicked(index.row() + 1, index.column()); });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        emit CellClicked(index.row() + 1, index.column());
+    });
 }
 
-int WatchListGrid::RowCount() const { return m_model.rowCount() + 1; }
+int WatchListGrid::RowCount() const {
+    return m_model.rowCount() + 1;
+}
 
-void WatchListGrid::AppendRow() { m_model.AppendRow(); }
+void WatchListGrid::AppendRow() {
+    m_model.AppendRow();
+}
 
-void WatchListGrid::DeleteRow(int row) { m_model.RemoveRow(row - 1); }
+void WatchListGrid::DeleteRow(int row) {
+    m_model.RemoveRow(row - 1);
+}
 
 std::wstring WatchListGrid::Text(int row, int column) const {
     if (row == 0) {
@@ -73,7 +80,9 @@ void WatchListGrid::SetTimeLeft(int row, const std::wstring& text, Rgb textColou
     m_model.SetTimeLeft(row - 1, FromWide(text), textColour);
 }
 
-void WatchListGrid::MakeLinkCell(int row, int column) { m_model.MakeLinkCell(row - 1, column); }
+void WatchListGrid::MakeLinkCell(int row, int column) {
+    m_model.MakeLinkCell(row - 1, column);
+}
 
 std::int64_t WatchListGrid::Hidden(int row, HiddenValue which) const {
     return m_model.Hidden(row - 1, which);

@@ -72,8 +72,8 @@ void WatchListHeader::paintSection(QPainter* painter, const QRect& rect, int log
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     painter->setPen(ToQColor(HeaderText));
     painter->setFont(font());
-    const QRect textRect = rect.adjusted(HorizontalPadding, VerticalPadding, -HorizontalPadding,
-                                         -VerticalPadding);
+    const QRect textRect =
+        rect.adjusted(HorizontalPadding, VerticalPadding, -HorizontalPadding, -VerticalPadding);
     painter->setClipRect(textRect);
     painter->drawText(textRect, TitleFlags, Title(logicalIndex));
     painter->restore();

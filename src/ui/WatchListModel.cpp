@@ -185,8 +185,4 @@ void WatchListModel::SetHidden(int row, HiddenValue which, std::int64_t value) {
     m_rows[row].hidden[static_cast<std::size_t>(which)] = value;
 }
 
-void WatchListModel::ResetAll() {
-    emit dataChanged(index(0, 0), index(rowCount() - 1, WatchListColumnCount - 1));
-}
-
 }  // namespace gavelon

@@ -37,7 +37,6 @@ public:
     const QString& Text(int row, int column) const;
     std::int64_t Hidden(int row, HiddenValue which) const;
     void SetHidden(int row, HiddenValue which, std::int64_t value);
-    void ResetAll();
 
 private:
     struct Cell {

@@ -44,11 +44,17 @@ void WatchListPanel::ShowSites(int selected) {
     m_siteBox.setCurrentIndex(selected);
 }
 
-void WatchListPanel::FocusItemNumberEntry() { m_entry.setFocus(Qt::OtherFocusReason); }
+void WatchListPanel::FocusItemNumberEntry() {
+    m_entry.setFocus(Qt::OtherFocusReason);
+}
 
-std::wstring WatchListPanel::ItemNumberText() const { return ToWide(m_entry.text()); }
+std::wstring WatchListPanel::ItemNumberText() const {
+    return ToWide(m_entry.text());
+}
 
-int WatchListPanel::SelectedSite() const { return m_siteBox.currentIndex(); }
+int WatchListPanel::SelectedSite() const {
+    return m_siteBox.currentIndex();
+}
 
 void WatchListPanel::PlaceControls() {
     const DialogUnits units(font());

@@ -29,7 +29,9 @@ struct PlacementCase {
     QRect expected;
 };
 
-void PrintTo(const PlacementCase& param, std::ostream* out) { *out << param.name; }
+void PrintTo(const PlacementCase& param, std::ostream* out) {
+    *out << param.name;
+}
 
 class AlertPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -44,12 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"SecondAboveFirst", {QRect(795, 695, 200, 100)}, QRect(795, 590, 200, 100)},
         // The first one has closed: its place is free again below the second one.
         PlacementCase{"GapReused", {QRect(795, 590, 200, 100)}, QRect(795, 695, 200, 100)},
-        PlacementCase{"FullColumnMovesLeft",
-                      {QRect(795, 695, 200, 100), QRect(795, 590, 200, 100),
-                       QRect(795, 485, 200, 100), QRect(795, 380, 200, 100),
-                       QRect(795, 275, 200, 100), QRect(795, 170, 200, 100),
-                       QRect(795, 65, 200, 100)},
-                      QRect(590, 695, 200, 100)}),
+        PlacementCase{
+            "FullColumnMovesLeft",
+            {QRect(795, 695, 200, 100), QRect(795, 590, 200, 100), QRect(795, 485, 200, 100),
+             QRect(795, 380, 200, 100), QRect(795, 275, 200, 100), QRect(795, 170, 200, 100),
+             QRect(795, 65, 200, 100)},
+            QRect(590, 695, 200, 100)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 void Hover(QWidget& widget) {
@@ -101,8 +103,10 @@ TEST(AlertPopupTest, ShowsTheNameAsPlainText) {
 TEST(PopupEndingAlertsTest, LinkOpensTheAddressGivenWhenRaised) {
     testing::RecordingOpener opener;
     PopupEndingAlerts alerts(opener, nullptr, 10s);
-    alerts.ShowEndingAlert(L"123", L"Lamp", L"http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=123&rd=1");
-    alerts.ShowEndingAlert(L"456", L"Chair", L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=456&rd=1");
+    alerts.ShowEndingAlert(L"123", L"Lamp",
+                           L"http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=123&rd=1");
+    alerts.ShowEndingAlert(L"456", L"Chair",
+                           L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=456&rd=1");
     const std::vector<AlertPopup*> open = alerts.OpenAlerts();
     ASSERT_EQ(open.size(), 2u);
     const QPoint inside(5, 5);
@@ -127,7 +131,8 @@ TEST(PopupEndingAlertsTest, LinkOpensTheAddressGivenWhenRaised) {
 TEST(PopupEndingAlertsTest, ScreenshotOfAnAlert) {
     testing::RecordingOpener opener;
     PopupEndingAlerts alerts(opener, nullptr, 10s);
-    alerts.ShowEndingAlert(L"130496077314", L"Vintage brass desk lamp with green glass shade, working",
+    alerts.ShowEndingAlert(L"130496077314",
+                           L"Vintage brass desk lamp with green glass shade, working",
                            L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=130496077314&rd=1");
     AlertPopup* alert = alerts.OpenAlerts().at(0);
     QTest::qWait(400);

@@ -1,7 +1,11 @@
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 #include "ModalResponder.h"
 #include "ui/AuthenticationDialog.h"
@@ -16,7 +20,9 @@ struct MessageBoxCase {
     bool expected;
 };
 
-void PrintTo(const MessageBoxCase& param, std::ostream* out) { *out << param.name; }
+void PrintTo(const MessageBoxCase& param, std::ostream* out) {
+    *out << param.name;
+}
 
 class AskYesNoTest : public ::testing::TestWithParam<MessageBoxCase> {};
 
@@ -70,6 +76,25 @@ TEST(AuthenticationDialogTest, GivesWhatWasTypedOrNothing) {
 
     testing::RespondToNextModal([](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
     EXPECT_FALSE(AuthenticationDialog::Ask(QStringLiteral("http://127.0.0.1/x"), nullptr));
+}
+
+TEST(AuthenticationDialogTest, AsksOnTheWindowThreadForADownloadThread) {
+    testing::RespondToNextModal([](QWidget& modal) {
+        auto& dialog = static_cast<AuthenticationDialog&>(modal);
+        dialog.UserField().setText(QStringLiteral("worker"));
+        dialog.accept();
+    });
+    std::optional<EnteredCredentials> entered;
+    std::atomic<bool> finished = false;
+    std::thread download([&] {
+        entered = AuthenticationDialog::AskFromAnyThread(QStringLiteral("http://127.0.0.1/"));
+        finished = true;
+    });
+    // The window thread keeps dispatching, as it does while a download runs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.load(); }, 5000));
+    download.join();
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->user, QStringLiteral("worker"));
 }
 
 }  // namespace

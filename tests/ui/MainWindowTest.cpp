@@ -40,8 +40,9 @@ TEST(MainWindowTest, TitleMenusAndToolBar) {
     const QList<QAction*> places = window.ToolBar().actions();
     ASSERT_EQ(places.size(), 7);
     const std::vector<QAction*> expected = {
-        &window.RefreshAction(),     &window.OpenInBrowserAction(), &window.DeleteItemAction(),
-        nullptr,                     &window.PreferencesAction(),   nullptr,
+        &window.RefreshAction(),     &window.OpenInBrowserAction(),
+        &window.DeleteItemAction(),  nullptr,
+        &window.PreferencesAction(), nullptr,
         &window.AboutAction()};
     for (int i = 0; i < 7; ++i) {
         if (expected[i]) {
@@ -61,7 +62,9 @@ struct CommandCase {
     QString tip;
 };
 
-void PrintTo(const CommandCase& param, std::ostream* out) { *out << param.name; }
+void PrintTo(const CommandCase& param, std::ostream* out) {
+    *out << param.name;
+}
 
 class MainWindowCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
@@ -79,16 +82,17 @@ TEST_P(MainWindowCommandTest, MenuAndToolBarReachTheView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, MainWindowCommandTest,
-    ::testing::Values(
-        CommandCase{"Refresh", &MainWindow::RefreshAction, &MainWindow::RefreshRequested,
-                    "Refresh list", "Refresh"},
-        CommandCase{"OpenInBrowser", &MainWindow::OpenInBrowserAction,
-                    &MainWindow::OpenInBrowserRequested, "Open item in web browser",
-                    "Open in browser"},
-        CommandCase{"DeleteItem", &MainWindow::DeleteItemAction, &MainWindow::DeleteItemRequested,
-                    "Delete item from watch list", "Delete Item"},
-        CommandCase{"Preferences", &MainWindow::PreferencesAction,
-                    &MainWindow::PreferencesRequested, "Configure preferences", "Preferences"}),
+    ::testing::Values(CommandCase{"Refresh", &MainWindow::RefreshAction,
+                                  &MainWindow::RefreshRequested, "Refresh list", "Refresh"},
+                      CommandCase{"OpenInBrowser", &MainWindow::OpenInBrowserAction,
+                                  &MainWindow::OpenInBrowserRequested, "Open item in web browser",
+                                  "Open in browser"},
+                      CommandCase{"DeleteItem", &MainWindow::DeleteItemAction,
+                                  &MainWindow::DeleteItemRequested, "Delete item from watch list",
+                                  "Delete Item"},
+                      CommandCase{"Preferences", &MainWindow::PreferencesAction,
+                                  &MainWindow::PreferencesRequested, "Configure preferences",
+                                  "Preferences"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainWindowTest, StatusBarShowsReadyAndLockIndicators) {

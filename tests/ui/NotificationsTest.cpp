@@ -81,7 +81,8 @@ TEST_F(PrivateBusTest, PostsWithAnOpenActionThatOpensTheAddress) {
     EXPECT_EQ(service.summaries[0], QStringLiteral("Auction Ending Alert"));
     // The service may read markup in the body; the page's text arrives escaped.
     EXPECT_EQ(service.bodies[0], QStringLiteral("Lamp &lt;big&gt; &amp; shade"));
-    EXPECT_EQ(service.actions, (QStringList{QStringLiteral("open"), QStringLiteral("Open auction")}));
+    EXPECT_EQ(service.actions,
+              (QStringList{QStringLiteral("open"), QStringLiteral("Open auction")}));
     QTest::qWait(100);  // the reply with the notification's id arrives
 
     QDBusMessage invoked = QDBusMessage::createSignal(

@@ -22,7 +22,9 @@ struct PreferencesCase {
     std::optional<Preferences> result;
 };
 
-void PrintTo(const PreferencesCase& flow, std::ostream* out) { *out << flow.name; }
+void PrintTo(const PreferencesCase& flow, std::ostream* out) {
+    *out << flow.name;
+}
 
 // Presses OK; each message box is recorded and closed, and the field that has the focus then
 // receives a valid value so that the next press can go on.
@@ -67,18 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
         PreferencesCase{"Unchanged", "15", "5", {}, Preferences{15, 5}},
         PreferencesCase{"OneIsEnough", "1", "1", {}, Preferences{1, 1}},
         PreferencesCase{"LargestInteger", "2147483647", "5", {}, Preferences{2147483647, 5}},
-        PreferencesCase{"RefreshMessageBeforeAlertMessage",
+        PreferencesCase{
+            "RefreshMessageBeforeAlertMessage",
+            "0",
+            "0",
+            {"Refresh at least every 1 minute.", "Alert at least 1 minute before auction ends."},
+            Preferences{7, 7}},
+        PreferencesCase{"AlertZero",
+                        "3",
                         "0",
-                        "0",
-                        {"Refresh at least every 1 minute.",
-                         "Alert at least 1 minute before auction ends."},
-                        Preferences{7, 7}},
-        PreferencesCase{"AlertZero", "3", "0",
-                        {"Alert at least 1 minute before auction ends."}, Preferences{3, 7}},
+                        {"Alert at least 1 minute before auction ends."},
+                        Preferences{3, 7}},
         PreferencesCase{"Letters", "abc", "5", {"Enter an integer."}, Preferences{7, 5}},
         PreferencesCase{"Empty", "20", "", {"Enter an integer."}, Preferences{20, 7}},
-        PreferencesCase{"BeyondThirtyTwoBits", "2147483648", "5", {"Enter an integer."},
-                        Preferences{7, 5}}),
+        PreferencesCase{
+            "BeyondThirtyTwoBits", "2147483648", "5", {"Enter an integer."}, Preferences{7, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PreferencesDialogTest, FieldsTakeDigitsOnly) {

@@ -64,7 +64,9 @@ struct SortCase {
     std::vector<std::wstring> itemNumbers;
 };
 
-void PrintTo(const SortCase& param, std::ostream* out) { *out << param.name; }
+void PrintTo(const SortCase& param, std::ostream* out) {
+    *out << param.name;
+}
 
 class GridSortTest : public ::testing::TestWithParam<SortCase> {};
 
@@ -200,8 +202,7 @@ TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {
         EXPECT_GE(grid.columnWidth(column), grid.Header().TitleWordWidth(column));
     }
     EXPECT_EQ(total, grid.viewport()->width());
-    EXPECT_EQ(grid.Header().height(),
-              static_cast<int>(grid.Header().WrappedTitleHeight() * 1.7));
+    EXPECT_EQ(grid.Header().height(), static_cast<int>(grid.Header().WrappedTitleHeight() * 1.7));
 
     // Narrow: titles of several words wrap onto more lines, and the header grows with them.
     const int wideHeight = grid.Header().height();

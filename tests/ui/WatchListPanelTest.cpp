@@ -28,7 +28,8 @@ TEST(WatchListPanelTest, SiteBoxListsTheSitesInTableOrder) {
     panel.ShowSites(7);
     ASSERT_EQ(panel.SiteBox().count(), static_cast<int>(SiteCount));
     for (std::size_t i = 0; i < SiteCount; ++i) {
-        EXPECT_EQ(panel.SiteBox().itemText(static_cast<int>(i)), FromWide(SiteTable[i].CountryName));
+        EXPECT_EQ(panel.SiteBox().itemText(static_cast<int>(i)),
+                  FromWide(SiteTable[i].CountryName));
     }
     EXPECT_EQ(panel.SelectedSite(), 7);
     EXPECT_TRUE(choices.isEmpty());  // filling the box is no choice of the user's
@@ -46,8 +47,8 @@ TEST(WatchListPanelTest, TabFollowsTheFormOrder) {
     panel.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
     panel.ItemNumberEntry().setFocus();
-    for (QWidget* next : std::initializer_list<QWidget*>{&panel.AddButton(), &panel.Grid(),
-                                                         &panel.SiteBox()}) {
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{&panel.AddButton(), &panel.Grid(), &panel.SiteBox()}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next);
     }

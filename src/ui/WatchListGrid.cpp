@@ -115,7 +115,21 @@ void WatchListGrid::SortByColumn(int column) {
     m_model.sort(m_sortColumn, m_sortOrder);
 }
 
+int WatchListGrid::TextWidth(const QString& text, const QFontMetrics& metrics) {
+    const auto known = m_textWidths.constFind(text);
+    if (known != m_textWidths.cend()) {
+        return *known;
+    }
+    const int width = metrics.horizontalAdvance(text);
+    m_textWidths.insert(text, width);
+    return width;
+}
+
 void WatchListGrid::SizeColumnsToTexts() {
+    // Texts of deleted rows and past times left are forgotten now and then.
+    if (m_textWidths.size() > 4 * (m_model.rowCount() + 1) * WatchListColumnCount) {
+        m_textWidths.clear();
+    }
     const QFontMetrics metrics(font());
     std::vector<int> widths(WatchListColumnCount);
     for (int column = 0; column < WatchListColumnCount; ++column) {
@@ -123,7 +137,7 @@ void WatchListGrid::SizeColumnsToTexts() {
     }
     for (int row = 0; row < m_model.rowCount(); ++row) {
         for (int column = 0; column < WatchListColumnCount; ++column) {
-            const int width = metrics.horizontalAdvance(m_model.Text(row, column)) + CellPadding;
+            const int width = TextWidth(m_model.Text(row, column), metrics) + CellPadding;
             widths[column] = std::max(widths[column], width);
         }
     }
@@ -154,6 +168,13 @@ void WatchListGrid::mouseMoveEvent(QMouseEvent* event) {
         viewport()->unsetCursor();
     }
     QTableView::mouseMoveEvent(event);
+}
+
+void WatchListGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        m_textWidths.clear();
+    }
+    QTableView::changeEvent(event);
 }
 
 void WatchListGrid::leaveEvent(QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTableView>
 
 #include "core/WatchListPorts.h"
@@ -43,12 +44,16 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void SizeColumnsToTexts();
+    int TextWidth(const QString& text, const QFontMetrics& metrics);
 
     WatchListModel m_model;
     WatchListHeader m_header;
+    // Measured text widths in the grid's font: a layout of many rows measures each text once.
+    QHash<QString, int> m_textWidths;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

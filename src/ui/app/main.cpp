@@ -1,10 +1,17 @@
 #include <QApplication>
+#include <QDBusConnection>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
-#include "ui/MainWindow.h"
+#include "core/TableWatchListStore.h"
+#include "net/AuthenticationPrompt.h"
+#include "store/DatabaseStartup.h"
+#include "ui/DialogAuthenticationPrompt.h"
 #include "ui/SingleInstance.h"
+#include "ui/WatchListWindow.h"
 
 namespace {
 
@@ -35,10 +42,29 @@ int main(int argc, char* argv[]) {
     if (!instance.Claim()) {
         return 0;
     }
-    gavelon::MainWindow window;
-    QObject::connect(&instance, &gavelon::SingleInstance::RaiseRequested, &window,
+    gavelon::SetAuthenticationPrompt(std::make_shared<gavelon::DialogAuthenticationPrompt>());
+
+    gavelon::WatchListSources sources;
+    sources.Store = std::make_unique<gavelon::TableWatchListStore>(
+        [](gavelon::CItemTbl& items, gavelon::CSettingTbl& settings) {
+            return gavelon::OpenProgramDatabase(items, settings);
+        });
+    // Until the item refresh and the eBay clock join the program, rows keep what the database
+    // holds and time runs on the computer's clock.
+    sources.EbayNow = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    sources.Refresh = [](gavelon::AuctionItem&, const gavelon::SiteInfo&, bool) { return false; };
+    sources.StartClockSync = [] {};
+    sources.NotificationBus = QDBusConnection::sessionBus();
+
+    gavelon::WatchListWindow window(std::move(sources));
+    QObject::connect(&instance, &gavelon::SingleInstance::RaiseRequested, &window.Window(),
                      &gavelon::MainWindow::BringToFront);
-    window.Panel().ShowSites(0);
-    window.show();
-    return application.exec();
+    window.Start();
+    const int status = application.exec();
+    gavelon::SetAuthenticationPrompt(nullptr);
+    return status;
 }

@@ -1,0 +1,139 @@
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/TableWatchListStore.h"
+#include "store/DatabaseStartup.h"
+#include "ui/WatchListWindow.h"
+
+// The desktop program with 10,000 stored items: start-up until the window has painted, one
+// 200 ms tick on the window thread (count-down of every row and the repaint), one layout, and
+// the resident memory afterwards.
+namespace gavelon {
+namespace {
+
+constexpr int ItemCount = 10000;
+constexpr std::int64_t Now = 1303400000;
+
+std::unique_ptr<TableWatchListStore> StoreIn(const std::filesystem::path& folder) {
+    return std::make_unique<TableWatchListStore>([folder](CItemTbl& items, CSettingTbl& settings) {
+        return OpenDatabase(folder, items, settings);
+    });
+}
+
+const std::filesystem::path& DatabaseFolder() {
+    static QTemporaryDir folder;
+    static const std::filesystem::path path = [] {
+        const std::filesystem::path made = folder.path().toStdString();
+        auto store = StoreIn(made);
+        store->Open();
+        for (int i = 0; i < ItemCount; ++i) {
+            AuctionItem item;
+            item.eBayItemNumber = std::to_wstring(130496000000LL + i);
+            item.ItemName = L"Vintage brass desk lamp with green glass shade";
+            item.AuctionEndTime = L"Apr-21-11 18:03:12 PDT";
+            item.CurrencyUnit = L"$";
+            item.CurrentBid = 24.99 + i;
+            item.NumberOfBids = i % 40;
+            item.BuyItNowPrice = -1;
+            item.Shipping = 8.5;
+            item.Seller = L"lampfinder";
+            item.SellerReputation = L"1532";
+            item.TimeInSeconds = static_cast<int>(Now + 3600 + i * 60);
+            store->InsertItem(item);
+        }
+        return made;
+    }();
+    return path;
+}
+
+std::unique_ptr<WatchListWindow> OpenWindow() {
+    WatchListSources sources;
+    sources.Store = StoreIn(DatabaseFolder());
+    sources.EbayNow = [] { return Now; };
+    // Pages are not read here: only the window thread's own work is measured.
+    sources.Refresh = [](AuctionItem&, const SiteInfo&, bool) { return false; };
+    sources.StartClockSync = [] {};
+    auto window = std::make_unique<WatchListWindow>(std::move(sources));
+    window->Window().resize(1200, 700);
+    return window;
+}
+
+void BM_StartUpWith10000ItemsUntilPainted(benchmark::State& state) {
+    DatabaseFolder();
+    for (auto _ : state) {
+        auto window = OpenWindow();
+        window->Start();
+        QApplication::sendPostedEvents();
+        window->Window().repaint();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpWith10000ItemsUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+WatchListWindow& RunningWindow() {
+    static auto* window = [] {
+        auto made = OpenWindow();
+        made->Start();
+        made->Timer().Stop();
+        made->Logic().OnTimer();  // the start-up refresh cycle
+        made->Timer().Stop();
+        QApplication::sendPostedEvents();
+        return made.release();
+    }();
+    return *window;
+}
+
+void BM_OneTickWith10000Rows(benchmark::State& state) {
+    WatchListWindow& window = RunningWindow();
+    for (auto _ : state) {
+        window.Logic().OnTimer();
+        window.Timer().Stop();
+        QApplication::sendPostedEvents();
+        window.Window().Panel().Grid().viewport()->repaint();
+    }
+}
+BENCHMARK(BM_OneTickWith10000Rows)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutWith10000Rows(benchmark::State& state) {
+    WatchListGrid& grid = RunningWindow().Window().Panel().Grid();
+    for (auto _ : state) {
+        grid.Layout();
+    }
+}
+BENCHMARK(BM_LayoutWith10000Rows)->Unit(benchmark::kMillisecond);
+
+double ResidentMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10) / 1024.0;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+}  // namespace gavelon
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    gavelon::RunningWindow();
+    std::printf("Resident memory with %d rows in the window: %.1f MiB\n", gavelon::ItemCount,
+                gavelon::ResidentMebibytes());
+    benchmark::Shutdown();
+    return 0;
+}

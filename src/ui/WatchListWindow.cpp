@@ -1,0 +1,56 @@
+#include "ui/WatchListWindow.h"
+
+namespace gavelon {
+
+WatchListWindow::WatchListWindow(WatchListSources sources)
+    : m_store(std::move(sources.Store)),
+      m_browser(sources.Browser ? std::move(sources.Browser)
+                                : std::make_unique<DesktopBrowserOpener>()),
+      m_messages(&m_window),
+      m_preferences(&m_window),
+      m_alerts(*m_browser, sources.NotificationBus ? std::make_unique<DesktopNotifications>(
+                                                         *sources.NotificationBus, *m_browser)
+                                                   : nullptr),
+      m_timer([this] { m_watchList->OnTimer(); }) {
+    m_watchList = std::make_unique<WatchList>(WatchListSurroundings{
+        .Rows = m_window.Panel().Grid(),
+        .Form = m_window.Panel(),
+        .Messages = m_messages,
+        .Browser = *m_browser,
+        .PreferencesDialog = m_preferences,
+        .Alerts = m_alerts,
+        .Wait = m_wait,
+        .Timer = m_timer,
+        .Store = *m_store,
+        .EbayNow = std::move(sources.EbayNow),
+        .Refresh = std::move(sources.Refresh),
+        .StartClockSync = std::move(sources.StartClockSync),
+    });
+    ConnectCommands();
+}
+
+void WatchListWindow::ConnectCommands() {
+    WatchList& logic = *m_watchList;
+    WatchListPanel& panel = m_window.Panel();
+    QObject::connect(&panel, &WatchListPanel::AddToListClicked, &m_window,
+                     [&logic, &panel] { logic.OnAddToList(panel.ItemNumberText()); });
+    QObject::connect(&panel, &WatchListPanel::SiteChosen, &m_window,
+                     [&logic](int index) { logic.OnSiteChange(index); });
+    QObject::connect(&panel, &WatchListPanel::CellClicked, &m_window,
+                     [&logic](int row, int column) { logic.OnGridClick(row, column); });
+    QObject::connect(&m_window, &MainWindow::RefreshRequested, &m_window,
+                     [&logic] { logic.OnRefresh(); });
+    QObject::connect(&m_window, &MainWindow::OpenInBrowserRequested, &m_window,
+                     [&logic] { logic.OnOpenInBrowser(); });
+    QObject::connect(&m_window, &MainWindow::DeleteItemRequested, &m_window,
+                     [&logic] { logic.OnDeleteItem(); });
+    QObject::connect(&m_window, &MainWindow::PreferencesRequested, &m_window,
+                     [&logic] { logic.OnPreferences(); });
+}
+
+void WatchListWindow::Start() {
+    m_window.show();
+    m_watchList->OnInitialUpdate();
+}
+
+}  // namespace gavelon

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/WatchList.h"
+#include "core/WatchListStore.h"
+#include "ui/DesktopBrowserOpener.h"
+#include "ui/DialogMessageBoxes.h"
+#include "ui/MainWindow.h"
+#include "ui/OverrideWaitCursor.h"
+#include "ui/PopupEndingAlerts.h"
+#include "ui/PreferencesDialog.h"
+#include "ui/QtViewTimer.h"
+
+namespace gavelon {
+
+// What the window does not make itself: the database, the page reading and eBay's clock.
+struct WatchListSources {
+    std::unique_ptr<WatchListStore> Store;
+    std::function<std::int64_t()> EbayNow;
+    ItemRefresh Refresh;
+    std::function<void()> StartClockSync;
+    // Opens pages; the desktop's browser when null.
+    std::unique_ptr<BrowserOpener> Browser;
+    // Where alerts are also posted to the desktop's notification service; nowhere when empty.
+    std::optional<QDBusConnection> NotificationBus;
+};
+
+// The main window bound to the watch list: commands, clicks and the timer reach its handlers,
+// and its rows, form, boxes and alerts are the window's.
+class WatchListWindow {
+public:
+    explicit WatchListWindow(WatchListSources sources);
+    WatchListWindow(const WatchListWindow&) = delete;
+    WatchListWindow& operator=(const WatchListWindow&) = delete;
+
+    // Shows the window and runs the watch list's start-up.
+    void Start();
+
+    MainWindow& Window() { return m_window; }
+    WatchList& Logic() { return *m_watchList; }
+    QtViewTimer& Timer() { return m_timer; }
+    PopupEndingAlerts& Alerts() { return m_alerts; }
+
+private:
+    void ConnectCommands();
+
+    MainWindow m_window;
+    std::unique_ptr<WatchListStore> m_store;
+    std::unique_ptr<BrowserOpener> m_browser;
+    DialogMessageBoxes m_messages;
+    DialogPreferencesEditor m_preferences;
+    PopupEndingAlerts m_alerts;
+    OverrideWaitCursor m_wait;
+    QtViewTimer m_timer;
+    std::unique_ptr<WatchList> m_watchList;
+};
+
+}  // namespace gavelon

@@ -1,0 +1,224 @@
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ModalResponder.h"
+#include "RecordingOpener.h"
+#include "core/TableWatchListStore.h"
+#include "store/DatabaseStartup.h"
+#include "ui/WatchListWindow.h"
+
+namespace gavelon {
+namespace {
+
+constexpr std::int64_t Now = 1303400000;
+
+// Facts a page would give, by item number.
+AuctionItem Page(const std::wstring& number, double bid, const std::wstring& seller,
+                 std::int64_t secondsLeft) {
+    AuctionItem item;
+    item.eBayItemNumber = number;
+    item.ItemName = L"Item " + number;
+    item.AuctionEndTime = L"Apr-21-11 18:03:12 PDT";
+    item.CurrencyUnit = L"$";
+    item.CurrentBid = bid;
+    item.NumberOfBids = 2;
+    item.BuyItNowPrice = -1;
+    item.Shipping = 0;
+    item.Seller = seller;
+    item.SellerReputation = L"99";
+    item.Quantity = 1;
+    item.TimeInSeconds = static_cast<int>(Now + secondsLeft);
+    return item;
+}
+
+class WatchListWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        m_pages[L"100"] = Page(L"100", 100.0, L"zed", 86400 * 3);
+        m_pages[L"9"] = Page(L"9", 9.0, L"amy", 86400 * 2);
+        m_pages[L"555"] = Page(L"555", 10.5, L"kim", 120);
+    }
+
+    std::unique_ptr<WatchListWindow> Open() {
+        WatchListSources sources;
+        const std::filesystem::path folder = m_folder.path().toStdString();
+        sources.Store =
+            std::make_unique<TableWatchListStore>([folder](CItemTbl& items, CSettingTbl& settings) {
+                return OpenDatabase(folder, items, settings);
+            });
+        sources.EbayNow = [] { return Now; };
+        sources.Refresh = [this](AuctionItem& item, const SiteInfo& site, bool) {
+            m_refreshSites.push_back(std::wstring(site.Domain));
+            const auto page = m_pages.find(item.eBayItemNumber);
+            if (page == m_pages.end()) {
+                return false;
+            }
+            const int id = item.ItemID;
+            item = page->second;
+            item.ItemID = id;
+            return true;
+        };
+        sources.StartClockSync = [] {};
+        auto opener = std::make_unique<testing::RecordingOpener>();
+        m_opener = opener.get();
+        sources.Browser = std::move(opener);
+        auto window = std::make_unique<WatchListWindow>(std::move(sources));
+        window->Window().resize(1100, 400);
+        window->Start();
+        return window;
+    }
+
+    static void Add(WatchListWindow& window, const QString& number) {
+        QLineEdit& entry = window.Window().Panel().ItemNumberEntry();
+        entry.clear();
+        QTest::keyClicks(&entry, number);
+        QTest::keyClick(&entry, Qt::Key_Return);
+    }
+
+    static std::wstring Cell(WatchListWindow& window, int row, int column) {
+        return window.Window().Panel().Grid().Text(row, column);
+    }
+
+    static void CloseAlerts(WatchListWindow& window) {
+        for (AlertPopup* alert : window.Alerts().OpenAlerts()) {
+            alert->close();
+        }
+    }
+
+    QTemporaryDir m_folder;
+    std::map<std::wstring, AuctionItem> m_pages;
+    std::vector<std::wstring> m_refreshSites;
+    testing::RecordingOpener* m_opener = nullptr;
+};
+
+TEST_F(WatchListWindowTest, EnterAddsARowThatSurvivesARestart) {
+    {
+        auto window = Open();
+        Add(*window, QStringLiteral("100"));
+        ASSERT_EQ(window->Window().Panel().Grid().RowCount(), 2);
+        EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"100");
+        EXPECT_EQ(Cell(*window, 1, ItemNameColumn), L"Item 100");
+        EXPECT_EQ(Cell(*window, 1, BidColumn), L"$100.00");
+        EXPECT_EQ(Cell(*window, 1, ShippingColumn), L"FREE");
+        EXPECT_EQ(Cell(*window, 1, SellerColumn), L"zed");
+        EXPECT_EQ(Cell(*window, 1, TimeLeftColumn), L"3d 00h 00m");
+    }
+    auto window = Open();
+    ASSERT_EQ(window->Window().Panel().Grid().RowCount(), 2);
+    EXPECT_EQ(Cell(*window, 1, ItemNameColumn), L"Item 100");
+    EXPECT_EQ(Cell(*window, 1, BidColumn), L"$100.00");
+}
+
+TEST_F(WatchListWindowTest, HeaderClickSortsAmountsByValue) {
+    auto window = Open();
+    Add(*window, QStringLiteral("100"));
+    Add(*window, QStringLiteral("9"));
+    WatchListGrid& grid = window->Window().Panel().Grid();
+    QTest::mouseClick(grid.Header().viewport(), Qt::LeftButton, {},
+                      QPoint(grid.Header().sectionViewportPosition(BidColumn) + 5, 5));
+    EXPECT_EQ(Cell(*window, 1, BidColumn), L"$9.00");
+    EXPECT_EQ(Cell(*window, 2, BidColumn), L"$100.00");
+    QTest::mouseClick(grid.Header().viewport(), Qt::LeftButton, {},
+                      QPoint(grid.Header().sectionViewportPosition(SellerColumn) + 5, 5));
+    EXPECT_EQ(Cell(*window, 1, SellerColumn), L"amy");
+}
+
+TEST_F(WatchListWindowTest, DeleteAsksAndKeepsRowsOnNo) {
+    auto window = Open();
+    Add(*window, QStringLiteral("100"));
+    Add(*window, QStringLiteral("9"));
+    window->Window().Panel().Grid().selectRow(0);
+    for (auto [answer, rowsAfter] :
+         {std::pair{QMessageBox::No, 3}, std::pair{QMessageBox::Yes, 2}}) {
+        QString question;
+        testing::RespondToNextModal([&, answer](QWidget& modal) {
+            auto& box = static_cast<QMessageBox&>(modal);
+            question = box.text();
+            box.button(answer)->click();
+        });
+        window->Window().DeleteItemAction().trigger();
+        EXPECT_EQ(question, QStringLiteral("Delete the selected auctions from the list?"));
+        EXPECT_EQ(window->Window().Panel().Grid().RowCount(), rowsAfter);
+    }
+    EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"9");
+    window.reset();
+    EXPECT_EQ(Open()->Window().Panel().Grid().RowCount(), 2);
+}
+
+TEST_F(WatchListWindowTest, SellerClickOpensTheSellerPage) {
+    auto window = Open();
+    Add(*window, QStringLiteral("100"));
+    WatchListGrid& grid = window->Window().Panel().Grid();
+    grid.Layout();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.Model().index(0, SellerColumn)).center());
+    ASSERT_EQ(m_opener->opened.size(), 1u);
+    EXPECT_EQ(m_opener->opened[0], L"http://myworld.ebay.com/zed/");
+}
+
+TEST_F(WatchListWindowTest, InvalidEntryIsRefusedWithItsMessage) {
+    auto window = Open();
+    QString message;
+    testing::RespondToNextModal([&](QWidget& modal) {
+        message = static_cast<QMessageBox&>(modal).text();
+        static_cast<QMessageBox&>(modal).accept();
+    });
+    Add(*window, QStringLiteral("12a"));
+    EXPECT_EQ(message, QStringLiteral("Please enter a valid eBay item number."));
+    EXPECT_EQ(window->Window().Panel().Grid().RowCount(), 1);
+}
+
+TEST_F(WatchListWindowTest, EndingItemRaisesOneAlertOnTheSiteOfThatMoment) {
+    auto window = Open();
+    // Germany is chosen before the item is added; the alert keeps its address afterwards.
+    window->Window().Panel().SiteBox().setCurrentIndex(7);
+    emit window->Window().Panel().SiteBox().activated(7);
+    Add(*window, QStringLiteral("555"));
+    ASSERT_EQ(window->Alerts().OpenAlerts().size(), 1u);
+    AlertPopup* alert = window->Alerts().OpenAlerts()[0];
+    EXPECT_EQ(alert->ItemName(), QStringLiteral("Item 555"));
+    window->Window().Panel().SiteBox().setCurrentIndex(0);
+    emit window->Window().Panel().SiteBox().activated(0);
+
+    QTest::qWait(700);  // ticks count down again; no second alert
+    EXPECT_EQ(window->Alerts().OpenAlerts().size(), 1u);
+    QTest::mouseClick(&alert->Link(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(m_opener->opened.size(), 1u);
+    EXPECT_EQ(m_opener->opened[0], L"http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=555&rd=1");
+    CloseAlerts(*window);
+}
+
+TEST_F(WatchListWindowTest, MenuCommandsReachTheWatchList) {
+    auto window = Open();
+    Add(*window, QStringLiteral("100"));
+    QTest::qWait(300);  // the first tick's refresh
+    const std::size_t before = m_refreshSites.size();
+    window->Window().RefreshAction().trigger();
+    EXPECT_EQ(m_refreshSites.size(), before + 1);
+
+    window->Window().Panel().Grid().selectRow(0);
+    window->Window().OpenInBrowserAction().trigger();
+    ASSERT_FALSE(m_opener->opened.empty());
+    EXPECT_EQ(m_opener->opened.back(),
+              L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=100&rd=1");
+
+    testing::RespondToNextModal([](QWidget& modal) {
+        auto& dialog = static_cast<PreferencesDialog&>(modal);
+        dialog.RefreshRateField().setText(QStringLiteral("30"));
+        dialog.accept();
+    });
+    window->Window().PreferencesAction().trigger();
+    EXPECT_EQ(window->Logic().Settings().Timing.RefreshRate, 30);
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QDBusConnection>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "core/EbayClock.h"
+#include "core/ItemRefresh.h"
+#include "core/MessagePump.h"
 #include "core/TableWatchListStore.h"
 #include "net/AuthenticationPrompt.h"
 #include "store/DatabaseStartup.h"
@@ -34,6 +36,8 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    // The clock is there before any window and goes last.
+    gavelon::EbayClock clock;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gavelon"));
     QApplication::setDesktopFileName(QStringLiteral("gavelon"));
@@ -49,15 +53,14 @@ int main(int argc, char* argv[]) {
         [](gavelon::CItemTbl& items, gavelon::CSettingTbl& settings) {
             return gavelon::OpenProgramDatabase(items, settings);
         });
-    // Until the item refresh and the eBay clock join the program, rows keep what the database
-    // holds and time runs on the computer's clock.
-    sources.EbayNow = [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
+    sources.EbayNow = [&clock] { return clock.GetNow(); };
+    sources.Refresh = [](gavelon::AuctionItem& item, const gavelon::SiteInfo& site,
+                         bool downloadOnCallerThread) {
+        return gavelon::RefreshItem(item, site, downloadOnCallerThread);
     };
-    sources.Refresh = [](gavelon::AuctionItem&, const gavelon::SiteInfo&, bool) { return false; };
-    sources.StartClockSync = [] {};
+    sources.StartClockSync = [&clock] { clock.StartSync(); };
+    // While a refresh waits for a page, the window keeps answering.
+    gavelon::SetMessagePump([] { QApplication::processEvents(); });
     sources.NotificationBus = QDBusConnection::sessionBus();
 
     gavelon::WatchListWindow window(std::move(sources));
@@ -65,6 +68,7 @@ int main(int argc, char* argv[]) {
                      &gavelon::MainWindow::BringToFront);
     window.Start();
     const int status = application.exec();
+    gavelon::SetMessagePump({});
     gavelon::SetAuthenticationPrompt(nullptr);
     return status;
 }

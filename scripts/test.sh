@@ -18,3 +18,6 @@ bash scripts/build.sh build-asan -DGAVELON_WERROR=ON -DGAVELON_SANITIZE=ON \
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900
+
+echo "== fuzzing, 20 s per target"
+bash scripts/fuzz.sh 20

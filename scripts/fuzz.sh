@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), seeded from
+# the test fixtures. Prints, per target, the executions and what was found; fails when anything
+# was. fuzz.sh [SECONDS]
+# Everything stays in build-fuzz: the growing corpora (corpus/), the seeds made from the
+# fixtures (seeds/), the logs (logs/), the inputs that failed (findings/) and summary.tsv.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+out=build-fuzz
+fixtures=tests/fixtures
+targets=(fuzz_date_time fuzz_split_price fuzz_title fuzz_details_classic fuzz_details_current
+         fuzz_item_page)
+
+cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DGAVELON_FUZZ=ON -DGAVELON_WERROR=ON -DGAVELON_BUILD_BENCH=OFF >/dev/null
+cmake --build "$out" -j"$(nproc)" --target gavelon_fuzzers
+
+# seed TARGET NAME [SUFFIX]: stdin, then the bytes SUFFIX (printf escapes), as one seed. The
+# targets take their choices (pattern, site, flags) from the input's last bytes.
+seed() {
+    local dir=$out/seeds/$1
+    mkdir -p "$dir"
+    { cat; printf "${3:-}"; } >"$dir/$2"
+}
+
+rm -rf "$out/seeds"
+for page in "$fixtures"/*.html; do
+    name=$(basename "$page" .html)
+    for target in fuzz_details_classic fuzz_details_current; do
+        seed "$target" "$name" <"$page"
+    done
+    seed fuzz_item_page "$name-us" '\001' <"$page"
+    seed fuzz_item_page "$name-other" '\000' <"$page"
+    # Site rows: 0 United States, 7 Germany, 14 United Kingdom; the byte before picks computeTime.
+    for site in 0 7 14; do
+        seed fuzz_title "$name-site$site" "\\001\\$(printf %03o "$site")" <"$page"
+    done
+    # The end times of the titles, with the pattern of their site (0 United States, 1 others).
+    end_time=$(sed -nE 's/.*<title>.*\((end time|endet) ([^)]*)\).*<\/title>.*/\2/Ip' "$page")
+    printf '%s' "$end_time" | seed fuzz_date_time "$name-us-pattern" '\000'
+    printf '%s' "$end_time" | seed fuzz_date_time "$name-site-pattern" '\001'
+    { grep -oE '(US \$|\$|&#163;|EUR|GBP) ?[0-9][0-9.,]*' "$page" || true; } | sort -u |
+        while read -r price; do
+            printf '%s' "$price" |
+                seed fuzz_split_price "$name-$(printf '%s' "$price" | md5sum | cut -c1-8)"
+        done
+done
+# The official-time line of the eBay time page, which has no fixture page.
+printf 'Sunday, 14 Dec, 2008 13:45:00 PST' | seed fuzz_date_time time-page '\002'
+
+status=0
+printf '%s\t%s\t%s\n' target executions findings >"$out/summary.tsv"
+for target in "${targets[@]}"; do
+    mkdir -p "$out/corpus/$target" "$out/findings/$target" "$out/logs"
+    log=$out/logs/$target.log
+    echo "== $target: $seconds s"
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        "$out/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$out/findings/$target/" \
+        "$out/corpus/$target" "$out/seeds/$target" >"$log" 2>&1 || true
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    found=$(find "$out/findings/$target" -type f | wc -l)
+    if [ "$found" -gt 0 ] || [ -z "$executions" ]; then
+        status=1
+        tail -n 40 "$log"
+    fi
+    printf '%s\t%s\t%s\n' "$target" "${executions:-0}" "$found" >>"$out/summary.tsv"
+done
+
+echo
+column -t -s $'\t' "$out/summary.tsv"
+[ "$status" -eq 0 ] || echo "fuzz: findings in $out/findings (logs in $out/logs)"
+exit "$status"

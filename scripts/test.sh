@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in an optimised build and once
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or report fails the run.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then runs each fuzz target briefly so
+# that a regression is caught. Any failure or report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

@@ -107,6 +107,7 @@ bool SQLiteTbl::OpenConnection(const std::string& path, int flags) {
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK || m_db == nullptr) {
         return false;
     }
+    m_strPath = path;
     m_bOpen = true;
     // Takes effect only in a file without tables: new files give back the space of deleted
     // rows by themselves.
@@ -138,6 +139,9 @@ void SQLiteTbl::Close() {
         return;
     }
     ForgetReadAhead();
+    if (m_bOpen) {
+        PutBackMovedFile();
+    }
     sqlite3_close(m_db);
     m_db = nullptr;
     m_bOpen = false;
@@ -149,6 +153,7 @@ bool SQLiteTbl::Execute(const std::string& sql) {
         return false;
     }
     ForgetReadAhead();
+    FollowMovedFile();
     Statement statement(m_db, sql);
     const int result = statement.Step();
     return result == SQLITE_ROW || result == SQLITE_DONE;

@@ -99,6 +99,12 @@ private:
     using Member = decltype(SQLiteField::m_pMember);
     void SetField(int index, std::string_view name, SQLiteFieldType type, Member member);
     bool OpenConnection(const std::string& path, int flags);
+    // At closing and before a write: true when the file was deleted or renamed since it was
+    // opened. SQLite then refuses every write, and the rows would go with the connection, so
+    // the open database is written back to its path when nothing is there.
+    bool PutBackMovedFile();
+    // Before a write: goes on with the file at the path when the open one has moved.
+    void FollowMovedFile();
     bool CreateTable();
     bool CheckSchema();
     bool MapColumns();
@@ -120,6 +126,7 @@ private:
     bool HasCurrentRow() const;
 
     sqlite3* m_db = nullptr;
+    std::string m_strPath;
     std::vector<SQLiteField> m_pFields;
     bool m_bOpen = false;
     std::string m_strFilter;

@@ -97,6 +97,7 @@ bool SQLiteTbl::Update() {
     m_bAdding = false;
     m_nEditRowId = 0;
     ForgetReadAhead();
+    FollowMovedFile();
 
     Statement statement(m_db, adding ? InsertText() : UpdateText(editRowId));
     if (!statement) {

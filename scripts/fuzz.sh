@@ -10,7 +10,7 @@ seconds=${1:-60}
 out=build-fuzz
 fixtures=tests/fixtures
 targets=(fuzz_date_time fuzz_split_price fuzz_title fuzz_details_classic fuzz_details_current
-         fuzz_item_page)
+         fuzz_item_page fuzz_decode_body)
 
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGAVELON_FUZZ=ON -DGAVELON_WERROR=ON -DGAVELON_BUILD_BENCH=OFF >/dev/null
@@ -31,6 +31,9 @@ for page in "$fixtures"/*.html; do
         seed "$target" "$name" <"$page"
     done
     seed fuzz_item_page "$name-us" '\001' <"$page"
+    # Bodies: the last byte picks the Content-Encoding (0 none, 1 gzip).
+    seed fuzz_decode_body "$name-plain" '\000' <"$page"
+    gzip -c "$page" | seed fuzz_decode_body "$name-gzip" '\001'
     seed fuzz_item_page "$name-other" '\000' <"$page"
     # Site rows: 0 United States, 7 Germany, 14 United Kingdom; the byte before picks computeTime.
     for site in 0 7 14; do

@@ -1,0 +1,236 @@
+// The watch list on a real database file that fails under it while it runs. Whatever the
+// fault, the file stays sound, every item added before it is still there, and once the fault
+// is gone the next refresh stores the facts again.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FaultSupport.h"
+#include "WatchListFakes.h"
+#include "core/TableWatchListStore.h"
+#include "core/Utf8.h"
+#include "store/DatabaseStartup.h"
+
+namespace gavelon {
+namespace {
+
+namespace fs = std::filesystem;
+using faults::IntegrityCheck;
+using faults::StoredItems;
+using faults::TemporaryFolder;
+using testing::WatchListHarness;
+
+const std::vector<std::wstring> StoredBefore = {L"111", L"222", L"333"};
+
+struct StorageFault {
+    std::string name;
+    // Applied with the three items stored; `items` is the watch list's own Item table.
+    std::function<void(const fs::path& folder, CItemTbl& items)> apply;
+    std::function<void(const fs::path& folder, CItemTbl& items)> lift;
+    // Whether an add and a refresh during the fault still reach the file.
+    bool writesGoOn;
+};
+
+void PrintTo(const StorageFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+void SetMode(const fs::path& path, fs::perms mode) {
+    fs::permissions(path, mode);
+}
+
+constexpr auto ReadOnlyFile = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr auto ReadOnlyFolder = ReadOnlyFile | fs::perms::owner_exec | fs::perms::group_exec |
+                                fs::perms::others_exec;
+constexpr auto WritableFile = ReadOnlyFile | fs::perms::owner_write;
+
+void Nothing(const fs::path&, CItemTbl&) {}
+
+std::vector<std::wstring> Numbers(const std::vector<AuctionItem>& items) {
+    std::vector<std::wstring> numbers;
+    for (const AuctionItem& item : items) {
+        numbers.push_back(item.eBayItemNumber);
+    }
+    return numbers;
+}
+
+class StorageFaultTest : public ::testing::TestWithParam<StorageFault> {};
+
+TEST_P(StorageFaultTest, NothingAddedBeforeIsLost) {
+    const StorageFault& fault = GetParam();
+    const TemporaryFolder parent;
+    const faults::Unprivileged asNobody;
+    // Made by the user the program runs as, who may then change its permissions.
+    const TemporaryFolder folder(parent.Path());
+    const fs::path file = folder / std::string(DatabaseFileName);
+    CItemTbl* itemTable = nullptr;
+    TableWatchListStore database([&](CItemTbl& items, CSettingTbl& settings) {
+        itemTable = &items;
+        return OpenDatabase(folder.Path(), items, settings);
+    });
+    WatchListHarness h(&database);
+    for (const std::wstring& number : StoredBefore) {
+        h.Ebay.Pages[number] = h.Item(number);
+    }
+    h.Start();
+    for (const std::wstring& number : StoredBefore) {
+        h.List.OnAddToList(number);
+    }
+    const std::vector<AuctionItem> before = StoredItems(folder.Path());
+    ASSERT_EQ(Numbers(before), StoredBefore);
+
+    // During the fault eBay shows new facts, too long to fit the pages the file has, a refresh
+    // cycle runs and a fourth item is added.
+    fault.apply(folder.Path(), *itemTable);
+    h.Ebay.Pages[L"444"] = h.Item(L"444");
+    for (auto& [number, page] : h.Ebay.Pages) {
+        page.ItemName = std::wstring(10000, L'n') + number;
+        page.NumberOfBids = 9;
+    }
+    h.List.OnRefresh();
+    h.List.OnAddToList(L"444");
+    EXPECT_EQ(h.Rows.RowOf(L"444") > 0, fault.writesGoOn);
+    EXPECT_EQ(h.Messages.Shown.empty(), fault.writesGoOn);
+    fault.lift(folder.Path(), *itemTable);
+
+    EXPECT_EQ(IntegrityCheck(file), "ok");
+    const std::vector<AuctionItem> afterFault = StoredItems(folder.Path());
+    if (fault.writesGoOn) {
+        ASSERT_EQ(Numbers(afterFault), (std::vector<std::wstring>{L"111", L"222", L"333", L"444"}));
+        EXPECT_EQ(afterFault[0].NumberOfBids, 9);
+    } else {
+        EXPECT_EQ(afterFault, before);
+    }
+
+    // With the fault gone the next cycle stores what the pages show.
+    h.List.OnRefresh();
+    const std::vector<AuctionItem> recovered = StoredItems(folder.Path());
+    ASSERT_GE(recovered.size(), StoredBefore.size());
+    for (const AuctionItem& item : recovered) {
+        EXPECT_EQ(item.NumberOfBids, 9) << ToUtf8(item.eBayItemNumber);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StorageFaultTest,
+    ::testing::Values(
+        // The open file stays writable to the program that has it open.
+        StorageFault{"FileMadeReadOnly",
+                     [](const fs::path& folder, CItemTbl&) {
+                         SetMode(folder / "Gavelon.db", ReadOnlyFile);
+                     },
+                     [](const fs::path& folder, CItemTbl&) {
+                         SetMode(folder / "Gavelon.db", WritableFile);
+                     },
+                     true},
+        // No journal can be made, so nothing is written.
+        StorageFault{"FileAndFolderMadeReadOnly",
+                     [](const fs::path& folder, CItemTbl&) {
+                         SetMode(folder / "Gavelon.db", ReadOnlyFile);
+                         SetMode(folder, ReadOnlyFolder);
+                     },
+                     [](const fs::path& folder, CItemTbl&) {
+                         SetMode(folder, fs::perms::all);
+                         SetMode(folder / "Gavelon.db", WritableFile);
+                     },
+                     false},
+        StorageFault{"FileDeleted",
+                     [](const fs::path& folder, CItemTbl&) { fs::remove(folder / "Gavelon.db"); },
+                     Nothing, true},
+        // SQLite's page limit stands in for a full disk.
+        StorageFault{"DiskFull",
+                     [](const fs::path&, CItemTbl& items) {
+                         ASSERT_TRUE(items.Execute("PRAGMA max_page_count=1"));
+                     },
+                     [](const fs::path&, CItemTbl& items) {
+                         ASSERT_TRUE(items.Execute("PRAGMA max_page_count=1073741823"));
+                     },
+                     false}),
+    [](const ::testing::TestParamInfo<StorageFault>& info) { return info.param.name; });
+
+// The program killed in the middle of a refresh cycle, again and again: the file is sound and
+// holds every item, each row as one whole refresh wrote it.
+TEST(StorageFault, SigkillInTheMiddleOfARefreshCycle) {
+    constexpr int ItemCount = 200;
+    constexpr int Kills = 4;
+    // Memory-backed where there is such a folder: a killed process loses nothing that reached
+    // the system, so the file's own syncing is not what is tested here.
+    const fs::path memory = "/dev/shm";
+    const TemporaryFolder folder(fs::is_directory(memory) ? memory : fs::temp_directory_path());
+    const auto startup = [&](CItemTbl& items, CSettingTbl& settings) {
+        return OpenDatabase(folder.Path(), items, settings);
+    };
+    std::vector<std::wstring> numbers;
+    {
+        TableWatchListStore database(startup);
+        WatchListHarness h(&database);
+        h.Start();
+        for (int i = 0; i < ItemCount; ++i) {
+            numbers.push_back(std::to_wstring(100000 + i));
+            h.Ebay.Pages[numbers.back()] = h.Item(numbers.back());
+            h.List.OnAddToList(numbers.back());
+        }
+        ASSERT_EQ(h.Rows.RowCount(), ItemCount + 1);
+    }
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    for (int kill = 0; kill < Kills; ++kill) {
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Refresh cycles back to back; each page read is reported, and cycle c shows c bids.
+            close(progress[0]);
+            TableWatchListStore database(startup);
+            WatchListHarness h(&database);
+            h.Start();
+            int cycle = 0;
+            h.Ebay.WhileWaiting = [&](const std::wstring& number) {
+                AuctionItem& page = h.Ebay.Pages[number];
+                page = h.Item(number);
+                page.NumberOfBids = cycle;
+                page.ItemName = L"cycle " + std::to_wstring(cycle);
+                const char step = 1;
+                if (write(progress[1], &step, 1) != 1) {
+                    _exit(1);
+                }
+            };
+            for (;; ++cycle) {
+                h.List.OnRefresh();
+            }
+        }
+        close(progress[1]);
+        const int steps = std::uniform_int_distribution<int>(1, 3 * ItemCount)(random);
+        char step = 0;
+        for (int i = 0; i < steps && read(progress[0], &step, 1) == 1; ++i) {
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(progress[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the refreshing child ended by itself";
+
+        ASSERT_EQ(IntegrityCheck(folder / "Gavelon.db"), "ok") << "after kill " << kill;
+        const std::vector<AuctionItem> stored = StoredItems(folder.Path());
+        ASSERT_EQ(Numbers(stored), numbers) << "after kill " << kill;
+        for (const AuctionItem& item : stored) {
+            if (item.ItemName != L"Item " + item.eBayItemNumber) {
+                EXPECT_EQ(item.ItemName, L"cycle " + std::to_wstring(item.NumberOfBids));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -11,7 +11,9 @@
 // broken promise stops the run so that libFuzzer keeps the input.
 namespace gavelon::fuzz {
 
-inline std::wstring WideText(std::string_view bytes) { return FromUtf8(bytes); }
+inline std::wstring WideText(std::string_view bytes) {
+    return FromUtf8(bytes);
+}
 
 // Dates are read in local time; a zone with daylight saving makes the gaps and overlaps
 // reachable, and a fixed one makes every finding repeatable.
@@ -20,6 +22,8 @@ inline void UseFixedTimeZone() {
     tzset();
 }
 
-[[noreturn]] inline void Broken() { std::abort(); }
+[[noreturn]] inline void Broken() {
+    std::abort();
+}
 
 }  // namespace gavelon::fuzz

@@ -9,8 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gavelon;
-    const std::wstring text =
-        fuzz::WideText({reinterpret_cast<const char*>(data), size});
+    const std::wstring text = fuzz::WideText({reinterpret_cast<const char*>(data), size});
 
     std::wstring currency;
     std::wstring amount;

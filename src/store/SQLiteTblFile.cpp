@@ -16,8 +16,9 @@ bool WriteCopy(sqlite3* source, const std::string& path) {
     const std::string copyPath = path + "-restore";
     unlink(copyPath.c_str());
     sqlite3* copy = nullptr;
-    bool written = sqlite3_open_v2(copyPath.c_str(), &copy,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    bool written =
+        sqlite3_open_v2(copyPath.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) == SQLITE_OK;
     if (written) {
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
         written = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;

@@ -47,9 +47,10 @@ void SetMode(const fs::path& path, fs::perms mode) {
     fs::permissions(path, mode);
 }
 
-constexpr auto ReadOnlyFile = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-constexpr auto ReadOnlyFolder = ReadOnlyFile | fs::perms::owner_exec | fs::perms::group_exec |
-                                fs::perms::others_exec;
+constexpr auto ReadOnlyFile =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr auto ReadOnlyFolder =
+    ReadOnlyFile | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
 constexpr auto WritableFile = ReadOnlyFile | fs::perms::owner_write;
 
 void Nothing(const fs::path&, CItemTbl&) {}
@@ -123,14 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, StorageFaultTest,
     ::testing::Values(
         // The open file stays writable to the program that has it open.
-        StorageFault{"FileMadeReadOnly",
-                     [](const fs::path& folder, CItemTbl&) {
-                         SetMode(folder / "Gavelon.db", ReadOnlyFile);
-                     },
-                     [](const fs::path& folder, CItemTbl&) {
-                         SetMode(folder / "Gavelon.db", WritableFile);
-                     },
-                     true},
+        StorageFault{
+            "FileMadeReadOnly",
+            [](const fs::path& folder, CItemTbl&) { SetMode(folder / "Gavelon.db", ReadOnlyFile); },
+            [](const fs::path& folder, CItemTbl&) { SetMode(folder / "Gavelon.db", WritableFile); },
+            true},
         // No journal can be made, so nothing is written.
         StorageFault{"FileAndFolderMadeReadOnly",
                      [](const fs::path& folder, CItemTbl&) {

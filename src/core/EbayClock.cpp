@@ -80,15 +80,20 @@ bool EbayClock::FetchEbayTime(std::int64_t& usTime, std::int64_t& ukTime) {
     try {
         std::wstring page = FetchPageInBackground(EbayTimePageUrl());
         CleanPage(page);
+        // A line that is no time (a year 1969 or 3001, a month 13) counts as missing: taking
+        // the computer's time for it would set HourOffset to nonsense.
         std::wstring line;
-        if (ExtractBetween(page, UnitedStatesLineStart(), LineEnd, line) == 0) {
+        std::int64_t read = 0;
+        if (ExtractBetween(page, UnitedStatesLineStart(), LineEnd, line) == 0 ||
+            !ParseDateTime(line, OfficialTimePattern, MonthNames, read)) {
             return false;
         }
-        ParseDateTime(line, OfficialTimePattern, MonthNames, usTime);
-        if (ExtractBetween(page, UnitedKingdomLineStart, LineEnd, line) == 0) {
+        usTime = read;
+        if (ExtractBetween(page, UnitedKingdomLineStart, LineEnd, line) == 0 ||
+            !ParseDateTime(line, OfficialTimePattern, MonthNames, read)) {
             return false;
         }
-        ParseDateTime(line, OfficialTimePattern, MonthNames, ukTime);
+        ukTime = read;
         return true;
     } catch (const std::exception&) {
         return false;

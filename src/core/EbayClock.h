@@ -37,7 +37,8 @@ public:
     int SyncEbayClock();
 
     // Reads the time page's two official times into `usTime` and `ukTime`. False when the page
-    // lacks either line; a line that does not parse gives the computer's current time.
+    // lacks either line or a line does not read as a time; that time and the ones after it keep
+    // their values.
     bool FetchEbayTime(std::int64_t& usTime, std::int64_t& ukTime);
 
     // One second passed.

@@ -43,7 +43,9 @@ bool RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefi
     std::wstring page =
         DownloadItemPage(firstSite.Domain, item.eBayItemNumber, downloadOnCallerThread);
     CleanPage(page);
-    if (page.empty()) {
+    // Every item page names its item. One that does not (random bytes, a proxy's or a captive
+    // portal's page) is no page of this item: read as one it would wipe the item's facts.
+    if (page.empty() || page.find(item.eBayItemNumber) == std::wstring::npos) {
         return false;
     }
     const std::wstring lowered = LowerAscii(page);

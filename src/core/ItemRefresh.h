@@ -12,8 +12,8 @@ namespace gavelon {
 // end time again from the selected site's own page. `item` needs eBayItemNumber; its members
 // change only through the page readers. True when the first page was downloaded and its
 // detail reader accepted it. A first page that is empty after removing line breaks and tabs,
-// or that came with an HTTP error status (400 and above), is a failed download: false, and
-// `item` keeps its facts.
+// that does not hold the item number, or that came with an HTTP error status (400 and above),
+// is a failed download: false, and `item` keeps its facts.
 bool RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefix,
                  std::wstring nameEndMarker, std::wstring endTimeMarker, std::wstring closeMarker,
                  bool downloadOnCallerThread);

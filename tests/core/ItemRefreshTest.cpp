@@ -218,7 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
         FirstPageCase{"Empty", {.body = ""}, false},
         FirstPageCase{"OnlyLineBreaksAndTabs", {.body = "\r\n\n\t\r\n\t\t\n"}, false},
         // A carriage return without a line feed stays, so the page is not empty.
-        FirstPageCase{"LoneCarriageReturn", {.body = "\r"}, true},
+        FirstPageCase{"LoneCarriageReturn", {.body = "\r5"}, true},
+        // Every item page names its item; random bytes do not.
+        FirstPageCase{"WithoutTheItemNumber", {.body = "\x01\x7f<b>\xe9\xff</b>"}, false},
         FirstPageCase{"ItemPage", {.body = AcceptablePage()}, true},
         FirstPageCase{"ServerError", {.status = 500, .body = AcceptablePage()}, false},
         FirstPageCase{"ServiceUnavailable", {.status = 503, .body = AcceptablePage()}, false},

@@ -114,6 +114,7 @@ std::string ClassicBody(const SampleItem& item, bool unitedStates) {
 
 std::string CurrentBody(const SampleItem& item, bool unitedStates) {
     std::string body = "<div id=\"v4-1\" class=\"vi-is\">\r\n<table>\r\n";
+    body += "\t<tr><td>Item number:</td><td>" + std::string(item.number) + "</td></tr>\r\n";
     if (item.bidCents >= 0) {
         body +=
             "\t<tr><td>Current bid:</td><td colspan=\"3\" class=\"vi-is-solid\">"
@@ -194,10 +195,11 @@ std::string InvalidItemPage() {
            std::string(PageEnd);
 }
 
-std::string RemovedItemPage() {
+std::string RemovedItemPage(std::string_view number) {
     return PageStart("eBay - Item not available") +
-           "<div id=\"v4-3\" class=\"vi-is-msg\">This listing (item) has been removed or is no "
-           "longer available. Please make sure you entered the right item number.</div>" +
+           "<div id=\"v4-3\" class=\"vi-is-msg\">This listing (" + std::string(number) +
+           ") has been removed or is no longer available. Please make sure you entered the "
+           "right item number.</div>" +
            std::string(PageEnd);
 }
 

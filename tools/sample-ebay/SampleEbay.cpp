@@ -5,10 +5,12 @@
 
 #include "Gzip.h"
 #include "ItemPages.h"
+#include "Misbehaviour.h"
 #include "SampleItems.h"
 #include "SiteTitles.h"
 #include "TimePage.h"
 #include "core/EbayTimePage.h"
+#include "core/PageUrls.h"
 #include "core/SiteTable.h"
 #include "core/Utf8.h"
 
@@ -117,10 +119,28 @@ SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& num
         case Serving::Invalid:
             return Page(InvalidItemPage());
         case Serving::Removed:
-            return Page(RemovedItemPage());
+            return Page(RemovedItemPage(number));
+        case Serving::RedirectLoop:
+            return {.status = 302,
+                    .body = "<html><body>Moved</body></html>",
+                    .location = ToUtf8(
+                        BuildUrl(ItemPageUrlFormat, SiteTable[site].Domain, FromUtf8(number)))};
+        case Serving::NeverAnswers:
+            return {.transfer = Transfer::NeverAnswered};
+        case Serving::Huge:
+            return {.transfer = Transfer::Streamed, .streamedBytes = HugePageBytes};
+        case Serving::HugeUnannounced:
+            return {.transfer = Transfer::Chunked, .streamedBytes = HugePageBytes};
+        case Serving::GzipBomb:
+            return {.body = GzipBomb(GzipBombInflatedBytes), .contentEncoding = "gzip"};
+        case Serving::BinaryNoise:
+            return Page(BinaryNoise(NoisePageBytes));
         case Serving::Normal:
         case Serving::Slow:
         case Serving::Gzip:
+        case Serving::ClosedMidBody:
+        case Serving::ShortBody:
+        case Serving::InvalidUtf8:
             break;
     }
     const std::int64_t end = ItemEndTime(*item, m_startTime);
@@ -137,6 +157,10 @@ SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& num
     } else if (item->serving == Serving::Gzip) {
         response.body = GzipCompress(response.body);
         response.contentEncoding = "gzip";
+    } else if (item->serving == Serving::ClosedMidBody) {
+        response.transfer = Transfer::CutInHalf;
+    } else if (item->serving == Serving::ShortBody) {
+        response.transfer = Transfer::ShortOfLength;
     }
     return response;
 }

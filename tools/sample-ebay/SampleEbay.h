@@ -16,12 +16,25 @@ struct SampleRequest {
     std::string target;  // path and query
 };
 
+// How an answer goes over the connection.
+enum class Transfer {
+    Whole,          // the body with its Content-Length
+    CutInHalf,      // Content-Length of the whole body; the connection closes halfway through
+    ShortOfLength,  // Content-Length 1000 bytes more than the body, which is sent whole
+    NeverAnswered,  // nothing at all, until the server stops
+    Streamed,       // `streamedBytes` of filler page text, made as it is sent
+    Chunked,        // the same in chunks, without Content-Length
+};
+
 struct SampleResponse {
     int status = 200;
     std::string body{};
     std::string contentType = "text/html; charset=utf-8";
     std::string contentEncoding{};       // "gzip" when the body is compressed
     std::chrono::milliseconds delay{0};  // before the answer starts
+    std::string location{};              // the Location header of a redirect
+    Transfer transfer = Transfer::Whole;
+    std::uint64_t streamedBytes = 0;
 };
 
 class SampleEbay {

@@ -18,6 +18,16 @@ enum class Serving {
     NotFound,  // HTTP 404 with a small error page
     Invalid,   // the invalid-item page (classic layout)
     Removed,   // the removed-item page (current layout)
+    // Misbehaviour, to show what the program makes of a server that breaks the rules:
+    ClosedMidBody,    // the connection closes halfway through the page
+    ShortBody,        // Content-Length 1000 bytes more than the page that is sent
+    RedirectLoop,     // a redirect to the same address, every time
+    NeverAnswers,     // the request is read and never answered
+    Huge,             // 200 MB of page text, announced by Content-Length
+    HugeUnannounced,  // the same in chunks, without Content-Length
+    GzipBomb,         // a gzip body of a few MB that inflates to 8 GiB
+    InvalidUtf8,      // declared UTF-8, with bytes in the name that are not
+    BinaryNoise,      // 1 MiB of random bytes instead of a page
 };
 
 enum class Reserve { NotShown, Met, NotMet };

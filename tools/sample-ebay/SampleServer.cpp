@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "Misbehaviour.h"
+
 namespace gavelon::sample {
 
 namespace {
@@ -75,6 +77,11 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
                                         : "") +
               ")");
     }
+    if (answer.transfer == Transfer::NeverAnswered) {
+        WaitOut(std::chrono::hours(24));
+        response.status = 503;
+        return;
+    }
     if (answer.delay.count() > 0 && !WaitOut(answer.delay)) {
         response.status = 503;
         return;
@@ -83,17 +90,49 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
     if (!answer.contentEncoding.empty()) {
         response.set_header("Content-Encoding", answer.contentEncoding);
     }
+    if (!answer.location.empty()) {
+        response.set_header("Location", answer.location);
+    }
+    if (answer.transfer == Transfer::Streamed) {
+        response.set_content_provider(answer.streamedBytes, answer.contentType,
+                                      [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                          const std::string_view filler = FillerText();
+                                          return sink.write(filler.data(),
+                                                            std::min(length, filler.size()));
+                                      });
+        return;
+    }
+    if (answer.transfer == Transfer::Chunked) {
+        response.set_chunked_content_provider(
+            answer.contentType,
+            [total = answer.streamedBytes](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                const std::string_view filler = FillerText();
+                return sink.write(filler.data(),
+                                  std::min<std::uint64_t>(total - offset, filler.size()));
+            });
+        return;
+    }
     if (answer.body.empty()) {
         response.set_content("", answer.contentType);
         return;
     }
     // A content provider with a known length: the body goes out as it is, with Content-Length,
-    // and the library does not compress it again.
+    // and the library does not compress it again. A provider that gives up closes the
+    // connection before the announced length is reached.
     auto body = std::make_shared<const std::string>(answer.body);
+    const std::size_t sent =
+        answer.transfer == Transfer::CutInHalf ? body->size() / 2 : body->size();
+    const std::size_t announced =
+        answer.transfer == Transfer::ShortOfLength ? body->size() + 1000 : body->size();
     response.set_content_provider(
-        body->size(), answer.contentType,
-        [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-            return sink.write(body->data() + offset, std::min(length, body->size() - offset));
+        announced, answer.contentType,
+        [body, sent](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return offset < sent &&
+                   sink.write(body->data() + offset, std::min(length, sent - offset));
         });
 }
 

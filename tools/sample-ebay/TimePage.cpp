@@ -9,13 +9,18 @@ std::string OfficialTimePage(std::int64_t now) {
     const std::int64_t ukNow = now + UnitedKingdomHoursAhead * 3600;
     const std::string usZone = LocalWallClock(now).daylightSaving ? "PDT" : "PST";
     const std::string ukZone = LocalWallClock(ukNow).daylightSaving ? "BST" : "GMT";
+    return OfficialTimePageWithLines(OfficialTimeLine(now, usZone),
+                                     OfficialTimeLine(ukNow, ukZone));
+}
+
+std::string OfficialTimePageWithLines(const std::string& usLine, const std::string& ukLine) {
     return "<html><head><title>eBay Official Time</title></head>\r\n<body>\r\n"
            "<h2>eBay Official Time</h2>\r\n<table><tr><td>\r\n"
            "\t<b>eBay.com (eBay Time)</b><br>\r\n<font size=\"2\">" +
-           OfficialTimeLine(now, usZone) +
+           usLine +
            "</font></td></tr>\r\n<tr><td>\r\n"
            "\t<b>eBay UK</b><br>\r\n<font size=\"2\">" +
-           OfficialTimeLine(ukNow, ukZone) + "</font></td></tr></table>\r\n</body></html>\r\n";
+           ukLine + "</font></td></tr></table>\r\n</body></html>\r\n";
 }
 
 }  // namespace gavelon::sample

@@ -31,6 +31,24 @@ std::string_view Describe(const SampleItem& item) {
             return "invalid item";
         case Serving::Removed:
             return "removed item";
+        case Serving::ClosedMidBody:
+            return "connection closed halfway through the page";
+        case Serving::ShortBody:
+            return "Content-Length 1000 bytes longer than the page";
+        case Serving::RedirectLoop:
+            return "redirects to itself for ever";
+        case Serving::NeverAnswers:
+            return "never answers";
+        case Serving::Huge:
+            return "200 MB page";
+        case Serving::HugeUnannounced:
+            return "200 MB page in chunks, without Content-Length";
+        case Serving::GzipBomb:
+            return "gzip body inflating to 8 GiB";
+        case Serving::InvalidUtf8:
+            return "name with bytes that are not UTF-8";
+        case Serving::BinaryNoise:
+            return "1 MiB of random bytes";
         case Serving::Normal:
             break;
     }

@@ -58,7 +58,18 @@ private:
     bool m_dropped = false;
 };
 
-// Resident memory of this process in KiB, from /proc/self/status.
+// Resident memory of this process in KiB, now and at its peak, from /proc/self/status.
 long ResidentKiB();
+long PeakResidentKiB();
+// Starts measuring the peak afresh from the memory resident now.
+void ResetPeakResident();
+
+// AddressSanitizer keeps freed memory aside for a while, so resident memory says nothing about
+// the program's own use in such a build; its leak checker stands in for the figures there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool MemoryFiguresMeanSomething = false;
+#else
+inline constexpr bool MemoryFiguresMeanSomething = true;
+#endif
 
 }  // namespace gavelon::faults

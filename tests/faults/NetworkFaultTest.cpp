@@ -1,0 +1,188 @@
+// Servers that break the rules, played by the sample eBay: each answer ends in a clear outcome,
+// the refresh cycle goes on past it, the stored item keeps its facts, and memory stays bounded
+// whatever the server sends.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "FaultSupport.h"
+#include "Gzip.h"
+#include "LiveWatchList.h"
+#include "Misbehaviour.h"
+#include "SampleEbayProxy.h"
+#include "TimePage.h"
+#include "core/EbayClock.h"
+#include "core/PageUrls.h"
+#include "core/SiteTable.h"
+#include "core/Utf8.h"
+#include "net/HttpAgent.h"
+#include "parse/HourOffset.h"
+
+namespace gavelon {
+namespace {
+
+using faults::LiveWatchList;
+using faults::TemporaryFolder;
+
+// Every page, even one that does not stop, is given up after this long without a byte.
+constexpr std::chrono::seconds ReceiveTimeout{2};
+// What one failing download may add to the process at its peak: far below what the servers
+// send (200 MB, 8 GiB), and enough for a page of the largest size read (32 MiB).
+constexpr long PeakGrowthLimitKiB = 160 * 1024;
+
+const std::wstring GoodNumber = L"200000000001";
+
+// The facts the item had before the cycle; a failed refresh must leave every one of them.
+AuctionItem StoredFacts(const std::wstring& number) {
+    AuctionItem item;
+    item.eBayItemNumber = number;
+    item.ItemName = L"Stored Name";
+    item.CurrentBid = 12.5;
+    item.ReserveMet = 1;
+    item.BuyItNowPrice = 30;
+    item.NumberOfBids = 3;
+    item.AuctionEndTime = L"Dec-14-08 13:45:00 PST";
+    item.CurrencyUnit = L"US $";
+    item.SellerReputation = L"10 | 100%";
+    item.Quantity = 2;
+    item.Shipping = 4;
+    item.Seller = L"stored_seller";
+    item.TimeInSeconds = 1229291100;
+    return item;
+}
+
+struct NetworkFault {
+    std::string name;
+    std::wstring number;  // the sample item served this way
+    int status;           // what GetPage makes of it
+    bool read;            // whether the refresh reads the item from it
+    std::wstring nameRead{};
+};
+
+void PrintTo(const NetworkFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class NetworkFaultTest : public ::testing::TestWithParam<NetworkFault> {
+protected:
+    void SetUp() override { SetReceiveTimeoutForTesting(ReceiveTimeout); }
+    void TearDown() override { SetReceiveTimeoutForTesting(std::chrono::seconds(60)); }
+
+    SampleEbayProxy proxy;
+    TemporaryFolder folder;
+};
+
+TEST_P(NetworkFaultTest, EndsClearlyAndTheStoredItemKeepsItsFacts) {
+    const NetworkFault& fault = GetParam();
+    {
+        LiveWatchList setup(folder.Path());
+        ASSERT_TRUE(setup.Store.Open());
+        ASSERT_TRUE(setup.Store.InsertItem(StoredFacts(GoodNumber)));
+        ASSERT_TRUE(setup.Store.InsertItem(StoredFacts(fault.number)));
+    }
+    const std::wstring url =
+        BuildUrl(ItemPageUrlFormat, SiteTable[UnitedStatesSite].Domain, fault.number);
+
+    const long before = faults::ResidentKiB();
+    faults::ResetPeakResident();
+    std::wstring page;
+    EXPECT_EQ(GetPage(url, page), fault.status);
+    LiveWatchList watchList(folder.Path());
+    watchList.List.OnInitialUpdate();  // the first tick refreshes every item
+    watchList.List.OnTimer();
+    const long peakGrowth = faults::PeakResidentKiB() - before;
+    RecordProperty("PeakGrowthKiB", std::to_string(peakGrowth));
+    if (faults::MemoryFiguresMeanSomething) {
+        EXPECT_LT(peakGrowth, PeakGrowthLimitKiB);
+    }
+
+    const std::vector<AuctionItem> stored = faults::StoredItems(folder.Path());
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].ItemName, L"Brass Lamp") << "the cycle went on past the fault";
+    AuctionItem expected = StoredFacts(fault.number);
+    expected.ItemID = stored[1].ItemID;
+    if (fault.read) {
+        EXPECT_EQ(stored[1].ItemName, fault.nameRead);
+    } else {
+        EXPECT_EQ(stored[1], expected);
+        EXPECT_EQ(watchList.Rows.Text(2, ItemNameColumn), L"Stored Name");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, NetworkFaultTest,
+    ::testing::Values(
+        NetworkFault{"ConnectionClosedMidBody", L"200000000012", PageStatus::InternetFailure,
+                     false},
+        NetworkFault{"ContentLengthLongerThanBody", L"200000000013", PageStatus::InternetFailure,
+                     false},
+        NetworkFault{"RedirectLoop", L"200000000014", PageStatus::InternetFailure, false},
+        NetworkFault{"AcceptsAndNeverAnswers", L"200000000015", PageStatus::InternetFailure, false},
+        NetworkFault{"Response200MB", L"200000000016", PageStatus::OutOfMemory, false},
+        NetworkFault{"Response200MBWithoutLength", L"200000000020", PageStatus::OutOfMemory, false},
+        NetworkFault{"GzipBomb8GiB", L"200000000017", PageStatus::OutOfMemory, false},
+        // Each byte sequence that is not UTF-8 reads as one U+FFFD; the rest of the page reads.
+        NetworkFault{"InvalidUtf8", L"200000000018", PageStatus::Complete, true,
+                     L"Broken \ufffd Vase \ufffd("},
+        // A page that does not name its item is no page of it.
+        NetworkFault{"BinaryNoise", L"200000000019", PageStatus::Complete, false}),
+    [](const ::testing::TestParamInfo<NetworkFault>& info) { return info.param.name; });
+
+// The gzip bomb is what it claims to be: a small body that inflates to 8 GiB.
+TEST(SampleMisbehaviour, GzipBombIsSmallAndValid) {
+    const std::string bomb = sample::GzipBomb(sample::GzipBombInflatedBytes);
+    EXPECT_LT(bomb.size(), std::size_t{16} << 20);
+    const auto trailerSize = static_cast<unsigned char>(bomb[bomb.size() - 1]) << 24 |
+                             static_cast<unsigned char>(bomb[bomb.size() - 2]) << 16 |
+                             static_cast<unsigned char>(bomb[bomb.size() - 3]) << 8 |
+                             static_cast<unsigned char>(bomb[bomb.size() - 4]);
+    EXPECT_EQ(static_cast<std::uint32_t>(trailerSize),
+              static_cast<std::uint32_t>(sample::GzipBombInflatedBytes));
+}
+
+// Time pages whose dates are no times: the clock keeps its reading and HourOffset its value,
+// as for a page without the lines.
+struct AbsurdTimePage {
+    std::string name;
+    std::string usLine;
+    std::string ukLine;
+};
+
+void PrintTo(const AbsurdTimePage& page, std::ostream* out) {
+    *out << page.name;
+}
+
+class AbsurdTimePageTest : public ::testing::TestWithParam<AbsurdTimePage> {
+protected:
+    void SetUp() override { HourOffset = 8; }
+    void TearDown() override { HourOffset = 8; }
+    SampleEbayProxy proxy;
+};
+
+TEST_P(AbsurdTimePageTest, LeavesClockAndHourOffsetAsTheyWere) {
+    proxy.Pages().SetPage(
+        "cgi.ebay.co.uk", "/ws/eBayISAPI.dll?EbayTime",
+        {.body = sample::OfficialTimePageWithLines(GetParam().usLine, GetParam().ukLine)});
+    EbayClock clock(ClockTicks::Manual);
+    const std::int64_t before = clock.GetNow();
+    clock.SyncEbayClock();
+    EXPECT_EQ(clock.GetNow(), before);
+    EXPECT_EQ(HourOffset, 8);
+    EXPECT_TRUE(clock.TimerRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AbsurdTimePageTest,
+    ::testing::Values(AbsurdTimePage{"Year1969", "Wednesday, 31 December, 1969 05:45:00 PST",
+                                     "Wednesday, 31 December, 1969 13:45:00 GMT"},
+                      AbsurdTimePage{"Year3001", "Monday, 14 December, 3001 05:45:00 PST",
+                                     "Monday, 14 December, 3001 13:45:00 GMT"},
+                      AbsurdTimePage{"Month13", "Sunday, 14 13, 2008 05:45:00 PST",
+                                     "Sunday, 14 13, 2008 13:45:00 GMT"}),
+    [](const ::testing::TestParamInfo<AbsurdTimePage>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace gavelon

@@ -1,5 +1,6 @@
 #include "FaultSupport.h"
 
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -98,6 +99,11 @@ Unprivileged::~Unprivileged() {
 
 long ResidentKiB() {
     return StatusKiB("VmRSS:");
+}
+
+long SettledResidentKiB() {
+    malloc_trim(0);
+    return ResidentKiB();
 }
 
 long PeakResidentKiB() {

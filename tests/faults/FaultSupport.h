@@ -61,6 +61,10 @@ private:
 // Resident memory of this process in KiB, now and at its peak, from /proc/self/status.
 long ResidentKiB();
 long PeakResidentKiB();
+// Resident memory once the allocator has given back the free memory it holds. Whether the
+// heap's top happens to be in use at the moment of a plain reading moves it by a megabyte or
+// more; this one moves only with what the process still holds.
+long SettledResidentKiB();
 // Starts measuring the peak afresh from the memory resident now.
 void ResetPeakResident();
 

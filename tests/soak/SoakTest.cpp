@@ -96,7 +96,7 @@ TEST(Soak, EveryCycleCompletesRightAndMemoryStaysLevel) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         serveCycle(cycle);
         watchList.List.OnRefresh();
-        resident.push_back(faults::ResidentKiB());
+        resident.push_back(faults::SettledResidentKiB());
 
         const std::wstring bids = std::to_wstring(cycle);
         for (int row = 1; row <= itemCount; ++row) {

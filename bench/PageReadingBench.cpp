@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SiteTable.h"
+#include "base/SiteTable.h"
 #include "parse/ItemPage.h"
 #include "parse/Text.h"
 #include "parse/Title.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FuzzText.h"
-#include "core/AuctionItem.h"
+#include "base/AuctionItem.h"
 #include "parse/Text.h"
 
 namespace gavelon::fuzz {

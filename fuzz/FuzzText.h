@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 
 // What every fuzz target shares: inputs become page text the way a UTF-8 page does, and a
 // broken promise stops the run so that libFuzzer keeps the input.

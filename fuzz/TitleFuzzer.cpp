@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FuzzText.h"
-#include "core/SiteTable.h"
+#include "base/SiteTable.h"
 #include "parse/ExtractBetween.h"
 #include "parse/Text.h"
 #include "parse/Title.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 
 namespace {
 

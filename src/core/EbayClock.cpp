@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "core/BackgroundFetch.h"
-#include "core/EbayTimePage.h"
-#include "core/SiteTable.h"
+#include "base/EbayTimePage.h"
+#include "base/SiteTable.h"
+#include "base/TimeFooting.h"
 #include "parse/DateTime.h"
 #include "parse/ExtractBetween.h"
 #include "parse/HourOffset.h"
@@ -29,7 +30,7 @@ std::wstring UnitedStatesLineStart() {
 }  // namespace
 
 EbayClock::EbayClock(ClockTicks ticks)
-    : m_now(static_cast<std::int64_t>(std::time(nullptr))), m_ticks(ticks) {}
+    : m_now(FootingNow()), m_ticks(ticks) {}
 
 EbayClock::~EbayClock() {
     if (m_syncThread.joinable()) {

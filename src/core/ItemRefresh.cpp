@@ -1,7 +1,7 @@
 #include "core/ItemRefresh.h"
 
 #include "core/BackgroundFetch.h"
-#include "core/PageUrls.h"
+#include "base/PageUrls.h"
 #include "net/HttpAgent.h"
 #include "parse/ItemPage.h"
 #include "parse/Text.h"

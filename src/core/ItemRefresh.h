@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/AuctionItem.h"
-#include "core/SiteTable.h"
+#include "base/AuctionItem.h"
+#include "base/SiteTable.h"
 
 namespace gavelon {
 

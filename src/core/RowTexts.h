@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/AuctionItem.h"
+#include "base/AuctionItem.h"
 #include "core/WatchListPorts.h"
 
 namespace gavelon {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ItemNumberEntry.h"
-#include "core/PageUrls.h"
+#include "base/PageUrls.h"
 #include "core/RowTexts.h"
 #include "core/TimeLeft.h"
 #include "store/DatabaseStartup.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/AuctionItem.h"
-#include "core/SiteTable.h"
+#include "base/AuctionItem.h"
+#include "base/SiteTable.h"
 #include "core/ViewTimer.h"
 #include "core/WatchListPorts.h"
 #include "core/WatchListStore.h"

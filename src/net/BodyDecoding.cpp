@@ -1,6 +1,6 @@
 #include "net/BodyDecoding.h"
 
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 #include "net/Inflate.h"
 #include "net/LargeText.h"
 #include "net/PageStatus.h"

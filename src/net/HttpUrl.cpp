@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 
 namespace gavelon {
 namespace {

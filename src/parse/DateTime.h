@@ -5,15 +5,14 @@
 #include <span>
 #include <string_view>
 
+#include "base/TimeFooting.h"
+
 namespace gavelon {
 
 // Entry i stands for month i + 1. Constant, so every thread may read it without filling it
 // first.
 inline constexpr std::array<std::wstring_view, 12> MonthNames = {
     L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun", L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
-
-// Latest time a date-time text may give: 3000-12-31 23:59:59 UTC.
-inline constexpr std::int64_t LatestDateTime = 32535215999;
 
 // Reads `text` piece by piece as `pattern` names the pieces ("dd", "mm", "mmm", "yy", "yyyy",
 // "HH", "MM", "SS", "p", "A", "Z"), splitting both at space , : - . / and U+00A0. The time is

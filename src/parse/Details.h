@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/AuctionItem.h"
+#include "base/AuctionItem.h"
 
 namespace gavelon {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/AuctionItem.h"
+#include "base/AuctionItem.h"
 #include "parse/MarkerSearch.h"
 
 namespace gavelon {

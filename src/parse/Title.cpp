@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "core/SiteTable.h"
+#include "base/SiteTable.h"
 #include "parse/DateTime.h"
 #include "parse/ExtractBetween.h"
 #include "parse/HourOffset.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "core/AuctionItem.h"
-#include "core/SiteTable.h"
+#include "base/AuctionItem.h"
+#include "base/SiteTable.h"
 #include "parse/MarkerSearch.h"
 
 namespace gavelon {

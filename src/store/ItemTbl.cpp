@@ -1,6 +1,6 @@
 #include "store/ItemTbl.h"
 
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 
 namespace gavelon {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/AuctionItem.h"
+#include "base/AuctionItem.h"
 #include "store/SQLiteTbl.h"
 
 namespace gavelon {

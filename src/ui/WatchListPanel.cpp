@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/SiteTable.h"
+#include "base/SiteTable.h"
 #include "ui/DialogUnits.h"
 #include "ui/QtText.h"
 

@@ -10,8 +10,8 @@
 #include "SampleEbayProxy.h"
 #include "SampleItems.h"
 #include "WallClock.h"
-#include "core/SiteTable.h"
-#include "core/Utf8.h"
+#include "base/SiteTable.h"
+#include "base/Utf8.h"
 #include "parse/HourOffset.h"
 
 namespace gavelon {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AuctionItem.h"
-#include "core/Utf8.h"
+#include "base/AuctionItem.h"
+#include "base/Utf8.h"
 
 namespace gavelon {
 

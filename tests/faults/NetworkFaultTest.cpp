@@ -15,9 +15,9 @@
 #include "SampleEbayProxy.h"
 #include "TimePage.h"
 #include "core/EbayClock.h"
-#include "core/PageUrls.h"
-#include "core/SiteTable.h"
-#include "core/Utf8.h"
+#include "base/PageUrls.h"
+#include "base/SiteTable.h"
+#include "base/Utf8.h"
 #include "net/HttpAgent.h"
 #include "parse/HourOffset.h"
 

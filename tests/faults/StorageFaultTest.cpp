@@ -16,7 +16,7 @@
 #include "FaultSupport.h"
 #include "WatchListFakes.h"
 #include "core/TableWatchListStore.h"
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 #include "store/DatabaseStartup.h"
 
 namespace gavelon {

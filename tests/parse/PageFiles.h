@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 
 namespace gavelon::testing_support {
 

@@ -4,7 +4,7 @@
 
 #include "PageFiles.h"
 #include "TimeZone.h"
-#include "core/SiteTable.h"
+#include "base/SiteTable.h"
 #include "parse/Details.h"
 #include "parse/ItemPage.h"
 #include "parse/Text.h"

@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "TimeZone.h"
-#include "core/SiteTable.h"
+#include "base/SiteTable.h"
 #include "parse/HourOffset.h"
 #include "parse/Text.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 #include "store/TableFilters.h"
 
 namespace gavelon {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SiteTable.h"
+#include "base/SiteTable.h"
 #include "ui/QtText.h"
 #include "ui/WatchListPanel.h"
 

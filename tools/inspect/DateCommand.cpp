@@ -4,7 +4,7 @@
 #include "Commands.h"
 #include "Json.h"
 #include "LocalTime.h"
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 #include "parse/DateTime.h"
 
 namespace gavelon::inspect {

@@ -6,7 +6,7 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "Json.h"
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 #include "store/DatabaseStartup.h"
 #include "store/TableFilters.h"
 

@@ -5,7 +5,7 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "Json.h"
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 #include "net/HttpAgent.h"
 
 namespace gavelon::inspect {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "core/AuctionItem.h"
+#include "base/AuctionItem.h"
 
 namespace gavelon::inspect {
 

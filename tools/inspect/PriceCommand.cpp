@@ -1,7 +1,7 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "Json.h"
-#include "core/Utf8.h"
+#include "base/Utf8.h"
 #include "parse/Price.h"
 #include "parse/Text.h"
 

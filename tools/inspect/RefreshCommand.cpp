@@ -6,8 +6,8 @@
 #include "Commands.h"
 #include "Json.h"
 #include "core/ItemRefresh.h"
-#include "core/SiteTable.h"
-#include "core/Utf8.h"
+#include "base/SiteTable.h"
+#include "base/Utf8.h"
 
 namespace gavelon::inspect {
 

@@ -9,10 +9,10 @@
 #include "SampleItems.h"
 #include "SiteTitles.h"
 #include "TimePage.h"
-#include "core/EbayTimePage.h"
-#include "core/PageUrls.h"
-#include "core/SiteTable.h"
-#include "core/Utf8.h"
+#include "base/EbayTimePage.h"
+#include "base/PageUrls.h"
+#include "base/SiteTable.h"
+#include "base/Utf8.h"
 
 namespace gavelon::sample {
 

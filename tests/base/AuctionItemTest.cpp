@@ -1,4 +1,4 @@
-#include "core/AuctionItem.h"
+#include "base/AuctionItem.h"
 
 #include <gtest/gtest.h>
 

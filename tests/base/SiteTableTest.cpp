@@ -1,8 +1,8 @@
-#include "core/SiteTable.h"
+#include "base/SiteTable.h"
 
 #include <gtest/gtest.h>
 
-#include "core/PageUrls.h"
+#include "base/PageUrls.h"
 
 namespace gavelon {
 namespace {

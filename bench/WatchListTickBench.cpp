@@ -88,7 +88,6 @@ struct Quiet : WatchListForm,
                BrowserOpener,
                PreferencesEditor,
                EndingAlerts,
-               WaitCursor,
                ViewTimer {
     void ShowSites(int) override {}
     void FocusItemNumberEntry() override {}
@@ -97,8 +96,6 @@ struct Quiet : WatchListForm,
     void Open(const std::wstring&) override {}
     std::optional<Preferences> Edit(const Preferences&) override { return std::nullopt; }
     void ShowEndingAlert(const std::wstring&, const std::wstring&, const std::wstring&) override {}
-    void Begin() override {}
-    void End() override {}
     void Start() override {}
     void Stop() override {}
 };
@@ -115,15 +112,14 @@ void TimerTick(benchmark::State& state) {
         .Browser = quiet,
         .PreferencesDialog = quiet,
         .Alerts = quiet,
-        .Wait = quiet,
         .Timer = quiet,
         .Store = store,
         .EbayNow = [&now] { return now; },
-        .Refresh = [](AuctionItem&, const SiteInfo&, bool) { return false; },
+        .Refresh = [](AuctionItem&, const SiteInfo&) { return RefreshOutcome::Unreachable; },
         .StartClockSync = [] {},
     });
     list.OnInitialUpdate();
-    list.OnTimer();  // the first tick only refreshes
+    list.OnTimer();  // the first tick also starts the refresh
     for (auto _ : state) {
         ++now;
         list.OnTimer();

@@ -60,7 +60,7 @@ std::unique_ptr<WatchListWindow> OpenWindow() {
     sources.Store = StoreIn(DatabaseFolder());
     sources.EbayNow = [] { return Now; };
     // Pages are not read here: only the window thread's own work is measured.
-    sources.Refresh = [](AuctionItem&, const SiteInfo&, bool) { return false; };
+    sources.Refresh = [](AuctionItem&, const SiteInfo&) { return RefreshOutcome::Unreachable; };
     sources.StartClockSync = [] {};
     auto window = std::make_unique<WatchListWindow>(std::move(sources));
     window->Window().resize(1200, 700);

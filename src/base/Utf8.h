@@ -64,13 +64,17 @@ inline void AppendFromUtf8(std::string_view bytes, std::wstring& out) {
         } else if (b0 >= 0xE0 && b0 <= 0xEF) {
             length = 3;
             cp = b0 & 0x0F;
-            if (b0 == 0xE0) low = 0xA0;
-            if (b0 == 0xED) high = 0x9F;
+            if (b0 == 0xE0)
+                low = 0xA0;
+            if (b0 == 0xED)
+                high = 0x9F;
         } else if (b0 >= 0xF0 && b0 <= 0xF4) {
             length = 4;
             cp = b0 & 0x07;
-            if (b0 == 0xF0) low = 0x90;
-            if (b0 == 0xF4) high = 0x8F;
+            if (b0 == 0xF0)
+                low = 0x90;
+            if (b0 == 0xF4)
+                high = 0x8F;
         } else {
             *next++ = ReplacementCharacter;
             ++i;

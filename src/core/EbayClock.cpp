@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/BackgroundFetch.h"
 #include "base/EbayTimePage.h"
 #include "base/SiteTable.h"
 #include "base/TimeFooting.h"
+#include "net/HttpAgent.h"
 #include "parse/DateTime.h"
 #include "parse/ExtractBetween.h"
 #include "parse/HourOffset.h"
@@ -29,8 +29,9 @@ std::wstring UnitedStatesLineStart() {
 
 }  // namespace
 
-EbayClock::EbayClock(ClockTicks ticks)
-    : m_now(FootingNow()), m_ticks(ticks) {}
+EbayClock::EbayClock(ClockTicks ticks) : m_now(FootingNow()), m_ticks(ticks) {
+    StartTimer();
+}
 
 EbayClock::~EbayClock() {
     if (m_syncThread.joinable()) {
@@ -63,23 +64,28 @@ int EbayClock::SyncEbayClock() {
     if (m_syncBusy.exchange(true)) {
         return 0;
     }
-    std::int64_t usTime = GetNow();
-    std::int64_t ukTime = usTime + std::int64_t{HourOffset} * 3600;
+    // The clock goes on counting while the page downloads; it changes only with what the page
+    // tells, so a failed attempt never sets it back by the time the attempt took.
+    constexpr std::int64_t NotRead = -1;
+    std::int64_t usTime = NotRead;
+    std::int64_t ukTime = NotRead;
     FetchEbayTime(usTime, ukTime);
-    StopTimer();
-    {
+    if (usTime != NotRead) {
         const std::lock_guard lock(m_nowMutex);
         m_now = usTime;
     }
-    StartTimer();
-    HourOffset = static_cast<int>((ukTime - usTime) / 3600);
+    if (usTime != NotRead && ukTime != NotRead) {
+        HourOffset = static_cast<int>((ukTime - usTime) / 3600);
+    }
+    m_synchronised = true;
     m_syncBusy = false;
     return 0;
 }
 
 bool EbayClock::FetchEbayTime(std::int64_t& usTime, std::int64_t& ukTime) {
     try {
-        std::wstring page = FetchPageInBackground(EbayTimePageUrl());
+        std::wstring page;
+        GetPage(EbayTimePageUrl(), page);
         CleanPage(page);
         // A line that is no time (a year 1969 or 3001, a month 13) counts as missing: taking
         // the computer's time for it would set HourOffset to nonsense.

@@ -16,8 +16,8 @@ enum class ClockTicks { Automatic, Manual };
 
 // The running estimate of eBay's United States official time, in seconds since 1970 on the
 // footing of parsed end times: the official wall-clock reading taken as a local-time reading.
-// It holds the computer's time until the first synchronisation, and advances one second per
-// second from then on.
+// It starts from the computer's clock brought onto that footing and advances one second per
+// second from its construction; a synchronisation sets it from eBay's time.
 class EbayClock {
 public:
     explicit EbayClock(ClockTicks ticks = ClockTicks::Automatic);
@@ -32,8 +32,8 @@ public:
     // Runs SyncEbayClock on a worker thread of the clock's own; only the first call does.
     void StartSync();
 
-    // Sets the clock and HourOffset from eBay's official time page and (re)starts the
-    // one-second advance. A call while another one runs returns at once. Returns 0.
+    // Sets the clock and HourOffset from eBay's official time page, each only when the page
+    // gave it. A call while another one runs returns at once. Returns 0.
     int SyncEbayClock();
 
     // Reads the time page's two official times into `usTime` and `ukTime`. False when the page
@@ -45,6 +45,9 @@ public:
     void OnClockTick();
 
     bool TimerRunning() const;
+    // A synchronisation has finished, whether or not it read eBay's time: until then the
+    // clock's time is only the computer's.
+    bool Synchronised() const { return m_synchronised; }
 
 private:
     void StartTimer();
@@ -56,6 +59,7 @@ private:
     std::atomic<bool> m_timerRunning{false};
     std::unique_ptr<SecondTicker> m_ticker;
     std::atomic<bool> m_syncBusy{false};
+    std::atomic<bool> m_synchronised{false};
     std::thread m_syncThread;
 };
 

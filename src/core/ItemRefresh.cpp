@@ -1,6 +1,5 @@
 #include "core/ItemRefresh.h"
 
-#include "core/BackgroundFetch.h"
 #include "base/PageUrls.h"
 #include "net/HttpAgent.h"
 #include "parse/ItemPage.h"
@@ -13,45 +12,57 @@ namespace {
 
 constexpr int FirstHttpErrorStatus = 400;
 
-// The item's page on the site of `domain`. An error answer (a 500 from an overloaded server,
-// a 404) counts as no page at all: read as an item page it would wipe the item's facts.
-std::wstring DownloadItemPage(std::wstring_view domain, const std::wstring& itemNumber,
-                              bool downloadOnCallerThread) {
-    const std::wstring url = BuildUrl(ItemPageUrlFormat, domain, itemNumber);
-    std::wstring page;
+struct ItemPage {
+    std::wstring Text;
+    RefreshOutcome Failure = RefreshOutcome::Read;  // Read when the page came
+};
+
+// The item's page on the site of `domain`, downloaded on the calling thread. An error answer
+// (a 500 from an overloaded server) counts as no page at all: read as an item page it would
+// wipe the item's facts. eBay answers an item it does not know with 404 or 410.
+ItemPage DownloadItemPage(std::wstring_view domain, const std::wstring& itemNumber) {
+    ItemPage page;
     int httpStatus = 0;
-    if (downloadOnCallerThread) {
-        GetPage(url, page, &httpStatus);
-    } else {
-        page = FetchPageInBackground(url, &httpStatus);
+    const int status =
+        GetPage(BuildUrl(ItemPageUrlFormat, domain, itemNumber), page.Text, &httpStatus);
+    if (httpStatus == 404 || httpStatus == 410) {
+        page.Failure = RefreshOutcome::NoLongerShown;
+    } else if (status == PageStatus::CorruptBody || status == PageStatus::OutOfMemory) {
+        page.Failure = RefreshOutcome::Unreadable;
+    } else if (status != PageStatus::Complete || httpStatus >= FirstHttpErrorStatus) {
+        page.Failure = RefreshOutcome::Unreachable;
     }
-    if (httpStatus >= FirstHttpErrorStatus) {
-        page.clear();
+    if (page.Failure != RefreshOutcome::Read) {
+        page.Text.clear();
     }
     return page;
 }
 
 }  // namespace
 
-bool RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefix,
-                 std::wstring nameEndMarker, std::wstring endTimeMarker, std::wstring closeMarker,
-                 bool downloadOnCallerThread) {
+RefreshOutcome RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefix,
+                           std::wstring nameEndMarker, std::wstring endTimeMarker,
+                           std::wstring closeMarker) {
     const bool unitedStates = domain == SiteTable[UnitedStatesSite].Domain;
     const bool unitedKingdom = domain == SiteTable[UnitedKingdomSite].Domain;
     const SiteInfo& firstSite = SiteTable[unitedStates ? UnitedStatesSite : UnitedKingdomSite];
 
-    std::wstring page =
-        DownloadItemPage(firstSite.Domain, item.eBayItemNumber, downloadOnCallerThread);
+    ItemPage download = DownloadItemPage(firstSite.Domain, item.eBayItemNumber);
+    if (download.Failure != RefreshOutcome::Read) {
+        return download.Failure;
+    }
+    std::wstring& page = download.Text;
     CleanPage(page);
     // Every item page names its item. One that does not (random bytes, a proxy's or a captive
     // portal's page) is no page of this item: read as one it would wipe the item's facts.
     if (page.empty() || page.find(item.eBayItemNumber) == std::wstring::npos) {
-        return false;
+        return RefreshOutcome::Unreadable;
     }
     const std::wstring lowered = LowerAscii(page);
     const LoweredPage englishPage(page, lowered);
+    // The readers refuse only eBay's pages for invalid and removed items.
     if (!ReadItemDetails(englishPage, unitedStates, item)) {
-        return false;
+        return RefreshOutcome::NoLongerShown;
     }
     ParseTitleAndEndTime(true, TitleMarkersOf(firstSite), englishPage, item);
 
@@ -61,17 +72,16 @@ bool RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefi
     } else {
         // Only the name and the end time in the site's language come from its own page, read
         // as downloaded.
-        const std::wstring sitePage =
-            DownloadItemPage(domain, item.eBayItemNumber, downloadOnCallerThread);
-        ParseTitleAndEndTime(false, selectedSite, sitePage, item);
+        const ItemPage sitePage = DownloadItemPage(domain, item.eBayItemNumber);
+        ParseTitleAndEndTime(false, selectedSite, sitePage.Text, item);
     }
-    return true;
+    return RefreshOutcome::Read;
 }
 
-bool RefreshItem(AuctionItem& item, const SiteInfo& site, bool downloadOnCallerThread) {
+RefreshOutcome RefreshItem(AuctionItem& item, const SiteInfo& site) {
     return RefreshItem(item, std::wstring(site.Domain), std::wstring(site.TitlePrefix),
                        std::wstring(site.NameEndMarker), std::wstring(site.EndTimeMarker),
-                       std::wstring(site.CloseMarker), downloadOnCallerThread);
+                       std::wstring(site.CloseMarker));
 }
 
 }  // namespace gavelon

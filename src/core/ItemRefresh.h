@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/AuctionItem.h"
+#include "base/RefreshOutcome.h"
 #include "base/SiteTable.h"
 
 namespace gavelon {
@@ -10,15 +11,16 @@ namespace gavelon {
 // Reads the item's facts from its English page (the United States site's when that site is
 // selected, else the United Kingdom site's) and, for the thirteen other sites, its name and
 // end time again from the selected site's own page. `item` needs eBayItemNumber; its members
-// change only through the page readers. True when the first page was downloaded and its
-// detail reader accepted it. A first page that is empty after removing line breaks and tabs,
-// that does not hold the item number, or that came with an HTTP error status (400 and above),
-// is a failed download: false, and `item` keeps its facts.
-bool RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefix,
-                 std::wstring nameEndMarker, std::wstring endTimeMarker, std::wstring closeMarker,
-                 bool downloadOnCallerThread);
+// change only through the page readers. Downloads on the calling thread. Read when the first
+// page was downloaded and its detail reader accepted it. Otherwise `item` keeps its facts:
+// Unreachable for a failed download or an HTTP error status, NoLongerShown for a 404 or 410
+// and for eBay's pages of invalid and removed items, Unreadable for a page that is empty after
+// removing line breaks and tabs or does not hold the item number.
+RefreshOutcome RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefix,
+                           std::wstring nameEndMarker, std::wstring endTimeMarker,
+                           std::wstring closeMarker);
 
 // The same for the selected site row.
-bool RefreshItem(AuctionItem& item, const SiteInfo& site, bool downloadOnCallerThread);
+RefreshOutcome RefreshItem(AuctionItem& item, const SiteInfo& site);
 
 }  // namespace gavelon

@@ -44,6 +44,13 @@ void AppendTwoDigits(std::wstring& text, std::int64_t value) {
 
 TimeLeftLook DescribeTimeLeft(std::int64_t endTime, std::int64_t now, std::wstring& text) {
     TimeLeftLook look;
+    text.clear();
+    // No end time was ever read (0): nothing to count down, and the item has not ended.
+    if (endTime <= 0) {
+        text = L"N/A";
+        look.Colour = GreyText;
+        return look;
+    }
     look.SecondsLeft = endTime > now ? endTime - now : 0;
     const std::int64_t left = look.SecondsLeft;
     text.clear();

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/ItemNumberEntry.h"
 #include "base/PageUrls.h"
+#include "core/ItemNumberEntry.h"
 #include "core/RowTexts.h"
 #include "core/TimeLeft.h"
 #include "store/DatabaseStartup.h"
@@ -17,51 +17,30 @@ namespace {
 
 using ItemIdSet = std::unordered_set<std::int64_t>;
 
-class WaitCursorScope {
-public:
-    explicit WaitCursorScope(WaitCursor& cursor) : m_cursor(cursor) { m_cursor.Begin(); }
-    ~WaitCursorScope() { m_cursor.End(); }
-    WaitCursorScope(const WaitCursorScope&) = delete;
-    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-
-private:
-    WaitCursor& m_cursor;
-};
-
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
-
-// The first row from `start` down whose item this cycle has not refreshed yet; then from the
-// top, for rows that a sort moved above `start`. 0 when every row is done.
-int NextRowToRefresh(const WatchListRows& rows, int start, const ItemIdSet& refreshed) {
-    const int count = rows.RowCount();
-    const auto pending = [&](int row) {
-        return !refreshed.contains(rows.Hidden(row, HiddenValue::ItemId));
-    };
-    for (int row = std::max(start, 1); row < count; ++row) {
-        if (pending(row)) {
-            return row;
-        }
-    }
-    for (int row = 1; row < std::min(start, count); ++row) {
-        if (pending(row)) {
-            return row;
-        }
-    }
-    return 0;
-}
-
 }  // namespace
 
-WatchList::WatchList(WatchListSurroundings surroundings) : m_around(std::move(surroundings)) {}
+WatchList::WatchList(WatchListSurroundings surroundings)
+    : m_around(std::move(surroundings)), m_engine(std::make_unique<RefreshEngine>(EngineHooks())) {
+    m_engine->SetDownloadsAtOnce(m_around.DownloadsAtOnce);
+}
+
+RefreshEngine::Hooks WatchList::EngineHooks() {
+    return RefreshEngine::Hooks{
+        .Read = m_around.Refresh,
+        .RunInBackground = m_around.RunInBackground,
+        .PostToWindow = m_around.PostToWindow,
+        .CycleItems = [this] { return ItemIdsInGridOrder(); },
+        .Seed = [this](std::int64_t itemId) { return ReadSeed(itemId); },
+        .Site = [this]() -> const SiteInfo& { return SelectedSite(); },
+        .Apply = [this](AuctionItem& item, RefreshOutcome outcome) { ApplyRead(item, outcome); },
+        .CycleChanged =
+            [this] {
+                if (!m_engine->CycleRunning()) {
+                    m_around.Rows.RedrawAll();
+                }
+            },
+    };
+}
 
 const SiteInfo& WatchList::SelectedSite() const {
     return SiteTable[static_cast<std::size_t>(m_settings.CountryIndex)];
@@ -105,8 +84,8 @@ void WatchList::OnTimer() {
             m_tickCount = 0;
             RefreshAll();
         }
-        CountDown();
     }
+    CountDown();
     m_around.Timer.Start();
 }
 
@@ -118,34 +97,49 @@ void WatchList::CountDown() {
     }
 }
 
-void WatchList::RefreshAll() {
-    if (m_refreshing) {
-        return;
+void WatchList::RefreshAll(bool remember) {
+    m_engine->StartCycle(remember);
+}
+
+std::vector<std::int64_t> WatchList::ItemIdsInGridOrder() const {
+    std::vector<std::int64_t> ids;
+    for (int row = 1; row < m_around.Rows.RowCount(); ++row) {
+        ids.push_back(m_around.Rows.Hidden(row, HiddenValue::ItemId));
     }
-    const FlagScope refreshing(m_refreshing);
-    // Keyed by item id rather than row: rows may be deleted or sorted while a page loads.
-    ItemIdSet refreshed;
-    int row = 1;
-    while ((row = NextRowToRefresh(m_around.Rows, row, refreshed)) > 0) {
-        const std::int64_t itemId = m_around.Rows.Hidden(row, HiddenValue::ItemId);
-        refreshed.insert(itemId);
-        AuctionItem item;
-        item.ItemID = static_cast<int>(itemId);
-        item.eBayItemNumber = m_around.Rows.Text(row, ItemNumberColumn);
-        const bool read = m_around.Refresh(item, SelectedSite(), false);
-        const int rowNow = FindItemRow(itemId, row);
-        // A page that could not be read leaves the stored details and the row as they were.
-        if (read) {
-            m_around.Store.UpdateItem(item);
-            if (rowNow > 0) {
-                FillRow(rowNow, item);
-            }
-        }
-        if (rowNow > 0) {
-            row = rowNow + 1;
-        }
+    return ids;
+}
+
+// What a read starts from: the item's number and the end time it has, which a page whose end
+// time does not read leaves as it was.
+std::optional<AuctionItem> WatchList::ReadSeed(std::int64_t itemId) const {
+    const int row = FindItemRow(itemId);
+    if (row == 0) {
+        return std::nullopt;
     }
-    m_around.Rows.RedrawAll();
+    AuctionItem item;
+    item.ItemID = static_cast<int>(itemId);
+    item.eBayItemNumber = m_around.Rows.Text(row, ItemNumberColumn);
+    if (!m_awaitingFirstRead.contains(itemId)) {
+        item.AuctionEndTime = m_around.Rows.Text(row, EndTimeColumn);
+        item.TimeInSeconds = static_cast<int>(m_around.Rows.Hidden(row, HiddenValue::EndTime));
+    }
+    return item;
+}
+
+// A read that failed leaves the stored facts and the row as they were; an added item whose
+// first read failed shows what was stored for it.
+void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
+    const bool firstRead = m_awaitingFirstRead.erase(item.ItemID) > 0;
+    const int row = FindItemRow(item.ItemID);
+    if (row == 0) {
+        return;  // deleted meanwhile
+    }
+    if (outcome == RefreshOutcome::Read) {
+        m_around.Store.UpdateItem(item);
+        FillRow(row, item);
+    } else if (firstRead) {
+        FillRow(row, item);
+    }
 }
 
 int WatchList::FindItemRow(std::int64_t itemId, int likelyRow) const {
@@ -182,7 +176,7 @@ Rgb WatchList::FormatTimeLeft(int row, std::int64_t endTime, std::wstring& text)
     const TimeLeftLook look = DescribeTimeLeft(endTime, m_around.EbayNow(), text);
     const std::int64_t noticeSeconds = std::int64_t{m_settings.Timing.NotifyMinutes} * 60;
     if (look.SecondsLeft > 0 && look.SecondsLeft < noticeSeconds &&
-        m_around.Rows.Hidden(row, HiddenValue::Alerted) == 0) {
+        m_around.Rows.Hidden(row, HiddenValue::Alerted) == 0 && m_around.ClockSettled()) {
         // Marked before the alert shows, in case showing it lets another tick run.
         m_around.Rows.SetHidden(row, HiddenValue::Alerted, 1);
         const std::wstring itemNumber = m_around.Rows.Text(row, ItemNumberColumn);
@@ -207,13 +201,8 @@ void WatchList::OnAddToList(const std::wstring& entryText) {
     }
     AuctionItem item;
     item.eBayItemNumber = *itemNumber;
-    std::optional<int> itemId;
-    {
-        const WaitCursorScope wait(m_around.Wait);
-        // Added whether or not the page could be read: a later refresh may read it.
-        m_around.Refresh(item, SelectedSite(), true);
-        itemId = m_around.Store.InsertItem(item);
-    }
+    // Stored before its page is read, so that the item survives whatever the read does.
+    const std::optional<int> itemId = m_around.Store.InsertItem(item);
     // A row without a stored item would vanish at the next start.
     if (!itemId) {
         m_around.Messages.ShowMessage(std::wstring(ItemNotSavedMessage));
@@ -221,12 +210,27 @@ void WatchList::OnAddToList(const std::wstring& entryText) {
     }
     item.ItemID = *itemId;
     m_around.Rows.AppendRow();
-    FillRow(m_around.Rows.RowCount() - 1, item);
+    ShowReading(m_around.Rows.RowCount() - 1, item);
     m_around.Rows.Layout();
+    m_awaitingFirstRead.insert(*itemId);
+    m_engine->ReadNow(*itemId);
+}
+
+// A row whose page is on its way: its number, "Reading…", and no facts yet.
+void WatchList::ShowReading(int row, const AuctionItem& item) {
+    const Rgb background = row % 2 == 1 ? OddRowBackground : EvenRowBackground;
+    m_around.Rows.SetHidden(row, HiddenValue::ItemId, item.ItemID);
+    m_around.Rows.SetHidden(row, HiddenValue::EndTime, 0);
+    for (int column = 0; column < WatchListColumnCount; ++column) {
+        m_around.Rows.SetCell(row, column, L"", background);
+    }
+    m_around.Rows.SetCell(row, ItemNumberColumn, item.eBayItemNumber, background);
+    m_around.Rows.MakeLinkCell(row, ItemNumberColumn);
+    m_around.Rows.SetCell(row, ItemNameColumn, std::wstring(ReadingItemName), background);
 }
 
 void WatchList::OnRefresh() {
-    RefreshAll();
+    RefreshAll(true);
 }
 
 void WatchList::OnDeleteItem() {

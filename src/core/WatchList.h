@@ -5,8 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+#include <optional>
+#include <unordered_set>
+
 #include "base/AuctionItem.h"
 #include "base/SiteTable.h"
+#include "core/RefreshEngine.h"
 #include "core/ViewTimer.h"
 #include "core/WatchListPorts.h"
 #include "core/WatchListStore.h"
@@ -22,13 +27,9 @@ inline constexpr std::wstring_view DeleteItemsQuestion =
 inline constexpr std::wstring_view ItemNotSavedMessage =
     L"The auction item could not be saved in your watch list.";
 
-inline constexpr int TicksPerMinute = 60000 / ViewTimerMilliseconds;
+inline constexpr std::wstring_view ReadingItemName = L"Reading\u2026";
 
-// Fills `item` from its pages for `site`; true when the page was read. With
-// `downloadOnCallerThread` false it keeps the window's messages flowing while it waits, so
-// any watch-list handler may run inside it.
-using ItemRefresh =
-    std::function<bool(AuctionItem& item, const SiteInfo& site, bool downloadOnCallerThread)>;
+inline constexpr int TicksPerMinute = 60000 / ViewTimerMilliseconds;
 
 // Everything the watch list works with. The references must outlive the watch list.
 struct WatchListSurroundings {
@@ -38,19 +39,28 @@ struct WatchListSurroundings {
     BrowserOpener& Browser;
     PreferencesEditor& PreferencesDialog;
     EndingAlerts& Alerts;
-    WaitCursor& Wait;
     ViewTimer& Timer;
     WatchListStore& Store;
     // eBay's official time, in seconds on the footing of the items' end times.
     std::function<std::int64_t()> EbayNow;
+    // Reads one item; called on worker threads.
     ItemRefresh Refresh;
     // Starts setting the eBay clock in the background; called once, at start-up.
     std::function<void()> StartClockSync;
+    // Whether the clock's first synchronisation has finished (read or failed): before it the
+    // clock is only the computer's, and no alert is decided on it.
+    std::function<bool()> ClockSettled = [] { return true; };
+    // Where reads run and how their results come back to the window thread; at once on the
+    // calling thread unless the window supplies threads.
+    BackgroundRunner RunInBackground = RunInline;
+    WindowPoster PostToWindow = RunInline;
+    int DownloadsAtOnce = DefaultDownloadsAtOnce;
 };
 
 // The watch list's logic: start-up, the timer with its refresh cycle and count-down, the row
-// texts and the user's commands. Runs on the window's thread only; handlers may be entered
-// again while a refresh cycle waits for a page.
+// texts and the user's commands. Runs on the window's thread only and never waits there for
+// a page: items are read in the background and each result goes to the row that holds the
+// item's id when it arrives.
 class WatchList {
 public:
     explicit WatchList(WatchListSurroundings surroundings);
@@ -68,8 +78,9 @@ public:
     void OnSiteChange(int siteIndex);
     void OnGridClick(int row, int column);
 
-    // Re-reads every item row from its pages; does nothing while a cycle already runs.
-    void RefreshAll();
+    // Starts re-reading every item row. While a cycle runs, `remember` starts another one
+    // when it ends; otherwise the request is dropped.
+    void RefreshAll(bool remember = false);
     void LoadItems();
     void FillRow(int row, const AuctionItem& item);
     // The row's "Time Left" text (into `text`) and colour; raises the row's ending alert once
@@ -77,20 +88,28 @@ public:
     Rgb FormatTimeLeft(int row, std::int64_t endTime, std::wstring& text);
 
     const WatchListSettings& Settings() const { return m_settings; }
-    bool IsRefreshing() const { return m_refreshing; }
+    bool IsRefreshing() const { return m_engine->CycleRunning(); }
+    const RefreshEngine& Engine() const { return *m_engine; }
 
 private:
     const SiteInfo& SelectedSite() const;
     void CountDown();
-    int FindItemRow(std::int64_t itemId, int likelyRow) const;
+    int FindItemRow(std::int64_t itemId, int likelyRow = 0) const;
     void OpenPage(std::wstring_view urlFormat, const std::wstring& value);
+    RefreshEngine::Hooks EngineHooks();
+    std::vector<std::int64_t> ItemIdsInGridOrder() const;
+    std::optional<AuctionItem> ReadSeed(std::int64_t itemId) const;
+    void ApplyRead(AuctionItem& item, RefreshOutcome outcome);
+    void ShowReading(int row, const AuctionItem& item);
 
     WatchListSurroundings m_around;
     WatchListSettings m_settings;
     bool m_initialRefreshDone = false;
     int m_tickCount = 0;
-    bool m_refreshing = false;
     std::wstring m_timeLeftText;
+    // Items added whose page has not come back yet.
+    std::unordered_set<std::int64_t> m_awaitingFirstRead;
+    std::unique_ptr<RefreshEngine> m_engine;
 };
 
 }  // namespace gavelon

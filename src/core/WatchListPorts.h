@@ -43,9 +43,9 @@ enum WatchListColumn : int {
 };
 inline constexpr int WatchListColumnCount = 12;
 inline constexpr std::array<std::wstring_view, WatchListColumnCount> WatchListColumnTitles{
-    L"Item Number", L"Item Name",         L"End Time",  L"Currency",
-    L"Bid",         L"Number of Bids",    L"Reserve Met", L"Buy It Now",
-    L"Shipping",    L"Seller",            L"Seller Reputation", L"Time Left",
+    L"Item Number", L"Item Name",      L"End Time",          L"Currency",
+    L"Bid",         L"Number of Bids", L"Reserve Met",       L"Buy It Now",
+    L"Shipping",    L"Seller",         L"Seller Reputation", L"Time Left",
 };
 
 // Values a row carries without showing them.
@@ -125,13 +125,6 @@ public:
     // `itemPageUrl` is built from the site selected when the alert is raised.
     virtual void ShowEndingAlert(const std::wstring& itemNumber, const std::wstring& itemName,
                                  const std::wstring& itemPageUrl) = 0;
-};
-
-class WaitCursor {
-public:
-    virtual ~WaitCursor() = default;
-    virtual void Begin() = 0;
-    virtual void End() = 0;
 };
 
 }  // namespace gavelon

@@ -6,6 +6,7 @@
 
 #include "net/HttpUrl.h"
 #include "net/PageTransfer.h"
+#include "net/TransferAbandon.h"
 
 namespace gavelon {
 namespace {
@@ -23,7 +24,7 @@ void Wipe(Credentials& credentials) {
 // Sends the request again as long as the server answers 401 and the prompt gives
 // credentials. False when the prompt is missing or cancelled.
 bool Authenticate(const std::wstring& url, PageTransfer& transfer, CURLcode& result) {
-    while (result == CURLE_OK && transfer.HttpStatus() == 401) {
+    while (result == CURLE_OK && transfer.HttpStatus() == 401 && !TransfersAbandoned()) {
         const auto prompt = CurrentAuthenticationPrompt();
         if (!prompt) {
             return false;
@@ -43,6 +44,9 @@ int Download(const std::wstring& url, std::wstring& page, int& httpStatus) {
     const auto address = CheckedHttpUrl(url);
     if (!address) {
         return PageStatus::BadUrl;
+    }
+    if (TransfersAbandoned()) {
+        return PageStatus::InternetFailure;
     }
     PageTransfer transfer(*address, std::chrono::seconds(receiveTimeoutSeconds.load()));
     if (!transfer.Ready()) {

@@ -5,6 +5,7 @@
 #include "net/BodyDecoding.h"
 #include "net/CurlGlobal.h"
 #include "net/LargeText.h"
+#include "net/TransferAbandon.h"
 
 namespace gavelon {
 namespace {
@@ -172,6 +173,9 @@ int PageTransfer::OnConnected(void* self, char*, char*, int, int) {
 
 int PageTransfer::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     const auto& transfer = *static_cast<const PageTransfer*>(self);
+    if (TransfersAbandoned()) {
+        return 1;
+    }
     return Clock::now() - transfer.m_lastActivity >= transfer.m_receiveTimeout ? 1 : 0;
 }
 

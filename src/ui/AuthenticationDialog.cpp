@@ -8,8 +8,12 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 
+#include "net/TransferAbandon.h"
 #include "ui/AppIdentity.h"
 
 namespace gavelon {
@@ -46,17 +50,57 @@ std::optional<EnteredCredentials> AuthenticationDialog::Ask(const QString& url, 
     return dialog.Entered();
 }
 
+namespace {
+
+// One question on its way between a download thread and the window thread.
+struct PendingQuestion {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    std::optional<EnteredCredentials> entered;
+};
+
+constexpr auto AbandonCheckPeriod = std::chrono::milliseconds(100);
+
+}  // namespace
+
+// The window thread shows the dialog without waiting in a loop of its own; the asking thread
+// waits, and gives up when the program closes and abandons its downloads.
 std::optional<EnteredCredentials> AuthenticationDialog::AskFromAnyThread(const QString& url) {
-    static std::mutex oneAtATime;
-    const std::lock_guard lock(oneAtATime);
     if (QThread::currentThread() == qApp->thread()) {
         return Ask(url, QApplication::activeWindow());
     }
-    std::optional<EnteredCredentials> entered;
+    static std::timed_mutex oneAtATime;
+    std::unique_lock turn(oneAtATime, std::defer_lock);
+    while (!turn.try_lock_for(AbandonCheckPeriod)) {
+        if (TransfersAbandoned()) {
+            return std::nullopt;
+        }
+    }
+    auto question = std::make_shared<PendingQuestion>();
     QMetaObject::invokeMethod(
-        qApp, [&] { entered = Ask(url, QApplication::activeWindow()); },
-        Qt::BlockingQueuedConnection);
-    return entered;
+        qApp,
+        [url, question] {
+            auto* dialog = new AuthenticationDialog(url, QApplication::activeWindow());
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(dialog, &QDialog::finished, dialog, [dialog, question](int result) {
+                const std::lock_guard lock(question->mutex);
+                if (result == QDialog::Accepted) {
+                    question->entered = dialog->Entered();
+                }
+                question->done = true;
+                question->answered.notify_all();
+            });
+            dialog->open();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(question->mutex);
+    while (!question->answered.wait_for(lock, AbandonCheckPeriod, [&] { return question->done; })) {
+        if (TransfersAbandoned()) {
+            return std::nullopt;
+        }
+    }
+    return question->entered;
 }
 
 }  // namespace gavelon

@@ -27,7 +27,7 @@ public:
     // nullopt when the user cancels.
     static std::optional<EnteredCredentials> Ask(const QString& url, QWidget* parent);
     // The same from any thread: the dialog runs on the window thread, one request at a time,
-    // while the asking thread waits.
+    // while the asking thread waits; nullopt at once when downloads are abandoned.
     static std::optional<EnteredCredentials> AskFromAnyThread(const QString& url);
 
 private:

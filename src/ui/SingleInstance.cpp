@@ -67,4 +67,9 @@ bool SingleInstance::Claim() {
     return true;
 }
 
+void SingleInstance::Release() {
+    m_server.reset();
+    m_lock.unlock();
+}
+
 }  // namespace gavelon

@@ -20,6 +20,8 @@ public:
     // True when this process is the only one; otherwise the running one has been asked to
     // show its window.
     bool Claim();
+    // Lets the next start claim: the window is gone though the process may still be ending.
+    void Release();
 
     static QString KeyForCurrentUser();
 

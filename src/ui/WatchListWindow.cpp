@@ -1,5 +1,7 @@
 #include "ui/WatchListWindow.h"
 
+#include <QMetaObject>
+
 namespace gavelon {
 
 WatchListWindow::WatchListWindow(WatchListSources sources)
@@ -11,7 +13,8 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
       m_alerts(*m_browser, sources.NotificationBus ? std::make_unique<DesktopNotifications>(
                                                          *sources.NotificationBus, *m_browser)
                                                    : nullptr),
-      m_timer([this] { m_watchList->OnTimer(); }) {
+      m_timer([this] { m_watchList->OnTimer(); }),
+      m_workers(std::make_unique<WorkerPool>(MaxDownloadsAtOnce)) {
     m_watchList = std::make_unique<WatchList>(WatchListSurroundings{
         .Rows = m_window.Panel().Grid(),
         .Form = m_window.Panel(),
@@ -19,12 +22,20 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
         .Browser = *m_browser,
         .PreferencesDialog = m_preferences,
         .Alerts = m_alerts,
-        .Wait = m_wait,
         .Timer = m_timer,
         .Store = *m_store,
         .EbayNow = std::move(sources.EbayNow),
         .Refresh = std::move(sources.Refresh),
         .StartClockSync = std::move(sources.StartClockSync),
+        .ClockSettled = std::move(sources.ClockSettled),
+        .RunInBackground = [workers = m_workers.get()](
+                               std::function<void()> work) { workers->Run(std::move(work)); },
+        // Work posted to a window that is gone by then is dropped by Qt.
+        .PostToWindow =
+            [window = &m_window](std::function<void()> work) {
+                QMetaObject::invokeMethod(window, std::move(work), Qt::QueuedConnection);
+            },
+        .DownloadsAtOnce = sources.DownloadsAtOnce,
     });
     ConnectCommands();
 }

@@ -6,10 +6,10 @@
 
 #include "core/WatchList.h"
 #include "core/WatchListStore.h"
+#include "core/WorkerPool.h"
 #include "ui/DesktopBrowserOpener.h"
 #include "ui/DialogMessageBoxes.h"
 #include "ui/MainWindow.h"
-#include "ui/OverrideWaitCursor.h"
 #include "ui/PopupEndingAlerts.h"
 #include "ui/PreferencesDialog.h"
 #include "ui/QtViewTimer.h"
@@ -22,6 +22,8 @@ struct WatchListSources {
     std::function<std::int64_t()> EbayNow;
     ItemRefresh Refresh;
     std::function<void()> StartClockSync;
+    std::function<bool()> ClockSettled = [] { return true; };
+    int DownloadsAtOnce = DefaultDownloadsAtOnce;
     // Opens pages; the desktop's browser when null.
     std::unique_ptr<BrowserOpener> Browser;
     // Where alerts are also posted to the desktop's notification service; nowhere when empty.
@@ -53,9 +55,10 @@ private:
     DialogMessageBoxes m_messages;
     DialogPreferencesEditor m_preferences;
     PopupEndingAlerts m_alerts;
-    OverrideWaitCursor m_wait;
     QtViewTimer m_timer;
     std::unique_ptr<WatchList> m_watchList;
+    // Last: the reads still running end before anything they report to goes.
+    std::unique_ptr<WorkerPool> m_workers;
 };
 
 }  // namespace gavelon

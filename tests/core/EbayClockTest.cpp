@@ -9,9 +9,12 @@
 #include <thread>
 
 #include "SampleEbayProxy.h"
-#include "core/MessagePump.h"
-#include "parse/HourOffset.h"
+#include "TimeZone.h"
 #include "WallClock.h"
+#include "base/TimeFooting.h"
+#include "core/TimeLeft.h"
+#include "parse/DateTime.h"
+#include "parse/HourOffset.h"
 
 namespace gavelon {
 namespace {
@@ -41,10 +44,7 @@ const std::string ExampleUk = "Sunday, 14 December, 2008 13:45:00 GMT";
 class EbayClockTest : public ::testing::Test {
 protected:
     void SetUp() override { HourOffset = 8; }
-    void TearDown() override {
-        SetMessagePump(nullptr);
-        HourOffset = 8;
-    }
+    void TearDown() override { HourOffset = 8; }
 
     void ServeTimePage(std::string page,
                        std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
@@ -86,7 +86,6 @@ TEST_P(TimePageTest, SetsClockAndHourOffset) {
     std::int64_t usTime = before;
     std::int64_t ukTime = before + 8 * 3600;
     EXPECT_EQ(clock.FetchEbayTime(usTime, ukTime), test.bothLines);
-    EXPECT_FALSE(clock.TimerRunning());
 
     clock.SyncEbayClock();
     EXPECT_EQ(clock.GetNow(), test.expectedNow == 0 ? before : test.expectedNow);
@@ -113,15 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
         TimePageCase{"NeitherLine", TimePage("", "", "", ""), false, 0, 8}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(EbayClockTest, OnlyTheUnitedStatesLineSetsTheClockAndMeasuresTheOffsetFromTheOldOne) {
+// Without the United Kingdom line there is nothing to measure the offset against: the
+// computer's own clock would make it up.
+TEST_F(EbayClockTest, OnlyTheUnitedStatesLineSetsTheClockAndLeavesTheOffset) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "", ""));
     EbayClock clock(ClockTicks::Manual);
-    const std::int64_t oldUkTime = clock.GetNow() + 8 * 3600;
-
     clock.SyncEbayClock();
-    const std::int64_t usTime = LocalSeconds(2008, 12, 14, 5, 45, 0);
-    EXPECT_EQ(clock.GetNow(), usTime);
-    EXPECT_EQ(HourOffset, (oldUkTime - usTime) / 3600);
+    EXPECT_EQ(clock.GetNow(), LocalSeconds(2008, 12, 14, 5, 45, 0));
+    EXPECT_EQ(HourOffset, 8);
 }
 
 TEST_F(EbayClockTest, TenTicksAfterTheExampleAreTenSecondsLater) {
@@ -134,39 +132,77 @@ TEST_F(EbayClockTest, TenTicksAfterTheExampleAreTenSecondsLater) {
     EXPECT_EQ(clock.GetNow(), LocalSeconds(2008, 12, 14, 5, 45, 10));
 }
 
-TEST_F(EbayClockTest, StandsStillUntilTheFirstSynchronisationThenRunsOnItsOwn) {
+// Before any synchronisation the clock is the computer's, on the same footing as end times,
+// and it counts from its first second.
+TEST_F(EbayClockTest, CountsFromItsFirstSecondThenFromEbaysTime) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk));
     EbayClock clock;
-    const std::int64_t start = static_cast<std::int64_t>(std::time(nullptr));
-    EXPECT_LE(clock.GetNow(), start);
-    EXPECT_FALSE(clock.TimerRunning());
+    const std::int64_t start = clock.GetNow();
+    EXPECT_LE(std::abs(start - FootingNow()), 1);
+    EXPECT_FALSE(clock.Synchronised());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (clock.GetNow() == start && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(clock.GetNow(), start + 1);
 
     clock.SyncEbayClock();
+    EXPECT_TRUE(clock.Synchronised());
     const std::int64_t synchronised = LocalSeconds(2008, 12, 14, 5, 45, 0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (clock.GetNow() == synchronised && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(clock.GetNow(), synchronised + 1);
 }
 
-// A synchronisation started while one waits for the time page (here from a window event
-// dispatched during that wait) returns at once.
+// A time page that gives nothing after a long wait must not set the clock back to where it
+// stood when the attempt began.
+TEST_F(EbayClockTest, AFailedSynchronisationLeavesTheClockRunning) {
+    ServeTimePage(TimePage("", "", "", ""), std::chrono::milliseconds(300));
+    EbayClock clock(ClockTicks::Manual);
+    const std::int64_t before = clock.GetNow();
+    std::thread attempt([&] { clock.SyncEbayClock(); });
+    for (int tick = 0; tick < 3; ++tick) {
+        clock.OnClockTick();
+    }
+    attempt.join();
+    EXPECT_EQ(clock.GetNow(), before + 3);
+    EXPECT_EQ(HourOffset, 8);
+    EXPECT_TRUE(clock.Synchronised());
+}
+
 TEST_F(EbayClockTest, SynchronisationsDuringOneAnotherMakeOneDownload) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk),
-                  std::chrono::milliseconds(200));
+                  std::chrono::milliseconds(300));
     EbayClock clock(ClockTicks::Manual);
-    int nestedCalls = 0;
-    SetMessagePump([&] {
-        if (nestedCalls++ == 0) {
-            EXPECT_EQ(clock.SyncEbayClock(), 0);
-        }
-    });
-
-    clock.SyncEbayClock();
-    EXPECT_GT(nestedCalls, 0);
+    clock.StartSync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(clock.SyncEbayClock(), 0);  // returns at once: one runs
+    EXPECT_FALSE(clock.Synchronised());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!clock.Synchronised() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_EQ(clock.GetNow(), LocalSeconds(2008, 12, 14, 5, 45, 0));
     EXPECT_EQ(TimePageRequests(), 1);
+}
+
+// The time left is the true time left wherever the computer is: the clock from the time page
+// and the end time from a title are both Pacific readings taken as local time.
+TEST_F(EbayClockTest, TimeLeftFromTheTimePageIsRightInEveryZone) {
+    for (const char* zone : {"America/Los_Angeles", "Europe/Berlin", "Asia/Tokyo"}) {
+        const testing_support::ScopedTimeZone timeZone(zone);
+        ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk));
+        EbayClock clock(ClockTicks::Manual);
+        clock.SyncEbayClock();
+        std::int64_t endTime = 0;
+        ASSERT_TRUE(
+            ParseDateTime(L"Dec-14-08 06:00:00 PST", L"mmm-dd-yy HH:MM:SS Z", MonthNames, endTime));
+        std::wstring text;
+        const TimeLeftLook look = DescribeTimeLeft(endTime, clock.GetNow(), text);
+        EXPECT_EQ(look.SecondsLeft, 15 * 60) << zone;
+        EXPECT_EQ(text, L"15m 00s") << zone;
+    }
 }
 
 TEST_F(EbayClockTest, DestructionWaitsForARunningSynchronisation) {

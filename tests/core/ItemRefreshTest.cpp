@@ -103,7 +103,7 @@ TEST_P(ReaderChoiceTest, PicksTheReaderForSiteAndLayout) {
     proxy.Pages().SetPage(host, ItemTarget("1"), {.body = page});
 
     AuctionItem item = Numbered("1");
-    EXPECT_TRUE(RefreshItem(item, SiteTable[test.site], true));
+    EXPECT_EQ(RefreshItem(item, SiteTable[test.site]), RefreshOutcome::Read);
     EXPECT_EQ(item.CurrentBid, test.expectedBid);
 }
 
@@ -117,11 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReaderCase{"GermanyWithSign", Germany, "id=\"v4-", 2.0}),
     [](const auto& info) { return info.param.name; });
 
-class DownloadModeTest : public ItemRefreshTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(DownloadModeTest, UnitedKingdomReadsEverythingFromOnePage) {
+TEST_F(ItemRefreshTest, UnitedKingdomReadsEverythingFromOnePage) {
     AuctionItem item = Numbered("200000000001");
-    ASSERT_TRUE(RefreshItem(item, SiteTable[UnitedKingdomSite], GetParam()));
+    ASSERT_EQ(RefreshItem(item, SiteTable[UnitedKingdomSite]), RefreshOutcome::Read);
 
     EXPECT_THAT(proxy.Requests(), ElementsAre(UnitedKingdomHost + ItemTarget("200000000001")));
     EXPECT_EQ(item.ItemName, L"Brass Lamp");
@@ -132,9 +130,9 @@ TEST_P(DownloadModeTest, UnitedKingdomReadsEverythingFromOnePage) {
     EXPECT_EQ(item.NumberOfBids, 12);
 }
 
-TEST_P(DownloadModeTest, GermanyTakesNameAndEndTimeTextFromTheGermanPage) {
+TEST_F(ItemRefreshTest, GermanyTakesNameAndEndTimeTextFromTheGermanPage) {
     AuctionItem item = Numbered("200000000001");
-    ASSERT_TRUE(RefreshItem(item, SiteTable[Germany], GetParam()));
+    ASSERT_EQ(RefreshItem(item, SiteTable[Germany]), RefreshOutcome::Read);
 
     EXPECT_THAT(proxy.Requests(), ElementsAre(UnitedKingdomHost + ItemTarget("200000000001"),
                                               GermanHost + ItemTarget("200000000001")));
@@ -144,11 +142,6 @@ TEST_P(DownloadModeTest, GermanyTakesNameAndEndTimeTextFromTheGermanPage) {
     EXPECT_EQ(item.TimeInSeconds, EndOf("200000000001"));
     EXPECT_EQ(item.CurrentBid, 45.5);
 }
-
-INSTANTIATE_TEST_SUITE_P(Modes, DownloadModeTest, ::testing::Values(true, false),
-                         [](const auto& info) {
-                             return info.param ? "OnCallerThread" : "InBackground";
-                         });
 
 // What the German page looks like when its download fails; the English name and end time stay.
 struct FailedSecondPageCase {
@@ -167,7 +160,7 @@ TEST_P(FailedSecondPageTest, KeepsTheEnglishNameAndEndTime) {
     proxy.Pages().SetPage(GermanHost, ItemTarget("200000000001"), GetParam().germanPage);
 
     AuctionItem item = Numbered("200000000001");
-    EXPECT_TRUE(RefreshItem(item, SiteTable[Germany], false));
+    EXPECT_EQ(RefreshItem(item, SiteTable[Germany]), RefreshOutcome::Read);
     EXPECT_EQ(item.ItemName, L"Brass Lamp");
     EXPECT_EQ(ToUtf8(item.AuctionEndTime), EnglishEndTimeOf("200000000001"));
     EXPECT_EQ(item.TimeInSeconds, EndOf("200000000001"));
@@ -188,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FirstPageCase {
     const char* name;
     sample::SampleResponse page;
-    bool accepted;
+    RefreshOutcome outcome;
 };
 
 void PrintTo(const FirstPageCase& test, std::ostream* out) {
@@ -204,8 +197,8 @@ TEST_P(FirstPageTest, FailsWithoutTouchingTheItemOrReadsIt) {
 
     const AuctionItem stored = StoredItem("5");
     AuctionItem item = stored;
-    EXPECT_EQ(RefreshItem(item, SiteTable[UnitedKingdomSite], false), test.accepted);
-    if (test.accepted) {
+    EXPECT_EQ(RefreshItem(item, SiteTable[UnitedKingdomSite]), test.outcome);
+    if (test.outcome == RefreshOutcome::Read) {
         EXPECT_NE(item, stored);
     } else {
         EXPECT_EQ(item, stored);
@@ -215,16 +208,23 @@ TEST_P(FirstPageTest, FailsWithoutTouchingTheItemOrReadsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, FirstPageTest,
     ::testing::Values(
-        FirstPageCase{"Empty", {.body = ""}, false},
-        FirstPageCase{"OnlyLineBreaksAndTabs", {.body = "\r\n\n\t\r\n\t\t\n"}, false},
+        FirstPageCase{"Empty", {.body = ""}, RefreshOutcome::Unreadable},
+        FirstPageCase{
+            "OnlyLineBreaksAndTabs", {.body = "\r\n\n\t\r\n\t\t\n"}, RefreshOutcome::Unreadable},
         // A carriage return without a line feed stays, so the page is not empty.
-        FirstPageCase{"LoneCarriageReturn", {.body = "\r5"}, true},
+        FirstPageCase{"LoneCarriageReturn", {.body = "\r5"}, RefreshOutcome::Read},
         // Every item page names its item; random bytes do not.
-        FirstPageCase{"WithoutTheItemNumber", {.body = "\x01\x7f<b>\xe9\xff</b>"}, false},
-        FirstPageCase{"ItemPage", {.body = AcceptablePage()}, true},
-        FirstPageCase{"ServerError", {.status = 500, .body = AcceptablePage()}, false},
-        FirstPageCase{"ServiceUnavailable", {.status = 503, .body = AcceptablePage()}, false},
-        FirstPageCase{"NotFound", {.status = 404, .body = AcceptablePage()}, false}),
+        FirstPageCase{"WithoutTheItemNumber",
+                      {.body = "\x01\x7f<b>\xe9\xff</b>"},
+                      RefreshOutcome::Unreadable},
+        FirstPageCase{"ItemPage", {.body = AcceptablePage()}, RefreshOutcome::Read},
+        FirstPageCase{
+            "ServerError", {.status = 500, .body = AcceptablePage()}, RefreshOutcome::Unreachable},
+        FirstPageCase{"ServiceUnavailable",
+                      {.status = 503, .body = AcceptablePage()},
+                      RefreshOutcome::Unreachable},
+        FirstPageCase{
+            "NotFound", {.status = 404, .body = AcceptablePage()}, RefreshOutcome::NoLongerShown}),
     [](const auto& info) { return info.param.name; });
 
 // The sample server's items, read as the program reads them.
@@ -246,7 +246,7 @@ class SampleItemTest : public ItemRefreshTest,
 TEST_P(SampleItemTest, ReadsTheFactsItsPagesShow) {
     const SampleItemCase& test = GetParam();
     AuctionItem item = Numbered(test.number);
-    EXPECT_EQ(RefreshItem(item, SiteTable[test.site], false), test.accepted);
+    EXPECT_EQ(RefreshItem(item, SiteTable[test.site]) == RefreshOutcome::Read, test.accepted);
     if (test.check) {
         test.check(item);
     }

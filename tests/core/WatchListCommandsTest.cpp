@@ -56,7 +56,7 @@ const AcceptedEntryCase AcceptedEntries[] = {
 
 class WatchListAcceptedEntry : public ::testing::TestWithParam<AcceptedEntryCase> {};
 
-TEST_P(WatchListAcceptedEntry, AddsAStoredRowReadOnTheCallersThread) {
+TEST_P(WatchListAcceptedEntry, AddsAStoredRowAndReadsItsPage) {
     WatchListHarness h;
     h.Store.Settings->CountryIndex = 7;
     h.Ebay.Pages[GetParam().number] = h.Item(GetParam().number);
@@ -69,22 +69,32 @@ TEST_P(WatchListAcceptedEntry, AddsAStoredRowReadOnTheCallersThread) {
     EXPECT_EQ(stored.eBayItemNumber, GetParam().number);
     EXPECT_EQ(h.Rows.Rows[1].ItemId, stored.ItemID);
     EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Item " + GetParam().number);
-    EXPECT_EQ(h.Ebay.Calls,
-              (std::vector<testing::FakeEbay::Call>{{GetParam().number, 0, L"ebay.de", true}}));
+    EXPECT_EQ(
+        h.Ebay.Calls,
+        (std::vector<testing::FakeEbay::Call>{{GetParam().number, stored.ItemID, L"ebay.de"}}));
     EXPECT_EQ(h.Rows.Layouts, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, WatchListAcceptedEntry, ::testing::ValuesIn(AcceptedEntries),
                          [](const auto& info) { return info.param.name; });
 
-TEST(WatchListAdd, ShowsTheWaitCursorWhileReadingThePage) {
+// The window stays usable: the row is there at once and fills when its page comes back.
+TEST(WatchListAdd, ShowsTheRowAtOnceAndFillsItWhenThePageArrives) {
     WatchListHarness h;
-    h.Watch(L"111");
     h.Start();
-    h.List.OnRefresh();
+    h.Ebay.Pages[L"222"] = h.Item(L"222");
+    h.DeferReads = true;
     h.List.OnAddToList(L"222");
-    EXPECT_EQ(h.CursorDuringRefresh, (std::vector<int>{0, 1}));
-    EXPECT_EQ(h.Wait.Shown, 0);
+    ASSERT_EQ(h.Rows.RowCount(), 2);
+    EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNumberColumn], L"222");
+    EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Reading\u2026");
+    EXPECT_EQ(h.Rows.Rows[1].Texts[BidColumn], L"");
+    EXPECT_EQ(h.Store.Items.size(), 1u);
+    EXPECT_TRUE(h.Ebay.Calls.empty());
+
+    h.FinishReads();
+    EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Item 222");
+    EXPECT_EQ(h.Store.Items.begin()->second.ItemName, L"Item 222");
 }
 
 TEST(WatchListAdd, ADuplicateIsRefusedAndLeavesOneRow) {
@@ -112,9 +122,8 @@ TEST(WatchListAdd, AnItemWhosePageCannotBeReadIsAddedWithItsDefaults) {
     EXPECT_EQ(texts[NumberOfBidsColumn], L"0");
     EXPECT_EQ(texts[ReserveMetColumn], L"No Reserve");
     EXPECT_EQ(texts[ShippingColumn], L"FREE");
-    EXPECT_EQ(texts[TimeLeftColumn], L"Ended");
+    EXPECT_EQ(texts[TimeLeftColumn], L"N/A");
     EXPECT_EQ(h.Store.Items.size(), 1u);
-    EXPECT_EQ(h.Wait.Shown, 0);
 }
 
 TEST(WatchListAdd, AnItemThatCannotBeStoredIsReportedAndNotShown) {
@@ -126,7 +135,7 @@ TEST(WatchListAdd, AnItemThatCannotBeStoredIsReportedAndNotShown) {
     EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{
                                     L"The auction item could not be saved in your watch list."});
     EXPECT_EQ(h.Rows.RowCount(), 1);
-    EXPECT_EQ(h.Wait.Shown, 0);
+    EXPECT_TRUE(h.Ebay.Calls.empty());
 }
 
 WatchListHarness& WithItems(WatchListHarness& h, int count) {

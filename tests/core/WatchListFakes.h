@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -167,13 +168,6 @@ public:
     std::vector<RaisedAlert> Raised;
 };
 
-class FakeWaitCursor : public WaitCursor {
-public:
-    void Begin() override { ++Shown; }
-    void End() override { --Shown; }
-    int Shown = 0;
-};
-
 class FakeTimer : public ViewTimer {
 public:
     void Start() override {
@@ -250,31 +244,29 @@ public:
 };
 
 // eBay as the refresh sees it: item number -> the facts its page shows. Numbers without a
-// page fail. `WhileWaiting` runs inside a refresh that keeps messages flowing, where the
-// window would dispatch commands.
+// page are unreachable. `WhileWaiting` runs while a page is read, where the window would
+// dispatch commands meanwhile.
 struct FakeEbay {
-    bool Refresh(AuctionItem& item, const SiteInfo& site, bool downloadOnCallerThread) {
-        Calls.push_back(
-            {item.eBayItemNumber, item.ItemID, std::wstring(site.Domain), downloadOnCallerThread});
-        if (!downloadOnCallerThread && WhileWaiting) {
+    RefreshOutcome Refresh(AuctionItem& item, const SiteInfo& site) {
+        Calls.push_back({item.eBayItemNumber, item.ItemID, std::wstring(site.Domain)});
+        if (WhileWaiting) {
             WhileWaiting(item.eBayItemNumber);
         }
         const auto page = Pages.find(item.eBayItemNumber);
         if (page == Pages.end()) {
-            return false;
+            return RefreshOutcome::Unreachable;
         }
         const int itemId = item.ItemID;
         item = page->second;
         item.ItemID = itemId;
         item.eBayItemNumber = page->first;
-        return true;
+        return RefreshOutcome::Read;
     }
 
     struct Call {
         std::wstring ItemNumber;
         int ItemId;
         std::wstring Domain;
-        bool OnCallerThread;
         bool operator==(const Call&) const = default;
     };
     std::map<std::wstring, AuctionItem> Pages;
@@ -294,13 +286,16 @@ struct WatchListHarness {
     FakeBrowser Browser;
     FakePreferencesEditor Editor;
     FakeAlerts Alerts;
-    FakeWaitCursor Wait;
     FakeTimer Timer;
     FakeStore Store;
     FakeEbay Ebay;
     std::int64_t Now = 1'300'000'000;
     int ClockSyncs = 0;
-    std::vector<int> CursorDuringRefresh;
+    bool ClockSettled = true;
+    // With DeferReads, reads wait in PendingReads until a test runs them, as if their pages
+    // were still on their way.
+    bool DeferReads = false;
+    std::deque<std::function<void()>> PendingReads;
     WatchList List;
 
     WatchListSurroundings Surroundings(WatchListStore& database) {
@@ -311,17 +306,31 @@ struct WatchListHarness {
             .Browser = Browser,
             .PreferencesDialog = Editor,
             .Alerts = Alerts,
-            .Wait = Wait,
             .Timer = Timer,
             .Store = database,
             .EbayNow = [this] { return Now; },
-            .Refresh =
-                [this](AuctionItem& item, const SiteInfo& site, bool onCallerThread) {
-                    CursorDuringRefresh.push_back(Wait.Shown);
-                    return Ebay.Refresh(item, site, onCallerThread);
-                },
+            .Refresh = [this](AuctionItem& item,
+                              const SiteInfo& site) { return Ebay.Refresh(item, site); },
             .StartClockSync = [this] { ++ClockSyncs; },
+            .ClockSettled = [this] { return ClockSettled; },
+            .RunInBackground =
+                [this](std::function<void()> work) {
+                    if (DeferReads) {
+                        PendingReads.push_back(std::move(work));
+                    } else {
+                        work();
+                    }
+                },
         };
+    }
+
+    // Runs the reads held back, oldest first, with those they let start.
+    void FinishReads() {
+        while (!PendingReads.empty()) {
+            auto work = std::move(PendingReads.front());
+            PendingReads.pop_front();
+            work();
+        }
     }
 
     // An item whose page says it ends `secondsLeft` from now.

@@ -1,5 +1,5 @@
-// Handlers that run while a refresh cycle waits for a page: they are handled at once, and the
-// cycle still refreshes each item once and writes each result to that item's row only.
+// Handlers that run while a refresh cycle's pages are on their way: they are handled at once,
+// and the cycle still refreshes each item once and writes each result to that item's row only.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -57,15 +57,44 @@ struct ReentryTest : ::testing::Test {
     WatchListHarness h;
 };
 
-TEST_F(ReentryTest, ARefreshRequestedDuringACycleStartsNoSecondCycle) {
-    h.Ebay.WhileWaiting = [&](const std::wstring&) {
-        EXPECT_TRUE(h.List.IsRefreshing());
-        h.List.OnRefresh();
-    };
+TEST_F(ReentryTest, RefreshesRequestedDuringACycleRunOneMoreCycleWhenItEnds) {
+    h.DeferReads = true;
     h.List.OnRefresh();
-    EXPECT_EQ(h.Ebay.Calls.size(), 5u);
+    EXPECT_TRUE(h.List.IsRefreshing());
+    h.List.OnRefresh();
+    h.List.OnRefresh();
+    EXPECT_EQ(h.PendingReads.size(), 4u);  // four downloads at once
+    h.FinishReads();
     EXPECT_FALSE(h.List.IsRefreshing());
-    ExpectEveryRowRefreshedOnceWithItsOwnFacts();
+    EXPECT_EQ(h.Ebay.Calls.size(), 10u);
+    EXPECT_EQ(h.RefreshCycles(), 3);  // the start-up cycle, and these two
+}
+
+// Results come back in any order; each goes to the row that holds its item by then.
+TEST_F(ReentryTest, ResultsGoToTheirItemsRowsWhateverHappenedMeanwhile) {
+    h.DeferReads = true;
+    h.List.OnRefresh();
+    ASSERT_EQ(h.PendingReads.size(), 4u);
+    h.Rows.SortByColumn(ItemNumberColumn, true);
+    SelectAndDelete({L"200"});
+    // The same number again is a new item with a new id: the old read must not fill it.
+    h.Ebay.Pages[L"200"].ItemName = L"New 200";
+    h.List.OnAddToList(L"200");
+    while (!h.PendingReads.empty()) {
+        auto work = std::move(h.PendingReads.back());
+        h.PendingReads.pop_back();
+        work();
+    }
+    EXPECT_EQ(h.Rows.ItemNumbers(),
+              (std::vector<std::wstring>{L"500", L"400", L"300", L"100", L"200"}));
+    for (int row = 1; row < h.Rows.RowCount(); ++row) {
+        const auto& shown = h.Rows.Rows[row];
+        const std::wstring& number = shown.Texts[ItemNumberColumn];
+        EXPECT_EQ(shown.Texts[ItemNameColumn], L"New " + number) << row;
+        EXPECT_EQ(h.Store.Items.at(static_cast<int>(shown.ItemId)).ItemName, L"New " + number);
+    }
+    EXPECT_FALSE(h.Store.Items.contains(2));
+    EXPECT_EQ(h.Rows.Rows[5].ItemId, 6);
 }
 
 TEST_F(ReentryTest, TicksDuringACycleCountDownButStartNoSecondCycle) {

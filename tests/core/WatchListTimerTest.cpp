@@ -75,12 +75,9 @@ TEST(WatchListTimer, TheFirstTickRefreshesEveryItemInTheBackground) {
     h.Watch(L"111");
     h.Watch(L"222");
     h.Start();
-    bool timerStoppedWhileWaiting = false;
-    h.Ebay.WhileWaiting = [&](const std::wstring&) { timerStoppedWhileWaiting = !h.Timer.Running; };
     h.Ticks(1);
-    EXPECT_EQ(h.Ebay.Calls, (std::vector<testing::FakeEbay::Call>{
-                                {L"111", 1, L"ebay.com", false}, {L"222", 2, L"ebay.com", false}}));
-    EXPECT_TRUE(timerStoppedWhileWaiting);
+    EXPECT_EQ(h.Ebay.Calls, (std::vector<testing::FakeEbay::Call>{{L"111", 1, L"ebay.com"},
+                                                                  {L"222", 2, L"ebay.com"}}));
     EXPECT_TRUE(h.Timer.Running);
     EXPECT_EQ(h.RefreshCycles(), 1);
 }

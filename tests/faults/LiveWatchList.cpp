@@ -18,14 +18,11 @@ LiveWatchList::LiveWatchList(const std::filesystem::path& folder)
           .Browser = Browser,
           .PreferencesDialog = Editor,
           .Alerts = Alerts,
-          .Wait = Wait,
           .Timer = Timer,
           .Store = Store,
           .EbayNow = [] { return static_cast<std::int64_t>(std::time(nullptr)); },
-          .Refresh =
-              [](AuctionItem& item, const SiteInfo& site, bool downloadOnCallerThread) {
-                  return RefreshItem(item, site, downloadOnCallerThread);
-              },
+          .Refresh = [](AuctionItem& item,
+                        const SiteInfo& site) { return RefreshItem(item, site); },
           .StartClockSync = [] {},
       }) {}
 

@@ -21,7 +21,6 @@ public:
     testing::FakeBrowser Browser;
     testing::FakePreferencesEditor Editor;
     testing::FakeAlerts Alerts;
-    testing::FakeWaitCursor Wait;
     testing::FakeTimer Timer;
     TableWatchListStore Store;
     WatchList List;

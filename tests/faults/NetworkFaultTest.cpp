@@ -14,10 +14,10 @@
 #include "Misbehaviour.h"
 #include "SampleEbayProxy.h"
 #include "TimePage.h"
-#include "core/EbayClock.h"
 #include "base/PageUrls.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
+#include "core/EbayClock.h"
 #include "net/HttpAgent.h"
 #include "parse/HourOffset.h"
 

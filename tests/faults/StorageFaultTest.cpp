@@ -15,8 +15,8 @@
 
 #include "FaultSupport.h"
 #include "WatchListFakes.h"
-#include "core/TableWatchListStore.h"
 #include "base/Utf8.h"
+#include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
 
 namespace gavelon {
@@ -35,8 +35,10 @@ struct StorageFault {
     // Applied with the three items stored; `items` is the watch list's own Item table.
     std::function<void(const fs::path& folder, CItemTbl& items)> apply;
     std::function<void(const fs::path& folder, CItemTbl& items)> lift;
-    // Whether an add and a refresh during the fault still reach the file.
+    // Whether a refresh's facts during the fault still reach the file.
     bool writesGoOn;
+    // Whether an added item, stored with its number before its page is read, does.
+    bool addsGoOn = writesGoOn;
 };
 
 void PrintTo(const StorageFault& fault, std::ostream* out) {
@@ -98,8 +100,8 @@ TEST_P(StorageFaultTest, NothingAddedBeforeIsLost) {
     }
     h.List.OnRefresh();
     h.List.OnAddToList(L"444");
-    EXPECT_EQ(h.Rows.RowOf(L"444") > 0, fault.writesGoOn);
-    EXPECT_EQ(h.Messages.Shown.empty(), fault.writesGoOn);
+    EXPECT_EQ(h.Rows.RowOf(L"444") > 0, fault.addsGoOn);
+    EXPECT_EQ(h.Messages.Shown.empty(), fault.addsGoOn);
     fault.lift(folder.Path(), *itemTable);
 
     EXPECT_EQ(IntegrityCheck(file), "ok");
@@ -108,7 +110,9 @@ TEST_P(StorageFaultTest, NothingAddedBeforeIsLost) {
         ASSERT_EQ(Numbers(afterFault), (std::vector<std::wstring>{L"111", L"222", L"333", L"444"}));
         EXPECT_EQ(afterFault[0].NumberOfBids, 9);
     } else {
-        EXPECT_EQ(afterFault, before);
+        ASSERT_GE(afterFault.size(), before.size());
+        EXPECT_EQ(std::vector(afterFault.begin(), afterFault.begin() + 3), before);
+        EXPECT_EQ(afterFault.size(), fault.addsGoOn ? 4u : 3u);
     }
 
     // With the fault gone the next cycle stores what the pages show.
@@ -143,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         StorageFault{"FileDeleted",
                      [](const fs::path& folder, CItemTbl&) { fs::remove(folder / "Gavelon.db"); },
                      Nothing, true},
-        // SQLite's page limit stands in for a full disk.
+        // SQLite's page limit stands in for a full disk. A bare item number still fits where
+        // the long new facts do not.
         StorageFault{"DiskFull",
                      [](const fs::path&, CItemTbl& items) {
                          ASSERT_TRUE(items.Execute("PRAGMA max_page_count=1"));
@@ -151,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const fs::path&, CItemTbl& items) {
                          ASSERT_TRUE(items.Execute("PRAGMA max_page_count=1073741823"));
                      },
-                     false}),
+                     false, true}),
     [](const ::testing::TestParamInfo<StorageFault>& info) { return info.param.name; });
 
 // The program killed in the middle of a refresh cycle, again and again: the file is sound and

@@ -10,7 +10,6 @@
 #include "SampleEbayProxy.h"
 #include "SampleItems.h"
 #include "core/ItemRefresh.h"
-#include "core/MessagePump.h"
 #include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
 #include "ui/WatchListWindow.h"
@@ -22,11 +21,7 @@ namespace {
 
 class SampleEbayWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_folder.isValid());
-        SetMessagePump([] { QApplication::processEvents(); });
-    }
-    void TearDown() override { SetMessagePump({}); }
+    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
 
     std::int64_t EndOf(const char* number) const {
         return sample::ItemEndTime(*sample::FindSampleItem(number), m_proxy.StartTime());
@@ -40,8 +35,8 @@ protected:
                 return OpenDatabase(folder, items, settings);
             });
         sources.EbayNow = [now] { return now; };
-        sources.Refresh = [](AuctionItem& item, const SiteInfo& site, bool onCallerThread) {
-            return RefreshItem(item, site, onCallerThread);
+        sources.Refresh = [](AuctionItem& item, const SiteInfo& site) {
+            return RefreshItem(item, site);
         };
         sources.StartClockSync = [] {};
         auto opener = std::make_unique<testing::RecordingOpener>();
@@ -58,6 +53,12 @@ protected:
         entry.clear();
         QTest::keyClicks(&entry, QString::fromLatin1(number));
         QTest::keyClick(&entry, Qt::Key_Return);
+        WaitForReads(window);
+    }
+
+    // Pages are read on worker threads; their results arrive as events.
+    static void WaitForReads(WatchListWindow& window) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Logic().Engine().Busy(); }, 10000));
     }
 
     static std::wstring Cell(WatchListWindow& window, int row, int column) {

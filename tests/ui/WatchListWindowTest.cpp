@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "ModalResponder.h"
@@ -56,16 +57,18 @@ protected:
                 return OpenDatabase(folder, items, settings);
             });
         sources.EbayNow = [] { return Now; };
-        sources.Refresh = [this](AuctionItem& item, const SiteInfo& site, bool) {
+        // Runs on the window's worker threads.
+        sources.Refresh = [this](AuctionItem& item, const SiteInfo& site) {
+            const std::lock_guard lock(m_pagesMutex);
             m_refreshSites.push_back(std::wstring(site.Domain));
             const auto page = m_pages.find(item.eBayItemNumber);
             if (page == m_pages.end()) {
-                return false;
+                return RefreshOutcome::Unreachable;
             }
             const int id = item.ItemID;
             item = page->second;
             item.ItemID = id;
-            return true;
+            return RefreshOutcome::Read;
         };
         sources.StartClockSync = [] {};
         auto opener = std::make_unique<testing::RecordingOpener>();
@@ -82,6 +85,17 @@ protected:
         entry.clear();
         QTest::keyClicks(&entry, number);
         QTest::keyClick(&entry, Qt::Key_Return);
+        WaitForReads(window);
+    }
+
+    // Pages are read on worker threads; their results arrive as events.
+    static void WaitForReads(WatchListWindow& window) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Logic().Engine().Busy(); }, 10000));
+    }
+
+    std::size_t SitesRead() {
+        const std::lock_guard lock(m_pagesMutex);
+        return m_refreshSites.size();
     }
 
     static std::wstring Cell(WatchListWindow& window, int row, int column) {
@@ -95,6 +109,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    std::mutex m_pagesMutex;
     std::map<std::wstring, AuctionItem> m_pages;
     std::vector<std::wstring> m_refreshSites;
     testing::RecordingOpener* m_opener = nullptr;
@@ -201,9 +216,11 @@ TEST_F(WatchListWindowTest, MenuCommandsReachTheWatchList) {
     auto window = Open();
     Add(*window, QStringLiteral("100"));
     QTest::qWait(300);  // the first tick's refresh
-    const std::size_t before = m_refreshSites.size();
+    WaitForReads(*window);
+    const std::size_t before = SitesRead();
     window->Window().RefreshAction().trigger();
-    EXPECT_EQ(m_refreshSites.size(), before + 1);
+    WaitForReads(*window);
+    EXPECT_EQ(SitesRead(), before + 1);
 
     window->Window().Panel().Grid().selectRow(0);
     window->Window().OpenInBrowserAction().trigger();

@@ -55,8 +55,7 @@ std::optional<long> Arguments::IntegerOption(const std::string& name, long low, 
     }
     long value = 0;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size() || value < low ||
-        value > high) {
+    if (error != std::errc() || end != text->data() + text->size() || value < low || value > high) {
         throw UsageError("--" + name + " takes a whole number from " + std::to_string(low) +
                          " to " + std::to_string(high));
     }

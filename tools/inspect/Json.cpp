@@ -6,7 +6,9 @@
 
 namespace gavelon::inspect {
 
-std::string Text(std::wstring_view text) { return ToUtf8(text); }
+std::string Text(std::wstring_view text) {
+    return ToUtf8(text);
+}
 
 nlohmann::json ItemToJson(const AuctionItem& item) {
     return {
@@ -29,6 +31,8 @@ nlohmann::json ItemToJson(const AuctionItem& item) {
     };
 }
 
-void PrintJson(const nlohmann::json& object) { std::cout << object.dump() << '\n'; }
+void PrintJson(const nlohmann::json& object) {
+    std::cout << object.dump() << '\n';
+}
 
 }  // namespace gavelon::inspect

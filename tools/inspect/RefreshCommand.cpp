@@ -5,9 +5,9 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "Json.h"
-#include "core/ItemRefresh.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
+#include "core/ItemRefresh.h"
 
 namespace gavelon::inspect {
 
@@ -24,7 +24,7 @@ int RunRefresh(const CommandWords& words) {
 
     AuctionItem item;
     item.eBayItemNumber = FromUtf8(number);
-    const bool ok = RefreshItem(item, SiteTable[site], false);
+    const bool ok = RefreshItem(item, SiteTable[site]) == RefreshOutcome::Read;
 
     nlohmann::json result = {{"ok", ok}};
     result.update(ItemToJson(item));

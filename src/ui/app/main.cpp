@@ -7,9 +7,9 @@
 
 #include "core/EbayClock.h"
 #include "core/ItemRefresh.h"
-#include "core/MessagePump.h"
 #include "core/TableWatchListStore.h"
 #include "net/AuthenticationPrompt.h"
+#include "net/TransferAbandon.h"
 #include "store/DatabaseStartup.h"
 #include "ui/DialogAuthenticationPrompt.h"
 #include "ui/SingleInstance.h"
@@ -54,21 +54,23 @@ int main(int argc, char* argv[]) {
             return gavelon::OpenProgramDatabase(items, settings);
         });
     sources.EbayNow = [&clock] { return clock.GetNow(); };
-    sources.Refresh = [](gavelon::AuctionItem& item, const gavelon::SiteInfo& site,
-                         bool downloadOnCallerThread) {
-        return gavelon::RefreshItem(item, site, downloadOnCallerThread);
+    sources.Refresh = [](gavelon::AuctionItem& item, const gavelon::SiteInfo& site) {
+        return gavelon::RefreshItem(item, site);
     };
     sources.StartClockSync = [&clock] { clock.StartSync(); };
-    // While a refresh waits for a page, the window keeps answering.
-    gavelon::SetMessagePump([] { QApplication::processEvents(); });
+    sources.ClockSettled = [&clock] { return clock.Synchronised(); };
     sources.NotificationBus = QDBusConnection::sessionBus();
 
-    gavelon::WatchListWindow window(std::move(sources));
-    QObject::connect(&instance, &gavelon::SingleInstance::RaiseRequested, &window.Window(),
+    auto window = std::make_unique<gavelon::WatchListWindow>(std::move(sources));
+    QObject::connect(&instance, &gavelon::SingleInstance::RaiseRequested, &window->Window(),
                      &gavelon::MainWindow::BringToFront);
-    window.Start();
+    window->Start();
     const int status = application.exec();
-    gavelon::SetMessagePump({});
+    // Closing must not wait for slow servers: downloads in flight stop within a second, their
+    // results are dropped with the window, and the next start may claim the lock at once.
+    gavelon::AbandonAllTransfers();
+    window.reset();
+    instance.Release();
     gavelon::SetAuthenticationPrompt(nullptr);
     return status;
 }

@@ -50,10 +50,13 @@ bool RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefi
     }
     const std::wstring lowered = LowerAscii(page);
     const LoweredPage englishPage(page, lowered);
-    if (!ReadItemDetails(englishPage, unitedStates, item)) {
+    if (!ReadItemDetails(englishPage, item)) {
         return false;
     }
-    ParseTitleAndEndTime(true, TitleMarkersOf(firstSite), englishPage, item);
+    // An end time that does not read keeps the one the item had, also against the second pass,
+    // which cannot tell.
+    const std::wstring endTimeBefore = item.AuctionEndTime;
+    const bool endTimeRead = ParseTitleAndEndTime(true, TitleMarkersOf(firstSite), englishPage, item);
 
     const TitleMarkers selectedSite{domain, titlePrefix, nameEndMarker, endTimeMarker, closeMarker};
     if (unitedStates || unitedKingdom) {
@@ -64,6 +67,9 @@ bool RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefi
         const std::wstring sitePage =
             DownloadItemPage(domain, item.eBayItemNumber, downloadOnCallerThread);
         ParseTitleAndEndTime(false, selectedSite, sitePage, item);
+    }
+    if (!endTimeRead) {
+        item.AuctionEndTime = endTimeBefore;
     }
     return true;
 }

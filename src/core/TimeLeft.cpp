@@ -44,9 +44,14 @@ void AppendTwoDigits(std::wstring& text, std::int64_t value) {
 
 TimeLeftLook DescribeTimeLeft(std::int64_t endTime, std::int64_t now, std::wstring& text) {
     TimeLeftLook look;
+    text.clear();
+    // 0 is a new record's end time: no page has given the item one yet.
+    if (endTime == 0) {
+        text = L"N/A";
+        return look;
+    }
     look.SecondsLeft = endTime > now ? endTime - now : 0;
     const std::int64_t left = look.SecondsLeft;
-    text.clear();
     if (IsLocalYear2037(endTime)) {
         text = L"Indefinite";
         look.Colour = DarkBlueText;

@@ -15,7 +15,8 @@ struct TimeLeftLook {
 
 // Writes the cell's text into `text` (reusing its storage: the count-down runs over every
 // row five times a second) and returns the seconds left and the text colour. An end time in
-// local year 2037 is eBay's mark for a listing without end: "Indefinite".
+// local year 2037 is eBay's mark for a listing without end: "Indefinite". An item never given
+// an end time (0) shows "N/A" with no seconds left, so it raises no alert.
 TimeLeftLook DescribeTimeLeft(std::int64_t endTime, std::int64_t now, std::wstring& text);
 
 }  // namespace gavelon

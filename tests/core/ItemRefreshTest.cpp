@@ -76,8 +76,8 @@ protected:
     SampleEbayProxy proxy;
 };
 
-// The United States site is read with the classic reader whatever the page looks like; the
-// others by the current-layout sign, in any letter case.
+// Every site is read with the reader of the page's layout: the current reader for a page with
+// the current-layout sign, in any letter case, the classic one for any other.
 struct ReaderCase {
     const char* name;
     std::size_t site;
@@ -109,7 +109,8 @@ TEST_P(ReaderChoiceTest, PicksTheReaderForSiteAndLayout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sites, ReaderChoiceTest,
-    ::testing::Values(ReaderCase{"UnitedStatesWithSign", UnitedStatesSite, "id=\"v4-", 1.0},
+    ::testing::Values(ReaderCase{"UnitedStatesWithSign", UnitedStatesSite, "id=\"v4-", 2.0},
+                      ReaderCase{"UnitedStatesWithoutSign", UnitedStatesSite, "id=\"v3-", 1.0},
                       ReaderCase{"UnitedKingdomWithSign", UnitedKingdomSite, "id=\"v4-", 2.0},
                       ReaderCase{"UnitedKingdomWithCapitalSign", UnitedKingdomSite, "ID=\"V4-",
                                  2.0},
@@ -226,6 +227,21 @@ INSTANTIATE_TEST_SUITE_P(
         FirstPageCase{"ServiceUnavailable", {.status = 503, .body = AcceptablePage()}, false},
         FirstPageCase{"NotFound", {.status = 404, .body = AcceptablePage()}, false}),
     [](const auto& info) { return info.param.name; });
+
+// A title whose end time does not read: the item keeps the end time it had, against both
+// title passes, rather than ending "now".
+TEST_F(ItemRefreshTest, UnreadableEndTimeKeepsTheStoredOne) {
+    proxy.Pages().SetPage(UnitedKingdomHost, ItemTarget("5"),
+                          {.body = "<title>Lamp on eBay, (end time soon)</title>"
+                                   "<a href=\"x?ViewFeedback&amp;userid=new_seller&amp;\">5</a>"});
+    const AuctionItem stored = StoredItem("5");
+    AuctionItem item = stored;
+    ASSERT_TRUE(RefreshItem(item, SiteTable[UnitedKingdomSite], false));
+    EXPECT_EQ(item.ItemName, L"Lamp");
+    EXPECT_EQ(item.Seller, L"new_seller");
+    EXPECT_EQ(item.AuctionEndTime, stored.AuctionEndTime);
+    EXPECT_EQ(item.TimeInSeconds, stored.TimeInSeconds);
+}
 
 // The sample server's items, read as the program reads them.
 struct SampleItemCase {

@@ -33,7 +33,7 @@ const TimeLeftCase TimeLeftCases[] = {
     {"OneSecond", Now + 1, L"00m 01s", RedText},
     {"EndsNow", Now, L"Ended", GreyText},
     {"Past", Now - 500, L"Ended", GreyText},
-    {"NeverRead", 0, L"Ended", GreyText},
+    {"NeverRead", 0, L"N/A", BlackText},
     {"Year2037", Mid2037, L"Indefinite", DarkBlueText},
     {"Year2038", Mid2037 + 366 * 86400, L"9972d 16h 53m", BlackText},
 };

@@ -32,6 +32,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitPriceTest,
                                          PriceCase{L"12,50 EUR", L"EUR", L"12.50", 12.5},
                                          PriceCase{L"&#163;7.99", L"GBP", L"7.99", 7.99},
                                          PriceCase{L"S$15.00", L"SGD", L"15.00", 15},
+                                         // "S$" inside "US$" is no Singapore dollar.
+                                         PriceCase{L"US$12.00", L"US$", L"12.00", 12},
+                                         // No-break spaces around currency and amount.
+                                         PriceCase{L"EUR\u00a012,50\u00a0", L"EUR", L"12.50",
+                                                   12.5},
+                                         PriceCase{L"\u00a01.234,56\u00a0EUR", L"EUR", L"1234.56",
+                                                   1234.56},
                                          PriceCase{L"99,00 z\u0142", L"PLN", L"99.00", 99},
                                          PriceCase{L"rs. 450.00", L"RS.", L"450.00", 450},
                                          // A grouping comma with no decimals: a comma counts as the

@@ -10,8 +10,7 @@
 // Cleans the input as a downloaded page and reads it with the reader its layout chooses.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gavelon;
-    std::wstring page =
-        fuzz::WideText(std::string_view(reinterpret_cast<const char*>(data), size));
+    std::wstring page = fuzz::WideText(std::string_view(reinterpret_cast<const char*>(data), size));
 
     CleanPage(page);
     if (page.find_first_of(L"\n\t") != std::wstring::npos) {

@@ -23,8 +23,8 @@ inline std::wstring EscapeUrlValue(std::wstring_view value) {
     out.reserve(value.size());
     for (const wchar_t c : value) {
         const bool plain = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') ||
-                           (c >= L'0' && c <= L'9') || std::wstring_view(L"-._*").find(c) !=
-                                                           std::wstring_view::npos;
+                           (c >= L'0' && c <= L'9') ||
+                           std::wstring_view(L"-._*").find(c) != std::wstring_view::npos;
         if (plain) {
             out += c;
             continue;

@@ -56,7 +56,8 @@ bool RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefi
     // An end time that does not read keeps the one the item had, also against the second pass,
     // which cannot tell.
     const std::wstring endTimeBefore = item.AuctionEndTime;
-    const bool endTimeRead = ParseTitleAndEndTime(true, TitleMarkersOf(firstSite), englishPage, item);
+    const bool endTimeRead =
+        ParseTitleAndEndTime(true, TitleMarkersOf(firstSite), englishPage, item);
 
     const TitleMarkers selectedSite{domain, titlePrefix, nameEndMarker, endTimeMarker, closeMarker};
     if (unitedStates || unitedKingdom) {

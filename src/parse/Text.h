@@ -11,7 +11,9 @@ namespace gavelon {
 // U+2029, U+205F and U+3000. The no-break space U+00A0 is not white space.
 bool IsWhiteSpace(wchar_t c);
 
-inline bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+inline bool IsAsciiDigit(wchar_t c) {
+    return c >= L'0' && c <= L'9';
+}
 
 // Without white space at either end.
 std::wstring_view TrimView(std::wstring_view text);

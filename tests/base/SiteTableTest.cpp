@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                 L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=123&rd=1"},
         UrlCase{ItemPageUrlFormat, 14, L"123",
                 L"http://cgi.ebay.co.uk/ws/eBayISAPI.dll?ViewItem&item=123&rd=1"},
-        UrlCase{SellerPageUrlFormat, 7, L"larrys_records", L"http://myworld.ebay.de/larrys_records/"},
+        UrlCase{SellerPageUrlFormat, 7, L"larrys_records",
+                L"http://myworld.ebay.de/larrys_records/"},
         // The seller id is escaped as eBay's own links write it.
         UrlCase{FeedbackPageUrlFormat, 3, L"a@b",
                 L"http://feedback.benl.ebay.be/ws/eBayISAPI.dll?ViewFeedback2&userid=a%40b"

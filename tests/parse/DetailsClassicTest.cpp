@@ -106,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                     L"<span id=\"DetailsBidHistoryBestOffer\">" + BidsLogin + ItemNumber +
                         L"\">1 Offer</a></span><p>Place bid</p>",
                     [](AuctionItem&) {}},
-        ClassicCase{"OfferLinkThenLoginBidsLink",
-                    Bids + ItemNumber + L"\">1 Offer</a>" + BidsLogin + ItemNumber +
-                        L"\">2 bids</a>",
-                    [](AuctionItem& i) { i.NumberOfBids = 2; }},
+        ClassicCase{
+            "OfferLinkThenLoginBidsLink",
+            Bids + ItemNumber + L"\">1 Offer</a>" + BidsLogin + ItemNumber + L"\">2 bids</a>",
+            [](AuctionItem& i) { i.NumberOfBids = 2; }},
         ClassicCase{"Purchases", Bids + ItemNumber + L"\">12 bids</a><span><a>Purchases</a></span>",
                     [](AuctionItem& i) { i.NumberOfBids = -1; }},
         ClassicCase{"Reputation",
@@ -132,13 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
         ClassicCase{"ShippingFreeCapitals", ShippingTable + ShippingCost + L"FREE</td>",
                     [](AuctionItem& i) { i.Shipping = 0; }},
         // Without an amount and without saying free, the cost is not shown.
-        ClassicCase{"ShippingSeeDescription", ShippingTable + ShippingCost + L"See description</td>",
-                    [](AuctionItem&) {}},
+        ClassicCase{"ShippingSeeDescription",
+                    ShippingTable + ShippingCost + L"See description</td>", [](AuctionItem&) {}},
         ClassicCase{"ShippingNotSpecified", ShippingTable + ShippingCost + L"Not specified</td>",
                     [](AuctionItem&) {}},
         ClassicCase{"ShippingTagAndFree", ShippingTable + ShippingCost + L"<b>Free</b></td>",
                     [](AuctionItem& i) { i.Shipping = 0; }},
-        ClassicCase{"ShippingTagAndFreeCapitals", ShippingTable + ShippingCost + L"<b>FREE</b></td>",
+        ClassicCase{"ShippingTagAndFreeCapitals",
+                    ShippingTable + ShippingCost + L"<b>FREE</b></td>",
                     [](AuctionItem& i) { i.Shipping = 0; }},
         ClassicCase{"ShippingTagWithoutFree",
                     ShippingTable + ShippingCost + L"<b>See description</b></td>",
@@ -160,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClassicCase{"SellerEscapes", L"ViewFeedback&amp;userid=ciao*bella%21%2a%c3%a9%zz%4&amp;",
                     [](AuctionItem& i) { i.Seller = L"ciao*bella!*\u00e9%zz%4"; }},
         // The id ends at the first character that cannot be part of one.
-        ClassicCase{"SellerClosedByQuote", L"<a href=\"x?ViewFeedback&amp;userid=brass\">b</a>&amp;",
+        ClassicCase{"SellerClosedByQuote",
+                    L"<a href=\"x?ViewFeedback&amp;userid=brass\">b</a>&amp;",
                     [](AuctionItem& i) { i.Seller = L"brass"; }},
         ClassicCase{"SellerClosedBySpace", L"ViewFeedback&amp;userid=brass lamps&amp;",
                     [](AuctionItem& i) { i.Seller = L"brass"; }},

@@ -23,8 +23,7 @@ std::wstring CleanedPage(const std::string& file) {
 }
 
 // The refresh's steps for a United States or United Kingdom item: one page for everything.
-AuctionItem ReadAsRefresh(std::wstring_view page, std::wstring_view itemNumber,
-                          std::size_t site) {
+AuctionItem ReadAsRefresh(std::wstring_view page, std::wstring_view itemNumber, std::size_t site) {
     const std::wstring lowered = LowerAscii(page);
     const LoweredPage cleaned(page, lowered);
     AuctionItem item;
@@ -71,20 +70,46 @@ void PrintTo(const RealPageCase& c, std::ostream* out) {
 }
 
 const RealPageCase RealPages[] = {
-    {"us-2008-auction-sold-290261011803.html", L"290261011803",
-     L"Auth Gucci Duffle Bag Tote w/ Dust bag original receipt", L"Sep-20-08 20:00:00 PDT",
-     {2008, 9, 20, 20, 0, 0}, 305, 28, -1, -1, 15, L"spammisubi", L"53 | 100%"},
+    {"us-2008-auction-sold-290261011803.html",
+     L"290261011803",
+     L"Auth Gucci Duffle Bag Tote w/ Dust bag original receipt",
+     L"Sep-20-08 20:00:00 PDT",
+     {2008, 9, 20, 20, 0, 0},
+     305,
+     28,
+     -1,
+     -1,
+     15,
+     L"spammisubi",
+     L"53 | 100%"},
     // No bidding: the history link counts an offer, so the bids keep their missing value.
-    {"us-2008-fixed-price-offer-180290514231.html", L"180290514231",
-     L"AUTHENTIC LOUIS VUITTON MULTICOLOR BLACK WALLET CLUTCH", L"Oct-17-08 14:37:13 PDT",
-     {2008, 10, 17, 14, 37, 13}, -1, 0, -1, 565, 0, L"ciao*bella!", L"940 | 100%"},
-    {"us-2008-auction-reserve-not-met-320301049330.html", L"320301049330",
-     L"Gucci Brown Monogram Luggage Bag Handbag Purse", L"Sep-25-08 00:02:06 PDT",
-     {2008, 9, 25, 0, 2, 6}, 300, 15, 0, 629, 20, L"highfashionx", L"949 | 99.5%"},
+    {"us-2008-fixed-price-offer-180290514231.html",
+     L"180290514231",
+     L"AUTHENTIC LOUIS VUITTON MULTICOLOR BLACK WALLET CLUTCH",
+     L"Oct-17-08 14:37:13 PDT",
+     {2008, 10, 17, 14, 37, 13},
+     -1,
+     0,
+     -1,
+     565,
+     0,
+     L"ciao*bella!",
+     L"940 | 100%"},
+    {"us-2008-auction-reserve-not-met-320301049330.html",
+     L"320301049330",
+     L"Gucci Brown Monogram Luggage Bag Handbag Purse",
+     L"Sep-25-08 00:02:06 PDT",
+     {2008, 9, 25, 0, 2, 6},
+     300,
+     15,
+     0,
+     629,
+     20,
+     L"highfashionx",
+     L"949 | 99.5%"},
 };
 
-class RealPageFacts
-    : public testing::TestWithParam<std::tuple<RealPageCase, const char*>> {};
+class RealPageFacts : public testing::TestWithParam<std::tuple<RealPageCase, const char*>> {};
 
 TEST_P(RealPageFacts, ReadsWhatAPersonReads) {
     const auto& [c, zone] = GetParam();
@@ -136,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Sites, Page2011, testing::Values(UnitedStatesSite, Unit
 // Pages cut short anywhere (an interrupted download) must not upset the readers.
 TEST(RealPage, EveryTruncationReadsSafely) {
     const testing_support::ScopedTimeZone zone("UTC");
-    for (const char* file : {"us-2011-fixed-price-130496077314.html",
-                             "us-2008-auction-sold-290261011803.html"}) {
+    for (const char* file :
+         {"us-2011-fixed-price-130496077314.html", "us-2008-auction-sold-290261011803.html"}) {
         const std::wstring page = CleanedPage(file);
         for (std::size_t length = 0; length <= page.size(); length += 1009) {
             const std::wstring_view cut = std::wstring_view(page).substr(0, length);

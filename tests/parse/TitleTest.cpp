@@ -53,8 +53,9 @@ TEST_P(ParseTitleTest, SetsNameAndEndTime) {
 
     const TitleMarkers markers = TitleMarkersOf(SiteTable[c.site]);
     const bool endTimeTaken =
-        useLoweredPage ? ParseTitleAndEndTime(c.computeTime, markers, LoweredPage(page, lowered), item)
-                       : ParseTitleAndEndTime(c.computeTime, markers, page, item);
+        useLoweredPage
+            ? ParseTitleAndEndTime(c.computeTime, markers, LoweredPage(page, lowered), item)
+            : ParseTitleAndEndTime(c.computeTime, markers, page, item);
 
     EXPECT_EQ(item.ItemName, c.itemName);
     EXPECT_EQ(item.AuctionEndTime, c.endTime);
@@ -115,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
             TitleCase{"UnitedKingdomEmptyEndTime", UnitedKingdomSite, true,
                       L"Brass Lamp on eBay, (end time)", L"Brass Lamp", L"old end", Untouched},
             TitleCase{"UnitedKingdomUnreadableTime", UnitedKingdomSite, true,
-                      L"Brass Lamp on eBay, (end time soon)", L"Brass Lamp", L"old end",
-                      Untouched},
+                      L"Brass Lamp on eBay, (end time soon)", L"Brass Lamp", L"old end", Untouched},
             // Without computing, the text is taken as it stands (other sites' dates are not
             // in the English pattern).
             TitleCase{"UnitedKingdomUnreadableTimeNotComputed", UnitedKingdomSite, false,
@@ -175,17 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
                       L"Brass Lamp", L"15-Dec-08 03:15:00 IST"},
         SiteTitleCase{9, L"eBay.ie: Brass Lamp (item 1 end time 14-Dec-08 21:45:00 GMT)",
                       L"Brass Lamp", L"14-Dec-08 21:45:00 GMT"},
-        SiteTitleCase{10, L"Koperen lamp - eBay (eindtijd 14-dec-08 22:45:00 CET)",
-                      L"Koperen lamp", L"14-dec-08 22:45:00 CET"},
+        SiteTitleCase{10, L"Koperen lamp - eBay (eindtijd 14-dec-08 22:45:00 CET)", L"Koperen lamp",
+                      L"14-dec-08 22:45:00 CET"},
         SiteTitleCase{11, L"eBay.com.sg: Brass Lamp (item 1 end time 15-Dec-08 05:45:00 SGT)",
                       L"Brass Lamp", L"15-Dec-08 05:45:00 SGT"},
-        SiteTitleCase{12,
-                      L"L\u00e1mpara en venta en eBay.es (finaliza el 14-dic-08 22:45:00 CET)",
+        SiteTitleCase{12, L"L\u00e1mpara en venta en eBay.es (finaliza el 14-dic-08 22:45:00 CET)",
                       L"L\u00e1mpara", L"14-dic-08 22:45:00 CET"},
-        SiteTitleCase{13, L"Messinglampe - eBay.ch (endet 14.12.08 22:45:00 MEZ)",
-                      L"Messinglampe", L"14.12.08 22:45:00 MEZ"},
-        SiteTitleCase{14, L"Brass Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)",
-                      L"Brass Lamp", L"14-Dec-08 21:45:00 GMT"}),
+        SiteTitleCase{13, L"Messinglampe - eBay.ch (endet 14.12.08 22:45:00 MEZ)", L"Messinglampe",
+                      L"14.12.08 22:45:00 MEZ"},
+        SiteTitleCase{14, L"Brass Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)", L"Brass Lamp",
+                      L"14-Dec-08 21:45:00 GMT"}),
     [](const auto& info) {
         return std::string(SiteTable[info.param.site].SiteCode.begin(),
                            SiteTable[info.param.site].SiteCode.end());
@@ -196,8 +195,8 @@ TEST(ParseTitle, PageWithoutTitleChangesNothing) {
     item.ItemName = L"kept";
     const AuctionItem before = item;
     EXPECT_FALSE(ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[UnitedKingdomSite]),
-                                     L"<html>Brass Lamp on eBay, (end time 14-Dec-08)</html>",
-                                     item));
+                                      L"<html>Brass Lamp on eBay, (end time 14-Dec-08)</html>",
+                                      item));
     EXPECT_EQ(item, before);
 }
 

@@ -40,8 +40,7 @@ int RunPage(const CommandWords& words) {
 
     std::wstring page = ReadPageFile(path);
     // The selected site's page is used as downloaded: not cleaned, not lowered ahead.
-    const std::wstring sitePage =
-        sitePagePath ? ReadPageFile(*sitePagePath) : std::wstring();
+    const std::wstring sitePage = sitePagePath ? ReadPageFile(*sitePagePath) : std::wstring();
 
     CleanPage(page);
     const std::wstring lowered = LowerAscii(page);

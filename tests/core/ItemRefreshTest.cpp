@@ -317,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         SampleItemCase{"Invalid", "200000000010", UnitedStatesSite, false, nullptr},
         SampleItemCase{"UnknownNumber", "123", UnitedKingdomSite, false, nullptr},
         SampleItemCase{"RemovedOnUnitedKingdom", "200000000011", UnitedKingdomSite, false, nullptr},
-        // The classic reader knows no removed-item page.
-        SampleItemCase{"RemovedOnUnitedStates", "200000000011", UnitedStatesSite, true, nullptr}),
+        // The page's layout picks the current reader on the United States site too.
+        SampleItemCase{"RemovedOnUnitedStates", "200000000011", UnitedStatesSite, false, nullptr}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -96,14 +96,13 @@ void LowerCase(benchmark::State& state, const Layout& (*layout)()) {
 
 void ReadPage(benchmark::State& state, const Layout& (*layout)()) {
     const Layout& l = layout();
-    const bool unitedStates = l.site == UnitedStatesSite;
     const TitleMarkers markers = TitleMarkersOf(SiteTable[l.site]);
     for (auto _ : state) {
         const std::wstring lowered = LowerAscii(l.page);
         const LoweredPage page(l.page, lowered);
         AuctionItem item;
         item.eBayItemNumber = L"110123456789";
-        const bool accepted = ReadItemDetails(page, unitedStates, item);
+        const bool accepted = ReadItemDetails(page, item);
         ParseTitleAndEndTime(true, markers, page, item);
         ParseTitleAndEndTime(false, markers, page, item);
         if (!accepted || item.Quantity != 3 || item.Seller.empty() || item.ItemName.empty()) {

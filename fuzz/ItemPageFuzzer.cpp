@@ -1,19 +1,16 @@
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "FuzzText.h"
 #include "parse/ItemPage.h"
 #include "parse/MarkerSearch.h"
 #include "parse/Text.h"
 
-// Cleans the input as a downloaded page and reads it with the layout the site and page choose.
+// Cleans the input as a downloaded page and reads it with the reader its layout chooses.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gavelon;
-    FuzzedDataProvider input(data, size);
-    const bool unitedStatesSite = input.ConsumeBool();
-    std::wstring page = fuzz::WideText(input.ConsumeRemainingBytesAsString());
+    std::wstring page = fuzz::WideText(std::string_view(reinterpret_cast<const char*>(data), size));
 
     CleanPage(page);
     if (page.find_first_of(L"\n\t") != std::wstring::npos) {
@@ -24,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     before.eBayItemNumber = L"110123456789";
     before.ItemName = L"stored name";
     AuctionItem item = before;
-    if (!ReadItemDetails(LoweredPage(page, lowered), unitedStatesSite, item) && !(item == before)) {
+    if (!ReadItemDetails(LoweredPage(page, lowered), item) && !(item == before)) {
         fuzz::Broken();
     }
     return 0;

@@ -30,11 +30,10 @@ for page in "$fixtures"/*.html; do
     for target in fuzz_details_classic fuzz_details_current; do
         seed "$target" "$name" <"$page"
     done
-    seed fuzz_item_page "$name-us" '\001' <"$page"
+    seed fuzz_item_page "$name" <"$page"
     # Bodies: the last byte picks the Content-Encoding (0 none, 1 gzip).
     seed fuzz_decode_body "$name-plain" '\000' <"$page"
     gzip -c "$page" | seed fuzz_decode_body "$name-gzip" '\001'
-    seed fuzz_item_page "$name-other" '\000' <"$page"
     # Site rows: 0 United States, 7 Germany, 14 United Kingdom; the byte before picks computeTime.
     for site in 0 7 14; do
         seed fuzz_title "$name-site$site" "\\001\\$(printf %03o "$site")" <"$page"
@@ -51,6 +50,9 @@ for page in "$fixtures"/*.html; do
 done
 # The official-time line of the eBay time page, which has no fixture page.
 printf 'Sunday, 14 Dec, 2008 13:45:00 PST' | seed fuzz_date_time time-page '\002'
+# A pattern of the input's own ("HH p", ended by a backslash and one more byte; last byte 3):
+# a pm hour at the top of the int range once overflowed when 12 was added.
+printf '%s' 'HH p\;2147483647 pm' | seed fuzz_date_time pm-hour-overflow '\003'
 
 status=0
 printf '%s\t%s\t%s\n' target executions findings >"$out/summary.tsv"

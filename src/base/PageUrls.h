@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Utf8.h"
+
 namespace gavelon {
 
 // Each format takes the site's Domain first, then the item number or the seller's user id.
@@ -12,13 +14,39 @@ inline constexpr std::wstring_view SellerPageUrlFormat = L"http://myworld.%s/%s/
 inline constexpr std::wstring_view FeedbackPageUrlFormat =
     L"http://feedback.%s/ws/eBayISAPI.dll?ViewFeedback2&userid=%s&ftab=FeedbackAsSeller";
 
-// Fills the two "%s" fields of a format. Unlike printf, a "%" inside the values (a seller
-// id read from a page) is copied as it stands.
+// The value as eBay writes it in its own links: letters, digits and "-._*" as they are, every
+// other character as %XX escapes of its UTF-8 bytes (a seller id "ciao*bella!" becomes
+// "ciao*bella%21", "a@b" becomes "a%40b").
+inline std::wstring EscapeUrlValue(std::wstring_view value) {
+    constexpr wchar_t Hex[] = L"0123456789ABCDEF";
+    std::wstring out;
+    out.reserve(value.size());
+    for (const wchar_t c : value) {
+        const bool plain = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') ||
+                           (c >= L'0' && c <= L'9') ||
+                           std::wstring_view(L"-._*").find(c) != std::wstring_view::npos;
+        if (plain) {
+            out += c;
+            continue;
+        }
+        for (const char byte : ToUtf8(std::wstring_view(&c, 1))) {
+            const auto b = static_cast<unsigned char>(byte);
+            out += L'%';
+            out += Hex[b >> 4];
+            out += Hex[b & 0x0F];
+        }
+    }
+    return out;
+}
+
+// Fills the two "%s" fields of a format with the domain and the escaped value. Unlike printf,
+// a "%" inside the value is never taken as a field.
 inline std::wstring BuildUrl(std::wstring_view format, std::wstring_view domain,
                              std::wstring_view value) {
+    const std::wstring escaped = EscapeUrlValue(value);
     std::wstring url;
-    url.reserve(format.size() + domain.size() + value.size());
-    const std::wstring_view fields[] = {domain, value};
+    url.reserve(format.size() + domain.size() + escaped.size());
+    const std::wstring_view fields[] = {domain, escaped};
     std::size_t next = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (next < 2 && format[i] == L'%' && i + 1 < format.size() && format[i + 1] == L's') {

@@ -61,10 +61,14 @@ RefreshOutcome RefreshItem(AuctionItem& item, std::wstring domain, std::wstring 
     const std::wstring lowered = LowerAscii(page);
     const LoweredPage englishPage(page, lowered);
     // The readers refuse only eBay's pages for invalid and removed items.
-    if (!ReadItemDetails(englishPage, unitedStates, item)) {
+    if (!ReadItemDetails(englishPage, item)) {
         return RefreshOutcome::NoLongerShown;
     }
-    ParseTitleAndEndTime(true, TitleMarkersOf(firstSite), englishPage, item);
+    // An end time that does not read keeps the one the item had, also against the second pass,
+    // which cannot tell.
+    const std::wstring endTimeBefore = item.AuctionEndTime;
+    const bool endTimeRead =
+        ParseTitleAndEndTime(true, TitleMarkersOf(firstSite), englishPage, item);
 
     const TitleMarkers selectedSite{domain, titlePrefix, nameEndMarker, endTimeMarker, closeMarker};
     if (unitedStates || unitedKingdom) {
@@ -74,6 +78,9 @@ RefreshOutcome RefreshItem(AuctionItem& item, std::wstring domain, std::wstring 
         // as downloaded.
         const ItemPage sitePage = DownloadItemPage(domain, item.eBayItemNumber);
         ParseTitleAndEndTime(false, selectedSite, sitePage.Text, item);
+    }
+    if (!endTimeRead) {
+        item.AuctionEndTime = endTimeBefore;
     }
     return RefreshOutcome::Read;
 }

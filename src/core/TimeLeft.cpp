@@ -53,7 +53,6 @@ TimeLeftLook DescribeTimeLeft(std::int64_t endTime, std::int64_t now, std::wstri
     }
     look.SecondsLeft = endTime > now ? endTime - now : 0;
     const std::int64_t left = look.SecondsLeft;
-    text.clear();
     if (IsLocalYear2037(endTime)) {
         text = L"Indefinite";
         look.Colour = DarkBlueText;

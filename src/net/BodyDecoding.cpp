@@ -8,19 +8,54 @@
 namespace gavelon {
 namespace {
 
-// Only "charset=utf-8" and "charset=UTF-8" count; a page that declares UTF-8 otherwise stays
-// as it is. One pass, as the declaration is usually near the top of a long page.
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// Whether `text` at `at` starts with `lowerWord`, in any letter case.
+bool StartsWithWord(std::string_view text, std::size_t at, std::string_view lowerWord) {
+    if (text.size() - at < lowerWord.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < lowerWord.size(); ++i) {
+        if (LowerAscii(text[at + i]) != lowerWord[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t SkipSpaces(std::string_view text, std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
+        ++at;
+    }
+    return at;
+}
+
+}  // namespace
+
 bool DeclaresUtf8(std::string_view text) {
-    constexpr std::string_view Charset = "charset=";
-    for (std::size_t at = text.find(Charset); at != std::string_view::npos;
-         at = text.find(Charset, at + 1)) {
-        const std::string_view value = text.substr(at + Charset.size(), 5);
-        if (value == "utf-8" || value == "UTF-8") {
+    constexpr std::string_view Charset = "charset";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!StartsWithWord(text, at, Charset)) {
+            continue;
+        }
+        std::size_t value = SkipSpaces(text, at + Charset.size());
+        if (value >= text.size() || text[value] != '=') {
+            continue;
+        }
+        value = SkipSpaces(text, value + 1);
+        if (value < text.size() && (text[value] == '"' || text[value] == '\'')) {
+            ++value;
+        }
+        if (StartsWithWord(text, value, "utf-8") || StartsWithWord(text, value, "utf8")) {
             return true;
         }
     }
     return false;
 }
+
+namespace {
 
 // Each byte becomes the character of the same value.
 void AppendLatin1(std::string_view bytes, std::wstring& text) {
@@ -33,7 +68,8 @@ void AppendLatin1(std::string_view bytes, std::wstring& text) {
 
 }  // namespace
 
-int DecodeBody(std::string_view bytes, std::string_view contentEncoding, std::wstring& page) {
+int DecodeBody(std::string_view bytes, std::string_view contentEncoding, std::wstring& page,
+               std::string_view contentType) {
     page.clear();
     if (bytes.size() > MaxPageBytes) {
         return PageStatus::OutOfMemory;
@@ -49,7 +85,7 @@ int DecodeBody(std::string_view bytes, std::string_view contentEncoding, std::ws
         text = inflated;
     }
     ReserveLargeText(page, text.size());
-    if (DeclaresUtf8(text)) {
+    if (DeclaresUtf8(contentType) || DeclaresUtf8(text)) {
         AppendFromUtf8(text, page);
     } else {
         AppendLatin1(text, page);

@@ -64,7 +64,7 @@ int Download(const std::wstring& url, std::wstring& page, int& httpStatus) {
     if (result != CURLE_OK) {
         return PageStatus::InternetFailure;
     }
-    return DecodeBody(transfer.Body(), transfer.ContentEncoding(), page);
+    return DecodeBody(transfer.Body(), transfer.ContentEncoding(), page, transfer.ContentType());
 }
 
 }  // namespace

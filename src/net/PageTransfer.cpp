@@ -108,6 +108,7 @@ PageTransfer::PageTransfer(const std::string& address, std::chrono::seconds rece
 CURLcode PageTransfer::Perform() {
     m_body.clear();
     m_contentEncoding.clear();
+    m_contentType.clear();
     m_tooLarge = false;
     m_lastActivity = Clock::now();
     return curl_easy_perform(m_handle.get());
@@ -154,13 +155,18 @@ std::size_t PageTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     const std::string_view line(data, length);
     transfer.m_lastActivity = Clock::now();
     constexpr std::string_view ContentEncoding = "content-encoding:";
+    constexpr std::string_view ContentType = "content-type:";
     if (line.starts_with("HTTP/")) {
         // A status line starts the next response (after a redirect): only the last one counts.
         transfer.m_body.clear();
         transfer.m_contentEncoding.clear();
+        transfer.m_contentType.clear();
     } else if (StartsWithIgnoringCase(line, ContentEncoding)) {
         const std::string_view value = TrimBlanks(line.substr(ContentEncoding.size()));
         transfer.m_contentEncoding.assign(value.begin(), value.end());
+    } else if (StartsWithIgnoringCase(line, ContentType)) {
+        const std::string_view value = TrimBlanks(line.substr(ContentType.size()));
+        transfer.m_contentType.assign(value.begin(), value.end());
     }
     return length;
 }

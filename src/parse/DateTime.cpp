@@ -89,8 +89,12 @@ bool ParseDateTime(std::wstring_view text, std::wstring_view pattern,
     while (TakePiece(restOfPattern, patternToken) && TakePiece(restOfText, textToken)) {
         ReadPiece(patternToken, textToken, monthNames, fields);
     }
-    // On a twelve-hour clock 12 pm is noon and 12 am midnight.
+    // On a twelve-hour clock 12 pm is noon and 12 am midnight. A pm hour beyond that clock is
+    // no time (checked before adding, which could overflow).
     if (fields.pm && fields.hour != 12) {
+        if (!InRange(fields.hour, 0, 11)) {
+            return false;
+        }
         fields.hour += 12;
     } else if (fields.am && !fields.pm && fields.hour == 12) {
         fields.hour = 0;

@@ -25,17 +25,23 @@ constexpr std::wstring_view Quantity = L"quantity:</span></td><td colspan=\"2\">
 constexpr std::wstring_view ShippingTable = L"<div id=\"ship_1\">";
 constexpr std::wstring_view ShippingCost = L"ce</th></tr><tr><td class=\"vishipsectdleftborder\">";
 constexpr std::wstring_view Seller = L"viewfeedback&amp;userid=";
+// The "High bidder:" or "Winning bidder:" row, which links to the bidder's own feedback.
+constexpr std::wstring_view HighBidder = L"id=\"detailshighbidder\"";
+constexpr std::wstring_view RowEnd = L"</tr>";
 
+// The count is the link's own text, and only when it counts bids: the same history link says
+// "1 Offer" on a fixed-price page with Best Offer.
 int ReadBids(const LoweredPage& page, std::wstring_view itemNumber) {
     std::wstring text;
     for (const std::wstring_view linkStart : {BidsLinkStart, BidsLoginLinkStart}) {
         const std::wstring marker =
             std::wstring(linkStart) + std::wstring(itemNumber) + std::wstring(BidsLinkEnd);
-        if (ExtractBetween(page, marker, L"bid", text) > 0) {
-            break;
+        if (ExtractBetween(page, marker, L"</a>", text) > 0 &&
+            FindMarkerIgnoringCase(text, L"bid") != NotFound) {
+            return ReadWholeNumber(text);
         }
     }
-    return ReadWholeNumber(text);
+    return 0;
 }
 
 double ReadShipping(const LoweredPage& page) {
@@ -47,9 +53,25 @@ double ReadShipping(const LoweredPage& page) {
         return -1;
     }
     if (text.find_first_of(L"<>?&=") == std::wstring::npos) {
-        return ReadPrice(text, nullptr);
+        return ReadShippingCost(text);
     }
-    return text.find(L"Free") != std::wstring::npos ? 0 : -1;
+    return SaysFree(text) ? 0 : -1;
+}
+
+// The seller's feedback link is the first one outside the high bidder's row.
+std::wstring ReadSellerOutsideBidderRow(const LoweredPage& page) {
+    std::size_t at = page.Find(Seller);
+    const std::size_t rowStart = page.Find(HighBidder);
+    if (at != NotFound && rowStart != NotFound && at > rowStart) {
+        const std::size_t rowEnd = page.Find(RowEnd, rowStart);
+        if (rowEnd == NotFound) {
+            return {};
+        }
+        if (at < rowEnd) {
+            at = page.Find(Seller, rowEnd);
+        }
+    }
+    return at == NotFound ? std::wstring() : ReadUserIdAt(page, at + Seller.size());
 }
 
 }  // namespace
@@ -70,8 +92,7 @@ bool ParseDetailsClassic(std::wstring_view pageText, std::wstring_view loweredPa
 
     item.ReserveMet = page.Contains(ReserveMet) ? 1 : page.Contains(ReserveNotMet) ? 0 : -1;
 
-    if (page.Contains(BuyItNow)) {
-        ExtractBetween(page, BuyItNow, L"</b>", text);
+    if (ExtractBetween(page, BuyItNow, L"</b>", text) > 0) {
         item.BuyItNowPrice = ReadPrice(text, &item.CurrencyUnit);
     } else {
         item.BuyItNowPrice = -1;
@@ -85,12 +106,12 @@ bool ParseDetailsClassic(std::wstring_view pageText, std::wstring_view loweredPa
     item.PayPalRequired = page.Contains(PayPalRequired) ? 1 : 0;
 
     ExtractBetween(page, Quantity, L"availab", text);
-    const int quantity = ReadWholeNumber(text);
+    const int quantity = ReadWholeNumber(TrimPageSpaceView(text));
     item.Quantity = quantity > 0 ? quantity : 1;
 
     item.Shipping = ReadShipping(page);
 
-    item.Seller = ReadSeller(page, Seller);
+    item.Seller = ReadSellerOutsideBidderRow(page);
     return true;
 }
 

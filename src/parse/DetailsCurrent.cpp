@@ -44,14 +44,14 @@ int ReadQuantity(const LoweredPage& page) {
     if (ExtractBetween(page, Quantity, L"available", text) == 0) {
         return 1;
     }
-    const int quantity = ReadWholeNumber(TrimView(Tail(text)));
+    const int quantity = ReadWholeNumber(TrimPageSpaceView(Tail(text)));
     return quantity > 0 ? quantity : 1;
 }
 
 double ReadShipping(const LoweredPage& page) {
     std::wstring text;
     if (ExtractBetween(page, ShippingCost, L"</span>", text) > 0) {
-        return ReadPrice(text, nullptr);
+        return ReadShippingCost(text);
     }
     return page.Contains(FreeShipping) ? 0 : -1;
 }

@@ -11,11 +11,11 @@ void CleanPage(std::wstring& page) {
     ReplaceAll(page, L"\t", L"");
 }
 
-bool ReadItemDetails(const LoweredPage& cleanedPage, bool unitedStatesSite, AuctionItem& item) {
+bool ReadItemDetails(const LoweredPage& cleanedPage, AuctionItem& item) {
     if (cleanedPage.Text().empty()) {
         return false;
     }
-    if (!unitedStatesSite && cleanedPage.Contains(L"id=\"v4-")) {
+    if (cleanedPage.Contains(L"id=\"v4-")) {
         return ParseDetailsCurrent(cleanedPage.Text(), cleanedPage.Lowered(), item);
     }
     return ParseDetailsClassic(cleanedPage.Text(), cleanedPage.Lowered(), item);

@@ -31,14 +31,30 @@ std::wstring NormaliseDecimalMark(std::wstring_view amount) {
     return out;
 }
 
+// "S$" is Singapore's dollar, but inside "US$" it is the United States' one.
+void RewriteSingaporeDollar(std::wstring& price) {
+    std::wstring out;
+    out.reserve(price.size() + 4);
+    for (std::size_t i = 0; i < price.size(); ++i) {
+        const bool singapore = price.compare(i, 2, L"S$") == 0 && (i == 0 || price[i - 1] != L'U');
+        if (singapore) {
+            out += L"SGD";
+            ++i;
+        } else {
+            out += price[i];
+        }
+    }
+    price = std::move(out);
+}
+
 }  // namespace
 
 void SplitPrice(std::wstring_view text, std::wstring& currency, std::wstring& amount) {
     std::wstring price(text);
     ReplaceAll(price, L"&#163;", L"GBP");
-    ReplaceAll(price, L"S$", L"SGD");
+    RewriteSingaporeDollar(price);
     ReplaceAll(price, L"z\u0142", L"PLN");
-    const std::wstring_view trimmed = TrimView(price);
+    const std::wstring_view trimmed = TrimPageSpaceView(price);
 
     std::size_t firstDigit = 0;
     while (firstDigit < trimmed.size() && !IsAsciiDigit(trimmed[firstDigit])) {
@@ -49,15 +65,15 @@ void SplitPrice(std::wstring_view text, std::wstring& currency, std::wstring& am
         currency.clear();
         amountText = trimmed;
     } else if (firstDigit > 0) {
-        currency = UpperAscii(TrimView(trimmed.substr(0, firstDigit)));
-        amountText = TrimView(trimmed.substr(firstDigit));
+        currency = UpperAscii(TrimPageSpaceView(trimmed.substr(0, firstDigit)));
+        amountText = TrimPageSpaceView(trimmed.substr(firstDigit));
     } else {
         std::size_t numberEnd = 0;
         while (numberEnd < trimmed.size() && IsNumberCharacter(trimmed[numberEnd])) {
             ++numberEnd;
         }
-        currency = UpperAscii(TrimView(trimmed.substr(numberEnd)));
-        amountText = TrimView(trimmed.substr(0, numberEnd));
+        currency = UpperAscii(TrimPageSpaceView(trimmed.substr(numberEnd)));
+        amountText = trimmed.substr(0, numberEnd);
     }
     amount = NormaliseDecimalMark(amountText);
 }

@@ -25,20 +25,33 @@ bool IsWhiteSpace(wchar_t c) {
     }
 }
 
-std::wstring_view TrimView(std::wstring_view text) {
+namespace {
+
+template <typename IsSpace>
+std::wstring_view TrimWhere(std::wstring_view text, IsSpace isSpace) {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && IsWhiteSpace(text[begin])) {
+    while (begin < end && isSpace(text[begin])) {
         ++begin;
     }
-    while (end > begin && IsWhiteSpace(text[end - 1])) {
+    while (end > begin && isSpace(text[end - 1])) {
         --end;
     }
     return text.substr(begin, end - begin);
 }
 
+}  // namespace
+
+std::wstring_view TrimView(std::wstring_view text) {
+    return TrimWhere(text, IsWhiteSpace);
+}
+
 std::wstring Trim(std::wstring_view text) {
     return std::wstring(TrimView(text));
+}
+
+std::wstring_view TrimPageSpaceView(std::wstring_view text) {
+    return TrimWhere(text, [](wchar_t c) { return IsWhiteSpace(c) || c == 0x00A0; });
 }
 
 std::wstring LowerAscii(std::wstring_view text) {

@@ -11,11 +11,17 @@ namespace gavelon {
 // U+2029, U+205F and U+3000. The no-break space U+00A0 is not white space.
 bool IsWhiteSpace(wchar_t c);
 
-inline bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+inline bool IsAsciiDigit(wchar_t c) {
+    return c >= L'0' && c <= L'9';
+}
 
 // Without white space at either end.
 std::wstring_view TrimView(std::wstring_view text);
 std::wstring Trim(std::wstring_view text);
+
+// Without white space or no-break spaces (U+00A0) at either end: page texts carry the
+// no-break space around currencies, amounts and counts.
+std::wstring_view TrimPageSpaceView(std::wstring_view text);
 
 inline wchar_t LowerAsciiChar(wchar_t c) {
     return c >= L'A' && c <= L'Z' ? c + (L'a' - L'A') : c;

@@ -28,74 +28,79 @@ int ToTimeInSeconds(std::int64_t seconds) {
     return static_cast<int>(seconds < low ? low : seconds > high ? high : seconds);
 }
 
-std::int64_t ReadEndTime(std::wstring_view endTime, std::wstring_view pattern) {
-    std::int64_t seconds = 0;
-    ParseDateTime(endTime, pattern, MonthNames, seconds);  // on failure: the current time
-    return seconds;
+// An end time that does not read leaves the one the item had: taken as "now" it would make
+// the auction look ended.
+bool SetEndTime(bool computeTime, std::wstring endTime, std::wstring_view pattern,
+                std::int64_t hourOffset, AuctionItem& item) {
+    if (computeTime) {
+        std::int64_t seconds = 0;
+        if (!ParseDateTime(endTime, pattern, MonthNames, seconds)) {
+            return false;
+        }
+        item.TimeInSeconds = ToTimeInSeconds(seconds - hourOffset * 3600);
+    }
+    item.AuctionEndTime = std::move(endTime);
+    return true;
 }
 
 std::wstring TrimmedCut(std::wstring_view title, std::size_t from, std::size_t to) {
     return Trim(title.substr(from, to - from));
 }
 
-void ReadUnitedStatesTitle(bool computeTime, std::wstring_view title, std::wstring_view lowered,
+bool ReadUnitedStatesTitle(bool computeTime, std::wstring_view title, std::wstring_view lowered,
                            AuctionItem& item) {
     std::size_t nameEnd = FindMarker(lowered, UnitedStatesNameEnd);
     if (nameEnd == NotFound) {
         nameEnd = FindMarker(lowered, UnitedStatesShortNameEnd);
     }
-    const std::size_t endTime = FindMarker(lowered, UnitedStatesEndTime);
-    if (nameEnd == NotFound || nameEnd == 0 || endTime == NotFound || endTime == 0) {
-        return;
+    if (nameEnd == NotFound || nameEnd == 0) {
+        return false;
+    }
+    // After the name: the name itself may say "end time".
+    const std::size_t endTime = FindMarker(lowered, UnitedStatesEndTime, nameEnd);
+    if (endTime == NotFound) {
+        return false;
     }
     const std::size_t timeStart = endTime + UnitedStatesEndTime.size();
     const std::size_t close = FindMarker(lowered, UnitedStatesClose, timeStart);
     if (close == NotFound) {
-        return;
+        return false;
     }
     item.ItemName = TrimmedCut(title, 0, nameEnd);
-    item.AuctionEndTime = TrimmedCut(title, timeStart, close);
-    if (computeTime) {
-        item.TimeInSeconds =
-            ToTimeInSeconds(ReadEndTime(item.AuctionEndTime, UnitedStatesDatePattern));
-    }
+    return SetEndTime(computeTime, TrimmedCut(title, timeStart, close), UnitedStatesDatePattern, 0,
+                      item);
 }
 
-void ReadSiteTitle(bool computeTime, const TitleMarkers& site, std::wstring_view title,
+bool ReadSiteTitle(bool computeTime, const TitleMarkers& site, std::wstring_view title,
                    std::wstring_view lowered, AuctionItem& item) {
     const std::size_t nameStart = site.TitlePrefix.size();
     const std::size_t nameEnd = FindMarker(lowered, site.NameEndMarker, nameStart);
     if (nameEnd == NotFound) {
-        return;
+        return false;
     }
     if (nameEnd > nameStart) {
         item.ItemName = TrimmedCut(title, nameStart, nameEnd);
     }
     const std::size_t endTime = FindMarker(lowered, site.EndTimeMarker, nameEnd);
     if (endTime == NotFound) {
-        return;
+        return false;
     }
     const std::size_t timeStart = endTime + site.EndTimeMarker.size();
     const std::size_t close = FindMarker(lowered, site.CloseMarker, timeStart);
     if (close == NotFound || close <= timeStart) {
-        return;
+        return false;
     }
-    item.AuctionEndTime = TrimmedCut(title, timeStart, close);
-    if (computeTime) {
-        const std::int64_t hours = HourOffset.load();
-        item.TimeInSeconds =
-            ToTimeInSeconds(ReadEndTime(item.AuctionEndTime, SiteDatePattern) - hours * 3600);
-    }
+    return SetEndTime(computeTime, TrimmedCut(title, timeStart, close), SiteDatePattern,
+                      HourOffset.load(), item);
 }
 
-void ReadTitle(bool computeTime, const TitleMarkers& site, std::wstring_view title,
+bool ReadTitle(bool computeTime, const TitleMarkers& site, std::wstring_view title,
                AuctionItem& item) {
     const std::wstring lowered = LowerAscii(title);
     if (site.Domain == SiteTable[UnitedStatesSite].Domain) {
-        ReadUnitedStatesTitle(computeTime, title, lowered, item);
-    } else {
-        ReadSiteTitle(computeTime, site, title, lowered, item);
+        return ReadUnitedStatesTitle(computeTime, title, lowered, item);
     }
+    return ReadSiteTitle(computeTime, site, title, lowered, item);
 }
 
 }  // namespace
@@ -104,16 +109,14 @@ bool ParseTitleAndEndTime(bool computeTime, const TitleMarkers& site, std::wstri
                           AuctionItem& item) {
     std::wstring title;
     ExtractBetween(page, L"<title>", L"</title>", title);
-    ReadTitle(computeTime, site, title, item);
-    return true;
+    return ReadTitle(computeTime, site, title, item);
 }
 
 bool ParseTitleAndEndTime(bool computeTime, const TitleMarkers& site, const LoweredPage& page,
                           AuctionItem& item) {
     std::wstring title;
     ExtractBetween(page, L"<title>", L"</title>", title);
-    ReadTitle(computeTime, site, title, item);
-    return true;
+    return ReadTitle(computeTime, site, title, item);
 }
 
 }  // namespace gavelon

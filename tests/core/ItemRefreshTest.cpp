@@ -76,8 +76,8 @@ protected:
     SampleEbayProxy proxy;
 };
 
-// The United States site is read with the classic reader whatever the page looks like; the
-// others by the current-layout sign, in any letter case.
+// Every site is read with the reader of the page's layout: the current reader for a page with
+// the current-layout sign, in any letter case, the classic one for any other.
 struct ReaderCase {
     const char* name;
     std::size_t site;
@@ -109,7 +109,8 @@ TEST_P(ReaderChoiceTest, PicksTheReaderForSiteAndLayout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sites, ReaderChoiceTest,
-    ::testing::Values(ReaderCase{"UnitedStatesWithSign", UnitedStatesSite, "id=\"v4-", 1.0},
+    ::testing::Values(ReaderCase{"UnitedStatesWithSign", UnitedStatesSite, "id=\"v4-", 2.0},
+                      ReaderCase{"UnitedStatesWithoutSign", UnitedStatesSite, "id=\"v3-", 1.0},
                       ReaderCase{"UnitedKingdomWithSign", UnitedKingdomSite, "id=\"v4-", 2.0},
                       ReaderCase{"UnitedKingdomWithCapitalSign", UnitedKingdomSite, "ID=\"V4-",
                                  2.0},
@@ -227,6 +228,21 @@ INSTANTIATE_TEST_SUITE_P(
             "NotFound", {.status = 404, .body = AcceptablePage()}, RefreshOutcome::NoLongerShown}),
     [](const auto& info) { return info.param.name; });
 
+// A title whose end time does not read: the item keeps the end time it had, against both
+// title passes, rather than ending "now".
+TEST_F(ItemRefreshTest, UnreadableEndTimeKeepsTheStoredOne) {
+    proxy.Pages().SetPage(UnitedKingdomHost, ItemTarget("5"),
+                          {.body = "<title>Lamp on eBay, (end time soon)</title>"
+                                   "<a href=\"x?ViewFeedback&amp;userid=new_seller&amp;\">5</a>"});
+    const AuctionItem stored = StoredItem("5");
+    AuctionItem item = stored;
+    ASSERT_EQ(RefreshItem(item, SiteTable[UnitedKingdomSite]), RefreshOutcome::Read);
+    EXPECT_EQ(item.ItemName, L"Lamp");
+    EXPECT_EQ(item.Seller, L"new_seller");
+    EXPECT_EQ(item.AuctionEndTime, stored.AuctionEndTime);
+    EXPECT_EQ(item.TimeInSeconds, stored.TimeInSeconds);
+}
+
 // The sample server's items, read as the program reads them.
 struct SampleItemCase {
     const char* name;
@@ -301,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         SampleItemCase{"Invalid", "200000000010", UnitedStatesSite, false, nullptr},
         SampleItemCase{"UnknownNumber", "123", UnitedKingdomSite, false, nullptr},
         SampleItemCase{"RemovedOnUnitedKingdom", "200000000011", UnitedKingdomSite, false, nullptr},
-        // The classic reader knows no removed-item page.
-        SampleItemCase{"RemovedOnUnitedStates", "200000000011", UnitedStatesSite, true, nullptr}),
+        // The page's layout picks the current reader on the United States site too.
+        SampleItemCase{"RemovedOnUnitedStates", "200000000011", UnitedStatesSite, false, nullptr}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

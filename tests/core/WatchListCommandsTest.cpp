@@ -122,7 +122,7 @@ TEST(WatchListAdd, AnItemWhosePageCannotBeReadIsAddedWithItsDefaults) {
     EXPECT_EQ(texts[NumberOfBidsColumn], L"0");
     EXPECT_EQ(texts[ReserveMetColumn], L"No Reserve");
     EXPECT_EQ(texts[ShippingColumn], L"FREE");
-    EXPECT_EQ(texts[TimeLeftColumn], L"N/A");
+    EXPECT_EQ(texts[TimeLeftColumn], L"N/A");  // never given an end time
     EXPECT_EQ(h.Store.Items.size(), 1u);
 }
 
@@ -228,7 +228,7 @@ TEST_P(WatchListGridClick, OpensThePageOfTheCellOnTheSiteSelectedNow) {
     AuctionItem first = h.Item(L"111");
     first.Seller = L"seller one";
     AuctionItem second = h.Item(L"222");
-    second.Seller = L"seller%20two";
+    second.Seller = L"seller two";  // stored decoded, escaped again in the address
     second.SellerReputation = L"1234 (99.5%)";
     h.Store.Put(first);
     h.Store.Put(second);

@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Compression.h"
@@ -77,12 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
                    L"charset=utf-8 caf\u00e9"},
         ServedCase{"Utf8DeclaredInUpperCase", "charset=UTF-8 caf\xc3\xa9", "", 200, 0,
                    L"charset=UTF-8 caf\u00e9"},
-        ServedCase{"Utf8DeclaredInOtherCapitalsIsNotDecoded", "charset=Utf-8 caf\xc3\xa9", "", 200,
-                   0, L"charset=Utf-8 caf\u00c3\u00a9"},
-        ServedCase{"Utf8DeclaredInQuotesIsNotDecoded", "charset=\"utf-8\" \xc3\xa9", "", 200, 0,
-                   L"charset=\"utf-8\" \u00c3\u00a9"},
-        ServedCase{"Utf8DeclaredAfterAnotherCharset", "charset=Utf-8 charset=utf-8 \xc3\xa9", "",
-                   200, 0, L"charset=Utf-8 charset=utf-8 \u00e9"},
+        // Every common spelling of the declaration counts.
+        ServedCase{"Utf8DeclaredInOtherCapitals", "charset=Utf-8 caf\xc3\xa9", "", 200, 0,
+                   L"charset=Utf-8 caf\u00e9"},
+        ServedCase{"Utf8DeclaredInQuotes", "charset=\"utf-8\" \xc3\xa9", "", 200, 0,
+                   L"charset=\"utf-8\" \u00e9"},
+        ServedCase{"Utf8DeclaredTheHtml5Way", "<meta charset='UTF8'>\xc3\xa9", "", 200, 0,
+                   L"<meta charset='UTF8'>\u00e9"},
+        ServedCase{"Utf8DeclaredWithSpaces", "CHARSET = utf-8 \xc3\xa9", "", 200, 0,
+                   L"CHARSET = utf-8 \u00e9"},
+        ServedCase{"Utf8DeclaredAfterAnotherCharset", "charset=latin1 charset=utf-8 \xc3\xa9", "",
+                   200, 0, L"charset=latin1 charset=utf-8 \u00e9"},
+        ServedCase{"OtherCharsetIsNotDecoded", "charset=utf-16 charset utf-8 \xc3\xa9", "", 200, 0,
+                   L"charset=utf-16 charset utf-8 \u00c3\u00a9"},
         ServedCase{"MalformedUtf8BecomesReplacement", "charset=utf-8 \xc3(", "", 200, 0,
                    L"charset=utf-8 \uFFFD("},
         ServedCase{"InflatedTextIsDecodedAsUtf8", Compress("charset=utf-8 " + Euro, Wrapper::Gzip),
@@ -118,6 +126,31 @@ TEST_F(DownloadTest, BodyEndedByClosingTheConnectionIsReadToItsEnd) {
     EXPECT_EQ(GetPage(server.Url("/page"), page), 0);
     EXPECT_EQ(page, std::wstring(50000, L'z'));
 }
+
+// The response's Content-Type header declares the character set as well as the page can.
+class ContentTypeTest : public DownloadTest,
+                        public testing::WithParamInterface<std::pair<const char*, const wchar_t*>> {
+};
+
+TEST_P(ContentTypeTest, DeclaresUtf8) {
+    const std::string contentType = GetParam().first;
+    RawServer server([&](int connection) {
+        ReadRequestHead(connection);
+        SendAll(connection, "HTTP/1.0 200 OK\r\nContent-Type: " + contentType +
+                                "\r\nContent-Length: 6\r\n\r\ncaf\xc3\xa9!");
+    });
+
+    std::wstring page;
+    EXPECT_EQ(GetPage(server.Url("/page"), page), 0);
+    EXPECT_EQ(page, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, ContentTypeTest,
+                         testing::Values(std::pair{"text/html; charset=UTF-8", L"caf\u00e9!"},
+                                         std::pair{"text/html;Charset=\"utf-8\"", L"caf\u00e9!"},
+                                         std::pair{"text/html; charset=ISO-8859-1",
+                                                   L"caf\u00c3\u00a9!"},
+                                         std::pair{"text/html", L"caf\u00c3\u00a9!"}));
 
 TEST_F(DownloadTest, SendsTheFixedHeaderBlockOverHttp10) {
     std::string head;

@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{London, L"14-Dec-08 24:00:00 GMT", SitePattern, false, 0},
         DateCase{London, L"14-Dec-08 21:60:00 GMT", SitePattern, false, 0},
         DateCase{London, L"14-12-2008 13:45 pm", L"dd-mm-yyyy HH:MM p", false, 0},
+        // An hour beyond the twelve-hour clock fails before 12 is added (no overflow).
+        DateCase{London, L"14-12-2008 2147483647:45 pm", L"dd-mm-yyyy HH:MM p", false, 0},
         DateCase{London, L"", SitePattern, false, 0},
         // London kept summer time all through 1970: its local midnight is still 1969 in UTC.
         DateCase{London, L"01-01-1970 00:00:00", L"dd-mm-yyyy HH:MM:SS", false, 0},

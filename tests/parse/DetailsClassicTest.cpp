@@ -42,6 +42,11 @@ const std::wstring BidsLogin =
 const std::wstring Quantity = L"Quantity:</span></td><td colspan=\"2\">";
 const std::wstring ShippingTable = L"<div id=\"ship_1\"><table><tr><th>Price</th></tr><tr>";
 const std::wstring ShippingCost = L"<td class=\"viShipSectdLeftBorder\">";
+const std::wstring BidderRow =
+    L"<tr><td>Winning bidder:</td><td><span id=\"DetailsHighBidder\"><a "
+    L"href=\"x?ViewFeedback&amp;userid=winner&amp;ftab=FeedbackAsBuyer\">15</a></span></td></tr>";
+const std::wstring SellerLink =
+    L"<a href=\"x?ViewFeedback&amp;userid=seller&amp;ftab=FeedbackAsSeller\">53</a>";
 
 struct ClassicCase {
     const char* name;
@@ -79,10 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
                         i.CurrentBid = 5;
                         i.BuyItNowPrice = 7;
                     }},
-        ClassicCase{"BuyItNowWithoutClose", BuyItNow + L"GBP 7.00",
+        // An empty Buy It Now cut sets neither the price nor the currency.
+        ClassicCase{"BuyItNowWithoutClose", BuyItNow + L"GBP 7.00", [](AuctionItem&) {}},
+        ClassicCase{"BuyItNowEmptyKeepsBidCurrency", Bid + L"US $5.00</b>" + BuyItNow + L"</b>",
                     [](AuctionItem& i) {
-                        i.CurrencyUnit = L"";
-                        i.BuyItNowPrice = 0;
+                        i.CurrencyUnit = L"US $";
+                        i.CurrentBid = 5;
                     }},
         ClassicCase{"ReserveNotMet", L"Reserve not met", [](AuctionItem& i) { i.ReserveMet = 0; }},
         ClassicCase{"BothReserveTexts", L"Reserve not met ... RESERVE MET",
@@ -94,6 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
         ClassicCase{"LoginBidsLink", BidsLogin + ItemNumber + L"\">3 bids</a>",
                     [](AuctionItem& i) { i.NumberOfBids = 3; }},
         ClassicCase{"OtherItemsBids", Bids + L"999\">12 bids</a>", [](AuctionItem&) {}},
+        // The history link of a fixed-price page with Best Offer counts offers, not bids.
+        ClassicCase{"OfferIsNoBid",
+                    L"<span id=\"DetailsBidHistoryBestOffer\">" + BidsLogin + ItemNumber +
+                        L"\">1 Offer</a></span><p>Place bid</p>",
+                    [](AuctionItem&) {}},
+        ClassicCase{
+            "OfferLinkThenLoginBidsLink",
+            Bids + ItemNumber + L"\">1 Offer</a>" + BidsLogin + ItemNumber + L"\">2 bids</a>",
+            [](AuctionItem& i) { i.NumberOfBids = 2; }},
         ClassicCase{"Purchases", Bids + ItemNumber + L"\">12 bids</a><span><a>Purchases</a></span>",
                     [](AuctionItem& i) { i.NumberOfBids = -1; }},
         ClassicCase{"Reputation",
@@ -107,11 +123,23 @@ INSTANTIATE_TEST_SUITE_P(
         ClassicCase{"Quantity", Quantity + L"3 available", [](AuctionItem& i) { i.Quantity = 3; }},
         ClassicCase{"QuantityZero", Quantity + L"0 available", [](AuctionItem&) {}},
         ClassicCase{"QuantityWithoutDigits", Quantity + L"several available", [](AuctionItem&) {}},
+        ClassicCase{"QuantityAfterNoBreakSpace", Quantity + L"\u00a03 available",
+                    [](AuctionItem& i) { i.Quantity = 3; }},
         ClassicCase{"ShippingAmount", ShippingTable + ShippingCost + L"GBP 2.50</td>",
                     [](AuctionItem& i) { i.Shipping = 2.5; }},
         ClassicCase{"ShippingFree", ShippingTable + ShippingCost + L"Free</td>",
                     [](AuctionItem& i) { i.Shipping = 0; }},
+        ClassicCase{"ShippingFreeCapitals", ShippingTable + ShippingCost + L"FREE</td>",
+                    [](AuctionItem& i) { i.Shipping = 0; }},
+        // Without an amount and without saying free, the cost is not shown.
+        ClassicCase{"ShippingSeeDescription",
+                    ShippingTable + ShippingCost + L"See description</td>", [](AuctionItem&) {}},
+        ClassicCase{"ShippingNotSpecified", ShippingTable + ShippingCost + L"Not specified</td>",
+                    [](AuctionItem&) {}},
         ClassicCase{"ShippingTagAndFree", ShippingTable + ShippingCost + L"<b>Free</b></td>",
+                    [](AuctionItem& i) { i.Shipping = 0; }},
+        ClassicCase{"ShippingTagAndFreeCapitals",
+                    ShippingTable + ShippingCost + L"<b>FREE</b></td>",
                     [](AuctionItem& i) { i.Shipping = 0; }},
         ClassicCase{"ShippingTagWithoutFree",
                     ShippingTable + ShippingCost + L"<b>See description</b></td>",
@@ -128,7 +156,24 @@ INSTANTIATE_TEST_SUITE_P(
                     ShippingTable + ShippingCost + L"GBP 2.50</td>" + L"<p>rest of page</p>",
                     [](AuctionItem& i) { i.Shipping = 2.5; }},
         ClassicCase{"Seller", L"ViewFeedback&amp;userid=Brass%40Lamps%40Co&amp;ftab=x",
-                    [](AuctionItem& i) { i.Seller = L"Brass@Lamps@Co"; }}));
+                    [](AuctionItem& i) { i.Seller = L"Brass@Lamps@Co"; }},
+        // Every escape is decoded; a "%" without two hexadecimal digits stays.
+        ClassicCase{"SellerEscapes", L"ViewFeedback&amp;userid=ciao*bella%21%2a%c3%a9%zz%4&amp;",
+                    [](AuctionItem& i) { i.Seller = L"ciao*bella!*\u00e9%zz%4"; }},
+        // The id ends at the first character that cannot be part of one.
+        ClassicCase{"SellerClosedByQuote",
+                    L"<a href=\"x?ViewFeedback&amp;userid=brass\">b</a>&amp;",
+                    [](AuctionItem& i) { i.Seller = L"brass"; }},
+        ClassicCase{"SellerClosedBySpace", L"ViewFeedback&amp;userid=brass lamps&amp;",
+                    [](AuctionItem& i) { i.Seller = L"brass"; }},
+        ClassicCase{"SellerEmpty", L"ViewFeedback&amp;userid=&amp;ftab=x", [](AuctionItem&) {}},
+        ClassicCase{"SellerNotClosed", L"ViewFeedback&amp;userid=brass", [](AuctionItem&) {}},
+        // The high bidder's row links to the bidder's own feedback: never the seller.
+        ClassicCase{"SellerAfterBidderRow", BidderRow + SellerLink,
+                    [](AuctionItem& i) { i.Seller = L"seller"; }},
+        ClassicCase{"SellerBeforeBidderRow", SellerLink + BidderRow,
+                    [](AuctionItem& i) { i.Seller = L"seller"; }},
+        ClassicCase{"OnlyTheBidderRow", BidderRow, [](AuctionItem&) {}}));
 
 TEST(ParseDetailsClassic, InvalidItemPageIsRejectedUntouched) {
     const std::wstring page = L"<h1>INVALID Item</h1>" + Bid + L"US $5.00</b>Reserve met";

@@ -98,8 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [](AuctionItem& i) { i.PayPalRequired = 1; }},
         CurrentCase{"Quantity", Quantity + L"3 available", [](AuctionItem& i) { i.Quantity = 3; }},
         CurrentCase{"QuantityZero", Quantity + L"0 available", [](AuctionItem&) {}},
+        CurrentCase{"QuantityAfterNoBreakSpace", Quantity + L"\u00a03 available",
+                    [](AuctionItem& i) { i.Quantity = 3; }},
         CurrentCase{"ShippingCost", ShippingCost + L"&#163;4.99</span>",
                     [](AuctionItem& i) { i.Shipping = 4.99; }},
+        CurrentCase{"ShippingCostSaysFree", ShippingCost + L"Free</span>",
+                    [](AuctionItem& i) { i.Shipping = 0; }},
+        // A text without an amount that does not say free is no cost, not free shipping.
+        CurrentCase{"ShippingCostWithoutAmount", ShippingCost + L"Calculate</span>",
+                    [](AuctionItem&) {}},
         CurrentCase{"FreeShippingUpperCase",
                     L"<td class=\"vi-is-clr\"><span class=\"vi-is-tese\">FREE</span>",
                     [](AuctionItem& i) { i.Shipping = 0; }},
@@ -107,7 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                     L"<td class=\"vi-is-clr\"><span class=\"vi-is-tese\">free shipping</span>",
                     [](AuctionItem& i) { i.Shipping = 0; }},
         CurrentCase{"Seller", L"?ReportItem&amp;seller=Brass%40Lamps&amp;x=1",
-                    [](AuctionItem& i) { i.Seller = L"Brass@Lamps"; }}));
+                    [](AuctionItem& i) { i.Seller = L"Brass@Lamps"; }},
+        // A link that ends the id with its closing quotation mark.
+        CurrentCase{"SellerClosedByQuote", L"<a href=\"x?seller=larrys_records\">x</a>&amp;",
+                    [](AuctionItem& i) { i.Seller = L"larrys_records"; }},
+        CurrentCase{"SellerEscapes", L"<a href=\"x?seller=ciao*bella%21\">",
+                    [](AuctionItem& i) { i.Seller = L"ciao*bella!"; }},
+        CurrentCase{"SellerEmpty", L"<a href=\"x?seller=\">", [](AuctionItem&) {}}));
 
 TEST(ParseDetailsCurrent, RemovedItemPageIsRejectedUntouched) {
     const std::wstring page =

@@ -26,11 +26,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CleanPageTest,
                                          CleanCase{L"\r\n\t\n\r\n", L""}, CleanCase{L"", L""}));
 
 // Pages that the two readers judge differently show which reader ran: only the classic one
-// rejects "invalid item", only the current one rejects a removed item.
+// rejects "invalid item", only the current one rejects a removed item. The layout decides on
+// every site, the United States one included.
 struct LayoutCase {
     const char* name;
     std::wstring page;
-    bool unitedStatesSite;
     bool accepted;
 };
 
@@ -46,7 +46,7 @@ TEST_P(ReadItemDetailsTest, ChoosesTheReaderByLayout) {
     CleanPage(page);
     const std::wstring lowered = LowerAscii(page);
     AuctionItem item;
-    EXPECT_EQ(ReadItemDetails(LoweredPage(page, lowered), c.unitedStatesSite, item), c.accepted);
+    EXPECT_EQ(ReadItemDetails(LoweredPage(page, lowered), item), c.accepted);
 }
 
 const std::wstring CurrentInvalid = L"<div id=\"v4-1\">invalid item</div>";
@@ -55,18 +55,17 @@ const std::wstring CurrentRemoved =
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadItemDetailsTest,
-    testing::Values(LayoutCase{"UnitedStatesAlwaysClassic", CurrentInvalid, true, false},
-                    LayoutCase{"UnitedStatesIgnoresRemoved", CurrentRemoved, true, true},
-                    LayoutCase{"OtherSiteCurrentLayout", CurrentInvalid, false, true},
-                    LayoutCase{"OtherSiteCurrentRejectsRemoved", CurrentRemoved, false, false},
-                    LayoutCase{"MarkerInCapitals", L"<DIV ID=\"V4-1\">invalid item</DIV>", false,
-                               true},
-                    LayoutCase{"OtherSiteClassicLayout", L"<div>invalid item</div>", false, false},
+    testing::Values(LayoutCase{"CurrentLayout", CurrentInvalid, true},
+                    LayoutCase{"CurrentRejectsRemoved", CurrentRemoved, false},
+                    LayoutCase{"MarkerInCapitals", L"<DIV ID=\"V4-1\">invalid item</DIV>", true},
+                    LayoutCase{"ClassicLayout", L"<div>invalid item</div>", false},
+                    LayoutCase{"ClassicIgnoresRemoved",
+                               L"<div>has been removed or is no longer available</div>", true},
                     LayoutCase{"MarkerSplitByLineBreak", L"<div id=\"v4\r\n-1\">invalid item</div>",
-                               false, true},
-                    LayoutCase{"EmptyPage", L"", false, false},
-                    LayoutCase{"OnlyLineBreaksAndTabs", L"\r\n\t\n", true, false},
-                    LayoutCase{"LoneCarriageReturn", L"\r", true, true}));
+                               true},
+                    LayoutCase{"EmptyPage", L"", false},
+                    LayoutCase{"OnlyLineBreaksAndTabs", L"\r\n\t\n", false},
+                    LayoutCase{"LoneCarriageReturn", L"\r", true}));
 
 }  // namespace
 }  // namespace gavelon

@@ -26,23 +26,27 @@ TEST_P(SplitPriceTest, SplitsCurrencyAndAmount) {
     EXPECT_DOUBLE_EQ(ReadDecimal(amount), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SplitPriceTest,
-                         testing::Values(PriceCase{L"US $1,234.56", L"US $", L"1234.56", 1234.56},
-                                         PriceCase{L"EUR 1.234,56", L"EUR", L"1234.56", 1234.56},
-                                         PriceCase{L"12,50 EUR", L"EUR", L"12.50", 12.5},
-                                         PriceCase{L"&#163;7.99", L"GBP", L"7.99", 7.99},
-                                         PriceCase{L"S$15.00", L"SGD", L"15.00", 15},
-                                         PriceCase{L"99,00 z\u0142", L"PLN", L"99.00", 99},
-                                         PriceCase{L"rs. 450.00", L"RS.", L"450.00", 450},
-                                         // A grouping comma with no decimals: a comma counts as the
-                                         // decimal mark only when it is third from the end.
-                                         PriceCase{L"EUR 1,234", L"EUR", L"1234", 1234},
-                                         PriceCase{L"EUR 5,5", L"EUR", L"55", 55},
-                                         PriceCase{L"  AU $ 3.10\u3000", L"AU $", L"3.10", 3.1},
-                                         PriceCase{L"Free", L"", L"Free", 0},
-                                         PriceCase{L"12.50", L"", L"12.50", 12.5},
-                                         PriceCase{L"7", L"", L"7", 7},
-                                         PriceCase{L"", L"", L"", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitPriceTest,
+    testing::Values(PriceCase{L"US $1,234.56", L"US $", L"1234.56", 1234.56},
+                    PriceCase{L"EUR 1.234,56", L"EUR", L"1234.56", 1234.56},
+                    PriceCase{L"12,50 EUR", L"EUR", L"12.50", 12.5},
+                    PriceCase{L"&#163;7.99", L"GBP", L"7.99", 7.99},
+                    PriceCase{L"S$15.00", L"SGD", L"15.00", 15},
+                    // "S$" inside "US$" is no Singapore dollar.
+                    PriceCase{L"US$12.00", L"US$", L"12.00", 12},
+                    // No-break spaces around currency and amount.
+                    PriceCase{L"EUR\u00a012,50\u00a0", L"EUR", L"12.50", 12.5},
+                    PriceCase{L"\u00a01.234,56\u00a0EUR", L"EUR", L"1234.56", 1234.56},
+                    PriceCase{L"99,00 z\u0142", L"PLN", L"99.00", 99},
+                    PriceCase{L"rs. 450.00", L"RS.", L"450.00", 450},
+                    // A grouping comma with no decimals: a comma counts as the
+                    // decimal mark only when it is third from the end.
+                    PriceCase{L"EUR 1,234", L"EUR", L"1234", 1234},
+                    PriceCase{L"EUR 5,5", L"EUR", L"55", 55},
+                    PriceCase{L"  AU $ 3.10\u3000", L"AU $", L"3.10", 3.1},
+                    PriceCase{L"Free", L"", L"Free", 0}, PriceCase{L"12.50", L"", L"12.50", 12.5},
+                    PriceCase{L"7", L"", L"7", 7}, PriceCase{L"", L"", L"", 0}));
 
 }  // namespace
 }  // namespace gavelon

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <ctime>
+#include <string>
 
 #include "TimeZone.h"
 #include "base/SiteTable.h"
@@ -17,7 +17,7 @@ constexpr std::size_t Austria = 2;
 constexpr std::size_t Germany = 7;
 
 constexpr int Untouched = -5;
-constexpr int Now = INT_MIN;  // expected TimeInSeconds: the current time, less the hour offset
+constexpr std::wstring_view OldEnd = L"old end";
 
 struct TitleCase {
     const char* name;
@@ -52,22 +52,15 @@ TEST_P(ParseTitleTest, SetsNameAndEndTime) {
     item.TimeInSeconds = Untouched;
 
     const TitleMarkers markers = TitleMarkersOf(SiteTable[c.site]);
-    const std::int64_t before = std::time(nullptr);
-    if (useLoweredPage) {
-        EXPECT_TRUE(ParseTitleAndEndTime(c.computeTime, markers, LoweredPage(page, lowered), item));
-    } else {
-        EXPECT_TRUE(ParseTitleAndEndTime(c.computeTime, markers, page, item));
-    }
+    const bool endTimeTaken =
+        useLoweredPage
+            ? ParseTitleAndEndTime(c.computeTime, markers, LoweredPage(page, lowered), item)
+            : ParseTitleAndEndTime(c.computeTime, markers, page, item);
 
     EXPECT_EQ(item.ItemName, c.itemName);
     EXPECT_EQ(item.AuctionEndTime, c.endTime);
-    if (c.timeInSeconds == Now) {
-        const std::int64_t offset = c.site == UnitedStatesSite ? 0 : 8 * 3600;
-        EXPECT_GE(item.TimeInSeconds, before - offset);
-        EXPECT_LE(item.TimeInSeconds, std::time(nullptr) - offset);
-    } else {
-        EXPECT_EQ(item.TimeInSeconds, c.timeInSeconds);
-    }
+    EXPECT_EQ(item.TimeInSeconds, c.timeInSeconds);
+    EXPECT_EQ(endTimeTaken, c.endTime != OldEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,8 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
             TitleCase{"UnitedStatesWithoutTime", UnitedStatesSite, false,
                       L"Brass Lamp - eBay (item 123 end time Dec-14-08 13:45:00 PST)",
                       L"Brass Lamp", L"Dec-14-08 13:45:00 PST", Untouched},
+            // An end time that does not read leaves the one the item had.
             TitleCase{"UnitedStatesUnreadableTime", UnitedStatesSite, true,
-                      L"Brass Lamp - eBay (item 123 end time soon)", L"Brass Lamp", L"soon", Now},
+                      L"Brass Lamp - eBay (item 123 end time soon)", L"Brass Lamp", L"old end",
+                      Untouched},
+            // The name may itself say "end time": the end time follows the name.
+            TitleCase{"UnitedStatesNameSaysEndTime", UnitedStatesSite, true,
+                      L"Lamp end time guide - eBay (item 123 end time Dec-14-08 13:45:00 PST)",
+                      L"Lamp end time guide", L"Dec-14-08 13:45:00 PST", 1229291100},
+            TitleCase{"UnitedStatesShortFormNameSaysEndTime", UnitedStatesSite, true,
+                      L"Lamp end time guide (item 123 end time Dec-14-08 13:45:00 PST)",
+                      L"Lamp end time guide", L"Dec-14-08 13:45:00 PST", 1229291100},
             // 32 bits of seconds end in January 2038; later times keep the largest value.
             TitleCase{"UnitedStatesAfter2038", UnitedStatesSite, true,
                       L"Brass Lamp - eBay (item 123 end time Dec-14-40 13:45:00 PST)",
@@ -114,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
             TitleCase{"UnitedKingdomEmptyEndTime", UnitedKingdomSite, true,
                       L"Brass Lamp on eBay, (end time)", L"Brass Lamp", L"old end", Untouched},
             TitleCase{"UnitedKingdomUnreadableTime", UnitedKingdomSite, true,
-                      L"Brass Lamp on eBay, (end time soon)", L"Brass Lamp", L"soon", Now},
+                      L"Brass Lamp on eBay, (end time soon)", L"Brass Lamp", L"old end", Untouched},
+            // Without computing, the text is taken as it stands (other sites' dates are not
+            // in the English pattern).
+            TitleCase{"UnitedKingdomUnreadableTimeNotComputed", UnitedKingdomSite, false,
+                      L"Brass Lamp on eBay, (end time soon)", L"Brass Lamp", L"soon", Untouched},
             TitleCase{"UnitedKingdomMarkersMissing", UnitedKingdomSite, true, L"Brass Lamp",
                       L"old name", L"old end", Untouched},
             TitleCase{"Germany", Germany, false,
@@ -126,13 +132,71 @@ INSTANTIATE_TEST_SUITE_P(
                       L"Messinglampe", L"14.12.08 22:45:00", Untouched}),
         testing::Bool()));
 
+// One title of each of the fifteen sites, read as the second title pass reads it.
+struct SiteTitleCase {
+    std::size_t site;
+    std::wstring title;
+    std::wstring itemName;
+    std::wstring endTime;
+};
+
+class EverySiteTitleTest : public testing::TestWithParam<SiteTitleCase> {};
+
+TEST_P(EverySiteTitleTest, TakesNameAndEndTimeText) {
+    const SiteTitleCase& c = GetParam();
+    AuctionItem item;
+    EXPECT_TRUE(ParseTitleAndEndTime(false, TitleMarkersOf(SiteTable[c.site]),
+                                     L"<html><title>" + c.title + L"</title>", item));
+    EXPECT_EQ(item.ItemName, c.itemName);
+    EXPECT_EQ(item.AuctionEndTime, c.endTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sites, EverySiteTitleTest,
+    testing::Values(
+        SiteTitleCase{0, L"Brass Lamp - eBay (item 1 end time Dec-14-08 13:45:00 PST)",
+                      L"Brass Lamp", L"Dec-14-08 13:45:00 PST"},
+        SiteTitleCase{1, L"Brass Lamp - eBay (End time 15-Dec-08 08:45:00 AEDT)", L"Brass Lamp",
+                      L"15-Dec-08 08:45:00 AEDT"},
+        SiteTitleCase{2,
+                      L"eBay \u00d6sterreich: Messinglampe (Artikel 1 endet 14.12.08 22:45:00 MEZ)",
+                      L"Messinglampe", L"14.12.08 22:45:00 MEZ"},
+        SiteTitleCase{3, L"eBay.be: Koperen lamp (object 1 eindtijd 14-dec-08 22:45:00 CET)",
+                      L"Koperen lamp", L"14-dec-08 22:45:00 CET"},
+        SiteTitleCase{4, L"eBay.be: Lampe en laiton (objet 1 fin: 14-d\u00e9c.-08 22:45:00 CET)",
+                      L"Lampe en laiton", L"14-d\u00e9c.-08 22:45:00 CET"},
+        SiteTitleCase{5, L"Brass Lamp - (eBay.ca item 1 end time 14-Dec-08 16:45:00 EST)",
+                      L"Brass Lamp", L"14-Dec-08 16:45:00 EST"},
+        SiteTitleCase{6, L"Lampe en laiton en vente sur eBay.fr (fin le 14-d\u00e9c.-08 22:45:00)",
+                      L"Lampe en laiton", L"14-d\u00e9c.-08 22:45:00"},
+        SiteTitleCase{7, L"Messinglampe bei eBay.de: Lampen (Endet 14.12.08 22:45:00 MEZ)",
+                      L"Messinglampe", L"14.12.08 22:45:00 MEZ"},
+        SiteTitleCase{8, L"eBay India: Brass Lamp (item 1 end time 15-Dec-08 03:15:00 IST)",
+                      L"Brass Lamp", L"15-Dec-08 03:15:00 IST"},
+        SiteTitleCase{9, L"eBay.ie: Brass Lamp (item 1 end time 14-Dec-08 21:45:00 GMT)",
+                      L"Brass Lamp", L"14-Dec-08 21:45:00 GMT"},
+        SiteTitleCase{10, L"Koperen lamp - eBay (eindtijd 14-dec-08 22:45:00 CET)", L"Koperen lamp",
+                      L"14-dec-08 22:45:00 CET"},
+        SiteTitleCase{11, L"eBay.com.sg: Brass Lamp (item 1 end time 15-Dec-08 05:45:00 SGT)",
+                      L"Brass Lamp", L"15-Dec-08 05:45:00 SGT"},
+        SiteTitleCase{12, L"L\u00e1mpara en venta en eBay.es (finaliza el 14-dic-08 22:45:00 CET)",
+                      L"L\u00e1mpara", L"14-dic-08 22:45:00 CET"},
+        SiteTitleCase{13, L"Messinglampe - eBay.ch (endet 14.12.08 22:45:00 MEZ)", L"Messinglampe",
+                      L"14.12.08 22:45:00 MEZ"},
+        SiteTitleCase{14, L"Brass Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)", L"Brass Lamp",
+                      L"14-Dec-08 21:45:00 GMT"}),
+    [](const auto& info) {
+        return std::string(SiteTable[info.param.site].SiteCode.begin(),
+                           SiteTable[info.param.site].SiteCode.end());
+    });
+
 TEST(ParseTitle, PageWithoutTitleChangesNothing) {
     AuctionItem item;
     item.ItemName = L"kept";
     const AuctionItem before = item;
-    EXPECT_TRUE(ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[UnitedKingdomSite]),
-                                     L"<html>Brass Lamp on eBay, (end time 14-Dec-08)</html>",
-                                     item));
+    EXPECT_FALSE(ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[UnitedKingdomSite]),
+                                      L"<html>Brass Lamp on eBay, (end time 14-Dec-08)</html>",
+                                      item));
     EXPECT_EQ(item, before);
 }
 

@@ -90,17 +90,18 @@ TEST_F(SampleEbayWindowTest, AddedItemShowsItsPageAndSurvivesARestart) {
 
 TEST_F(SampleEbayWindowTest, AmountsSortByValueWithNotAvailableLast) {
     auto window = Open(m_proxy.StartTime());
-    for (const char* number : {"200000000003", "200000000001", "200000000002"}) {
+    for (const char* number : {"200000000004", "200000000003", "200000000001", "200000000002"}) {
         Add(*window, number);
     }
     WatchListGrid& grid = window->Window().Panel().Grid();
     QTest::mouseClick(grid.Header().viewport(), Qt::LeftButton, {},
                       QPoint(grid.Header().sectionViewportPosition(BidColumn) + 5, 5));
-    // By text it would be "N/A", "US $250.00", "US $45.50".
+    // By text it would be "N/A", "US $120.00", "US $250.00", "US $45.50".
     EXPECT_EQ(Cell(*window, 1, BidColumn), L"US $45.50");
-    EXPECT_EQ(Cell(*window, 2, BidColumn), L"US $250.00");
-    // The United States page of this current-layout item shows no bid the reader knows.
-    EXPECT_EQ(Cell(*window, 3, BidColumn), L"N/A");
+    EXPECT_EQ(Cell(*window, 2, BidColumn), L"US $120.00");
+    EXPECT_EQ(Cell(*window, 3, BidColumn), L"US $250.00");
+    // A fixed-price listing shows no bid.
+    EXPECT_EQ(Cell(*window, 4, BidColumn), L"N/A");
 }
 
 TEST_F(SampleEbayWindowTest, EndingItemRaisesOneAlertForTheSiteChosenThen) {

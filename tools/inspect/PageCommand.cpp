@@ -48,15 +48,20 @@ int RunPage(const CommandWords& words) {
 
     AuctionItem item;
     item.eBayItemNumber = FromUtf8(arguments.Option("item").value_or(""));
-    const bool accepted = ReadItemDetails(cleaned, unitedStates, item);
+    const bool accepted = ReadItemDetails(cleaned, item);
     if (accepted) {
         const std::size_t firstSite = unitedStates ? UnitedStatesSite : UnitedKingdomSite;
-        ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[firstSite]), cleaned, item);
+        const bool endTimeRead =
+            ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[firstSite]), cleaned, item);
         const TitleMarkers selected = TitleMarkersOf(SiteTable[site]);
         if (englishSite) {
             ParseTitleAndEndTime(false, selected, cleaned, item);
         } else {
             ParseTitleAndEndTime(false, selected, sitePage, item);
+        }
+        // As a refresh does: without a readable end time the item keeps the one it had (none).
+        if (!endTimeRead) {
+            item.AuctionEndTime.clear();
         }
     }
 

@@ -255,5 +255,23 @@ TEST(WatchListAlert, ANewNoticePeriodAppliesAtTheNextTick) {
     EXPECT_EQ(h.Alerts.Raised.size(), 1u);
 }
 
+// Until the clock has asked eBay, its time is only the computer's: an alert decided on it
+// could be hours off, and would use up the row's one alert.
+TEST(WatchListAlert, NoneBeforeTheClocksFirstSynchronisationThenAsUsual) {
+    WatchListHarness h;
+    h.ClockSettled = false;
+    h.Watch(L"111", 299);
+    h.Start();
+    h.Ticks(3);
+    EXPECT_TRUE(h.Alerts.Raised.empty());
+    EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"04m 59s");
+
+    h.ClockSettled = true;
+    h.Ticks(1);
+    EXPECT_EQ(h.Alerts.Raised.size(), 1u);
+    h.Ticks(5);
+    EXPECT_EQ(h.Alerts.Raised.size(), 1u);
+}
+
 }  // namespace
 }  // namespace gavelon

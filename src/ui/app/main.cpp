@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDBusConnection>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "net/AuthenticationPrompt.h"
 #include "net/TransferAbandon.h"
 #include "store/DatabaseStartup.h"
+#include "ui/AppIdentity.h"
 #include "ui/DialogAuthenticationPrompt.h"
 #include "ui/SingleInstance.h"
 #include "ui/WatchListWindow.h"
@@ -59,6 +61,11 @@ int main(int argc, char* argv[]) {
     };
     sources.StartClockSync = [&clock] { clock.StartSync(); };
     sources.ClockSettled = [&clock] { return clock.Synchronised(); };
+    // How many pages are read at once (1 to 8), for users who want to be gentler with eBay.
+    sources.DownloadsAtOnce =
+        QSettings(gavelon::SettingsOrganization, gavelon::SettingsApplication)
+            .value(QStringLiteral("DownloadsAtOnce"), gavelon::DefaultDownloadsAtOnce)
+            .toInt();
     sources.NotificationBus = QDBusConnection::sessionBus();
 
     auto window = std::make_unique<gavelon::WatchListWindow>(std::move(sources));

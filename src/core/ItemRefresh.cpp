@@ -1,7 +1,7 @@
 #include "core/ItemRefresh.h"
 
-#include "core/BackgroundFetch.h"
 #include "base/PageUrls.h"
+#include "core/BackgroundFetch.h"
 #include "net/HttpAgent.h"
 #include "parse/ItemPage.h"
 #include "parse/Text.h"
@@ -52,6 +52,11 @@ bool RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefi
     const LoweredPage englishPage(page, lowered);
     if (!ReadItemDetails(englishPage, unitedStates, item)) {
         return false;
+    }
+    // Today's pages give the name and an exact end time themselves, in every site's language:
+    // neither the title passes nor the site's own page can add to them.
+    if (ChooseLayout(englishPage, unitedStates) == PageLayout::Today) {
+        return true;
     }
     ParseTitleAndEndTime(true, TitleMarkersOf(firstSite), englishPage, item);
 

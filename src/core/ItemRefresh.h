@@ -9,7 +9,8 @@ namespace gavelon {
 
 // Reads the item's facts from its English page (the United States site's when that site is
 // selected, else the United Kingdom site's) and, for the thirteen other sites, its name and
-// end time again from the selected site's own page. `item` needs eBayItemNumber; its members
+// end time again from the selected site's own page; a page in today's layout gives all of
+// them itself. `item` needs eBayItemNumber; its members
 // change only through the page readers. True when the first page was downloaded and its
 // detail reader accepted it. A first page that is empty after removing line breaks and tabs,
 // that does not hold the item number, or that came with an HTTP error status (400 and above),

@@ -1,0 +1,98 @@
+// The real pages of today's layout read through the refresh itself, served by the sample eBay.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "SampleEbayProxy.h"
+#include "base/SiteTable.h"
+#include "base/TimeFooting.h"
+#include "core/ItemRefresh.h"
+#include "parse/HourOffset.h"
+
+namespace gavelon {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr std::size_t Germany = 7;
+
+std::string FixtureBytes(const std::string& name) {
+    std::ifstream file(std::string(GAVELON_FIXTURE_DIR) + "/" + name, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("missing fixture " + name);
+    }
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string ItemTarget(const std::string& number) {
+    return "/ws/eBayISAPI.dll?ViewItem&item=" + number + "&rd=1";
+}
+
+class TodayRefreshTest : public ::testing::Test {
+protected:
+    void SetUp() override { HourOffset = 8; }
+
+    // A stored name and end time that only a title pass could write over.
+    AuctionItem RefreshFrom(const std::string& host, const std::string& file,
+                            const std::string& number, std::size_t site) {
+        proxy.Pages().SetPage(host, ItemTarget(number), {.body = FixtureBytes(file)});
+        AuctionItem item;
+        item.eBayItemNumber = std::wstring(number.begin(), number.end());
+        item.ItemName = L"Stored";
+        item.AuctionEndTime = L"Stored end";
+        EXPECT_TRUE(RefreshItem(item, SiteTable[site], false));
+        return item;
+    }
+
+    SampleEbayProxy proxy;
+};
+
+TEST_F(TodayRefreshTest, UnitedStatesPageGivesEveryFactOfItsTable) {
+    const AuctionItem item = RefreshFrom("cgi.ebay.com", "us-2025-fixed-price-226771798286.html",
+                                         "226771798286", UnitedStatesSite);
+    EXPECT_EQ(item.ItemName, L"NVIDIA GeForce RTX 5090 FE Founders Edition");
+    EXPECT_EQ(item.BuyItNowPrice, 3500);
+    EXPECT_EQ(item.CurrencyUnit, L"EUR");
+    EXPECT_EQ(item.CurrentBid, -1);
+    EXPECT_EQ(item.NumberOfBids, -1);
+    EXPECT_EQ(item.Shipping, 150);
+    EXPECT_EQ(item.Seller, L"salomon0651");
+    EXPECT_EQ(item.SellerReputation, L"113 | 100%");
+    // The page shows no end time: the title's "| eBay" must not make one up either.
+    EXPECT_EQ(item.AuctionEndTime, L"Stored end");
+}
+
+// For Germany the first page comes from the United Kingdom site and is the only download: its
+// name and exact end time stand.
+TEST_F(TodayRefreshTest, GermanSiteNeedsNoSecondPage) {
+    const AuctionItem item = RefreshFrom(
+        "cgi.ebay.co.uk", "de-2026-fixed-price-offer-198187151691.html", "198187151691", Germany);
+    EXPECT_THAT(proxy.Requests(), ElementsAre("cgi.ebay.co.uk" + ItemTarget("198187151691")));
+    EXPECT_EQ(item.ItemName, L"LEGO 4 Juniors: Gro\u00dfes Piratenschiff (7075)");
+    EXPECT_EQ(item.AuctionEndTime, L"Apr-14-26 06:50:04 PDT");
+    EXPECT_EQ(item.TimeInSeconds, FootingFromUtc(1776174604));
+    EXPECT_EQ(item.BuyItNowPrice, 164);
+    EXPECT_EQ(item.CurrencyUnit, L"EUR");
+    EXPECT_EQ(item.Shipping, 6.19);
+    EXPECT_EQ(item.Seller, L"richiengel");
+    EXPECT_EQ(item.SellerReputation, L"397 | 100%");
+}
+
+TEST_F(TodayRefreshTest, ErrorPageIsAFailedDownload) {
+    proxy.Pages().SetPage("cgi.ebay.co.uk", ItemTarget("110123456789"),
+                          {.body = "<html><head><title>Error Page | eBay</title></head><body>"
+                                   "Reference 110123456789</body></html>"});
+    AuctionItem item;
+    item.eBayItemNumber = L"110123456789";
+    item.ItemName = L"Stored";
+    const AuctionItem stored = item;
+    EXPECT_FALSE(RefreshItem(item, SiteTable[UnitedKingdomSite], false));
+    EXPECT_EQ(item, stored);
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -32,6 +32,8 @@ public:
     bool TooLarge() const { return m_tooLarge; }
     std::string_view Body() const { return m_body; }
     std::string_view ContentEncoding() const { return m_contentEncoding; }
+    // The final response's Date header value; empty when it had none.
+    std::string_view DateHeader() const { return m_date; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<CURL, HandleDeleter> m_handle;
     std::string m_body;
     std::string m_contentEncoding;
+    std::string m_date;
     bool m_tooLarge = false;
     std::chrono::seconds m_receiveTimeout;
     Clock::time_point m_lastActivity;

@@ -18,7 +18,10 @@ constexpr std::chrono::milliseconds WaitSlice{10};
 
 void PageRequestThreadProc(PageRequest& request) {
     try {
-        request.Status = GetPage(request.Url, request.Page, &request.HttpStatus);
+        PageAnswer answer;
+        request.Status = GetPage(request.Url, request.Page, answer);
+        request.HttpStatus = answer.httpStatus;
+        request.DateUtc = answer.dateUtc;
     } catch (const std::bad_alloc&) {
         request.Page.clear();
         request.Status = PageStatus::OutOfMemory;
@@ -26,6 +29,15 @@ void PageRequestThreadProc(PageRequest& request) {
 }
 
 std::wstring FetchPageInBackground(const std::wstring& url, int* httpStatus) {
+    PageAnswer answer;
+    std::wstring page = FetchPageInBackground(url, answer);
+    if (httpStatus != nullptr) {
+        *httpStatus = answer.httpStatus;
+    }
+    return page;
+}
+
+std::wstring FetchPageInBackground(const std::wstring& url, PageAnswer& answer) {
     PageRequest request;
     request.Url = url;
     std::promise<void> finished;
@@ -43,9 +55,8 @@ std::wstring FetchPageInBackground(const std::wstring& url, int* httpStatus) {
     while (done.wait_for(WaitSlice) != std::future_status::ready) {
         PumpMessages();
     }
-    if (httpStatus != nullptr) {
-        *httpStatus = request.HttpStatus;
-    }
+    answer.httpStatus = request.HttpStatus;
+    answer.dateUtc = request.DateUtc;
     return std::move(request.Page);
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/BackgroundFetch.h"
 #include "base/EbayTimePage.h"
 #include "base/SiteTable.h"
 #include "base/TimeFooting.h"
+#include "core/BackgroundFetch.h"
 #include "parse/DateTime.h"
 #include "parse/ExtractBetween.h"
 #include "parse/HourOffset.h"
@@ -29,8 +29,7 @@ std::wstring UnitedStatesLineStart() {
 
 }  // namespace
 
-EbayClock::EbayClock(ClockTicks ticks)
-    : m_now(FootingNow()), m_ticks(ticks) {}
+EbayClock::EbayClock(ClockTicks ticks) : m_now(FootingNow()), m_ticks(ticks) {}
 
 EbayClock::~EbayClock() {
     if (m_syncThread.joinable()) {
@@ -65,21 +64,41 @@ int EbayClock::SyncEbayClock() {
     }
     std::int64_t usTime = GetNow();
     std::int64_t ukTime = usTime + std::int64_t{HourOffset} * 3600;
-    FetchEbayTime(usTime, ukTime);
+    const TimePageReading reading = ReadTimePage(usTime, ukTime);
+    // The official time page is gone from today's eBay; the server's own clock, to the second,
+    // is the next best. It says nothing about the two sites' distance, so HourOffset stays.
+    const bool fromDate = !reading.unitedStatesRead && reading.dateUtc.has_value();
+    if (fromDate) {
+        usTime = FootingFromUtc(*reading.dateUtc);
+    }
     StopTimer();
     {
         const std::lock_guard lock(m_nowMutex);
         m_now = usTime;
     }
     StartTimer();
-    HourOffset = static_cast<int>((ukTime - usTime) / 3600);
+    if (reading.unitedStatesRead) {
+        m_source = ClockSource::TimePage;
+    } else if (fromDate) {
+        m_source = ClockSource::DateHeader;
+    }
+    if (!fromDate) {
+        HourOffset = static_cast<int>((ukTime - usTime) / 3600);
+    }
     m_syncBusy = false;
     return 0;
 }
 
 bool EbayClock::FetchEbayTime(std::int64_t& usTime, std::int64_t& ukTime) {
+    return ReadTimePage(usTime, ukTime).complete;
+}
+
+EbayClock::TimePageReading EbayClock::ReadTimePage(std::int64_t& usTime, std::int64_t& ukTime) {
+    TimePageReading reading;
     try {
-        std::wstring page = FetchPageInBackground(EbayTimePageUrl());
+        PageAnswer answer;
+        std::wstring page = FetchPageInBackground(EbayTimePageUrl(), answer);
+        reading.dateUtc = answer.dateUtc;
         CleanPage(page);
         // A line that is no time (a year 1969 or 3001, a month 13) counts as missing: taking
         // the computer's time for it would set HourOffset to nonsense.
@@ -87,18 +106,20 @@ bool EbayClock::FetchEbayTime(std::int64_t& usTime, std::int64_t& ukTime) {
         std::int64_t read = 0;
         if (ExtractBetween(page, UnitedStatesLineStart(), LineEnd, line) == 0 ||
             !ParseDateTime(line, OfficialTimePattern, MonthNames, read)) {
-            return false;
+            return reading;
         }
         usTime = read;
+        reading.unitedStatesRead = true;
         if (ExtractBetween(page, UnitedKingdomLineStart, LineEnd, line) == 0 ||
             !ParseDateTime(line, OfficialTimePattern, MonthNames, read)) {
-            return false;
+            return reading;
         }
         ukTime = read;
-        return true;
+        reading.complete = true;
     } catch (const std::exception&) {
-        return false;
+        // A download that failed outright gives no time and no Date.
     }
+    return reading;
 }
 
 void EbayClock::StartTimer() {

@@ -33,6 +33,7 @@ struct SampleResponse {
     std::string contentEncoding{};       // "gzip" when the body is compressed
     std::chrono::milliseconds delay{0};  // before the answer starts
     std::string location{};              // the Location header of a redirect
+    std::string date{};                  // the Date header; none when empty
     Transfer transfer = Transfer::Whole;
     std::uint64_t streamedBytes = 0;
 };

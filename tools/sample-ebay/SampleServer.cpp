@@ -93,6 +93,9 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
     if (!answer.location.empty()) {
         response.set_header("Location", answer.location);
     }
+    if (!answer.date.empty()) {
+        response.set_header("Date", answer.date);
+    }
     if (answer.transfer == Transfer::Streamed) {
         response.set_content_provider(answer.streamedBytes, answer.contentType,
                                       [](std::size_t, std::size_t length, httplib::DataSink& sink) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SampleEbayProxy.h"
+#include "SampleItems.h"
 #include "base/SiteTable.h"
 #include "base/TimeFooting.h"
 #include "core/ItemRefresh.h"
@@ -92,6 +93,48 @@ TEST_F(TodayRefreshTest, ErrorPageIsAFailedDownload) {
     const AuctionItem stored = item;
     EXPECT_FALSE(RefreshItem(item, SiteTable[UnitedKingdomSite], false));
     EXPECT_EQ(item, stored);
+}
+
+// The sample eBay's items in today's layout, read as the program reads them.
+TEST_F(TodayRefreshTest, SampleAuctionWithBidsAndBuyItNow) {
+    AuctionItem item;
+    item.eBayItemNumber = L"200000000101";
+    ASSERT_TRUE(RefreshItem(item, SiteTable[Germany], false));
+    EXPECT_THAT(proxy.Requests(), ElementsAre("cgi.ebay.co.uk" + ItemTarget("200000000101")));
+    EXPECT_EQ(item.ItemName, L"Mantel Clock");
+    EXPECT_EQ(item.CurrentBid, 87.5);
+    EXPECT_EQ(item.BuyItNowPrice, 199);
+    EXPECT_EQ(item.CurrencyUnit, L"GBP");
+    EXPECT_EQ(item.NumberOfBids, 6);
+    EXPECT_EQ(item.ReserveMet, 1);
+    EXPECT_EQ(item.Shipping, 12.5);
+    EXPECT_EQ(item.Seller, L"clockwork_hall");
+    EXPECT_EQ(item.SellerReputation, L"2044 | 99.6%");
+    const std::int64_t end =
+        sample::ItemEndTime(*sample::FindSampleItem("200000000101"), proxy.StartTime());
+    EXPECT_EQ(item.TimeInSeconds, FootingFromUtc(end));
+    EXPECT_EQ(item.AuctionEndTime, PacificTimeText(end));
+}
+
+TEST_F(TodayRefreshTest, SampleFixedPriceWithFreeShipping) {
+    AuctionItem item;
+    item.eBayItemNumber = L"200000000102";
+    ASSERT_TRUE(RefreshItem(item, SiteTable[UnitedStatesSite], false));
+    EXPECT_EQ(item.ItemName, L"Wool Blanket");
+    EXPECT_EQ(item.CurrentBid, -1);
+    EXPECT_EQ(item.BuyItNowPrice, 45);
+    EXPECT_EQ(item.CurrencyUnit, L"US $");
+    EXPECT_EQ(item.NumberOfBids, -1);
+    EXPECT_EQ(item.Quantity, 7);
+    EXPECT_EQ(item.Shipping, 0);
+}
+
+TEST_F(TodayRefreshTest, SampleEndedAuction) {
+    AuctionItem item;
+    item.eBayItemNumber = L"200000000103";
+    ASSERT_TRUE(RefreshItem(item, SiteTable[UnitedKingdomSite], false));
+    EXPECT_EQ(item.NumberOfBids, 11);
+    EXPECT_LT(item.TimeInSeconds, FootingNow());
 }
 
 }  // namespace

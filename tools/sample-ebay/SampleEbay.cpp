@@ -9,6 +9,7 @@
 #include "SampleItems.h"
 #include "SiteTitles.h"
 #include "TimePage.h"
+#include "TodayPages.h"
 #include "base/EbayTimePage.h"
 #include "base/PageUrls.h"
 #include "base/SiteTable.h"
@@ -145,7 +146,10 @@ SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& num
     }
     const std::int64_t end = ItemEndTime(*item, m_startTime);
     SampleResponse response;
-    if (site == UnitedStatesSite) {
+    if (item->layout == Layout::Today) {
+        // Today's pages are the same on every site but for the currency.
+        response.body = TodayItemPage(*item, ToUtf8(SiteTable[site].Domain), end);
+    } else if (site == UnitedStatesSite) {
         response.body = EnglishItemPage(*item, UnitedStatesTitle(*item, end), true);
     } else if (site == UnitedKingdomSite) {
         response.body = EnglishItemPage(*item, UnitedKingdomTitle(*item, end), false);

@@ -52,6 +52,11 @@ std::string_view Describe(const SampleItem& item) {
         case Serving::Normal:
             break;
     }
+    if (item.layout == Layout::Today) {
+        return item.endsAfter < 0   ? "today's layout, ended auction"
+               : item.bidCents >= 0 ? "today's layout, auction with bids and Buy It Now"
+                                    : "today's layout, fixed price with free shipping";
+    }
     if (item.endsIn2037) {
         return "ends in 2037";
     }

@@ -9,9 +9,12 @@
 
 #include "SampleEbayProxy.h"
 #include "SampleItems.h"
+#include "SampleServer.h"
+#include "TestCertificates.h"
 #include "base/SiteTable.h"
 #include "base/TimeFooting.h"
 #include "core/ItemRefresh.h"
+#include "net/HttpAgent.h"
 #include "parse/HourOffset.h"
 
 namespace gavelon {
@@ -135,6 +138,29 @@ TEST_F(TodayRefreshTest, SampleEndedAuction) {
     ASSERT_TRUE(RefreshItem(item, SiteTable[UnitedKingdomSite], false));
     EXPECT_EQ(item.NumberOfBids, 11);
     EXPECT_LT(item.TimeInSeconds, FootingNow());
+}
+
+// As on eBay today, the old address redirects to the item's https page; the download follows it
+// and trusts the sample's test authority only because this test says so.
+TEST_F(TodayRefreshTest, FollowsTheRedirectToTheHttpsItemPage) {
+    const sample::TestCertificates certificates({"www.ebay.co.uk.localhost"});
+    sample::SampleServer httpsServer(proxy.Pages(), certificates);
+    const int httpsPort = httpsServer.Start();
+    ASSERT_GT(httpsPort, 0);
+    proxy.Pages().RedirectTodayItemsToHttps(httpsPort);
+    SetTrustedCaFileForTesting(certificates.CaFile());
+    // The https page is reached directly, never through a proxy the machine may name.
+    setenv("no_proxy", "localhost", 1);
+
+    AuctionItem item;
+    item.eBayItemNumber = L"200000000101";
+    const bool read = RefreshItem(item, SiteTable[UnitedKingdomSite], false);
+    unsetenv("no_proxy");
+    SetTrustedCaFileForTesting("");
+    httpsServer.Stop();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(item.ItemName, L"Mantel Clock");
+    EXPECT_EQ(item.CurrentBid, 87.5);
 }
 
 }  // namespace

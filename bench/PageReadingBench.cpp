@@ -1,13 +1,18 @@
 // Reading a 1 MiB item page completely (lowering, detail reader, both title passes, as the
 // item refresh does) against one lower-casing pass over the same page. Goal: at most 8 times.
+// Today's layout is measured on a real page of about 800 KB, read as the refresh reads it
+// (lowering, layout choice, today's reader, no title passes).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "base/SiteTable.h"
+#include "base/Utf8.h"
 #include "parse/ItemPage.h"
 #include "parse/Text.h"
 #include "parse/Title.h"
@@ -69,6 +74,7 @@ std::wstring BuildPage(const std::wstring& title, const std::vector<std::wstring
 struct Layout {
     std::wstring page;
     std::size_t site;
+    bool today = false;
 };
 
 const Layout& ClassicLayout() {
@@ -83,6 +89,19 @@ const Layout& CurrentLayout() {
     static const Layout layout{
         BuildPage(L"Brass Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)", CurrentMarkers),
         UnitedKingdomSite};
+    return layout;
+}
+
+const Layout& TodayLayout() {
+    static const Layout layout = [] {
+        std::ifstream file(
+            std::string(GAVELON_FIXTURE_DIR) + "/de-2026-fixed-price-offer-198187151691.html",
+            std::ios::binary);
+        Layout today{FromUtf8(std::string(std::istreambuf_iterator<char>(file), {})),
+                     UnitedKingdomSite, true};
+        CleanPage(today.page);
+        return today;
+    }();
     return layout;
 }
 
@@ -103,9 +122,13 @@ void ReadPage(benchmark::State& state, const Layout& (*layout)()) {
         AuctionItem item;
         item.eBayItemNumber = L"110123456789";
         const bool accepted = ReadItemDetails(page, item);
-        ParseTitleAndEndTime(true, markers, page, item);
-        ParseTitleAndEndTime(false, markers, page, item);
-        if (!accepted || item.Quantity != 3 || item.Seller.empty() || item.ItemName.empty()) {
+        if (ChooseLayout(page) != PageLayout::Today) {
+            ParseTitleAndEndTime(true, markers, page, item);
+            ParseTitleAndEndTime(false, markers, page, item);
+        }
+        const int quantity = l.today ? 1 : 3;
+        if (!accepted || item.Quantity != quantity || item.Seller.empty() ||
+            item.ItemName.empty()) {
             state.SkipWithError("the page was not read completely");
             break;
         }
@@ -117,6 +140,8 @@ BENCHMARK_CAPTURE(LowerCase, Classic, ClassicLayout)->Unit(benchmark::kMicroseco
 BENCHMARK_CAPTURE(ReadPage, Classic, ClassicLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LowerCase, Current, CurrentLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadPage, Current, CurrentLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LowerCase, Today, TodayLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadPage, Today, TodayLayout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -124,7 +149,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* layout : {"Classic", "Current"}) {
+    for (const char* layout : {"Classic", "Current", "Today"}) {
         const auto lower = reporter.times.find(std::string("LowerCase/") + layout);
         const auto read = reporter.times.find(std::string("ReadPage/") + layout);
         if (lower != reporter.times.end() && read != reporter.times.end()) {

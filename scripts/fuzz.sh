@@ -10,7 +10,7 @@ seconds=${1:-60}
 out=build-fuzz
 fixtures=tests/fixtures
 targets=(fuzz_date_time fuzz_split_price fuzz_title fuzz_details_classic fuzz_details_current
-         fuzz_item_page fuzz_decode_body)
+         fuzz_details_today fuzz_item_page fuzz_decode_body fuzz_http_date)
 
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGAVELON_FUZZ=ON -DGAVELON_WERROR=ON -DGAVELON_BUILD_BENCH=OFF >/dev/null
@@ -27,7 +27,7 @@ seed() {
 rm -rf "$out/seeds"
 for page in "$fixtures"/*.html; do
     name=$(basename "$page" .html)
-    for target in fuzz_details_classic fuzz_details_current; do
+    for target in fuzz_details_classic fuzz_details_current fuzz_details_today; do
         seed "$target" "$name" <"$page"
     done
     seed fuzz_item_page "$name" <"$page"
@@ -48,6 +48,10 @@ for page in "$fixtures"/*.html; do
                 seed fuzz_split_price "$name-$(printf '%s' "$price" | md5sum | cut -c1-8)"
         done
 done
+# The three forms of an HTTP Date header.
+printf 'Tue, 14 Apr 2026 13:50:04 GMT' | seed fuzz_http_date imf-fixdate
+printf 'Tuesday, 14-Apr-26 13:50:04 GMT' | seed fuzz_http_date rfc850
+printf 'Tue Apr 14 13:50:04 2026' | seed fuzz_http_date asctime
 # The official-time line of the eBay time page, which has no fixture page.
 printf 'Sunday, 14 Dec, 2008 13:45:00 PST' | seed fuzz_date_time time-page '\002'
 # A pattern of the input's own ("HH p", ended by a backslash and one more byte; last byte 3):

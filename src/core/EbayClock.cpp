@@ -64,17 +64,24 @@ int EbayClock::SyncEbayClock() {
     if (m_syncBusy.exchange(true)) {
         return 0;
     }
-    // The clock goes on counting while the page downloads; it changes only with what the page
-    // tells, so a failed attempt never sets it back by the time the attempt took.
+    // The clock goes on counting while the page downloads; it changes only with what the
+    // answer tells, so a failed attempt never sets it back by the time the attempt took.
     constexpr std::int64_t NotRead = -1;
     std::int64_t usTime = NotRead;
     std::int64_t ukTime = NotRead;
-    FetchEbayTime(usTime, ukTime);
-    if (usTime != NotRead) {
+    const TimePageReading reading = ReadTimePage(usTime, ukTime);
+    if (reading.unitedStatesRead) {
         const std::lock_guard lock(m_nowMutex);
         m_now = usTime;
+        m_source = ClockSource::TimePage;
+    } else if (reading.dateUtc) {
+        // The official time page is gone from today's eBay; the server's own clock, to the
+        // second, is the next best. It says nothing about the two sites' distance.
+        const std::lock_guard lock(m_nowMutex);
+        m_now = FootingFromUtc(*reading.dateUtc);
+        m_source = ClockSource::DateHeader;
     }
-    if (usTime != NotRead && ukTime != NotRead) {
+    if (reading.complete) {
         HourOffset = static_cast<int>((ukTime - usTime) / 3600);
     }
     m_synchronised = true;
@@ -83,9 +90,16 @@ int EbayClock::SyncEbayClock() {
 }
 
 bool EbayClock::FetchEbayTime(std::int64_t& usTime, std::int64_t& ukTime) {
+    return ReadTimePage(usTime, ukTime).complete;
+}
+
+EbayClock::TimePageReading EbayClock::ReadTimePage(std::int64_t& usTime, std::int64_t& ukTime) {
+    TimePageReading reading;
     try {
+        PageAnswer answer;
         std::wstring page;
-        GetPage(EbayTimePageUrl(), page);
+        GetPage(EbayTimePageUrl(), page, answer);
+        reading.dateUtc = answer.dateUtc;
         CleanPage(page);
         // A line that is no time (a year 1969 or 3001, a month 13) counts as missing: taking
         // the computer's time for it would set HourOffset to nonsense.
@@ -93,18 +107,20 @@ bool EbayClock::FetchEbayTime(std::int64_t& usTime, std::int64_t& ukTime) {
         std::int64_t read = 0;
         if (ExtractBetween(page, UnitedStatesLineStart(), LineEnd, line) == 0 ||
             !ParseDateTime(line, OfficialTimePattern, MonthNames, read)) {
-            return false;
+            return reading;
         }
         usTime = read;
+        reading.unitedStatesRead = true;
         if (ExtractBetween(page, UnitedKingdomLineStart, LineEnd, line) == 0 ||
             !ParseDateTime(line, OfficialTimePattern, MonthNames, read)) {
-            return false;
+            return reading;
         }
         ukTime = read;
-        return true;
+        reading.complete = true;
     } catch (const std::exception&) {
-        return false;
+        // A download that failed outright gives no time and no Date.
     }
+    return reading;
 }
 
 void EbayClock::StartTimer() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "core/SecondTicker.h"
@@ -13,6 +14,10 @@ namespace gavelon {
 // Who advances the clock once it runs: its own one-second ticker, or the caller through
 // OnClockTick (tests).
 enum class ClockTicks { Automatic, Manual };
+
+// What set the clock last: nothing yet (the computer's own time), the official time page, or,
+// where that page gives no time, the Date header of eBay's answer to its request.
+enum class ClockSource { Computer, TimePage, DateHeader };
 
 // The running estimate of eBay's United States official time, in seconds since 1970 on the
 // footing of parsed end times: the official wall-clock reading taken as a local-time reading.
@@ -33,8 +38,12 @@ public:
     void StartSync();
 
     // Sets the clock and HourOffset from eBay's official time page, each only when the page
-    // gave it. A call while another one runs returns at once. Returns 0.
+    // gave it. Where the page gives no United States time, the answer's Date header sets the
+    // clock instead and HourOffset stays. A call while another one runs returns at once.
+    // Returns 0.
     int SyncEbayClock();
+
+    ClockSource Source() const { return m_source; }
 
     // Reads the time page's two official times into `usTime` and `ukTime`. False when the page
     // lacks either line or a line does not read as a time; that time and the ones after it keep
@@ -50,6 +59,12 @@ public:
     bool Synchronised() const { return m_synchronised; }
 
 private:
+    struct TimePageReading {
+        bool unitedStatesRead = false;
+        bool complete = false;
+        std::optional<std::int64_t> dateUtc;
+    };
+    TimePageReading ReadTimePage(std::int64_t& usTime, std::int64_t& ukTime);
     void StartTimer();
     void StopTimer();
 
@@ -60,6 +75,7 @@ private:
     std::unique_ptr<SecondTicker> m_ticker;
     std::atomic<bool> m_syncBusy{false};
     std::atomic<bool> m_synchronised{false};
+    std::atomic<ClockSource> m_source{ClockSource::Computer};
     std::thread m_syncThread;
 };
 

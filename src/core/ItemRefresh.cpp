@@ -64,6 +64,11 @@ RefreshOutcome RefreshItem(AuctionItem& item, std::wstring domain, std::wstring 
     if (!ReadItemDetails(englishPage, item)) {
         return RefreshOutcome::NoLongerShown;
     }
+    // Today's pages give the name and an exact end time themselves, in every site's language:
+    // neither the title passes nor the site's own page can add to them.
+    if (ChooseLayout(englishPage) == PageLayout::Today) {
+        return RefreshOutcome::Read;
+    }
     // An end time that does not read keeps the one the item had, also against the second pass,
     // which cannot tell.
     const std::wstring endTimeBefore = item.AuctionEndTime;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "net/HttpDate.h"
 #include "net/HttpUrl.h"
 #include "net/PageTransfer.h"
 #include "net/TransferAbandon.h"
@@ -40,7 +41,7 @@ bool Authenticate(const std::wstring& url, PageTransfer& transfer, CURLcode& res
     return true;
 }
 
-int Download(const std::wstring& url, std::wstring& page, int& httpStatus) {
+int Download(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
     const auto address = CheckedHttpUrl(url);
     if (!address) {
         return PageStatus::BadUrl;
@@ -54,7 +55,8 @@ int Download(const std::wstring& url, std::wstring& page, int& httpStatus) {
     }
     CURLcode result = transfer.Perform();
     const bool authorised = Authenticate(url, transfer, result);
-    httpStatus = static_cast<int>(transfer.HttpStatus());
+    answer.httpStatus = static_cast<int>(transfer.HttpStatus());
+    answer.dateUtc = ReadHttpDate(transfer.DateHeader());
     if (!authorised) {
         return PageStatus::Unauthorized;
     }
@@ -70,13 +72,18 @@ int Download(const std::wstring& url, std::wstring& page, int& httpStatus) {
 }  // namespace
 
 int GetPage(const std::wstring& url, std::wstring& page, int* httpStatus) {
-    page.clear();
-    int finalStatus = 0;
-    const int status = Download(url, page, finalStatus);
+    PageAnswer answer;
+    const int status = GetPage(url, page, answer);
     if (httpStatus != nullptr) {
-        *httpStatus = finalStatus;
+        *httpStatus = answer.httpStatus;
     }
     return status;
+}
+
+int GetPage(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
+    page.clear();
+    answer = PageAnswer{};
+    return Download(url, page, answer);
 }
 
 void SetReceiveTimeoutForTesting(std::chrono::seconds limit) {

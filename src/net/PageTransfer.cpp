@@ -6,6 +6,7 @@
 #include "net/CurlGlobal.h"
 #include "net/LargeText.h"
 #include "net/TransferAbandon.h"
+#include "net/TrustedCaFile.h"
 
 namespace gavelon {
 namespace {
@@ -103,12 +104,14 @@ PageTransfer::PageTransfer(const std::string& address, std::chrono::seconds rece
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &PageTransfer::OnProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+    ApplyTrustedCaFile(handle);
 }
 
 CURLcode PageTransfer::Perform() {
     m_body.clear();
     m_contentEncoding.clear();
     m_contentType.clear();
+    m_date.clear();
     m_tooLarge = false;
     m_lastActivity = Clock::now();
     return curl_easy_perform(m_handle.get());
@@ -156,11 +159,16 @@ std::size_t PageTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     transfer.m_lastActivity = Clock::now();
     constexpr std::string_view ContentEncoding = "content-encoding:";
     constexpr std::string_view ContentType = "content-type:";
+    constexpr std::string_view Date = "date:";
     if (line.starts_with("HTTP/")) {
         // A status line starts the next response (after a redirect): only the last one counts.
         transfer.m_body.clear();
         transfer.m_contentEncoding.clear();
         transfer.m_contentType.clear();
+        transfer.m_date.clear();
+    } else if (StartsWithIgnoringCase(line, Date)) {
+        const std::string_view value = TrimBlanks(line.substr(Date.size()));
+        transfer.m_date.assign(value.begin(), value.end());
     } else if (StartsWithIgnoringCase(line, ContentEncoding)) {
         const std::string_view value = TrimBlanks(line.substr(ContentEncoding.size()));
         transfer.m_contentEncoding.assign(value.begin(), value.end());

@@ -33,6 +33,8 @@ public:
     std::string_view Body() const { return m_body; }
     std::string_view ContentEncoding() const { return m_contentEncoding; }
     std::string_view ContentType() const { return m_contentType; }
+    // The final response's Date header value; empty when it had none.
+    std::string_view DateHeader() const { return m_date; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -55,6 +57,7 @@ private:
     std::string m_body;
     std::string m_contentEncoding;
     std::string m_contentType;
+    std::string m_date;
     bool m_tooLarge = false;
     std::chrono::seconds m_receiveTimeout;
     Clock::time_point m_lastActivity;

@@ -10,9 +10,14 @@ namespace gavelon {
 // Removes every CR LF pair, then every remaining LF, then every tab. A lone CR stays.
 void CleanPage(std::wstring& page);
 
-// Reads the facts of a cleaned item page with the reader for its layout, on every site: the
-// current reader when the page holds id="v4- (in any case), the classic one when not. False
-// for an empty page or when the reader rejects the page.
+enum class PageLayout { Classic, Current, Today };
+
+// The layout of a cleaned item page, on every site: today's wherever its markers are;
+// otherwise current when the page holds id="v4- (in any case) and classic when not.
+PageLayout ChooseLayout(const LoweredPage& cleanedPage);
+
+// Reads the facts of a cleaned item page with the reader for its layout. False for an empty
+// page or when the reader rejects the page.
 bool ReadItemDetails(const LoweredPage& cleanedPage, AuctionItem& item);
 
 }  // namespace gavelon

@@ -1,4 +1,5 @@
-// gavelon-inspect clock: one synchronisation with eBay's official time page.
+// gavelon-inspect clock: one synchronisation with eBay's official time page, or with the Date
+// of eBay's answer where that page gives no time.
 #include "Arguments.h"
 #include "Commands.h"
 #include "Json.h"
@@ -7,6 +8,21 @@
 #include "parse/HourOffset.h"
 
 namespace gavelon::inspect {
+namespace {
+
+const char* SourceName(ClockSource source) {
+    switch (source) {
+        case ClockSource::TimePage:
+            return "time page";
+        case ClockSource::DateHeader:
+            return "date header";
+        case ClockSource::Computer:
+            break;
+    }
+    return "computer";
+}
+
+}  // namespace
 
 int RunClock(const CommandWords& words) {
     const Arguments arguments(words, {});
@@ -15,7 +31,10 @@ int RunClock(const CommandWords& words) {
     EbayClock clock(ClockTicks::Manual);
     clock.SyncEbayClock();
     const std::int64_t now = clock.GetNow();
-    PrintJson({{"now", now}, {"local", LocalTimeText(now)}, {"hour_offset", HourOffset.load()}});
+    PrintJson({{"now", now},
+               {"local", LocalTimeText(now)},
+               {"hour_offset", HourOffset.load()},
+               {"source", SourceName(clock.Source())}});
     return 0;
 }
 

@@ -22,6 +22,18 @@ bool IsSiteAt(std::size_t site, std::size_t row) {
     return SiteTable[site].Domain == SiteTable[row].Domain;
 }
 
+const char* LayoutName(PageLayout layout) {
+    switch (layout) {
+        case PageLayout::Today:
+            return "today";
+        case PageLayout::Current:
+            return "current";
+        case PageLayout::Classic:
+            break;
+    }
+    return "classic";
+}
+
 }  // namespace
 
 int RunPage(const CommandWords& words) {
@@ -48,8 +60,10 @@ int RunPage(const CommandWords& words) {
 
     AuctionItem item;
     item.eBayItemNumber = FromUtf8(arguments.Option("item").value_or(""));
+    const PageLayout layout = ChooseLayout(cleaned);
     const bool accepted = ReadItemDetails(cleaned, item);
-    if (accepted) {
+    // As in the refresh, today's pages give their name and end time themselves.
+    if (accepted && layout != PageLayout::Today) {
         const std::size_t firstSite = unitedStates ? UnitedStatesSite : UnitedKingdomSite;
         const bool endTimeRead =
             ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[firstSite]), cleaned, item);
@@ -65,7 +79,7 @@ int RunPage(const CommandWords& words) {
         }
     }
 
-    nlohmann::json result = {{"accepted", accepted}};
+    nlohmann::json result = {{"accepted", accepted}, {"layout", LayoutName(layout)}};
     result.update(ItemToJson(item));
     PrintJson(result);
     return 0;

@@ -29,17 +29,6 @@ std::string EscapeHtml(std::string_view text) {
     return out;
 }
 
-// "US $1,234.56" / "£1,234.56".
-std::string AmountText(std::int64_t cents, bool unitedStates) {
-    std::string whole = std::to_string(cents / 100);
-    for (auto at = static_cast<std::ptrdiff_t>(whole.size()) - 3; at > 0; at -= 3) {
-        whole.insert(static_cast<std::size_t>(at), ",");
-    }
-    const std::int64_t fraction = cents % 100;
-    return (unitedStates ? "US $" : "\u00a3") + whole + "." +
-           static_cast<char>('0' + fraction / 10) + static_cast<char>('0' + fraction % 10);
-}
-
 std::string PageStart(std::string_view title) {
     return "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
            "<html><head>\r\n"
@@ -176,6 +165,16 @@ std::string CurrentBody(const SampleItem& item, bool unitedStates) {
 }
 
 }  // namespace
+
+std::string AmountText(std::int64_t cents, bool unitedStates) {
+    std::string whole = std::to_string(cents / 100);
+    for (auto at = static_cast<std::ptrdiff_t>(whole.size()) - 3; at > 0; at -= 3) {
+        whole.insert(static_cast<std::size_t>(at), ",");
+    }
+    const std::int64_t fraction = cents % 100;
+    return (unitedStates ? "US $" : "\u00a3") + whole + "." +
+           static_cast<char>('0' + fraction / 10) + static_cast<char>('0' + fraction % 10);
+}
 
 std::string EnglishItemPage(const SampleItem& item, std::string_view title, bool unitedStates) {
     const std::string body = item.layout == Layout::Classic ? ClassicBody(item, unitedStates)

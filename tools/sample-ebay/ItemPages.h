@@ -11,6 +11,9 @@
 // program; the rest is a little filler in eBay's manner.
 namespace gavelon::sample {
 
+// "US $1,234.56" on the United States site, "£1,234.56" on the United Kingdom's.
+std::string AmountText(std::int64_t cents, bool unitedStates);
+
 // The English page of the United States ("US $") or United Kingdom ("£") site.
 std::string EnglishItemPage(const SampleItem& item, std::string_view title, bool unitedStates);
 // The page of one of the thirteen other sites: only its title is read.

@@ -9,6 +9,7 @@
 #include "SampleItems.h"
 #include "SiteTitles.h"
 #include "TimePage.h"
+#include "TodayPages.h"
 #include "base/EbayTimePage.h"
 #include "base/PageUrls.h"
 #include "base/SiteTable.h"
@@ -64,6 +65,22 @@ std::optional<std::string> ViewedItemNumber(const std::string& target) {
     return std::nullopt;
 }
 
+constexpr std::string_view HttpsHostSuffix = ".localhost";
+
+std::string WithoutPort(const std::string& host) {
+    return host.substr(0, host.rfind(':'));
+}
+
+// The site of "www.<domain>.localhost", the host of an item's https page.
+std::optional<std::size_t> SiteOfHttpsHost(const std::string& host) {
+    for (std::size_t site = 0; site < SiteCount; ++site) {
+        if (host == "www." + ToUtf8(SiteTable[site].Domain) + std::string(HttpsHostSuffix)) {
+            return site;
+        }
+    }
+    return std::nullopt;
+}
+
 SampleResponse Page(std::string body) {
     return {.body = std::move(body)};
 }
@@ -94,8 +111,28 @@ SampleResponse SampleEbay::Respond(const SampleRequest& request) const {
     return BuiltInResponse(host, request.target);
 }
 
+void SampleEbay::RedirectTodayItemsToHttps(int port) {
+    m_httpsPort = port;
+}
+
+SampleResponse SampleEbay::TodayHttpsResponse(const std::string& host,
+                                              const std::string& target) const {
+    const auto site = SiteOfHttpsHost(WithoutPort(host));
+    constexpr std::string_view ItemPath = "/itm/";
+    const SampleItem* item =
+        target.starts_with(ItemPath) ? FindSampleItem(target.substr(ItemPath.size())) : nullptr;
+    if (!site || item == nullptr || item->layout != Layout::Today) {
+        return NotFound();
+    }
+    return Page(
+        TodayItemPage(*item, ToUtf8(SiteTable[*site].Domain), ItemEndTime(*item, m_startTime)));
+}
+
 SampleResponse SampleEbay::BuiltInResponse(const std::string& host,
                                            const std::string& target) const {
+    if (WithoutPort(host).ends_with(HttpsHostSuffix)) {
+        return TodayHttpsResponse(host, target);
+    }
     if (host == ToUtf8(EbayTimePageHost) &&
         Lowered(target) == Lowered(ToUtf8(EbayTimePagePathAndQuery))) {
         return Page(OfficialTimePage(std::time(nullptr)));
@@ -145,7 +182,17 @@ SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& num
     }
     const std::int64_t end = ItemEndTime(*item, m_startTime);
     SampleResponse response;
-    if (site == UnitedStatesSite) {
+    if (item->layout == Layout::Today && m_httpsPort > 0) {
+        return {.status = 301,
+                .body = "<html><body>Moved</body></html>",
+                .location = "https://www." + ToUtf8(SiteTable[site].Domain) +
+                            std::string(HttpsHostSuffix) + ":" + std::to_string(m_httpsPort) +
+                            "/itm/" + number};
+    }
+    if (item->layout == Layout::Today) {
+        // Today's pages are the same on every site but for the currency.
+        response.body = TodayItemPage(*item, ToUtf8(SiteTable[site].Domain), end);
+    } else if (site == UnitedStatesSite) {
         response.body = EnglishItemPage(*item, UnitedStatesTitle(*item, end), true);
     } else if (site == UnitedKingdomSite) {
         response.body = EnglishItemPage(*item, UnitedKingdomTitle(*item, end), false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -33,6 +34,7 @@ struct SampleResponse {
     std::string contentEncoding{};       // "gzip" when the body is compressed
     std::chrono::milliseconds delay{0};  // before the answer starts
     std::string location{};              // the Location header of a redirect
+    std::string date{};                  // the Date header; none when empty
     Transfer transfer = Transfer::Whole;
     std::uint64_t streamedBytes = 0;
 };
@@ -50,11 +52,19 @@ public:
 
     std::int64_t StartTime() const { return m_startTime; }
 
+    // From now on the old address of an item in today's layout redirects, as eBay does, to
+    // its https page: https://www.DOMAIN.localhost:PORT/itm/NUMBER, which libcurl reaches on
+    // this computer without any name lookup. An https SampleServer on `port` answers it.
+    void RedirectTodayItemsToHttps(int port);
+
 private:
     SampleResponse BuiltInResponse(const std::string& host, const std::string& target) const;
     SampleResponse ItemResponse(std::size_t site, const std::string& number) const;
 
+    SampleResponse TodayHttpsResponse(const std::string& host, const std::string& target) const;
+
     std::int64_t m_startTime;
+    std::atomic<int> m_httpsPort{0};
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, std::string>, SampleResponse> m_fixedPages;
 };

@@ -9,7 +9,7 @@
 // is served. Every other number gets eBay's invalid-item page.
 namespace gavelon::sample {
 
-enum class Layout { Classic, Current };
+enum class Layout { Classic, Current, Today };
 
 enum class Serving {
     Normal,

@@ -26,6 +26,20 @@ SampleRequest ToSampleRequest(const httplib::Request& request) {
 
 SampleServer::SampleServer(const SampleEbay& pages, RequestLog log)
     : m_pages(pages), m_log(std::move(log)), m_server(std::make_unique<httplib::Server>()) {
+    Route();
+}
+
+SampleServer::SampleServer(const SampleEbay& pages, const TestCertificates& certificates,
+                           RequestLog log)
+    : m_pages(pages),
+      m_log(std::move(log)),
+      m_scheme("https://"),
+      m_server(std::make_unique<httplib::SSLServer>(certificates.CertificateFile().c_str(),
+                                                    certificates.KeyFile().c_str())) {
+    Route();
+}
+
+void SampleServer::Route() {
     m_server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
     });
@@ -70,7 +84,7 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
     const SampleRequest asked = ToSampleRequest(request);
     const SampleResponse answer = m_pages.Respond(asked);
     if (m_log) {
-        m_log(request.method + " http://" + asked.host + asked.target + " -> " +
+        m_log(request.method + " " + m_scheme + asked.host + asked.target + " -> " +
               std::to_string(answer.status) + " (" + std::to_string(answer.body.size()) + " bytes" +
               (answer.contentEncoding.empty() ? "" : ", " + answer.contentEncoding) +
               (answer.delay.count() > 0 ? ", after " + std::to_string(answer.delay.count()) + " ms"
@@ -92,6 +106,9 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
     }
     if (!answer.location.empty()) {
         response.set_header("Location", answer.location);
+    }
+    if (!answer.date.empty()) {
+        response.set_header("Date", answer.date);
     }
     if (answer.transfer == Transfer::Streamed) {
         response.set_content_provider(answer.streamedBytes, answer.contentType,

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "SampleEbay.h"
+#include "TestCertificates.h"
 
 namespace httplib {
 class Server;
@@ -27,6 +28,9 @@ public:
     using RequestLog = std::function<void(const std::string& line)>;
 
     explicit SampleServer(const SampleEbay& pages, RequestLog log = nullptr);
+    // The same over https with the given certificate, for plain (not proxy) requests.
+    SampleServer(const SampleEbay& pages, const TestCertificates& certificates,
+                 RequestLog log = nullptr);
     ~SampleServer();
     SampleServer(const SampleServer&) = delete;
     SampleServer& operator=(const SampleServer&) = delete;
@@ -41,12 +45,14 @@ public:
     std::string ProxyUrl() const;
 
 private:
+    void Route();
     void Handle(const httplib::Request& request, httplib::Response& response);
     // False when the server stops during the wait.
     bool WaitOut(std::chrono::milliseconds delay);
 
     const SampleEbay& m_pages;
     RequestLog m_log;
+    std::string m_scheme = "http://";
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_listener;
     int m_port = -1;

@@ -1,6 +1,7 @@
 // sample-ebay: a stand-in for eBay's servers on this computer. Point the program at it with
 // http_proxy=http://127.0.0.1:PORT and it answers the item pages, the official time page and a
-// few item numbers that behave in set ways.
+// few item numbers that behave in set ways. With --https, items in today's layout redirect to
+// their https pages, served under a test certificate made at start.
 #include <pthread.h>
 #include <signal.h>
 
@@ -8,12 +9,18 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "SampleEbay.h"
 #include "SampleItems.h"
 #include "SampleServer.h"
+#include "TestCertificates.h"
+#include "base/SiteTable.h"
+#include "base/Utf8.h"
 
 namespace {
 
@@ -52,6 +59,11 @@ std::string_view Describe(const SampleItem& item) {
         case Serving::Normal:
             break;
     }
+    if (item.layout == Layout::Today) {
+        return item.endsAfter < 0   ? "today's layout, ended auction"
+               : item.bidCents >= 0 ? "today's layout, auction with bids and Buy It Now"
+                                    : "today's layout, fixed price with free shipping";
+    }
     if (item.endsIn2037) {
         return "ends in 2037";
     }
@@ -67,28 +79,53 @@ std::string_view Describe(const SampleItem& item) {
     return item.layout == Layout::Current ? "current layout" : "classic layout";
 }
 
-int PortArgument(int argc, char** argv) {
-    if (argc == 1) {
-        return 0;
+struct Options {
+    int port = 0;  // 0: any free port
+    bool https = false;
+};
+
+// [--port PORT] [--https]; nullopt when they are anything else.
+std::optional<Options> ReadOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--https") {
+            options.https = true;
+            continue;
+        }
+        if (word != "--port" || i + 1 == argc) {
+            return std::nullopt;
+        }
+        const std::string_view text = argv[++i];
+        const auto [end, error] =
+            std::from_chars(text.data(), text.data() + text.size(), options.port);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+            options.port < 0 || options.port > 65535) {
+            return std::nullopt;
+        }
     }
-    int port = -1;
-    const std::string_view text = argc == 3 && std::strcmp(argv[1], "--port") == 0 ? argv[2] : "";
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || port < 0 ||
-        port > 65535) {
-        return -1;
+    return options;
+}
+
+// The host names of the items' https pages, which the test certificate must name.
+std::vector<std::string> HttpsHostNames() {
+    std::vector<std::string> names;
+    for (const gavelon::SiteInfo& site : gavelon::SiteTable) {
+        names.push_back("www." + gavelon::ToUtf8(site.Domain) + ".localhost");
     }
-    return port;
+    return names;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int port = PortArgument(argc, argv);
-    if (port < 0) {
-        std::cerr << "usage: sample-ebay [--port PORT]   (0 or none: any free port)\n";
+    const auto options = ReadOptions(argc, argv);
+    if (!options) {
+        std::cerr << "usage: sample-ebay [--port PORT] [--https]   (port 0 or none: any free "
+                     "port)\n";
         return 2;
     }
+    const int port = options->port;
     // The signals are taken by sigwait below, so every thread started from here must block them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -96,7 +133,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const SampleEbay pages(static_cast<std::int64_t>(std::time(nullptr)));
+    SampleEbay pages(static_cast<std::int64_t>(std::time(nullptr)));
     std::mutex outputMutex;
     SampleServer server(pages, [&outputMutex](const std::string& line) {
         const std::lock_guard lock(outputMutex);
@@ -106,6 +143,31 @@ int main(int argc, char** argv) {
     if (listening < 0) {
         std::cerr << "sample-ebay: cannot listen on 127.0.0.1:" << port << '\n';
         return 1;
+    }
+    // With --https, today's items move to https pages under a certificate made for this run.
+    std::unique_ptr<TestCertificates> certificates;
+    std::unique_ptr<SampleServer> httpsServer;
+    if (options->https) {
+        try {
+            certificates = std::make_unique<TestCertificates>(HttpsHostNames());
+        } catch (const std::exception& error) {
+            std::cerr << "sample-ebay: " << error.what() << '\n';
+            return 1;
+        }
+        httpsServer = std::make_unique<SampleServer>(pages, *certificates,
+                                                     [&outputMutex](const std::string& line) {
+                                                         const std::lock_guard lock(outputMutex);
+                                                         std::cout << line << std::endl;
+                                                     });
+        const int httpsPort = httpsServer->Start();
+        if (httpsPort < 0) {
+            std::cerr << "sample-ebay: cannot listen for https on 127.0.0.1\n";
+            return 1;
+        }
+        pages.RedirectTodayItemsToHttps(httpsPort);
+        const std::lock_guard lock(outputMutex);
+        std::cout << "today's items redirect to https://www.DOMAIN.localhost:" << httpsPort
+                  << "/itm/NUMBER\ntrust its test authority: " << certificates->CaFile() << "\n";
     }
     {
         const std::lock_guard lock(outputMutex);
@@ -120,6 +182,9 @@ int main(int argc, char** argv) {
     int signal = 0;
     sigwait(&stopSignals, &signal);
     server.Stop();
+    if (httpsServer) {
+        httpsServer->Stop();
+    }
     std::cout << "sample-ebay stopped" << std::endl;
     return 0;
 }

@@ -1,0 +1,167 @@
+// The real pages of today's layout read through the refresh itself, served by the sample eBay.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "SampleEbayProxy.h"
+#include "SampleItems.h"
+#include "SampleServer.h"
+#include "TestCertificates.h"
+#include "base/SiteTable.h"
+#include "base/TimeFooting.h"
+#include "core/ItemRefresh.h"
+#include "net/HttpAgent.h"
+#include "parse/HourOffset.h"
+
+namespace gavelon {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr std::size_t Germany = 7;
+
+std::string FixtureBytes(const std::string& name) {
+    std::ifstream file(std::string(GAVELON_FIXTURE_DIR) + "/" + name, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("missing fixture " + name);
+    }
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string ItemTarget(const std::string& number) {
+    return "/ws/eBayISAPI.dll?ViewItem&item=" + number + "&rd=1";
+}
+
+class TodayRefreshTest : public ::testing::Test {
+protected:
+    void SetUp() override { HourOffset = 8; }
+
+    // A stored name and end time that only a title pass could write over.
+    AuctionItem RefreshFrom(const std::string& host, const std::string& file,
+                            const std::string& number, std::size_t site) {
+        proxy.Pages().SetPage(host, ItemTarget(number), {.body = FixtureBytes(file)});
+        AuctionItem item;
+        item.eBayItemNumber = std::wstring(number.begin(), number.end());
+        item.ItemName = L"Stored";
+        item.AuctionEndTime = L"Stored end";
+        EXPECT_EQ(RefreshItem(item, SiteTable[site]), RefreshOutcome::Read);
+        return item;
+    }
+
+    SampleEbayProxy proxy;
+};
+
+TEST_F(TodayRefreshTest, UnitedStatesPageGivesEveryFactOfItsTable) {
+    const AuctionItem item = RefreshFrom("cgi.ebay.com", "us-2025-fixed-price-226771798286.html",
+                                         "226771798286", UnitedStatesSite);
+    EXPECT_EQ(item.ItemName, L"NVIDIA GeForce RTX 5090 FE Founders Edition");
+    EXPECT_EQ(item.BuyItNowPrice, 3500);
+    EXPECT_EQ(item.CurrencyUnit, L"EUR");
+    EXPECT_EQ(item.CurrentBid, -1);
+    EXPECT_EQ(item.NumberOfBids, -1);
+    EXPECT_EQ(item.Shipping, 150);
+    EXPECT_EQ(item.Seller, L"salomon0651");
+    EXPECT_EQ(item.SellerReputation, L"113 | 100%");
+    // The page shows no end time: the title's "| eBay" must not make one up either.
+    EXPECT_EQ(item.AuctionEndTime, L"Stored end");
+}
+
+// For Germany the first page comes from the United Kingdom site and is the only download: its
+// name and exact end time stand.
+TEST_F(TodayRefreshTest, GermanSiteNeedsNoSecondPage) {
+    const AuctionItem item = RefreshFrom(
+        "cgi.ebay.co.uk", "de-2026-fixed-price-offer-198187151691.html", "198187151691", Germany);
+    EXPECT_THAT(proxy.Requests(), ElementsAre("cgi.ebay.co.uk" + ItemTarget("198187151691")));
+    EXPECT_EQ(item.ItemName, L"LEGO 4 Juniors: Gro\u00dfes Piratenschiff (7075)");
+    EXPECT_EQ(item.AuctionEndTime, L"Apr-14-26 06:50:04 PDT");
+    EXPECT_EQ(item.TimeInSeconds, FootingFromUtc(1776174604));
+    EXPECT_EQ(item.BuyItNowPrice, 164);
+    EXPECT_EQ(item.CurrencyUnit, L"EUR");
+    EXPECT_EQ(item.Shipping, 6.19);
+    EXPECT_EQ(item.Seller, L"richiengel");
+    EXPECT_EQ(item.SellerReputation, L"397 | 100%");
+}
+
+TEST_F(TodayRefreshTest, ErrorPageIsAFailedDownload) {
+    proxy.Pages().SetPage("cgi.ebay.co.uk", ItemTarget("110123456789"),
+                          {.body = "<html><head><title>Error Page | eBay</title></head><body>"
+                                   "Reference 110123456789</body></html>"});
+    AuctionItem item;
+    item.eBayItemNumber = L"110123456789";
+    item.ItemName = L"Stored";
+    const AuctionItem stored = item;
+    EXPECT_NE(RefreshItem(item, SiteTable[UnitedKingdomSite]), RefreshOutcome::Read);
+    EXPECT_EQ(item, stored);
+}
+
+// The sample eBay's items in today's layout, read as the program reads them.
+TEST_F(TodayRefreshTest, SampleAuctionWithBidsAndBuyItNow) {
+    AuctionItem item;
+    item.eBayItemNumber = L"200000000101";
+    ASSERT_EQ(RefreshItem(item, SiteTable[Germany]), RefreshOutcome::Read);
+    EXPECT_THAT(proxy.Requests(), ElementsAre("cgi.ebay.co.uk" + ItemTarget("200000000101")));
+    EXPECT_EQ(item.ItemName, L"Mantel Clock");
+    EXPECT_EQ(item.CurrentBid, 87.5);
+    EXPECT_EQ(item.BuyItNowPrice, 199);
+    EXPECT_EQ(item.CurrencyUnit, L"GBP");
+    EXPECT_EQ(item.NumberOfBids, 6);
+    EXPECT_EQ(item.ReserveMet, 1);
+    EXPECT_EQ(item.Shipping, 12.5);
+    EXPECT_EQ(item.Seller, L"clockwork_hall");
+    EXPECT_EQ(item.SellerReputation, L"2044 | 99.6%");
+    const std::int64_t end =
+        sample::ItemEndTime(*sample::FindSampleItem("200000000101"), proxy.StartTime());
+    EXPECT_EQ(item.TimeInSeconds, FootingFromUtc(end));
+    EXPECT_EQ(item.AuctionEndTime, PacificTimeText(end));
+}
+
+TEST_F(TodayRefreshTest, SampleFixedPriceWithFreeShipping) {
+    AuctionItem item;
+    item.eBayItemNumber = L"200000000102";
+    ASSERT_EQ(RefreshItem(item, SiteTable[UnitedStatesSite]), RefreshOutcome::Read);
+    EXPECT_EQ(item.ItemName, L"Wool Blanket");
+    EXPECT_EQ(item.CurrentBid, -1);
+    EXPECT_EQ(item.BuyItNowPrice, 45);
+    EXPECT_EQ(item.CurrencyUnit, L"US $");
+    EXPECT_EQ(item.NumberOfBids, -1);
+    EXPECT_EQ(item.Quantity, 7);
+    EXPECT_EQ(item.Shipping, 0);
+}
+
+TEST_F(TodayRefreshTest, SampleEndedAuction) {
+    AuctionItem item;
+    item.eBayItemNumber = L"200000000103";
+    ASSERT_EQ(RefreshItem(item, SiteTable[UnitedKingdomSite]), RefreshOutcome::Read);
+    EXPECT_EQ(item.NumberOfBids, 11);
+    EXPECT_LT(item.TimeInSeconds, FootingNow());
+}
+
+// As on eBay today, the old address redirects to the item's https page; the download follows it
+// and trusts the sample's test authority only because this test says so.
+TEST_F(TodayRefreshTest, FollowsTheRedirectToTheHttpsItemPage) {
+    const sample::TestCertificates certificates({"www.ebay.co.uk.localhost"});
+    sample::SampleServer httpsServer(proxy.Pages(), certificates);
+    const int httpsPort = httpsServer.Start();
+    ASSERT_GT(httpsPort, 0);
+    proxy.Pages().RedirectTodayItemsToHttps(httpsPort);
+    SetTrustedCaFileForTesting(certificates.CaFile());
+    // The https page is reached directly, never through a proxy the machine may name.
+    setenv("no_proxy", "localhost", 1);
+
+    AuctionItem item;
+    item.eBayItemNumber = L"200000000101";
+    const bool read = RefreshItem(item, SiteTable[UnitedKingdomSite]) == RefreshOutcome::Read;
+    unsetenv("no_proxy");
+    SetTrustedCaFileForTesting("");
+    httpsServer.Stop();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(item.ItemName, L"Mantel Clock");
+    EXPECT_EQ(item.CurrentBid, 87.5);
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -2,7 +2,9 @@
 // to write to a file that is no longer at its path, and its rows would be gone at the end of
 // the run; the tables put the file back instead. A file another program put at the path is
 // never written: the tables go on with the list they opened.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +15,24 @@
 #include "StoreTestSupport.h"
 #include "store/DatabaseStartup.h"
 #include "store/TableFilters.h"
+
+// Counts syncs of one folder made while one file is in it; every sync still reaches the disk.
+namespace {
+struct stat watchedFolder {};
+const char* watchedFile = nullptr;
+int folderSyncsWithFileInPlace = 0;
+}  // namespace
+
+extern "C" int fsync(int descriptor) {
+    static const auto realFsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat status {};
+    if (watchedFile != nullptr && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode) &&
+        status.st_ino == watchedFolder.st_ino && status.st_dev == watchedFolder.st_dev &&
+        access(watchedFile, F_OK) == 0) {
+        ++folderSyncsWithFileInPlace;
+    }
+    return realFsync(descriptor);
+}
 
 namespace gavelon {
 namespace {
@@ -114,6 +134,25 @@ TEST(MovedFile, BothTablesWriteIntoTheOneFilePutBack) {
     EXPECT_EQ(QueryRows(file, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
     EXPECT_EQ(StoredNumbers(file), (std::vector<std::string>{"111", "222", "333"}));
     EXPECT_EQ(QueryRows(file, "SELECT RefreshRate FROM Setting"), std::vector<std::string>{"42"});
+}
+
+// The copy put back is linked into place; the link is only on the disk once the folder is.
+TEST(MovedFile, TheFolderIsSyncedOnceTheFileIsBackInIt) {
+    TempFolder folder;
+    const fs::path file = folder / "Gavelon.db";
+    ASSERT_EQ(stat(folder.Path().c_str(), &watchedFolder), 0);
+    {
+        CItemTbl items;
+        CSettingTbl settings;
+        ASSERT_FALSE(OpenDatabase(folder.Path(), items, settings).CanNotCreate);
+        ASSERT_TRUE(Insert(items, L"111"));
+        fs::remove(file);
+        watchedFile = file.c_str();
+        folderSyncsWithFileInPlace = 0;
+    }
+    watchedFile = nullptr;
+    EXPECT_EQ(StoredNumbers(file), std::vector<std::string>{"111"});
+    EXPECT_GE(folderSyncsWithFileInPlace, 1);
 }
 
 struct ReplacedFileCase {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "base/Utf8.h"
 #include "net/HttpUrl.h"
 #include "net/PageTransfer.h"
 
@@ -11,6 +12,8 @@ namespace gavelon {
 namespace {
 
 std::atomic<std::chrono::seconds::rep> receiveTimeoutSeconds{60};
+// An "Add to List" waits on the window's thread: no server may hold a page longer than this.
+std::atomic<std::chrono::seconds::rep> deadlineSeconds{120};
 
 // Overwrites the credentials before their memory is given back.
 void Wipe(Credentials& credentials) {
@@ -22,17 +25,19 @@ void Wipe(Credentials& credentials) {
 
 // Sends the request again as long as the server answers 401 and the prompt gives
 // credentials. False when the prompt is missing or cancelled.
-bool Authenticate(const std::wstring& url, PageTransfer& transfer, CURLcode& result) {
+bool Authenticate(PageTransfer& transfer, CURLcode& result) {
     while (result == CURLE_OK && transfer.HttpStatus() == 401) {
         const auto prompt = CurrentAuthenticationPrompt();
         if (!prompt) {
             return false;
         }
-        std::optional<Credentials> credentials = prompt->Ask(url);
+        // After a redirect the server that asks is not the one first addressed.
+        const std::string asking = transfer.EffectiveUrl();
+        std::optional<Credentials> credentials = prompt->Ask(FromUtf8(asking));
         if (!credentials) {
             return false;
         }
-        transfer.UseCredentials(*credentials);
+        transfer.UseCredentials(*credentials, asking);
         Wipe(*credentials);
         result = transfer.Perform();
     }
@@ -44,12 +49,13 @@ int Download(const std::wstring& url, std::wstring& page, int& httpStatus) {
     if (!address) {
         return PageStatus::BadUrl;
     }
-    PageTransfer transfer(*address, std::chrono::seconds(receiveTimeoutSeconds.load()));
+    PageTransfer transfer(*address, std::chrono::seconds(receiveTimeoutSeconds.load()),
+                          std::chrono::seconds(deadlineSeconds.load()));
     if (!transfer.Ready()) {
         return PageStatus::InternetFailure;
     }
     CURLcode result = transfer.Perform();
-    const bool authorised = Authenticate(url, transfer, result);
+    const bool authorised = Authenticate(transfer, result);
     httpStatus = static_cast<int>(transfer.HttpStatus());
     if (!authorised) {
         return PageStatus::Unauthorized;
@@ -77,6 +83,10 @@ int GetPage(const std::wstring& url, std::wstring& page, int* httpStatus) {
 
 void SetReceiveTimeoutForTesting(std::chrono::seconds limit) {
     receiveTimeoutSeconds.store(limit.count());
+}
+
+void SetDownloadDeadlineForTesting(std::chrono::seconds limit) {
+    deadlineSeconds.store(limit.count());
 }
 
 }  // namespace gavelon

@@ -19,4 +19,8 @@ int GetPage(const std::wstring& url, std::wstring& page, int* httpStatus = nullp
 // 60 seconds unless a test shortens it.
 void SetReceiveTimeoutForTesting(std::chrono::seconds limit);
 
+// How long one download may take in all before it fails with InternetFailure, however steadily
+// the server sends; two minutes unless a test shortens it.
+void SetDownloadDeadlineForTesting(std::chrono::seconds limit);
+
 }  // namespace gavelon

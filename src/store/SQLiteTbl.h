@@ -122,8 +122,8 @@ private:
     void UseStandIn();
     // Holds `identity` in the record of moved files, in place of the file held before.
     void SetOpenedFile(std::optional<FileIdentity> identity);
-    // Goes on with `db` (nothing when it is null).
-    void SwitchTo(sqlite3* db, std::optional<FileIdentity> identity);
+    // Goes on with `db`; false (and nothing changes) when it is null.
+    bool SwitchTo(sqlite3* db, std::optional<FileIdentity> identity);
     bool CreateTable();
     bool CheckSchema();
     bool MapColumns();

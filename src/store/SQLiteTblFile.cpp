@@ -92,8 +92,9 @@ void SQLiteTbl::FollowMovedFile() {
         }
         return;
     }
-    SwitchTo(OpenDatabaseHandle(m_strPath, SQLITE_OPEN_READWRITE), atPath);
-    m_bStandIn = false;
+    if (SwitchTo(OpenDatabaseHandle(m_strPath, SQLITE_OPEN_READWRITE), atPath)) {
+        m_bStandIn = false;
+    }
 }
 
 void SQLiteTbl::UseStandIn() {
@@ -110,9 +111,9 @@ void SQLiteTbl::UseStandIn() {
     m_bReplacedFileNotice = true;
 }
 
-void SQLiteTbl::SwitchTo(sqlite3* db, std::optional<FileIdentity> identity) {
+bool SQLiteTbl::SwitchTo(sqlite3* db, std::optional<FileIdentity> identity) {
     if (db == nullptr) {
-        return;
+        return false;
     }
     ForgetReadAhead();
     sqlite3_close(m_db);
@@ -120,6 +121,7 @@ void SQLiteTbl::SwitchTo(sqlite3* db, std::optional<FileIdentity> identity) {
     SetOpenedFile(identity);
     m_bColumnsMapped = false;
     CheckSchema();
+    return true;
 }
 
 void SQLiteTbl::SetOpenedFile(std::optional<FileIdentity> identity) {

@@ -80,7 +80,8 @@ public:
     bool ContainsItemNumber(const std::wstring&) override { return false; }
     std::optional<int> InsertItem(const AuctionItem&) override { return std::nullopt; }
     void UpdateItem(const AuctionItem&) override {}
-    void DeleteItem(int) override {}
+    bool DeleteItems(const std::vector<int>&) override { return true; }
+    bool TakeReplacedFileNotice() override { return false; }
 };
 
 struct Quiet : WatchListForm,

@@ -18,11 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::wstring page = L"left over";
     const int status = DecodeBody(body, encoding, page);
+    // InternetFailure: a compressed body that stops before its end, as a cut transfer does.
     if (status != PageStatus::Complete && status != PageStatus::CorruptBody &&
-        status != PageStatus::OutOfMemory) {
+        status != PageStatus::OutOfMemory && status != PageStatus::InternetFailure) {
         fuzz::Broken();
     }
-    if (page.size() > MaxPageBytes || (status == PageStatus::OutOfMemory && !page.empty()) ||
+    if (page.size() > MaxPageBytes ||
+        ((status == PageStatus::OutOfMemory || status == PageStatus::InternetFailure) &&
+         !page.empty()) ||
         (encoding.empty() && page.size() > body.size())) {
         fuzz::Broken();
     }

@@ -33,8 +33,14 @@ run_cases() {
 echo "== fault tests"
 : >"$out/faults.tsv"
 run_cases "database file" build/tests/faults/fault_storage_tests
-run_cases "database file moved" build/tests/store/store_tests '*Moved*'
+run_cases "database file moved or replaced" build/tests/store/store_tests '*Moved*:*Replaced*'
+run_cases "database file locked or refusing" build/tests/store/store_tests \
+    '*WaitingWrite*:*DeleteSeveral*:*LockedFile*'
+run_cases "database from Windows or a root run" build/tests/store/store_tests \
+    '*Windows*:*RootMade*'
 run_cases "network and clock" build/tests/faults/fault_network_tests
+run_cases "downloads cut, stalled, trickling, redirected" build/tests/net/net_agent_tests \
+    '*FailedTransfer*:*Stalled*:*Trickling*:*AfterARedirect*'
 cat "$out/faults.tsv"
 
 echo "== soak"

@@ -108,12 +108,23 @@ void TableWatchListStore::UpdateItem(const AuctionItem& item) {
     m_items.Update();
 }
 
-void TableWatchListStore::DeleteItem(int itemId) {
-    if (FindItem(itemId)) {
-        m_items.Delete();
-    }
+bool TableWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
+    // An item's id is its row's ROWID.
+    const bool deleted = m_items.DeleteRowIds(itemIds);
     m_items.SetFilter(std::string(AllRowsFilter));
     m_items.Requery();
+    return deleted;
+}
+
+bool TableWatchListStore::TakeReplacedFileNotice() {
+    // Both tables meet the other file, each on its own first write: one notice for both.
+    const bool items = m_items.TakeReplacedFileNotice();
+    const bool settings = m_settings.TakeReplacedFileNotice();
+    if ((!items && !settings) || m_replacedFileTold) {
+        return false;
+    }
+    m_replacedFileTold = true;
+    return true;
 }
 
 }  // namespace gavelon

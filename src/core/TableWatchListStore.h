@@ -27,7 +27,8 @@ public:
     bool ContainsItemNumber(const std::wstring& itemNumber) override;
     std::optional<int> InsertItem(const AuctionItem& item) override;
     void UpdateItem(const AuctionItem& item) override;
-    void DeleteItem(int itemId) override;
+    bool DeleteItems(const std::vector<int>& itemIds) override;
+    bool TakeReplacedFileNotice() override;
 
 private:
     // Makes the preferences row current; false when there is none.
@@ -38,6 +39,7 @@ private:
     Startup m_startup;
     CItemTbl m_items;
     CSettingTbl m_settings;
+    bool m_replacedFileTold = false;
 };
 
 }  // namespace gavelon

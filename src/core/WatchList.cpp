@@ -86,6 +86,9 @@ void WatchList::OnTimer() {
         }
     }
     CountDown();
+    if (m_around.Store.TakeReplacedFileNotice()) {
+        m_around.Messages.ShowMessage(std::wstring(ReplacedFileMessage));
+    }
     m_around.Timer.Start();
 }
 
@@ -244,11 +247,20 @@ void WatchList::OnDeleteItem() {
         return;
     }
     // While the question was open other handlers may have sorted or deleted rows: the chosen
-    // items are deleted wherever their rows are now, from the bottom up.
+    // items still shown are deleted together, and their rows only once the file agreed.
+    std::vector<int> shown;
     for (int row = m_around.Rows.RowCount() - 1; row >= 1; --row) {
         const std::int64_t itemId = m_around.Rows.Hidden(row, HiddenValue::ItemId);
-        if (chosen.erase(itemId) > 0) {
-            m_around.Store.DeleteItem(static_cast<int>(itemId));
+        if (chosen.contains(itemId)) {
+            shown.push_back(static_cast<int>(itemId));
+        }
+    }
+    if (!m_around.Store.DeleteItems(shown)) {
+        m_around.Messages.ShowMessage(std::wstring(ItemNotRemovedMessage));
+        return;
+    }
+    for (int row = m_around.Rows.RowCount() - 1; row >= 1; --row) {
+        if (chosen.contains(m_around.Rows.Hidden(row, HiddenValue::ItemId))) {
             m_around.Rows.DeleteRow(row);
         }
     }

@@ -26,6 +26,11 @@ inline constexpr std::wstring_view DeleteItemsQuestion =
     L"Delete the selected auctions from the list?";
 inline constexpr std::wstring_view ItemNotSavedMessage =
     L"The auction item could not be saved in your watch list.";
+inline constexpr std::wstring_view ItemNotRemovedMessage =
+    L"The auction item could not be removed from your watch list.";
+inline constexpr std::wstring_view ReplacedFileMessage =
+    L"The watch list file was replaced by another program; Gavelon goes on with the list it "
+    L"opened and will not write to the new file.";
 
 inline constexpr std::wstring_view ReadingItemName = L"Reading\u2026";
 

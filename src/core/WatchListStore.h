@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/AuctionItem.h"
 #include "core/WatchListPorts.h"
@@ -39,8 +40,12 @@ public:
     virtual std::optional<int> InsertItem(const AuctionItem& item) = 0;
     // Writes the item over the row with its ItemID; nothing when there is none.
     virtual void UpdateItem(const AuctionItem& item) = 0;
-    // Removes the row with this id, if there is one.
-    virtual void DeleteItem(int itemId) = 0;
+    // Removes the rows with these ids in one transaction: all of them, or none (false).
+    virtual bool DeleteItems(const std::vector<int>& itemIds) = 0;
+
+    // True once, after a write found that another program had put a different file at the
+    // database's path; the watch list goes on with the list it opened.
+    virtual bool TakeReplacedFileNotice() = 0;
 };
 
 }  // namespace gavelon

@@ -16,7 +16,8 @@ struct Credentials {
 class AuthenticationPrompt {
 public:
     virtual ~AuthenticationPrompt() = default;
-    // nullopt: the user cancelled. `url` is the address that was asked for.
+    // nullopt: the user cancelled. `url` is the address of the server that answered 401,
+    // after any redirects.
     virtual std::optional<Credentials> Ask(const std::wstring& url) = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "base/Utf8.h"
 #include "net/HttpDate.h"
 #include "net/HttpUrl.h"
 #include "net/PageTransfer.h"
@@ -13,6 +14,8 @@ namespace gavelon {
 namespace {
 
 std::atomic<std::chrono::seconds::rep> receiveTimeoutSeconds{60};
+// A server that trickles bytes never falls silent, but may hold a read no longer than this.
+std::atomic<std::chrono::seconds::rep> deadlineSeconds{120};
 
 // Overwrites the credentials before their memory is given back.
 void Wipe(Credentials& credentials) {
@@ -24,17 +27,19 @@ void Wipe(Credentials& credentials) {
 
 // Sends the request again as long as the server answers 401 and the prompt gives
 // credentials. False when the prompt is missing or cancelled.
-bool Authenticate(const std::wstring& url, PageTransfer& transfer, CURLcode& result) {
+bool Authenticate(PageTransfer& transfer, CURLcode& result) {
     while (result == CURLE_OK && transfer.HttpStatus() == 401 && !TransfersAbandoned()) {
         const auto prompt = CurrentAuthenticationPrompt();
         if (!prompt) {
             return false;
         }
-        std::optional<Credentials> credentials = prompt->Ask(url);
+        // After a redirect the server that asks is not the one first addressed.
+        const std::string asking = transfer.EffectiveUrl();
+        std::optional<Credentials> credentials = prompt->Ask(FromUtf8(asking));
         if (!credentials) {
             return false;
         }
-        transfer.UseCredentials(*credentials);
+        transfer.UseCredentials(*credentials, asking);
         Wipe(*credentials);
         result = transfer.Perform();
     }
@@ -49,12 +54,13 @@ int Download(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
     if (TransfersAbandoned()) {
         return PageStatus::InternetFailure;
     }
-    PageTransfer transfer(*address, std::chrono::seconds(receiveTimeoutSeconds.load()));
+    PageTransfer transfer(*address, std::chrono::seconds(receiveTimeoutSeconds.load()),
+                          std::chrono::seconds(deadlineSeconds.load()));
     if (!transfer.Ready()) {
         return PageStatus::InternetFailure;
     }
     CURLcode result = transfer.Perform();
-    const bool authorised = Authenticate(url, transfer, result);
+    const bool authorised = Authenticate(transfer, result);
     answer.httpStatus = static_cast<int>(transfer.HttpStatus());
     answer.dateUtc = ReadHttpDate(transfer.DateHeader());
     if (!authorised) {
@@ -88,6 +94,10 @@ int GetPage(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
 
 void SetReceiveTimeoutForTesting(std::chrono::seconds limit) {
     receiveTimeoutSeconds.store(limit.count());
+}
+
+void SetDownloadDeadlineForTesting(std::chrono::seconds limit) {
+    deadlineSeconds.store(limit.count());
 }
 
 }  // namespace gavelon

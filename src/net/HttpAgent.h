@@ -33,5 +33,8 @@ void SetReceiveTimeoutForTesting(std::chrono::seconds limit);
 // The certificate authority file that https downloads trust in place of the system's store,
 // for tests with a loopback https server; an empty path goes back to the system's store.
 void SetTrustedCaFileForTesting(std::string path);
+// How long one download may take in all before it fails with InternetFailure, however steadily
+// the server sends; two minutes unless a test shortens it.
+void SetDownloadDeadlineForTesting(std::chrono::seconds limit);
 
 }  // namespace gavelon

@@ -68,10 +68,11 @@ int InflateInto(std::string_view compressed, std::string& text) {
 
     std::array<unsigned char, InflateChunkBytes> chunk;
     std::size_t inflatedBytes = 0;
+    int result = Z_OK;
     do {
         stream.next_out = chunk.data();
         stream.avail_out = static_cast<uInt>(chunk.size());
-        const int result = inflate(&stream, Z_NO_FLUSH);
+        result = inflate(&stream, Z_NO_FLUSH);
         if (result == Z_NEED_DICT || result == Z_DATA_ERROR) {
             return PageStatus::CorruptBody;
         }
@@ -88,6 +89,12 @@ int InflateInto(std::string_view compressed, std::string& text) {
         const std::string_view bytes(reinterpret_cast<const char*>(chunk.data()), produced);
         text += bytes.substr(0, bytes.find('\0'));
     } while (stream.avail_out == 0);
+    // A stream without its end marker was cut short on the way, whatever the length said;
+    // its facts are missing, not absent.
+    if (result != Z_STREAM_END && !compressed.empty()) {
+        text.clear();
+        return PageStatus::InternetFailure;
+    }
     return PageStatus::Complete;
 }
 

@@ -72,7 +72,8 @@ curl_slist* MakeHeaderList() {
 
 }  // namespace
 
-PageTransfer::PageTransfer(const std::string& address, std::chrono::seconds receiveTimeout)
+PageTransfer::PageTransfer(const std::string& address, std::chrono::seconds receiveTimeout,
+                           std::chrono::seconds deadline)
     : m_receiveTimeout(receiveTimeout) {
     EnsureCurlInitialised();
     m_headers.reset(MakeHeaderList());
@@ -94,6 +95,7 @@ PageTransfer::PageTransfer(const std::string& address, std::chrono::seconds rece
     curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(deadline.count()));
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxPageBytes));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &PageTransfer::OnBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
@@ -117,10 +119,19 @@ CURLcode PageTransfer::Perform() {
     return curl_easy_perform(m_handle.get());
 }
 
-void PageTransfer::UseCredentials(const Credentials& credentials) {
+void PageTransfer::UseCredentials(const Credentials& credentials, const std::string& address) {
+    // Straight to the server that asked: by the first address libcurl would not hand them on
+    // across the redirect, and that server never asked for them.
+    curl_easy_setopt(m_handle.get(), CURLOPT_URL, address.c_str());
     curl_easy_setopt(m_handle.get(), CURLOPT_USERNAME, credentials.user.c_str());
     curl_easy_setopt(m_handle.get(), CURLOPT_PASSWORD, credentials.password.c_str());
     curl_easy_setopt(m_handle.get(), CURLOPT_HTTPAUTH, CURLAUTH_ANY);
+}
+
+std::string PageTransfer::EffectiveUrl() const {
+    const char* url = nullptr;
+    curl_easy_getinfo(m_handle.get(), CURLINFO_EFFECTIVE_URL, &url);
+    return url != nullptr ? url : "";
 }
 
 long PageTransfer::HttpStatus() const {

@@ -15,7 +15,10 @@ namespace gavelon {
 // 401. The callbacks point at this object, so it stays where it was made.
 class PageTransfer {
 public:
-    PageTransfer(const std::string& address, std::chrono::seconds receiveTimeout);
+    // `receiveTimeout`: the longest silence allowed; `deadline`: the longest one request may
+    // take, however steadily a server trickles its bytes.
+    PageTransfer(const std::string& address, std::chrono::seconds receiveTimeout,
+                 std::chrono::seconds deadline);
     PageTransfer(const PageTransfer&) = delete;
     PageTransfer& operator=(const PageTransfer&) = delete;
 
@@ -24,8 +27,12 @@ public:
 
     // Sends the request, follows redirects and receives the final response's body.
     CURLcode Perform();
-    // libcurl keeps its own copy; the caller may wipe `credentials` at once.
-    void UseCredentials(const Credentials& credentials);
+    // The next Perform asks `address` again, with the credentials. libcurl keeps its own copy;
+    // the caller may wipe `credentials` at once.
+    void UseCredentials(const Credentials& credentials, const std::string& address);
+
+    // The address of the last request made: after redirects, the server that answered.
+    std::string EffectiveUrl() const;
 
     long HttpStatus() const;
     // The body was larger than MaxPageBytes; the transfer was cut off.

@@ -1,5 +1,7 @@
 #include "store/DatabaseStartup.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -53,6 +55,13 @@ std::optional<DatabaseStartup> OpenOrCreate(const fs::path& folder, CItemTbl& it
     return DatabaseStartup{file, false};
 }
 
+// A file there that this user cannot change, or whose folder has no room for its journal (a
+// run as root made it), would refuse every write.
+bool WritableByThisUser(const fs::path& folder) {
+    const fs::path file = folder / DatabaseFileName;
+    return access(file.c_str(), R_OK | W_OK) == 0 && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 DatabaseStartup CanNotCreate(CSettingTbl& settings) {
     settings.SetDefaults();
     return DatabaseStartup{{}, true};
@@ -67,13 +76,18 @@ DatabaseStartup OpenDatabase(const fs::path& folder, CItemTbl& items, CSettingTb
 DatabaseStartup OpenDatabase(const fs::path& programFolder,
                              const std::optional<fs::path>& dataFolder, CItemTbl& items,
                              CSettingTbl& settings) {
-    if (auto startup = OpenOrCreate(programFolder, items, settings)) {
-        return *startup;
+    std::error_code error;
+    const bool usableInProgramFolder = !dataFolder ||
+                                       !fs::exists(programFolder / DatabaseFileName, error) ||
+                                       WritableByThisUser(programFolder);
+    if (usableInProgramFolder) {
+        if (auto startup = OpenOrCreate(programFolder, items, settings)) {
+            return *startup;
+        }
     }
     if (!dataFolder) {
         return CanNotCreate(settings);
     }
-    std::error_code error;
     fs::create_directories(*dataFolder, error);
     if (auto startup = OpenOrCreate(*dataFolder, items, settings)) {
         return *startup;

@@ -25,8 +25,9 @@ struct DatabaseStartup {
 DatabaseStartup OpenDatabase(const std::filesystem::path& folder, CItemTbl& items,
                              CSettingTbl& settings);
 
-// As above in `programFolder`; when no database is there and none can be created there (an
-// installed program's folder), in `dataFolder` instead, which is created when missing.
+// As above in `programFolder`; in `dataFolder` instead (created when missing) when no database
+// is there and none can be created there (an installed program's folder), or when the one
+// there cannot be written by this user or has no writable folder for its journal.
 DatabaseStartup OpenDatabase(const std::filesystem::path& programFolder,
                              const std::optional<std::filesystem::path>& dataFolder,
                              CItemTbl& items, CSettingTbl& settings);

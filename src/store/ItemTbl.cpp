@@ -1,6 +1,7 @@
 #include "store/ItemTbl.h"
 
 #include "base/Utf8.h"
+#include "store/StoredText.h"
 
 namespace gavelon {
 
@@ -45,19 +46,19 @@ void CItemTbl::ItemToRow(const AuctionItem& item) {
 AuctionItem CItemTbl::RowToItem() const {
     AuctionItem item;
     item.ItemID = ItemID;
-    item.eBayItemNumber = FromUtf8(eBayItemNumber);
-    item.ItemName = FromUtf8(ItemName);
+    item.eBayItemNumber = FromStoredText(eBayItemNumber);
+    item.ItemName = FromStoredText(ItemName);
     item.CurrentBid = CurrentBid;
     item.ReserveMet = ReserveMet;
     item.BuyItNowPrice = BuyItNowPrice;
     item.NumberOfBids = NumberOfBids;
-    item.AuctionEndTime = FromUtf8(AuctionEndTime);
-    item.CurrencyUnit = FromUtf8(CurrencyUnit);
-    item.Domain = FromUtf8(Domain);
-    item.SellerReputation = FromUtf8(SellerReputation);
+    item.AuctionEndTime = FromStoredText(AuctionEndTime);
+    item.CurrencyUnit = FromStoredText(CurrencyUnit);
+    item.Domain = FromStoredText(Domain);
+    item.SellerReputation = FromStoredText(SellerReputation);
     item.Quantity = Quantity;
     item.Shipping = Shipping;
-    item.Seller = FromUtf8(Seller);
+    item.Seller = FromStoredText(Seller);
     item.PayPalRequired = PayPalRequired;
     item.TimeInSeconds = TimeInSeconds;
     return item;

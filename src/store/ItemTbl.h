@@ -7,7 +7,8 @@
 
 namespace gavelon {
 
-// The "Item" table: one row per watched auction. Texts are UTF-8.
+// The "Item" table: one row per watched auction. Texts are written as UTF-8; a stored text
+// that is not UTF-8 is read as Windows-1252 (FromStoredText).
 class CItemTbl : public SQLiteTbl {
 public:
     CItemTbl();

@@ -104,10 +104,12 @@ bool SQLiteTbl::OpenConnection(const std::string& path, int flags) {
     if (m_bOpen || m_db != nullptr) {
         return false;
     }
-    if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK || m_db == nullptr) {
+    m_db = OpenDatabaseHandle(path, flags);
+    if (m_db == nullptr) {
         return false;
     }
     m_strPath = path;
+    SetOpenedFile(IdentityAt(path));
     m_bOpen = true;
     // Takes effect only in a file without tables: new files give back the space of deleted
     // rows by themselves.
@@ -140,12 +142,14 @@ void SQLiteTbl::Close() {
     }
     ForgetReadAhead();
     if (m_bOpen) {
-        PutBackMovedFile();
+        PutBackAtEmptyPath();
     }
     sqlite3_close(m_db);
     m_db = nullptr;
     m_bOpen = false;
     m_bColumnsMapped = false;
+    m_bStandIn = false;
+    SetOpenedFile(std::nullopt);
 }
 
 bool SQLiteTbl::Execute(const std::string& sql) {

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "store/MovedFileRecord.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -76,6 +78,14 @@ public:
     bool Update();
     // Deletes the current row; query again afterwards.
     bool Delete();
+    // Deletes the rows with these ROWIDs in one transaction: all of them, or none when any
+    // delete fails. A row that is already gone counts as deleted. Query again afterwards.
+    bool DeleteRowIds(const std::vector<int>& rowIds);
+
+    // True once after a write found another program's file at the database's path. The table
+    // then goes on with an in-memory copy of the database it opened and never writes to that
+    // file; it puts the copy back at the path only when the path is empty again.
+    bool TakeReplacedFileNotice();
 
     // Read-only for callers: rows listed by the last query plus rows inserted since, and the
     // 1-based position in that list.
@@ -99,12 +109,21 @@ private:
     using Member = decltype(SQLiteField::m_pMember);
     void SetField(int index, std::string_view name, SQLiteFieldType type, Member member);
     bool OpenConnection(const std::string& path, int flags);
-    // At closing and before a write: true when the file was deleted or renamed since it was
-    // opened. SQLite then refuses every write, and the rows would go with the connection, so
-    // the open database is written back to its path when nothing is there.
-    bool PutBackMovedFile();
-    // Before a write: goes on with the file at the path when the open one has moved.
+    // The open file was deleted, renamed or replaced since it was opened. SQLite then refuses
+    // every write, and its rows would go with the connection.
+    bool HasMoved() const;
+    // Writes the open database to its empty path; the copy's identity, or nothing.
+    std::optional<FileIdentity> PutBack();
+    // At closing: the open database goes back to its path when the path is empty.
+    void PutBackAtEmptyPath();
+    // Before a write: puts a moved file back and goes on in it, or goes on in memory when
+    // another file has taken the path.
     void FollowMovedFile();
+    void UseStandIn();
+    // Holds `identity` in the record of moved files, in place of the file held before.
+    void SetOpenedFile(std::optional<FileIdentity> identity);
+    // Goes on with `db`; false (and nothing changes) when it is null.
+    bool SwitchTo(sqlite3* db, std::optional<FileIdentity> identity);
     bool CreateTable();
     bool CheckSchema();
     bool MapColumns();
@@ -127,6 +146,10 @@ private:
 
     sqlite3* m_db = nullptr;
     std::string m_strPath;
+    // The file the connection works on, or the moved one its in-memory stand-in copies.
+    std::optional<FileIdentity> m_openedFile;
+    bool m_bStandIn = false;
+    bool m_bReplacedFileNotice = false;
     std::vector<SQLiteField> m_pFields;
     bool m_bOpen = false;
     std::string m_strFilter;

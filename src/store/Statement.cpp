@@ -2,6 +2,24 @@
 
 namespace gavelon {
 
+namespace {
+
+// Another program reading the file (a backup, the sqlite3 shell) holds its lock for moments;
+// a write waits that long rather than failing at once.
+constexpr int BusyTimeoutMilliseconds = 5000;
+
+}  // namespace
+
+sqlite3* OpenDatabaseHandle(const std::string& path, int flags) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, BusyTimeoutMilliseconds);
+    return db;
+}
+
 Statement::Statement(sqlite3* db, std::string_view sql) {
     if (db == nullptr) {
         return;

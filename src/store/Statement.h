@@ -2,9 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <string>
 #include <string_view>
 
 namespace gavelon {
+
+// A connection to `path` that waits for other programs' locks; nullptr when SQLite cannot open
+// it with `flags`.
+sqlite3* OpenDatabaseHandle(const std::string& path, int flags);
 
 // One prepared statement, finalized when it goes out of scope so that no statement outlives
 // the call that prepared it.

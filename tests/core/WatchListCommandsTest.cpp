@@ -174,6 +174,20 @@ TEST(WatchListDelete, NoAnswerOrNoSelectionKeepsEverything) {
     EXPECT_EQ(h.Store.Items.size(), 3u);
 }
 
+TEST(WatchListDelete, ARefusedDeleteKeepsEveryRowAndSaysSo) {
+    WatchListHarness h;
+    WithItems(h, 3);
+    h.Rows.Rows[1].Selected = true;
+    h.Rows.Rows[3].Selected = true;
+    h.Store.DeletesFail = true;
+    h.List.OnDeleteItem();
+    EXPECT_EQ(
+        h.Messages.Shown,
+        std::vector<std::wstring>{L"The auction item could not be removed from your watch list."});
+    EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"222", L"333"}));
+    EXPECT_EQ(h.Store.Items.size(), 3u);
+}
+
 TEST(WatchListDelete, ARowWithoutAStoredItemStillGoes) {
     WatchListHarness h;
     WithItems(h, 2);

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/WatchList.h"
@@ -222,10 +223,17 @@ public:
             Items[item.ItemID] = item;
         }
     }
-    void DeleteItem(int itemId) override {
-        DeletedIds.push_back(itemId);
-        Items.erase(itemId);
+    bool DeleteItems(const std::vector<int>& itemIds) override {
+        if (DeletesFail) {
+            return false;
+        }
+        for (const int itemId : itemIds) {
+            DeletedIds.push_back(itemId);
+            Items.erase(itemId);
+        }
+        return true;
     }
+    bool TakeReplacedFileNotice() override { return std::exchange(ReplacedFile, false); }
 
     int Put(AuctionItem item) {
         item.ItemID = NextId++;
@@ -241,6 +249,8 @@ public:
     int SettingWrites = 0;
     int Updates = 0;
     std::vector<int> DeletedIds;
+    bool DeletesFail = false;
+    bool ReplacedFile = false;
 };
 
 // eBay as the refresh sees it: item number -> the facts its page shows. Numbers without a

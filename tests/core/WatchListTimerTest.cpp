@@ -70,6 +70,18 @@ TEST(WatchListStartUp, AStoredSiteOutsideTheTableIsTheUnitedStates) {
     }
 }
 
+TEST(WatchListTimer, AReplacedDatabaseFileIsToldOnceAtTheNextTick) {
+    WatchListHarness h;
+    h.Watch(L"111");
+    h.Start();
+    h.Ticks(2);
+    EXPECT_TRUE(h.Messages.Shown.empty());
+    h.Store.ReplacedFile = true;
+    h.Ticks(3);
+    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{std::wstring(ReplacedFileMessage)});
+    EXPECT_TRUE(h.Timer.Running);
+}
+
 TEST(WatchListTimer, TheFirstTickRefreshesEveryItemInTheBackground) {
     WatchListHarness h;
     h.Watch(L"111");

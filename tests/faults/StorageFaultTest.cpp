@@ -3,14 +3,19 @@
 // is gone the next refresh stores the facts again.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FaultSupport.h"
@@ -158,6 +163,119 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      false, true}),
     [](const ::testing::TestParamInfo<StorageFault>& info) { return info.param.name; });
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The watch list on FOLDER/Gavelon.db holding `numbers`, as the user added them.
+class ListInFolder {
+public:
+    ListInFolder(const fs::path& folder, const std::vector<std::wstring>& numbers)
+        : m_database([folder](CItemTbl& items, CSettingTbl& settings) {
+              return OpenDatabase(folder, items, settings);
+          }),
+          h(&m_database) {
+        for (const std::wstring& number : numbers) {
+            h.Ebay.Pages[number] = h.Item(number);
+        }
+        h.Start();
+        for (const std::wstring& number : numbers) {
+            h.List.OnAddToList(number);
+        }
+    }
+
+    void Select(const std::vector<std::wstring>& numbers) {
+        for (const std::wstring& number : numbers) {
+            h.Rows.Rows[static_cast<std::size_t>(h.Rows.RowOf(number))].Selected = true;
+        }
+    }
+
+private:
+    TableWatchListStore m_database;
+
+public:
+    WatchListHarness h;
+};
+
+// Another Gavelon.db copied into place while the program runs: its item 1 is another auction.
+// The list goes on as it was opened, the user hears of it once, and the new file stays as it
+// came.
+TEST(StorageFault, ADatabaseCopiedIntoPlaceIsNeverWritten) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / std::string(DatabaseFileName);
+    ListInFolder list(folder.Path(), {L"111", L"222"});
+    const TemporaryFolder otherFolder;
+    { ListInFolder other(otherFolder.Path(), {L"999"}); }
+    fs::copy_file(otherFolder / "Gavelon.db", folder / "incoming.db");
+    fs::rename(folder / "incoming.db", file);
+    const std::string copied = FileBytes(file);
+
+    WatchListHarness& h = list.h;
+    h.Ebay.Pages[L"111"].NumberOfBids = 9;
+    h.Ebay.Pages[L"333"] = h.Item(L"333");
+    h.Ticks(1);  // the first tick refreshes every item
+    h.List.OnAddToList(L"333");
+    list.Select({L"222"});
+    h.List.OnDeleteItem();
+    h.Ticks(3);
+
+    EXPECT_TRUE(FileBytes(file) == copied) << "the new file was written";
+    EXPECT_EQ(Numbers(StoredItems(folder.Path())), std::vector<std::wstring>{L"999"});
+    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{std::wstring(ReplacedFileMessage)});
+    EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333"}));
+    EXPECT_EQ(h.Rows.Rows[1].Texts[NumberOfBidsColumn], L"9");
+}
+
+// The file refuses to give up one of two selected items: neither goes, both rows stay, and
+// the user is told, rather than seeing rows vanish that come back at the next start.
+TEST(StorageFault, ADeleteTheFileRefusesKeepsEveryChosenRow) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / std::string(DatabaseFileName);
+    ListInFolder list(folder.Path(), {L"111", L"222", L"333"});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER Keep BEFORE DELETE ON Item WHEN "
+                           "old.eBayItemNumber = '333' BEGIN SELECT RAISE(ABORT, 'kept'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    WatchListHarness& h = list.h;
+    list.Select({L"111", L"333"});
+    h.List.OnDeleteItem();
+    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{std::wstring(ItemNotRemovedMessage)});
+    EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"222", L"333"}));
+    EXPECT_EQ(Numbers(StoredItems(folder.Path())),
+              (std::vector<std::wstring>{L"111", L"222", L"333"}));
+}
+
+// A backup tool or the sqlite3 shell reads the file while the user adds an item: the add
+// waits for the reader instead of failing.
+TEST(StorageFault, AReaderHoldingTheFileForAMomentOnlyDelaysAnAdd) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / std::string(DatabaseFileName);
+    ListInFolder list(folder.Path(), {L"111"});
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Item;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::thread release([reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    });
+
+    WatchListHarness& h = list.h;
+    h.Ebay.Pages[L"222"] = h.Item(L"222");
+    h.List.OnAddToList(L"222");
+    release.join();
+    sqlite3_close(reader);
+    EXPECT_TRUE(h.Messages.Shown.empty());
+    EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"222"}));
+    EXPECT_EQ(Numbers(StoredItems(folder.Path())), (std::vector<std::wstring>{L"111", L"222"}));
+}
 
 // The program killed in the middle of a refresh cycle, again and again: the file is sound and
 // holds every item, each row as one whole refresh wrote it.

@@ -98,5 +98,46 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// The page moved to another server, which asks for a password: the prompt names that server,
+// and only it receives the password.
+TEST_F(DownloadTest, AfterARedirectThePromptNamesTheServerThatAsked) {
+    HttpTestServer target;
+    target.Routes().Get(
+        "/members", [](const httplib::Request& request, httplib::Response& response) {
+            if (request.get_header_value("Authorization") == "Basic YnV5ZXI6c2VjcmV0") {
+                response.set_content("members only", "application/octet-stream");
+            } else {
+                response.status = 401;
+                response.set_header("WWW-Authenticate", "Basic realm=\"watch list\"");
+            }
+        });
+    target.Start();
+    const std::wstring members = target.Url("/members");
+    std::vector<std::string> originAuthorizations;
+    std::mutex originMutex;
+    HttpTestServer origin;
+    origin.Routes().Get(
+        "/start", [&](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(originMutex);
+            originAuthorizations.push_back(request.get_header_value("Authorization"));
+            response.set_redirect(std::string(members.begin(), members.end()), 302);
+        });
+    origin.Start();
+    const auto prompt =
+        std::make_shared<ScriptedPrompt>(std::vector<std::optional<Credentials>>{Wrong, Right});
+    SetAuthenticationPrompt(prompt);
+
+    std::wstring page;
+    int httpStatus = 0;
+    const int status = GetPage(origin.Url("/start"), page, &httpStatus);
+    SetAuthenticationPrompt(nullptr);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(page, L"members only");
+    EXPECT_EQ(httpStatus, 200);
+    EXPECT_EQ(prompt->AskedFor(), (std::vector<std::wstring>{members, members}));
+    const std::lock_guard lock(originMutex);
+    EXPECT_EQ(originAuthorizations, std::vector<std::string>{""});
+}
+
 }  // namespace
 }  // namespace gavelon

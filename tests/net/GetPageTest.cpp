@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -52,6 +53,13 @@ TEST_P(ServedPageTest, BodyBecomesText) {
 }
 
 const std::string Euro = "\xe2\x82\xac";
+
+// The first half of a compressed page: a body cut short whose length still matches.
+std::string FirstHalf(const std::string& compressed) {
+    return compressed.substr(0, compressed.size() / 2);
+}
+
+const std::string LongPage = "<title>Brass Lamp</title>" + std::string(30000, 'p');
 const std::string ZeroInFirstChunk =
     std::string(10, 'a') + '\0' + std::string(16373, 'b') + std::string(100, 'c');
 
@@ -70,6 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
                    CompressThenCorrupt(std::string(40000, 'y')), "gzip", 200, -3,
                    std::wstring(32768, L'y')},
         ServedCase{"CorruptGzipFromTheStart", "not gzip at all", "gzip", 200, -3, L""},
+        // Its missing facts would pass for facts the page no longer shows.
+        ServedCase{"GzipCutShortIsAFailedTransfer", FirstHalf(Compress(LongPage, Wrapper::Gzip)),
+                   "gzip", 200, 8, L""},
+        ServedCase{"DeflateCutShortIsAFailedTransfer", FirstHalf(Compress(LongPage, Wrapper::Zlib)),
+                   "deflate", 200, 8, L""},
+        ServedCase{"GzipWithoutItsTrailerIsAFailedTransfer",
+                   [] {
+                       const std::string whole = Compress("<p>lamp</p>", Wrapper::Gzip);
+                       return whole.substr(0, whole.size() - 8);
+                   }(),
+                   "gzip", 200, 8, L""},
         ServedCase{"ZeroByteEndsPlainText", Bytes("ab\0cd"), "", 200, 0, L"ab"},
         ServedCase{"ZeroByteEndsOnlyItsInflatedChunk", Compress(ZeroInFirstChunk, Wrapper::Gzip),
                    "gzip", 200, 0, std::wstring(10, L'a') + std::wstring(100, L'c')},
@@ -151,6 +170,40 @@ INSTANTIATE_TEST_SUITE_P(Headers, ContentTypeTest,
                                          std::pair{"text/html; charset=ISO-8859-1",
                                                    L"caf\u00c3\u00a9!"},
                                          std::pair{"text/html", L"caf\u00c3\u00a9!"}));
+
+TEST_F(DownloadTest, GzipBodyCutByClosingTheConnectionIsAFailedTransfer) {
+    RawServer server([](int connection) {
+        ReadRequestHead(connection);
+        SendAll(connection, "HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n");
+        SendAll(connection, FirstHalf(Compress(LongPage, Wrapper::Gzip)));
+    });
+
+    std::wstring page = L"left over";
+    EXPECT_EQ(GetPage(server.Url("/page"), page), 8);
+    EXPECT_EQ(page, L"");
+}
+
+// A server that sends a byte now and then never falls silent for long, but may not hold the
+// download for as long as it likes.
+TEST_F(DownloadTest, TricklingServerIsCutOffAtTheDeadline) {
+    SetDownloadDeadlineForTesting(std::chrono::seconds(1));
+    RawServer server([](int connection) {
+        ReadRequestHead(connection);
+        SendAll(connection, "HTTP/1.0 200 OK\r\nContent-Length: 40\r\n\r\n");
+        for (int i = 0; i < 40; ++i) {
+            if (send(connection, "x", 1, MSG_NOSIGNAL) != 1) {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+
+    std::wstring page;
+    const int status = GetPage(server.Url("/page"), page);
+    SetDownloadDeadlineForTesting(std::chrono::seconds(120));
+    EXPECT_EQ(status, 8);
+    EXPECT_EQ(page, L"");
+}
 
 TEST_F(DownloadTest, SendsTheFixedHeaderBlockOverHttp10) {
     std::string head;

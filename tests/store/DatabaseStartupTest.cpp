@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,81 @@ TEST_F(ReadOnlyProgramFolderTest, NeitherFolderWritableCanNotCreate) {
     EXPECT_EQ(StartUnprivileged(std::nullopt), 1);
     EXPECT_TRUE(fs::is_empty(programFolder));
 }
+
+// A run as root left a list of its own in the program folder. The user's later runs take it
+// only when they can write it and its folder (for the journal); else their own list.
+struct RootMadeFileCase {
+    const char* name;
+    fs::perms fileMode;
+    fs::perms folderMode;
+    bool programFileUsed;
+};
+
+void PrintTo(const RootMadeFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RootMadeFileTest : public testing::TestWithParam<RootMadeFileCase> {};
+
+TEST_P(RootMadeFileTest, IsUsedOnlyWhenTheUserCanWriteIt) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the file must be made by another user than the one who runs it";
+    }
+    TempFolder folder;
+    const fs::path programFolder = folder / "program";
+    const fs::path dataFolder = folder / "home" / "Gavelon";
+    fs::create_directories(programFolder);
+    fs::create_directories(dataFolder.parent_path());
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(dataFolder.parent_path(), fs::perms::all);
+    const fs::path programFile = programFolder / "Gavelon.db";
+    {
+        CItemTbl items;
+        CSettingTbl settings;
+        ASSERT_FALSE(OpenDatabase(programFolder, items, settings).CanNotCreate);
+        items.AddNew();
+        items.eBayItemNumber = "999";
+        ASSERT_TRUE(items.Update());
+    }
+    fs::permissions(programFile, GetParam().fileMode);
+    fs::permissions(programFolder, GetParam().folderMode);
+    const std::string rootList = ReadBytes(programFile);
+
+    const fs::path expected = GetParam().programFileUsed ? programFile : dataFolder / "Gavelon.db";
+    const int status = test::RunUnprivileged([&] {
+        CItemTbl items;
+        CSettingTbl settings;
+        if (OpenDatabase(programFolder, dataFolder, items, settings).File != expected) {
+            return 2;
+        }
+        items.AddNew();
+        items.eBayItemNumber = "555";
+        return items.Update() ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(QueryRows(expected, "SELECT eBayItemNumber FROM Item ORDER BY ItemID"),
+              GetParam().programFileUsed ? (std::vector<std::string>{"999", "555"})
+                                         : std::vector<std::string>{"555"});
+    if (!GetParam().programFileUsed) {
+        EXPECT_TRUE(ReadBytes(programFile) == rootList);
+    }
+}
+
+constexpr fs::perms ReadableByAll =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms WritableByAll =
+    ReadableByAll | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+constexpr fs::perms OpenFolder =
+    ReadableByAll | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RootMadeFileTest,
+    testing::Values(RootMadeFileCase{"FileReadOnly", ReadableByAll, fs::perms::all, false},
+                    RootMadeFileCase{"FolderReadOnly", WritableByAll, OpenFolder, false},
+                    RootMadeFileCase{"BothWritable", WritableByAll, fs::perms::all, true}),
+    [](const testing::TestParamInfo<RootMadeFileCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(DatabaseStartup, DatabaseInTheProgramFolderComesFirst) {
     TempFolder program;

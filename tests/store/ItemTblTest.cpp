@@ -152,7 +152,52 @@ INSTANTIATE_TEST_SUITE_P(Texts, ItemTextTest,
                                          L"a;b; c;", L"'); DELETE FROM Item; --",
                                          L"\u041a\u0443\u043a\u043b\u0430 \u043c\u0430\u0442",
                                          L"\u4e2d\u6587 \u65e5\u672c\u8a9e",
-                                         L"\u0639\u0631\u0628\u064a \U0001F600", L""));
+                                         L"\u0639\u0631\u0628\u064a \U0001F600", L"stays \uFFFD",
+                                         L""));
+
+// A list kept by the Windows program: its texts are Windows-1252 bytes, which are no UTF-8.
+TEST(ItemTbl, WindowsListTextsAreReadAsWindows1252AndRewrittenOnlyWithTheirRow) {
+    TempFolder folder;
+    const auto file = folder / "Gavelon.db";
+    ASSERT_EQ(
+        RunSqlite3(file,
+                   "CREATE TABLE [Item] ( [ItemID] INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT,"
+                   "[eBayItemNumber] TEXT,[ItemName] TEXT,[CurrentBid] DOUBLE,[ReserveMet] "
+                   "INTEGER,[BuyItNowPrice] DOUBLE,[NumberOfBids] INTEGER,[AuctionEndTime] TEXT,"
+                   "[CurrencyUnit] TEXT,[Domain] TEXT,[SellerReputation] TEXT,[Quantity] "
+                   "INTEGER,[Shipping] DOUBLE,[Seller] TEXT,[PayPalRequired] INTEGER,"
+                   "[TimeInSeconds] INTEGER);"
+                   "INSERT INTO Item (eBayItemNumber, ItemName, CurrencyUnit, Seller) VALUES "
+                   "('111', CAST(X'436166E9206C616D702096206272617373' AS TEXT), "
+                   "CAST(X'A3' AS TEXT), CAST(X'8093FC' AS TEXT)),"
+                   "('222', CAST(X'436166E9206C616D702096206272617373' AS TEXT), "
+                   "CAST(X'A3' AS TEXT), 'plain');"),
+        0);
+    CItemTbl table;
+    ASSERT_TRUE(table.Open(file.string()));
+    AuctionItem first = Load(table, L"111");
+    EXPECT_EQ(first.ItemName, L"Caf\u00e9 lamp \u2013 brass");
+    EXPECT_EQ(first.CurrencyUnit, L"\u00a3");
+    EXPECT_EQ(first.Seller, L"\u20ac\u201c\u00fc");
+    EXPECT_EQ(Load(table, L"222").ItemName, L"Caf\u00e9 lamp \u2013 brass");
+
+    // Loading wrote nothing; a refresh writes its row as UTF-8.
+    EXPECT_EQ(QueryRows(file, "SELECT hex(ItemName) FROM Item ORDER BY ItemID"),
+              (std::vector<std::string>{"436166E9206C616D702096206272617373",
+                                        "436166E9206C616D702096206272617373"}));
+    Load(table, L"111");
+    ASSERT_TRUE(table.Edit());
+    first.NumberOfBids = 4;
+    table.ItemToRow(first);
+    ASSERT_TRUE(table.Update());
+    EXPECT_EQ(QueryRows(file,
+                        "SELECT ItemName, CurrencyUnit, hex(ItemName) FROM Item ORDER BY "
+                        "ItemID"),
+              (std::vector<std::string>{
+                  ToUtf8(L"Caf\u00e9 lamp \u2013 brass|\u00a3|") +
+                      "436166C3A9206C616D7020E28093206272617373",
+                  "Caf\xe9 lamp \x96 brass|\xa3|436166E9206C616D702096206272617373"}));
+}
 
 TEST(ItemTbl, EmptyDomainIsStoredAsEmptyText) {
     TempFolder folder;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "StoreTestSupport.h"
 
@@ -238,13 +241,16 @@ TEST_F(SQLiteTblTest, WritingStatesRefuseEachOther) {
     EXPECT_TRUE(table.MoveTo(1));
 }
 
-// Another process holding the write lock makes every write fail; each must say so.
+// Another process holding the write lock past the wait makes every write fail; each must say
+// so.
 class LockedFileTest : public SQLiteTblTest {
 protected:
     void SetUp() override {
         SQLiteTblTest::SetUp();
         Insert("row", 1);
         ASSERT_TRUE(table.Requery());
+        // The wait for the lock, seconds in the program, is cut short here.
+        ASSERT_TRUE(table.Execute("PRAGMA busy_timeout=50"));
         ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     }
@@ -268,9 +274,105 @@ TEST_F(LockedFileTest, FailedEditDeleteAndExecuteReportFailure) {
     EXPECT_FALSE(table.Update());
     EXPECT_FALSE(table.Delete());
     EXPECT_FALSE(table.Execute("DELETE FROM Sample"));
+    EXPECT_FALSE(table.DeleteRowIds({1}));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     EXPECT_EQ(QueryRows(file, "SELECT Name FROM Sample"), std::vector<std::string>{"row"});
 }
+
+// Another program reading the file (the sqlite3 shell, a backup) holds a read lock for a
+// moment; a write waits for it instead of failing at once.
+struct WaitingWriteCase {
+    const char* name;
+    std::function<bool(SampleTbl& table)> write;
+    std::vector<std::string> expected;
+};
+
+class WaitingWriteTest : public SQLiteTblTest,
+                         public testing::WithParamInterface<WaitingWriteCase> {};
+
+TEST_P(WaitingWriteTest, WaitsForAReadLockToGo) {
+    Insert("first", 1);
+    Insert("second", 2);
+    ASSERT_TRUE(table.Requery());
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Sample;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    std::thread release([reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    const bool written = GetParam().write(table);
+    release.join();
+    sqlite3_close(reader);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(QueryRows(file, "SELECT Name FROM Sample ORDER BY Id"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, WaitingWriteTest,
+    testing::Values(WaitingWriteCase{"Insert",
+                                     [](SampleTbl& table) {
+                                         table.AddNew();
+                                         table.Name = "third";
+                                         return table.Update();
+                                     },
+                                     {"first", "second", "third"}},
+                    WaitingWriteCase{"Update",
+                                     [](SampleTbl& table) {
+                                         table.Edit();
+                                         table.Name = "edited";
+                                         return table.Update();
+                                     },
+                                     {"edited", "second"}},
+                    WaitingWriteCase{
+                        "Delete", [](SampleTbl& table) { return table.Delete(); }, {"second"}},
+                    WaitingWriteCase{"DeleteSeveral",
+                                     [](SampleTbl& table) {
+                                         return table.DeleteRowIds({1, 2});
+                                     },
+                                     {}}),
+    [](const testing::TestParamInfo<WaitingWriteCase>& info) {
+        return std::string(info.param.name);
+    });
+
+struct DeleteSeveralCase {
+    const char* name;
+    std::vector<int> rowIds;
+    bool deleted;
+    std::vector<std::string> left;
+};
+
+class DeleteSeveralTest : public SQLiteTblTest,
+                          public testing::WithParamInterface<DeleteSeveralCase> {};
+
+// The file refuses to give up row 3; a delete that includes it deletes nothing.
+TEST_P(DeleteSeveralTest, DeletesAllOrNone) {
+    for (const char* name : {"one", "two", "three", "four"}) {
+        Insert(name, 1);
+    }
+    ASSERT_EQ(test::RunSqlite3(file,
+                               "CREATE TRIGGER Keep BEFORE DELETE ON Sample WHEN old.Id = 3 "
+                               "BEGIN SELECT RAISE(ABORT, 'kept'); END;"),
+              0);
+    EXPECT_EQ(table.DeleteRowIds(GetParam().rowIds), GetParam().deleted);
+    EXPECT_EQ(QueryRows(file, "SELECT Name FROM Sample ORDER BY Id"), GetParam().left);
+    Insert("five", 5);  // no transaction is left open
+    EXPECT_EQ(QueryRows(file, "SELECT count(*) FROM Sample"),
+              std::vector<std::string>{std::to_string(GetParam().left.size() + 1)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeleteSeveralTest,
+    testing::Values(DeleteSeveralCase{"Several", {4, 1}, true, {"two", "three"}},
+                    DeleteSeveralCase{
+                        "OneRefused", {4, 3, 1}, false, {"one", "two", "three", "four"}},
+                    DeleteSeveralCase{"RowAlreadyGone", {2, 9}, true, {"one", "three", "four"}},
+                    DeleteSeveralCase{"None", {}, true, {"one", "two", "three", "four"}}),
+    [](const testing::TestParamInfo<DeleteSeveralCase>& info) {
+        return std::string(info.param.name);
+    });
 
 struct FieldNameCase {
     std::string name;

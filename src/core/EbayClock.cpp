@@ -54,6 +54,11 @@ bool EbayClock::TimerRunning() const {
     return m_timerRunning;
 }
 
+std::optional<EbayTimeReading> EbayClock::Reading() const {
+    const std::lock_guard lock(m_nowMutex);
+    return m_reading;
+}
+
 void EbayClock::StartSync() {
     if (!m_syncThread.joinable()) {
         m_syncThread = std::thread([this] { SyncEbayClock(); });
@@ -73,6 +78,7 @@ int EbayClock::SyncEbayClock() {
     if (usTime != NotRead) {
         const std::lock_guard lock(m_nowMutex);
         m_now = usTime;
+        m_reading = EbayTimeReading{.ReadAt = usTime, .Difference = usTime - FootingNow()};
     }
     if (usTime != NotRead && ukTime != NotRead) {
         HourOffset = static_cast<int>((ukTime - usTime) / 3600);

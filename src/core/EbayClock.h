@@ -4,11 +4,19 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "core/SecondTicker.h"
 
 namespace gavelon {
+
+// What the last synchronisation read: eBay's time then, and how far it was from this
+// computer's clock (positive when eBay's time is ahead).
+struct EbayTimeReading {
+    std::int64_t ReadAt = 0;
+    std::int64_t Difference = 0;
+};
 
 // Who advances the clock once it runs: its own one-second ticker, or the caller through
 // OnClockTick (tests).
@@ -48,6 +56,8 @@ public:
     // A synchronisation has finished, whether or not it read eBay's time: until then the
     // clock's time is only the computer's.
     bool Synchronised() const { return m_synchronised; }
+    // What eBay's time page gave, once a synchronisation read it.
+    std::optional<EbayTimeReading> Reading() const;
 
 private:
     void StartTimer();
@@ -60,6 +70,7 @@ private:
     std::unique_ptr<SecondTicker> m_ticker;
     std::atomic<bool> m_syncBusy{false};
     std::atomic<bool> m_synchronised{false};
+    std::optional<EbayTimeReading> m_reading;  // guarded by m_nowMutex
     std::thread m_syncThread;
 };
 

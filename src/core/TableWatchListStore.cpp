@@ -108,6 +108,14 @@ void TableWatchListStore::UpdateItem(const AuctionItem& item) {
     m_items.Update();
 }
 
+void TableWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome) {
+    if (!FindItem(itemId) || !m_items.Edit()) {
+        return;
+    }
+    m_items.LastOutcome = OutcomeCode(outcome);
+    m_items.Update();
+}
+
 void TableWatchListStore::DeleteItem(int itemId) {
     if (FindItem(itemId)) {
         m_items.Delete();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/AuctionItem.h"
+#include "base/RefreshOutcome.h"
 #include "core/WatchListPorts.h"
 
 namespace gavelon {
@@ -39,6 +40,8 @@ public:
     virtual std::optional<int> InsertItem(const AuctionItem& item) = 0;
     // Writes the item over the row with its ItemID; nothing when there is none.
     virtual void UpdateItem(const AuctionItem& item) = 0;
+    // Writes only the outcome of the item's last refresh, keeping its facts.
+    virtual void RecordOutcome(int itemId, RefreshOutcome outcome) = 0;
     // Removes the row with this id, if there is one.
     virtual void DeleteItem(int itemId) = 0;
 };

@@ -25,6 +25,11 @@ struct FakeRow {
     std::int64_t ItemId = 0;
     std::int64_t Alerted = 0;
     std::int64_t EndTime = 0;
+    std::int64_t LastReadTime = 0;
+    std::int64_t NeverRead = 0;
+    std::int64_t LastOutcome = 0;
+    bool Failed = false;
+    std::wstring HealthTip;
     bool Selected = false;
     int Fills = 0;  // writes of the "Item Number" cell
 };
@@ -37,6 +42,12 @@ class FakeRows : public WatchListRows {
                 return row.ItemId;
             case HiddenValue::Alerted:
                 return row.Alerted;
+            case HiddenValue::LastReadTime:
+                return row.LastReadTime;
+            case HiddenValue::NeverRead:
+                return row.NeverRead;
+            case HiddenValue::LastOutcome:
+                return row.LastOutcome;
             case HiddenValue::EndTime:
                 break;
         }
@@ -70,6 +81,10 @@ public:
         Rows.at(row).TimeLeftColour = textColour;
     }
     void MakeLinkCell(int row, int column) override { Rows.at(row).Links[column] = true; }
+    void SetHealth(int row, bool failed, const std::wstring& tip) override {
+        Rows.at(row).Failed = failed;
+        Rows.at(row).HealthTip = tip;
+    }
     std::int64_t Hidden(int row, HiddenValue which) const override {
         return Inside(row) ? Field(Rows[row], which) : 0;
     }
@@ -220,6 +235,11 @@ public:
         ++Updates;
         if (Items.contains(item.ItemID)) {
             Items[item.ItemID] = item;
+        }
+    }
+    void RecordOutcome(int itemId, RefreshOutcome outcome) override {
+        if (Items.contains(itemId)) {
+            Items[itemId].LastOutcome = OutcomeCode(outcome);
         }
     }
     void DeleteItem(int itemId) override {

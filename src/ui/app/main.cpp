@@ -59,6 +59,7 @@ int main(int argc, char* argv[]) {
     };
     sources.StartClockSync = [&clock] { clock.StartSync(); };
     sources.ClockSettled = [&clock] { return clock.Synchronised(); };
+    sources.ClockReading = [&clock] { return clock.Reading(); };
     sources.NotificationBus = QDBusConnection::sessionBus();
 
     auto window = std::make_unique<gavelon::WatchListWindow>(std::move(sources));

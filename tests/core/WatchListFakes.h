@@ -272,6 +272,9 @@ struct FakeEbay {
         if (WhileWaiting) {
             WhileWaiting(item.eBayItemNumber);
         }
+        if (const auto failure = Outcomes.find(item.eBayItemNumber); failure != Outcomes.end()) {
+            return failure->second;
+        }
         const auto page = Pages.find(item.eBayItemNumber);
         if (page == Pages.end()) {
             return RefreshOutcome::Unreachable;
@@ -290,8 +293,22 @@ struct FakeEbay {
         bool operator==(const Call&) const = default;
     };
     std::map<std::wstring, AuctionItem> Pages;
+    // Numbers whose reads end otherwise than unreachable without a page.
+    std::map<std::wstring, RefreshOutcome> Outcomes;
     std::vector<Call> Calls;
     std::function<void(const std::wstring& itemNumber)> WhileWaiting;
+};
+
+class FakeStatus : public StatusDisplay {
+public:
+    void ShowRefreshProgress(int done, int total) override { Progress.push_back({done, total}); }
+    void ShowClockState(const std::wstring& text, const std::wstring& tip) override {
+        ClockTexts.push_back(text);
+        ClockTip = tip;
+    }
+    std::vector<std::pair<int, int>> Progress;
+    std::vector<std::wstring> ClockTexts;
+    std::wstring ClockTip;
 };
 
 // A watch list wired to fakes, on the fake database unless given a real one. The clock
@@ -312,6 +329,8 @@ struct WatchListHarness {
     std::int64_t Now = 1'300'000'000;
     int ClockSyncs = 0;
     bool ClockSettled = true;
+    std::optional<EbayTimeReading> ClockReading;
+    FakeStatus Status;
     // With DeferReads, reads wait in PendingReads until a test runs them, as if their pages
     // were still on their way.
     bool DeferReads = false;
@@ -333,6 +352,8 @@ struct WatchListHarness {
                               const SiteInfo& site) { return Ebay.Refresh(item, site); },
             .StartClockSync = [this] { ++ClockSyncs; },
             .ClockSettled = [this] { return ClockSettled; },
+            .ClockReading = [this] { return ClockReading; },
+            .Status = &Status,
             .RunInBackground =
                 [this](std::function<void()> work) {
                     if (DeferReads) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "base/RefreshOutcome.h"
 #include "base/Utf8.h"
 #include "store/TableFilters.h"
 

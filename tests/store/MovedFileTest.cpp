@@ -75,21 +75,17 @@ void PutOtherDatabase(const fs::path& file) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, MovedFileTest,
-    testing::Values(MovedFileCase{"DeletedThenWritten",
-                                  [](const fs::path& f) { fs::remove(f); },
-                                  true,
-                                  {"111", "222", "333"}},
-                    MovedFileCase{"DeletedThenClosed",
-                                  [](const fs::path& f) { fs::remove(f); },
-                                  false,
-                                  {"111", "222"}},
-                    MovedFileCase{"RenamedThenWritten",
-                                  [](const fs::path& f) { fs::rename(f, f.string() + ".old"); },
-                                  true,
-                                  {"111", "222", "333"}},
-                    // The file at the path is the user's: written to, never overwritten.
-                    MovedFileCase{"ReplacedThenWritten", PutOtherDatabase, true, {"999", "333"}},
-                    MovedFileCase{"ReplacedThenClosed", PutOtherDatabase, false, {"999"}}),
+    testing::Values(
+        MovedFileCase{"DeletedThenWritten", [](const fs::path& f) { fs::remove(f); }, true,
+                      {"111", "222", "333"}},
+        MovedFileCase{"DeletedThenClosed", [](const fs::path& f) { fs::remove(f); }, false,
+                      {"111", "222"}},
+        MovedFileCase{"RenamedThenWritten",
+                      [](const fs::path& f) { fs::rename(f, f.string() + ".old"); }, true,
+                      {"111", "222", "333"}},
+        // The file at the path is the user's: written to, never overwritten.
+        MovedFileCase{"ReplacedThenWritten", PutOtherDatabase, true, {"999", "333"}},
+        MovedFileCase{"ReplacedThenClosed", PutOtherDatabase, false, {"999"}}),
     [](const testing::TestParamInfo<MovedFileCase>& info) { return info.param.name; });
 
 // Both tables keep a connection to the deleted file: the first write puts the file back, and

@@ -36,6 +36,7 @@ public:
         m_rows[row].texts[TimeLeftColumn] = text;
     }
     void MakeLinkCell(int, int) override {}
+    void SetHealth(int, bool, const std::wstring&) override {}
     std::int64_t Hidden(int row, HiddenValue which) const override {
         return m_rows[row].hidden[static_cast<int>(which)];
     }
@@ -80,6 +81,7 @@ public:
     bool ContainsItemNumber(const std::wstring&) override { return false; }
     std::optional<int> InsertItem(const AuctionItem&) override { return std::nullopt; }
     void UpdateItem(const AuctionItem&) override {}
+    void RecordOutcome(int, RefreshOutcome) override {}
     bool DeleteItems(const std::vector<int>&) override { return true; }
     bool TakeReplacedFileNotice() override { return false; }
 };

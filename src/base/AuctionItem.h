@@ -23,6 +23,10 @@ struct AuctionItem {
     std::wstring Seller;
     int PayPalRequired = 0;
     int TimeInSeconds = 0;
+    // When the facts were last read, in eBay's time; 0 when they never were.
+    int LastReadTime = 0;
+    // OutcomeCode of the last refresh; 0 when none is recorded.
+    int LastOutcome = 0;
 
     bool operator==(const AuctionItem&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace gavelon {
 
 // How one reading of an item's facts ended.
@@ -9,5 +11,19 @@ enum class RefreshOutcome {
     NoLongerShown,  // eBay says the item is invalid or removed
     Unreadable,     // an answer came, but it was no page of this item
 };
+
+// The outcome as the Item table keeps it: 0 for none recorded (rows stored before outcomes
+// were kept, and items never refreshed).
+constexpr int OutcomeCode(RefreshOutcome outcome) {
+    return static_cast<int>(outcome) + 1;
+}
+
+constexpr std::optional<RefreshOutcome> OutcomeFromCode(int code) {
+    if (code < OutcomeCode(RefreshOutcome::Read) ||
+        code > OutcomeCode(RefreshOutcome::Unreadable)) {
+        return std::nullopt;
+    }
+    return static_cast<RefreshOutcome>(code - 1);
+}
 
 }  // namespace gavelon

@@ -54,6 +54,11 @@ bool EbayClock::TimerRunning() const {
     return m_timerRunning;
 }
 
+std::optional<EbayTimeReading> EbayClock::Reading() const {
+    const std::lock_guard lock(m_nowMutex);
+    return m_reading;
+}
+
 void EbayClock::StartSync() {
     if (!m_syncThread.joinable()) {
         m_syncThread = std::thread([this] { SyncEbayClock(); });
@@ -74,12 +79,15 @@ int EbayClock::SyncEbayClock() {
         const std::lock_guard lock(m_nowMutex);
         m_now = usTime;
         m_source = ClockSource::TimePage;
+        m_reading = EbayTimeReading{.ReadAt = m_now, .Difference = m_now - FootingNow()};
     } else if (reading.dateUtc) {
         // The official time page is gone from today's eBay; the server's own clock, to the
         // second, is the next best. It says nothing about the two sites' distance.
         const std::lock_guard lock(m_nowMutex);
         m_now = FootingFromUtc(*reading.dateUtc);
         m_source = ClockSource::DateHeader;
+        m_reading = EbayTimeReading{
+            .ReadAt = m_now, .Difference = m_now - FootingNow(), .FromDateHeader = true};
     }
     if (reading.complete) {
         HourOffset = static_cast<int>((ukTime - usTime) / 3600);

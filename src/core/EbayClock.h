@@ -11,6 +11,15 @@
 
 namespace gavelon {
 
+// What the last synchronisation read: eBay's time then, and how far it was from this
+// computer's clock (positive when eBay's time is ahead).
+struct EbayTimeReading {
+    std::int64_t ReadAt = 0;
+    std::int64_t Difference = 0;
+    // Taken from the Date header of eBay's answer: the official time page gave no time.
+    bool FromDateHeader = false;
+};
+
 // Who advances the clock once it runs: its own one-second ticker, or the caller through
 // OnClockTick (tests).
 enum class ClockTicks { Automatic, Manual };
@@ -57,6 +66,8 @@ public:
     // A synchronisation has finished, whether or not it read eBay's time: until then the
     // clock's time is only the computer's.
     bool Synchronised() const { return m_synchronised; }
+    // What eBay's time page gave, once a synchronisation read it.
+    std::optional<EbayTimeReading> Reading() const;
 
 private:
     struct TimePageReading {
@@ -76,6 +87,7 @@ private:
     std::atomic<bool> m_syncBusy{false};
     std::atomic<bool> m_synchronised{false};
     std::atomic<ClockSource> m_source{ClockSource::Computer};
+    std::optional<EbayTimeReading> m_reading;  // guarded by m_nowMutex
     std::thread m_syncThread;
 };
 

@@ -36,7 +36,8 @@ void RefreshEngine::StartCycle(bool remember) {
 }
 
 void RefreshEngine::ReadNow(std::int64_t itemId) {
-    if (!m_inFlight.contains(itemId)) {
+    if (!m_inFlight.contains(itemId) &&
+        std::find(m_urgent.begin(), m_urgent.end(), itemId) == m_urgent.end()) {
         m_urgent.push_back(itemId);
         Pump();
     }

@@ -60,7 +60,7 @@ public:
     // Starts a cycle over every item. While one runs, `remember` keeps the request for when
     // it ends; otherwise it is dropped.
     void StartCycle(bool remember);
-    // Reads one item ahead of any cycle, unless it is being read already.
+    // Reads one item ahead of any cycle, unless it is being read or waiting for that already.
     void ReadNow(std::int64_t itemId);
 
     bool CycleRunning() const { return m_cycleRunning; }

@@ -108,6 +108,14 @@ void TableWatchListStore::UpdateItem(const AuctionItem& item) {
     m_items.Update();
 }
 
+void TableWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome) {
+    if (!FindItem(itemId) || !m_items.Edit()) {
+        return;
+    }
+    m_items.LastOutcome = OutcomeCode(outcome);
+    m_items.Update();
+}
+
 bool TableWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
     // An item's id is its row's ROWID.
     const bool deleted = m_items.DeleteRowIds(itemIds);

@@ -27,6 +27,7 @@ public:
     bool ContainsItemNumber(const std::wstring& itemNumber) override;
     std::optional<int> InsertItem(const AuctionItem& item) override;
     void UpdateItem(const AuctionItem& item) override;
+    void RecordOutcome(int itemId, RefreshOutcome outcome) override;
     bool DeleteItems(const std::vector<int>& itemIds) override;
     bool TakeReplacedFileNotice() override;
 

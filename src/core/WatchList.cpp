@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "base/PageUrls.h"
-#include "core/ItemNumberEntry.h"
+#include "core/ItemAddress.h"
+#include "core/NearEnd.h"
+#include "core/RowHealth.h"
 #include "core/RowTexts.h"
 #include "core/TimeLeft.h"
 #include "store/DatabaseStartup.h"
@@ -38,6 +40,7 @@ RefreshEngine::Hooks WatchList::EngineHooks() {
                 if (!m_engine->CycleRunning()) {
                     m_around.Rows.RedrawAll();
                 }
+                ShowProgress();
             },
     };
 }
@@ -59,7 +62,33 @@ void WatchList::OnInitialUpdate() {
     }
     m_around.Form.ShowSites(m_settings.CountryIndex);
     LoadItems();
+    ShowProgress();
+    ShowClockState();
     m_around.Timer.Start();
+}
+
+void WatchList::ShowProgress() {
+    if (m_around.Status == nullptr) {
+        return;
+    }
+    if (m_engine->CycleRunning()) {
+        m_around.Status->ShowRefreshProgress(m_engine->CycleDone(), m_engine->CycleTotal());
+    } else {
+        m_around.Status->ShowRefreshProgress(0, 0);
+    }
+}
+
+// Asked every tick, shown only when it changed.
+void WatchList::ShowClockState() {
+    if (m_around.Status == nullptr) {
+        return;
+    }
+    const ClockState state{.Settled = m_around.ClockSettled(), .Reading = m_around.ClockReading()};
+    if (m_shownClock == state) {
+        return;
+    }
+    m_shownClock = state;
+    m_around.Status->ShowClockState(ClockStatusText(state), ClockStatusTip(state));
 }
 
 void WatchList::LoadItems() {
@@ -86,18 +115,57 @@ void WatchList::OnTimer() {
         }
     }
     CountDown();
+    const std::int64_t now = m_around.EbayNow();
+    if (now != m_lastNearEndCheck) {
+        m_lastNearEndCheck = now;
+        ReadNearEnd(now);
+    }
+    ShowClockState();
     if (m_around.Store.TakeReplacedFileNotice()) {
         m_around.Messages.ShowMessage(std::wstring(ReplacedFileMessage));
     }
     m_around.Timer.Start();
 }
 
+void WatchList::ReadNearEnd(std::int64_t now) {
+    for (int row = 1; row < m_around.Rows.RowCount(); ++row) {
+        const std::int64_t endTime = m_around.Rows.Hidden(row, HiddenValue::EndTime);
+        if (endTime <= 0 || m_around.Rows.Hidden(row, HiddenValue::NeverRead) != 0 ||
+            m_around.Rows.Hidden(row, HiddenValue::LastOutcome) ==
+                OutcomeCode(RefreshOutcome::NoLongerShown)) {
+            continue;
+        }
+        const std::int64_t itemId = m_around.Rows.Hidden(row, HiddenValue::ItemId);
+        const std::int64_t left = endTime - now;
+        if (const std::optional<std::int64_t> interval = NearEndInterval(left)) {
+            NearEndPlan& plan = m_nearEnd[itemId];
+            const std::int64_t last =
+                std::max(plan.LastAsked, m_around.Rows.Hidden(row, HiddenValue::LastReadTime));
+            if (now - last >= *interval) {
+                plan.LastAsked = now;
+                m_engine->ReadNow(itemId);
+            }
+        } else if (left <= -FinalReadDelay && left > -FinalReadWindow) {
+            const auto plan = m_nearEnd.find(itemId);
+            // Only items seen before their end: at start-up the first cycle reads the rest.
+            if (plan != m_nearEnd.end() && !plan->second.FinalReadDone) {
+                plan->second.FinalReadDone = true;
+                m_engine->ReadNow(itemId);
+            }
+        }
+    }
+}
+
 void WatchList::CountDown() {
     for (int row = 1; row < m_around.Rows.RowCount(); ++row) {
-        const Rgb colour =
-            FormatTimeLeft(row, m_around.Rows.Hidden(row, HiddenValue::EndTime), m_timeLeftText);
-        m_around.Rows.SetTimeLeft(row, m_timeLeftText, colour);
+        ShowTimeLeft(row);
     }
+}
+
+void WatchList::ShowTimeLeft(int row) {
+    const Rgb colour =
+        FormatTimeLeft(row, m_around.Rows.Hidden(row, HiddenValue::EndTime), m_timeLeftText);
+    m_around.Rows.SetTimeLeft(row, m_timeLeftText, colour);
 }
 
 void WatchList::RefreshAll(bool remember) {
@@ -125,24 +193,42 @@ std::optional<AuctionItem> WatchList::ReadSeed(std::int64_t itemId) const {
     if (!m_awaitingFirstRead.contains(itemId)) {
         item.AuctionEndTime = m_around.Rows.Text(row, EndTimeColumn);
         item.TimeInSeconds = static_cast<int>(m_around.Rows.Hidden(row, HiddenValue::EndTime));
+        item.LastReadTime = static_cast<int>(m_around.Rows.Hidden(row, HiddenValue::LastReadTime));
     }
     return item;
 }
 
-// A read that failed leaves the stored facts and the row as they were; an added item whose
-// first read failed shows what was stored for it.
+// A read that failed leaves the stored facts and the row's cells as they were and records
+// why; the row shows that its facts are old. An added item whose first read failed shows
+// that it was never read.
 void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
     const bool firstRead = m_awaitingFirstRead.erase(item.ItemID) > 0;
     const int row = FindItemRow(item.ItemID);
     if (row == 0) {
         return;  // deleted meanwhile
     }
+    item.LastOutcome = OutcomeCode(outcome);
     if (outcome == RefreshOutcome::Read) {
+        item.LastReadTime = static_cast<int>(m_around.EbayNow());
         m_around.Store.UpdateItem(item);
         FillRow(row, item);
-    } else if (firstRead) {
-        FillRow(row, item);
+        return;
     }
+    m_around.Store.RecordOutcome(item.ItemID, outcome);
+    if (firstRead) {
+        FillRow(row, item);
+        return;
+    }
+    m_around.Rows.SetHidden(row, HiddenValue::LastOutcome, item.LastOutcome);
+    ShowHealth(row);
+    ShowTimeLeft(row);
+}
+
+void WatchList::ShowHealth(int row) {
+    const RowHealth health = DescribeHealth(
+        m_around.Rows.Hidden(row, HiddenValue::LastReadTime),
+        OutcomeFromCode(static_cast<int>(m_around.Rows.Hidden(row, HiddenValue::LastOutcome))));
+    m_around.Rows.SetHealth(row, health.Failed, health.Tip);
 }
 
 int WatchList::FindItemRow(std::int64_t itemId, int likelyRow) const {
@@ -161,21 +247,45 @@ int WatchList::FindItemRow(std::int64_t itemId, int likelyRow) const {
 
 void WatchList::FillRow(int row, const AuctionItem& item) {
     const Rgb background = row % 2 == 1 ? OddRowBackground : EvenRowBackground;
-    const auto cells = MakeRowCells(item);
+    const bool neverRead = IsNeverRead(item);
+    auto cells = MakeRowCells(item);
+    if (neverRead) {
+        // No 0.00, FREE or Ended that could pass for facts.
+        for (int column = ItemNameColumn; column < TimeLeftColumn; ++column) {
+            cells[column] = {std::wstring(NoFactText), std::nullopt};
+        }
+    }
     m_around.Rows.SetHidden(row, HiddenValue::ItemId, item.ItemID);
     for (int column = 0; column < TimeLeftColumn; ++column) {
         m_around.Rows.SetCell(row, column, cells[column].Text, background, cells[column].SortValue);
     }
-    for (const int column : {ItemNumberColumn, SellerColumn, SellerReputationColumn}) {
-        m_around.Rows.MakeLinkCell(row, column);
+    m_around.Rows.MakeLinkCell(row, ItemNumberColumn);
+    if (!neverRead) {
+        m_around.Rows.MakeLinkCell(row, SellerColumn);
+        m_around.Rows.MakeLinkCell(row, SellerReputationColumn);
     }
     m_around.Rows.SetHidden(row, HiddenValue::EndTime, item.TimeInSeconds);
+    m_around.Rows.SetHidden(row, HiddenValue::LastReadTime, item.LastReadTime);
+    m_around.Rows.SetHidden(row, HiddenValue::NeverRead, neverRead ? 1 : 0);
+    m_around.Rows.SetHidden(row, HiddenValue::LastOutcome, item.LastOutcome);
+    ShowHealth(row);
     const Rgb colour = FormatTimeLeft(row, item.TimeInSeconds, m_timeLeftText);
     m_around.Rows.SetCell(row, TimeLeftColumn, m_timeLeftText, background);
     m_around.Rows.SetTimeLeft(row, m_timeLeftText, colour);
 }
 
 Rgb WatchList::FormatTimeLeft(int row, std::int64_t endTime, std::wstring& text) {
+    const RowStanding standing = StandingOf(
+        m_around.Rows.Hidden(row, HiddenValue::NeverRead) != 0,
+        OutcomeFromCode(static_cast<int>(m_around.Rows.Hidden(row, HiddenValue::LastOutcome))));
+    if (standing == RowStanding::NoLongerShown) {
+        text = NoLongerOnEbayText;
+        return GreyText;
+    }
+    if (standing == RowStanding::NeverRead) {
+        text = NotReadYetText;
+        return GreyText;
+    }
     const TimeLeftLook look = DescribeTimeLeft(endTime, m_around.EbayNow(), text);
     const std::int64_t noticeSeconds = std::int64_t{m_settings.Timing.NotifyMinutes} * 60;
     if (look.SecondsLeft > 0 && look.SecondsLeft < noticeSeconds &&
@@ -191,12 +301,18 @@ Rgb WatchList::FormatTimeLeft(int row, std::int64_t endTime, std::wstring& text)
 }
 
 void WatchList::OnAddToList(const std::wstring& entryText) {
-    const std::optional<std::wstring> itemNumber = ReadItemNumber(entryText);
-    if (!itemNumber) {
+    const std::optional<EnteredItem> entered = ReadEnteredItem(entryText);
+    if (!entered) {
         m_around.Messages.ShowMessage(std::wstring(InvalidItemNumberMessage));
         m_around.Form.FocusItemNumberEntry();
         return;
     }
+    // A pasted address names its site: the item is read from there.
+    if (entered->Site && static_cast<int>(*entered->Site) != m_settings.CountryIndex) {
+        OnSiteChange(static_cast<int>(*entered->Site));
+        m_around.Form.ShowSites(m_settings.CountryIndex);
+    }
+    const std::optional<std::wstring> itemNumber = entered->Number;
     if (m_around.Store.ContainsItemNumber(*itemNumber)) {
         m_around.Messages.ShowMessage(std::wstring(DuplicateItemMessage));
         m_around.Form.FocusItemNumberEntry();
@@ -224,6 +340,9 @@ void WatchList::ShowReading(int row, const AuctionItem& item) {
     const Rgb background = row % 2 == 1 ? OddRowBackground : EvenRowBackground;
     m_around.Rows.SetHidden(row, HiddenValue::ItemId, item.ItemID);
     m_around.Rows.SetHidden(row, HiddenValue::EndTime, 0);
+    m_around.Rows.SetHidden(row, HiddenValue::LastReadTime, 0);
+    m_around.Rows.SetHidden(row, HiddenValue::NeverRead, 1);
+    m_around.Rows.SetHidden(row, HiddenValue::LastOutcome, 0);
     for (int column = 0; column < WatchListColumnCount; ++column) {
         m_around.Rows.SetCell(row, column, L"", background);
     }
@@ -260,7 +379,9 @@ void WatchList::OnDeleteItem() {
         return;
     }
     for (int row = m_around.Rows.RowCount() - 1; row >= 1; --row) {
-        if (chosen.contains(m_around.Rows.Hidden(row, HiddenValue::ItemId))) {
+        const std::int64_t itemId = m_around.Rows.Hidden(row, HiddenValue::ItemId);
+        if (chosen.contains(itemId)) {
+            m_nearEnd.erase(itemId);
             m_around.Rows.DeleteRow(row);
         }
     }
@@ -278,6 +399,10 @@ void WatchList::OnOpenInBrowser() {
 
 void WatchList::OnGridClick(int row, int column) {
     if (row < 1 || row >= m_around.Rows.RowCount()) {
+        return;
+    }
+    // A row never read has no seller to open.
+    if (column != ItemNumberColumn && m_around.Rows.Hidden(row, HiddenValue::NeverRead) != 0) {
         return;
     }
     switch (column) {

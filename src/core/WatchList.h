@@ -7,11 +7,14 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/AuctionItem.h"
 #include "base/SiteTable.h"
+#include "core/EbayClock.h"
 #include "core/RefreshEngine.h"
+#include "core/StatusTexts.h"
 #include "core/ViewTimer.h"
 #include "core/WatchListPorts.h"
 #include "core/WatchListStore.h"
@@ -55,6 +58,12 @@ struct WatchListSurroundings {
     // Whether the clock's first synchronisation has finished (read or failed): before it the
     // clock is only the computer's, and no alert is decided on it.
     std::function<bool()> ClockSettled = [] { return true; };
+    // What the clock's synchronisation read from eBay, once it read it.
+    std::function<std::optional<EbayTimeReading>()> ClockReading = [] {
+        return std::optional<EbayTimeReading>();
+    };
+    // Where refresh progress and the clock's state show; nowhere when null.
+    StatusDisplay* Status = nullptr;
     // Where reads run and how their results come back to the window thread; at once on the
     // calling thread unless the window supplies threads.
     BackgroundRunner RunInBackground = RunInline;
@@ -106,6 +115,12 @@ private:
     std::optional<AuctionItem> ReadSeed(std::int64_t itemId) const;
     void ApplyRead(AuctionItem& item, RefreshOutcome outcome);
     void ShowReading(int row, const AuctionItem& item);
+    void ShowHealth(int row);
+    void ShowTimeLeft(int row);
+    void ShowProgress();
+    void ShowClockState();
+    // Queues the items near their end at the rates they need now.
+    void ReadNearEnd(std::int64_t now);
 
     WatchListSurroundings m_around;
     WatchListSettings m_settings;
@@ -114,6 +129,15 @@ private:
     std::wstring m_timeLeftText;
     // Items added whose page has not come back yet.
     std::unordered_set<std::int64_t> m_awaitingFirstRead;
+    // Near-end reading per item: when it was last asked for and whether the read after the
+    // end was made.
+    struct NearEndPlan {
+        std::int64_t LastAsked = 0;
+        bool FinalReadDone = false;
+    };
+    std::unordered_map<std::int64_t, NearEndPlan> m_nearEnd;
+    std::int64_t m_lastNearEndCheck = 0;
+    std::optional<ClockState> m_shownClock;
     std::unique_ptr<RefreshEngine> m_engine;
 };
 

@@ -49,7 +49,8 @@ inline constexpr std::array<std::wstring_view, WatchListColumnCount> WatchListCo
 };
 
 // Values a row carries without showing them.
-enum class HiddenValue { ItemId, Alerted, EndTime };
+enum class HiddenValue { ItemId, Alerted, EndTime, LastReadTime, NeverRead, LastOutcome };
+inline constexpr int HiddenValueCount = 6;
 
 // The grid rows. Row 0 is the header; item rows are 1 to RowCount() - 1 in display order,
 // which a header sort may change at any time between two calls.
@@ -71,6 +72,9 @@ public:
     virtual void SetTimeLeft(int row, const std::wstring& text, Rgb textColour) = 0;
     // The cell shows as a link: blue, underlined, hand cursor.
     virtual void MakeLinkCell(int row, int column) = 0;
+    // How fresh the row's facts are: a warning mark in the "Item Number" cell when the last
+    // refresh failed, and that cell's tooltip (none when empty).
+    virtual void SetHealth(int row, bool failed, const std::wstring& tip) = 0;
 
     // 0 for a row outside the grid.
     virtual std::int64_t Hidden(int row, HiddenValue which) const = 0;
@@ -89,6 +93,15 @@ public:
     // Fills the site box with the site names in table order and selects `selected`.
     virtual void ShowSites(int selected) = 0;
     virtual void FocusItemNumberEntry() = 0;
+};
+
+// The status bar's panes for refresh progress and eBay's time.
+class StatusDisplay {
+public:
+    virtual ~StatusDisplay() = default;
+    // While a cycle runs: `done` of `total` items read. Otherwise ("Ready") `total` is 0.
+    virtual void ShowRefreshProgress(int done, int total) = 0;
+    virtual void ShowClockState(const std::wstring& text, const std::wstring& tip) = 0;
 };
 
 class MessageBoxes {

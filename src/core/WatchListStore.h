@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/AuctionItem.h"
+#include "base/RefreshOutcome.h"
 #include "core/WatchListPorts.h"
 
 namespace gavelon {
@@ -40,6 +41,8 @@ public:
     virtual std::optional<int> InsertItem(const AuctionItem& item) = 0;
     // Writes the item over the row with its ItemID; nothing when there is none.
     virtual void UpdateItem(const AuctionItem& item) = 0;
+    // Writes only the outcome of the item's last refresh, keeping its facts.
+    virtual void RecordOutcome(int itemId, RefreshOutcome outcome) = 0;
     // Removes the rows with these ids in one transaction: all of them, or none (false).
     virtual bool DeleteItems(const std::vector<int>& itemIds) = 0;
 

@@ -22,6 +22,8 @@ CItemTbl::CItemTbl() {
     DefineField(13, "Seller", FieldText, &Seller);
     DefineField(14, "PayPalRequired", FieldInteger, &PayPalRequired);
     DefineField(15, "TimeInSeconds", FieldInteger, &TimeInSeconds);
+    DefineField(16, "LastReadTime", FieldInteger, &LastReadTime);
+    DefineField(17, "LastOutcome", FieldInteger, &LastOutcome);
 }
 
 void CItemTbl::ItemToRow(const AuctionItem& item) {
@@ -41,6 +43,8 @@ void CItemTbl::ItemToRow(const AuctionItem& item) {
     Seller = ToUtf8(item.Seller);
     PayPalRequired = item.PayPalRequired;
     TimeInSeconds = item.TimeInSeconds;
+    LastReadTime = item.LastReadTime;
+    LastOutcome = item.LastOutcome;
 }
 
 AuctionItem CItemTbl::RowToItem() const {
@@ -61,6 +65,8 @@ AuctionItem CItemTbl::RowToItem() const {
     item.Seller = FromStoredText(Seller);
     item.PayPalRequired = PayPalRequired;
     item.TimeInSeconds = TimeInSeconds;
+    item.LastReadTime = LastReadTime;
+    item.LastOutcome = LastOutcome;
     return item;
 }
 

@@ -14,10 +14,10 @@ public:
     CItemTbl();
 
     const char* GetTableName() const override { return "Item"; }
-    int GetFieldCount() const override { return 16; }
+    int GetFieldCount() const override { return 18; }
     bool Open(const std::string& path) override { return OpenAndQuery(path); }
 
-    // Overwrites all sixteen bound members; call AddNew or Edit before and Update after.
+    // Overwrites all bound members; call AddNew or Edit before and Update after.
     void ItemToRow(const AuctionItem& item);
     AuctionItem RowToItem() const;
 
@@ -37,6 +37,8 @@ public:
     std::string Seller;
     int PayPalRequired = 0;
     int TimeInSeconds = 0;
+    int LastReadTime = 0;
+    int LastOutcome = 0;
 };
 
 }  // namespace gavelon

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include "core/StatusTexts.h"
 #include "ui/AppIdentity.h"
 #include "ui/UiResources.h"
 
@@ -16,8 +17,9 @@ namespace {
 const QString GeometryKey = QStringLiteral("MainWindow/Geometry");
 const QString StateKey = QStringLiteral("MainWindow/State");
 const QString StatusBarKey = QStringLiteral("MainWindow/StatusBar");
-constexpr int DefaultWidth = 980;
-constexpr int DefaultHeight = 560;
+// Every column, "Time Left" included, shows on a 1280-pixel screen.
+constexpr int DefaultWidth = 1240;
+constexpr int DefaultHeight = 600;
 
 }  // namespace
 
@@ -45,16 +47,16 @@ QAction* MainWindow::MakeCommand(const QString& text, const QString& icon, const
 }
 
 void MainWindow::BuildMenus() {
-    m_refresh = MakeCommand(QStringLiteral("Refresh"), QStringLiteral("refresh"),
+    m_refresh = MakeCommand(QStringLiteral("&Refresh"), QStringLiteral("refresh"),
                             QStringLiteral("Refresh list"), QStringLiteral("Refresh"));
     m_openInBrowser =
-        MakeCommand(QStringLiteral("Open in Browser"), QStringLiteral("open-in-browser"),
+        MakeCommand(QStringLiteral("&Open in Browser"), QStringLiteral("open-in-browser"),
                     QStringLiteral("Open item in web browser"), QStringLiteral("Open in browser"));
     m_deleteItem =
-        MakeCommand(QStringLiteral("Delete Item"), QStringLiteral("delete-item"),
+        MakeCommand(QStringLiteral("&Delete Item"), QStringLiteral("delete-item"),
                     QStringLiteral("Delete item from watch list"), QStringLiteral("Delete Item"));
     m_preferences =
-        MakeCommand(QStringLiteral("Preferences..."), QStringLiteral("preferences"),
+        MakeCommand(QStringLiteral("&Preferences..."), QStringLiteral("preferences"),
                     QStringLiteral("Configure preferences"), QStringLiteral("Preferences"));
     m_exit = MakeCommand(QStringLiteral("E&xit"), QString(), QStringLiteral("Quit the application"),
                          QStringLiteral("Exit"));
@@ -62,6 +64,17 @@ void MainWindow::BuildMenus() {
         MakeCommand(QStringLiteral("&About Gavelon..."), QStringLiteral("about"),
                     QStringLiteral("Display program information, version number and copyright"),
                     QStringLiteral("About"));
+    m_refresh->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    // The item number entry takes Delete for itself while it has the focus.
+    m_deleteItem->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_focusEntry = new QAction(QStringLiteral("Go to Item Number"), this);
+    m_focusEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addAction(m_focusEntry);
+    connect(m_focusEntry, &QAction::triggered, this, [this] {
+        m_panel.FocusItemNumberEntry();
+        m_panel.ItemNumberEntry().selectAll();
+    });
     connect(m_refresh, &QAction::triggered, this, &MainWindow::RefreshRequested);
     connect(m_openInBrowser, &QAction::triggered, this, &MainWindow::OpenInBrowserRequested);
     connect(m_deleteItem, &QAction::triggered, this, &MainWindow::DeleteItemRequested);
@@ -102,6 +115,14 @@ void MainWindow::BuildStatusBar() {
     // A normal pane: command prompts cover it while they show, and it shows again after.
     m_idle = new QLabel(QStringLiteral("Ready"), bar);
     bar->addWidget(m_idle, 1);
+    m_progress = new QProgressBar(bar);
+    m_progress->setMaximumWidth(120);
+    m_progress->setMaximumHeight(fontMetrics().height());
+    m_progress->setTextVisible(false);
+    m_progress->hide();
+    bar->addPermanentWidget(m_progress);
+    m_clock = new QLabel(bar);
+    bar->addPermanentWidget(m_clock);
     new LockKeyIndicators(*bar);
 
     QAction* showStatusBar = m_viewMenu->addAction(QStringLiteral("&Status Bar"));
@@ -111,6 +132,23 @@ void MainWindow::BuildStatusBar() {
     connect(showStatusBar, &QAction::toggled, bar, &QWidget::setVisible);
     connect(m_viewMenu, &QMenu::aboutToShow, showStatusBar,
             [showStatusBar, bar] { showStatusBar->setChecked(!bar->isHidden()); });
+}
+
+void MainWindow::ShowRefreshProgress(int done, int total) {
+    if (total <= 0) {
+        m_idle->setText(QStringLiteral("Ready"));
+        m_progress->hide();
+        return;
+    }
+    m_idle->setText(QString::fromStdWString(RefreshProgressText(done, total)));
+    m_progress->setRange(0, total);
+    m_progress->setValue(done);
+    m_progress->show();
+}
+
+void MainWindow::ShowClockState(const std::wstring& text, const std::wstring& tip) {
+    m_clock->setText(QString::fromStdWString(text));
+    m_clock->setToolTip(QString::fromStdWString(tip));
 }
 
 void MainWindow::RestoreLayout() {

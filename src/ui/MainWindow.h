@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QProgressBar>
 #include <QToolBar>
 
 #include "ui/LockKeyIndicators.h"
@@ -12,7 +13,7 @@ namespace gavelon {
 
 // The main window: menu bar, toolbar and status bar around the watch-list form. The commands
 // are only announced here; the watch list acts on them.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public StatusDisplay {
     Q_OBJECT
 
 public:
@@ -26,6 +27,13 @@ public:
     QAction& AboutAction() { return *m_about; }
     QToolBar& ToolBar() { return *m_toolBar; }
     const QLabel& IdleMessage() const { return *m_idle; }
+    const QLabel& ClockMessage() const { return *m_clock; }
+    const QProgressBar& RefreshProgress() const { return *m_progress; }
+    QAction& ExitAction() { return *m_exit; }
+    QAction& FocusEntryAction() { return *m_focusEntry; }
+
+    void ShowRefreshProgress(int done, int total) override;
+    void ShowClockState(const std::wstring& text, const std::wstring& tip) override;
 
     // Brings the window to the front, also from minimised.
     void BringToFront();
@@ -58,6 +66,9 @@ private:
     QMenu* m_viewMenu = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_idle = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QLabel* m_clock = nullptr;
+    QAction* m_focusEntry = nullptr;
 };
 
 }  // namespace gavelon

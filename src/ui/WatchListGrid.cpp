@@ -1,8 +1,10 @@
 #include "ui/WatchListGrid.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -46,6 +48,10 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
 
     connect(&m_header, &QHeaderView::sectionClicked, this, &WatchListGrid::SortByColumn);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        // Ctrl- and Shift-clicks add rows to the selection; they open nothing.
+        if (m_clickModifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
+            return;
+        }
         emit CellClicked(index.row() + 1, index.column());
     });
 }
@@ -82,6 +88,10 @@ void WatchListGrid::SetTimeLeft(int row, const std::wstring& text, Rgb textColou
 
 void WatchListGrid::MakeLinkCell(int row, int column) {
     m_model.MakeLinkCell(row - 1, column);
+}
+
+void WatchListGrid::SetHealth(int row, bool failed, const std::wstring& tip) {
+    m_model.SetHealth(row - 1, failed, FromWide(tip));
 }
 
 std::int64_t WatchListGrid::Hidden(int row, HiddenValue which) const {
@@ -137,14 +147,29 @@ void WatchListGrid::SizeColumnsToTexts() {
     }
     for (int row = 0; row < m_model.rowCount(); ++row) {
         for (int column = 0; column < WatchListColumnCount; ++column) {
-            const int width = TextWidth(m_model.Text(row, column), metrics) + CellPadding;
+            int width = TextWidth(m_model.Text(row, column), metrics) + CellPadding;
+            if (column == ItemNumberColumn && m_model.IsFailed(row)) {
+                width += iconSize().width() + 4;  // the warning mark
+            }
             widths[column] = std::max(widths[column], width);
         }
     }
-    // What is left of the width is shared out among the columns.
+    // What is left of the width is shared out among the columns. When the texts need more,
+    // the item name gives way first, down to its title's width, then the seller's columns:
+    // "Time Left" stays in sight.
     int total = 0;
     for (int width : widths) {
         total += width;
+    }
+    for (const int column : {ItemNameColumn, SellerColumn, SellerReputationColumn, EndTimeColumn}) {
+        const int over = total - viewport()->width();
+        if (over <= 0) {
+            break;
+        }
+        const int floor = std::max(m_header.TitleWordWidth(column), 4 * metrics.averageCharWidth());
+        const int cut = std::min(over, std::max(0, widths[column] - floor));
+        widths[column] -= cut;
+        total -= cut;
     }
     const int spare = std::max(0, viewport()->width() - total);
     for (int column = 0; column < WatchListColumnCount; ++column) {
@@ -168,6 +193,47 @@ void WatchListGrid::mouseMoveEvent(QMouseEvent* event) {
         viewport()->unsetCursor();
     }
     QTableView::mouseMoveEvent(event);
+}
+
+void WatchListGrid::mouseReleaseEvent(QMouseEvent* event) {
+    m_clickModifiers = event->modifiers();
+    QTableView::mouseReleaseEvent(event);
+    m_clickModifiers = {};
+}
+
+QString WatchListGrid::ToolTipAt(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    QStringList parts;
+    const QString text = m_model.Text(index.row(), index.column());
+    const int room = visualRect(index).width() - CellPadding / 2 -
+                     (m_model.IsFailed(index.row()) && index.column() == ItemNumberColumn
+                          ? iconSize().width() + 4
+                          : 0);
+    if (!text.isEmpty() && QFontMetrics(font()).horizontalAdvance(text) > room) {
+        parts << text;
+    }
+    const QString health = m_model.data(index, Qt::ToolTipRole).toString();
+    if (!health.isEmpty()) {
+        parts << health;
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+bool WatchListGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = ToolTipAt(indexAt(help->pos()));
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        }
+        return true;
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void WatchListGrid::changeEvent(QEvent* event) {

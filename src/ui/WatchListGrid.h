@@ -25,11 +25,16 @@ public:
                  std::optional<double> sortValue = std::nullopt) override;
     void SetTimeLeft(int row, const std::wstring& text, Rgb textColour) override;
     void MakeLinkCell(int row, int column) override;
+    void SetHealth(int row, bool failed, const std::wstring& tip) override;
     std::int64_t Hidden(int row, HiddenValue which) const override;
     void SetHidden(int row, HiddenValue which, std::int64_t value) override;
     bool IsRowSelected(int row) const override;
     void RedrawAll() override;
     void Layout() override;
+
+    // The tooltip of an item cell: the row's health for the "Item Number" cell, and the full
+    // text of a cell too narrow for it. Empty when there is none.
+    QString ToolTipAt(const QModelIndex& index) const;
 
     // Sorts as a click on the column's title does.
     void SortByColumn(int column);
@@ -45,6 +50,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void SizeColumnsToTexts();
@@ -56,6 +63,8 @@ private:
     QHash<QString, int> m_textWidths;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    // Of the click being released: Ctrl or Shift only select.
+    Qt::KeyboardModifiers m_clickModifiers;
 };
 
 }  // namespace gavelon

@@ -1,7 +1,9 @@
 #include "ui/WatchListModel.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QFont>
+#include <QStyle>
 
 #include <algorithm>
 #include <numeric>
@@ -39,6 +41,17 @@ QVariant WatchListModel::data(const QModelIndex& index, int role) const {
                 QFont underlined;
                 underlined.setUnderline(true);
                 return underlined;
+            }
+            return {};
+        case Qt::DecorationRole:
+            if (index.column() == ItemNumberColumn && m_rows[index.row()].failed) {
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            }
+            return {};
+        case Qt::ToolTipRole:
+            // The health of the row's facts; the grid adds full texts of cut cells.
+            if (index.column() == ItemNumberColumn && !m_rows[index.row()].healthTip.isEmpty()) {
+                return m_rows[index.row()].healthTip;
             }
             return {};
         case Qt::TextAlignmentRole:
@@ -157,6 +170,20 @@ void WatchListModel::MakeLinkCell(int row, int column) {
     m_rows[row].cells[column].link = true;
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed, {Qt::ForegroundRole, Qt::FontRole});
+}
+
+void WatchListModel::SetHealth(int row, bool failed, const QString& tip) {
+    if (row < 0 || row >= rowCount()) {
+        return;
+    }
+    m_rows[row].failed = failed;
+    m_rows[row].healthTip = tip;
+    const QModelIndex changed = index(row, ItemNumberColumn);
+    emit dataChanged(changed, changed, {Qt::DecorationRole, Qt::ToolTipRole});
+}
+
+bool WatchListModel::IsFailed(int row) const {
+    return row >= 0 && row < rowCount() && m_rows[row].failed;
 }
 
 bool WatchListModel::IsLinkCell(int row, int column) const {

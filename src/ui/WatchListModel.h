@@ -33,6 +33,8 @@ public:
                  std::optional<double> sortValue);
     void SetTimeLeft(int row, const QString& text, Rgb textColour);
     void MakeLinkCell(int row, int column);
+    void SetHealth(int row, bool failed, const QString& tip);
+    bool IsFailed(int row) const;
     bool IsLinkCell(int row, int column) const;
     const QString& Text(int row, int column) const;
     std::int64_t Hidden(int row, HiddenValue which) const;
@@ -48,7 +50,9 @@ private:
     };
     struct Row {
         std::array<Cell, WatchListColumnCount> cells;
-        std::array<std::int64_t, 3> hidden{};
+        std::array<std::int64_t, HiddenValueCount> hidden{};
+        bool failed = false;
+        QString healthTip;
     };
 
     bool RowLess(const Row& a, const Row& b, int column) const;

@@ -28,6 +28,8 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
         .Refresh = std::move(sources.Refresh),
         .StartClockSync = std::move(sources.StartClockSync),
         .ClockSettled = std::move(sources.ClockSettled),
+        .ClockReading = std::move(sources.ClockReading),
+        .Status = &m_window,
         .RunInBackground = [workers = m_workers.get()](
                                std::function<void()> work) { workers->Run(std::move(work)); },
         // Work posted to a window that is gone by then is dropped by Qt.

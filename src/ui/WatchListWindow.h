@@ -23,6 +23,9 @@ struct WatchListSources {
     ItemRefresh Refresh;
     std::function<void()> StartClockSync;
     std::function<bool()> ClockSettled = [] { return true; };
+    std::function<std::optional<EbayTimeReading>()> ClockReading = [] {
+        return std::optional<EbayTimeReading>();
+    };
     int DownloadsAtOnce = DefaultDownloadsAtOnce;
     // Opens pages; the desktop's browser when null.
     std::unique_ptr<BrowserOpener> Browser;

@@ -110,20 +110,24 @@ TEST(WatchListAdd, ADuplicateIsRefusedAndLeavesOneRow) {
     EXPECT_EQ(h.Ebay.Calls.size(), 1u);
 }
 
-TEST(WatchListAdd, AnItemWhosePageCannotBeReadIsAddedWithItsDefaults) {
+TEST(WatchListAdd, AnItemWhosePageCannotBeReadShowsItWasNeverRead) {
     WatchListHarness h;
     h.Start();
     h.List.OnAddToList(L"999");
     ASSERT_EQ(h.Rows.RowCount(), 2);
-    const auto& texts = h.Rows.Rows[1].Texts;
-    EXPECT_EQ(texts[ItemNumberColumn], L"999");
-    EXPECT_EQ(texts[ItemNameColumn], L"");
-    EXPECT_EQ(texts[BidColumn], L"0.00");
-    EXPECT_EQ(texts[NumberOfBidsColumn], L"0");
-    EXPECT_EQ(texts[ReserveMetColumn], L"No Reserve");
-    EXPECT_EQ(texts[ShippingColumn], L"FREE");
-    EXPECT_EQ(texts[TimeLeftColumn], L"N/A");  // never given an end time
-    EXPECT_EQ(h.Store.Items.size(), 1u);
+    const auto& row = h.Rows.Rows[1];
+    EXPECT_EQ(row.Texts[ItemNumberColumn], L"999");
+    // No empty name, 0.00, FREE or Ended that would pass for an ended auction.
+    for (int column = ItemNameColumn; column < TimeLeftColumn; ++column) {
+        EXPECT_EQ(row.Texts[column], L"\u2014") << column;
+    }
+    EXPECT_EQ(row.Texts[TimeLeftColumn], L"Not read yet");
+    EXPECT_TRUE(row.Failed);
+    EXPECT_EQ(row.HealthTip, L"Not read yet: eBay could not be reached.");
+    ASSERT_EQ(h.Store.Items.size(), 1u);
+    EXPECT_EQ(h.Store.Items.begin()->second.LastOutcome, OutcomeCode(RefreshOutcome::Unreachable));
+    h.Ticks(3);
+    EXPECT_TRUE(h.Alerts.Raised.empty());
 }
 
 TEST(WatchListAdd, AnItemThatCannotBeStoredIsReportedAndNotShown) {

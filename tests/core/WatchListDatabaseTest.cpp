@@ -75,7 +75,7 @@ TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
     h.Start();
     h.List.OnAddToList(L"111");
     h.List.OnAddToList(L"222");
-    h.List.OnAddToList(L"333");  // no page: stored with its defaults
+    h.List.OnAddToList(L"333");  // no page: stored without facts
     h.List.OnAddToList(L"111");  // refused
     h.List.OnSiteChange(UnitedKingdomSite);
     h.Editor.Result = Preferences{.RefreshRate = 7, .NotifyMinutes = 9};
@@ -93,10 +93,14 @@ TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
     ASSERT_EQ(stored.items.size(), 2u);
     AuctionItem expected111 = h.Ebay.Pages[L"111"];
     expected111.ItemID = static_cast<int>(h.Rows.Rows[1].ItemId);
+    expected111.LastReadTime = static_cast<int>(h.Now);
+    expected111.LastOutcome = OutcomeCode(RefreshOutcome::Read);
     EXPECT_EQ(stored.items[0], expected111);
+    // Never read: no read time, and why its reads failed.
     AuctionItem expected333;
     expected333.eBayItemNumber = L"333";
     expected333.ItemID = static_cast<int>(h.Rows.Rows[2].ItemId);
+    expected333.LastOutcome = OutcomeCode(RefreshOutcome::Unreachable);
     EXPECT_EQ(stored.items[1], expected333);
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333"}));
 

@@ -26,6 +26,11 @@ struct FakeRow {
     std::int64_t ItemId = 0;
     std::int64_t Alerted = 0;
     std::int64_t EndTime = 0;
+    std::int64_t LastReadTime = 0;
+    std::int64_t NeverRead = 0;
+    std::int64_t LastOutcome = 0;
+    bool Failed = false;
+    std::wstring HealthTip;
     bool Selected = false;
     int Fills = 0;  // writes of the "Item Number" cell
 };
@@ -38,6 +43,12 @@ class FakeRows : public WatchListRows {
                 return row.ItemId;
             case HiddenValue::Alerted:
                 return row.Alerted;
+            case HiddenValue::LastReadTime:
+                return row.LastReadTime;
+            case HiddenValue::NeverRead:
+                return row.NeverRead;
+            case HiddenValue::LastOutcome:
+                return row.LastOutcome;
             case HiddenValue::EndTime:
                 break;
         }
@@ -71,6 +82,10 @@ public:
         Rows.at(row).TimeLeftColour = textColour;
     }
     void MakeLinkCell(int row, int column) override { Rows.at(row).Links[column] = true; }
+    void SetHealth(int row, bool failed, const std::wstring& tip) override {
+        Rows.at(row).Failed = failed;
+        Rows.at(row).HealthTip = tip;
+    }
     std::int64_t Hidden(int row, HiddenValue which) const override {
         return Inside(row) ? Field(Rows[row], which) : 0;
     }
@@ -223,6 +238,11 @@ public:
             Items[item.ItemID] = item;
         }
     }
+    void RecordOutcome(int itemId, RefreshOutcome outcome) override {
+        if (Items.contains(itemId)) {
+            Items[itemId].LastOutcome = OutcomeCode(outcome);
+        }
+    }
     bool DeleteItems(const std::vector<int>& itemIds) override {
         if (DeletesFail) {
             return false;
@@ -262,6 +282,9 @@ struct FakeEbay {
         if (WhileWaiting) {
             WhileWaiting(item.eBayItemNumber);
         }
+        if (const auto failure = Outcomes.find(item.eBayItemNumber); failure != Outcomes.end()) {
+            return failure->second;
+        }
         const auto page = Pages.find(item.eBayItemNumber);
         if (page == Pages.end()) {
             return RefreshOutcome::Unreachable;
@@ -280,8 +303,22 @@ struct FakeEbay {
         bool operator==(const Call&) const = default;
     };
     std::map<std::wstring, AuctionItem> Pages;
+    // Numbers whose reads end otherwise than unreachable without a page.
+    std::map<std::wstring, RefreshOutcome> Outcomes;
     std::vector<Call> Calls;
     std::function<void(const std::wstring& itemNumber)> WhileWaiting;
+};
+
+class FakeStatus : public StatusDisplay {
+public:
+    void ShowRefreshProgress(int done, int total) override { Progress.push_back({done, total}); }
+    void ShowClockState(const std::wstring& text, const std::wstring& tip) override {
+        ClockTexts.push_back(text);
+        ClockTip = tip;
+    }
+    std::vector<std::pair<int, int>> Progress;
+    std::vector<std::wstring> ClockTexts;
+    std::wstring ClockTip;
 };
 
 // A watch list wired to fakes, on the fake database unless given a real one. The clock
@@ -302,6 +339,8 @@ struct WatchListHarness {
     std::int64_t Now = 1'300'000'000;
     int ClockSyncs = 0;
     bool ClockSettled = true;
+    std::optional<EbayTimeReading> ClockReading;
+    FakeStatus Status;
     // With DeferReads, reads wait in PendingReads until a test runs them, as if their pages
     // were still on their way.
     bool DeferReads = false;
@@ -323,6 +362,8 @@ struct WatchListHarness {
                               const SiteInfo& site) { return Ebay.Refresh(item, site); },
             .StartClockSync = [this] { ++ClockSyncs; },
             .ClockSettled = [this] { return ClockSettled; },
+            .ClockReading = [this] { return ClockReading; },
+            .Status = &Status,
             .RunInBackground =
                 [this](std::function<void()> work) {
                     if (DeferReads) {

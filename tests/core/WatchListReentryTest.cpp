@@ -181,9 +181,13 @@ TEST_F(ReentryTest, AFailedRefreshKeepsTheRowAndTheStoredItem) {
     const auto storedBefore = h.Store.Items.at(3);
     const auto rowBefore = h.Rows.Rows[3].Texts;
     h.List.OnRefresh();
-    EXPECT_EQ(h.Store.Items.at(3), storedBefore);
+    // Only the outcome is recorded; the facts stay.
+    auto expected = storedBefore;
+    expected.LastOutcome = OutcomeCode(RefreshOutcome::Unreachable);
+    EXPECT_EQ(h.Store.Items.at(3), expected);
     EXPECT_EQ(h.Rows.Rows[3].Texts, rowBefore);
     EXPECT_EQ(h.Rows.Rows[3].Fills, 0);
+    EXPECT_TRUE(h.Rows.Rows[3].Failed);
 }
 
 TEST_F(ReentryTest, ASortWhileTheDeleteQuestionIsOpenDeletesTheChosenItems) {

@@ -107,6 +107,9 @@ TEST_P(NetworkFaultTest, EndsClearlyAndTheStoredItemKeepsItsFacts) {
     if (fault.read) {
         EXPECT_EQ(stored[1].ItemName, fault.nameRead);
     } else {
+        // Only the outcome of the failed read is new.
+        EXPECT_NE(stored[1].LastOutcome, OutcomeCode(RefreshOutcome::Read));
+        expected.LastOutcome = stored[1].LastOutcome;
         EXPECT_EQ(stored[1], expected);
         EXPECT_EQ(watchList.Rows.Text(2, ItemNameColumn), L"Stored Name");
     }

@@ -50,7 +50,7 @@ TEST(DatabaseStartup, FirstStartCreatesBothTablesAndThePreferencesRow) {
                   "INTEGER,[BuyItNowPrice] DOUBLE,[NumberOfBids] INTEGER,[AuctionEndTime] TEXT,"
                   "[CurrencyUnit] TEXT,[Domain] TEXT,[SellerReputation] TEXT,[Quantity] "
                   "INTEGER,[Shipping] DOUBLE,[Seller] TEXT,[PayPalRequired] INTEGER,"
-                  "[TimeInSeconds] INTEGER)",
+                  "[TimeInSeconds] INTEGER,[LastReadTime] INTEGER,[LastOutcome] INTEGER)",
                   "CREATE TABLE [Setting] ( [SettingID] INTEGER NOT NULL PRIMARY KEY "
                   "AUTOINCREMENT,[CountryIndex] INTEGER,[RefreshRate] INTEGER,[NotifyMinutes] "
                   "INTEGER)"}));
@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "DOUBLE, NumberOfBids INTEGER, AuctionEndTime TEXT, "
                                     "CurrencyUnit TEXT, Domain TEXT, SellerReputation TEXT, "
                                     "Quantity INTEGER, Shipping DOUBLE, Seller TEXT, "
-                                    "PayPalRequired INTEGER, TimeInSeconds INTEGER);",
+                                    "PayPalRequired INTEGER, TimeInSeconds INTEGER, "
+                                    "LastReadTime INTEGER, LastOutcome INTEGER);",
                                     true}),
     [](const testing::TestParamInfo<ForeignFileCase>& info) { return info.param.name; });
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "base/RefreshOutcome.h"
 #include "base/Utf8.h"
 #include "store/TableFilters.h"
 
@@ -33,6 +34,8 @@ AuctionItem SampleItem(const std::wstring& number, const std::wstring& name) {
     item.Seller = L"brass@seller";
     item.PayPalRequired = 1;
     item.TimeInSeconds = 1299634971;
+    item.LastReadTime = 1299600000;
+    item.LastOutcome = OutcomeCode(RefreshOutcome::Unreachable);
     return item;
 }
 
@@ -94,9 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
             std::string("CREATE TABLE Item (ItemID INTEGER PRIMARY KEY AUTOINCREMENT, "
                         "eBayItemNumber TEXT, ItemName TEXT, CurrentBid DOUBLE);") +
                 OldRow,
-            // Added columns are filled with their empty value in the old row.
-            "SELECT typeof(Seller), typeof(TimeInSeconds), Shipping FROM Item ORDER BY ItemID",
-            {"text|integer|0.0", "text|integer|-1.0"}},
+            // Added columns are filled with their empty value in the old row: no read time
+            // and no outcome recorded.
+            "SELECT typeof(Seller), typeof(TimeInSeconds), Shipping, LastReadTime, LastOutcome "
+            "FROM Item ORDER BY ItemID",
+            {"text|integer|0.0|0|0", "text|integer|-1.0|1299600000|2"}},
         StoredTableCase{
             "ExtraColumn",
             std::string(

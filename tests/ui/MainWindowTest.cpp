@@ -30,8 +30,8 @@ TEST(MainWindowTest, TitleMenusAndToolBar) {
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
     EXPECT_EQ(MenuTexts(*menus[0]->menu()),
-              (QStringList{"Refresh", "Open in Browser", "Delete Item", "-", "Preferences...", "-",
-                           "E&xit"}));
+              (QStringList{"&Refresh", "&Open in Browser", "&Delete Item", "-", "&Preferences...",
+                           "-", "E&xit"}));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("&View"));
     EXPECT_EQ(MenuTexts(*menus[1]->menu()), (QStringList{"&Toolbar", "&Status Bar"}));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("&Help"));

@@ -6,7 +6,9 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "Json.h"
+#include "base/RefreshOutcome.h"
 #include "base/Utf8.h"
+#include "core/RowHealth.h"
 #include "store/DatabaseStartup.h"
 #include "store/TableFilters.h"
 
@@ -28,7 +30,16 @@ int RunDb(const CommandWords& words) {
     items.SetFilter(std::string(AllRowsFilter));
     items.Requery();
     for (; !items.IsEOF(); items.MoveNext()) {
-        list.push_back(ItemToJson(items.RowToItem()));
+        const AuctionItem item = items.RowToItem();
+        nlohmann::json entry = ItemToJson(item);
+        // The read time as eBay's pages write times, and the outcome in words.
+        entry["LastRead"] = item.LastReadTime > 0 ? ToUtf8(EbayTimeText(item.LastReadTime)) : "";
+        const std::optional<RefreshOutcome> outcome = OutcomeFromCode(item.LastOutcome);
+        entry["LastOutcomeText"] = !outcome ? "none recorded"
+                                   : *outcome == RefreshOutcome::Read
+                                       ? "read"
+                                       : ToUtf8(FailureReason(*outcome));
+        list.push_back(entry);
     }
     PrintJson({
         {"settings",

@@ -28,6 +28,8 @@ nlohmann::json ItemToJson(const AuctionItem& item) {
         {"Seller", Text(item.Seller)},
         {"PayPalRequired", item.PayPalRequired},
         {"TimeInSeconds", item.TimeInSeconds},
+        {"LastReadTime", item.LastReadTime},
+        {"LastOutcome", item.LastOutcome},
     };
 }
 

@@ -66,6 +66,7 @@ int main(int argc, char* argv[]) {
         QSettings(gavelon::SettingsOrganization, gavelon::SettingsApplication)
             .value(QStringLiteral("DownloadsAtOnce"), gavelon::DefaultDownloadsAtOnce)
             .toInt();
+    sources.ClockReading = [&clock] { return clock.Reading(); };
     sources.NotificationBus = QDBusConnection::sessionBus();
 
     auto window = std::make_unique<gavelon::WatchListWindow>(std::move(sources));

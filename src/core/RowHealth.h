@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/AuctionItem.h"
+#include "base/RefreshOutcome.h"
+
+namespace gavelon {
+
+inline constexpr std::wstring_view NoFactText = L"\u2014";
+inline constexpr std::wstring_view NotReadYetText = L"Not read yet";
+inline constexpr std::wstring_view NoLongerOnEbayText = L"No longer on eBay";
+
+// What a row's "Time Left" cell stands for besides a count-down.
+enum class RowStanding : std::int64_t {
+    Facts = 0,      // facts were read (or kept from before read times were stored)
+    NeverRead,      // nothing was ever read: no facts, no count-down, no alert
+    NoLongerShown,  // eBay says the item is invalid or removed: not an ended auction
+};
+
+// An item without a read time and without facts: rows stored before read times were kept
+// carry their facts and count as read.
+bool IsNeverRead(const AuctionItem& item);
+
+// The standing of an item whose last refresh ended with `outcome` (none recorded: nullopt).
+RowStanding StandingOf(bool neverRead, std::optional<RefreshOutcome> outcome);
+
+// The reason of a failed refresh in plain words; empty for a read.
+std::wstring FailureReason(RefreshOutcome outcome);
+
+// A time on the program's footing as eBay's pages write it: "Apr-14-26 14:02:10".
+std::wstring EbayTimeText(std::int64_t time);
+
+struct RowHealth {
+    bool Failed = false;  // the last refresh failed: the row shows a warning mark
+    std::wstring Tip;     // the item-number cell's tooltip
+};
+
+// `lastRead` 0: never read.
+RowHealth DescribeHealth(std::int64_t lastRead, std::optional<RefreshOutcome> outcome);
+
+}  // namespace gavelon

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/EbayClock.h"
+
+namespace gavelon {
+
+// What the status bar says about eBay's time.
+struct ClockState {
+    bool Settled = false;  // the first synchronisation has finished
+    std::optional<EbayTimeReading> Reading;
+    bool operator==(const ClockState& other) const {
+        return Settled == other.Settled && Reading.has_value() == other.Reading.has_value() &&
+               (!Reading || (Reading->ReadAt == other.Reading->ReadAt &&
+                             Reading->Difference == other.Reading->Difference &&
+                             Reading->FromDateHeader == other.Reading->FromDateHeader));
+    }
+};
+
+// "eBay time read 14:02, 3 s ahead of this computer's clock" or "eBay time not read: …".
+std::wstring ClockStatusText(const ClockState& state);
+std::wstring ClockStatusTip(const ClockState& state);
+
+// "Refreshing 12 of 40": the item being read, counted from 1.
+std::wstring RefreshProgressText(int done, int total);
+
+}  // namespace gavelon

@@ -1,0 +1,50 @@
+// Items near their end are read more often than the preference's rate.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "WatchListFakes.h"
+
+namespace gavelon {
+namespace {
+
+using testing::WatchListHarness;
+
+TEST(NearEnd, ReadsEveryMinuteThenEveryFifteenSecondsThenOnceAfterTheEnd) {
+    WatchListHarness h;
+    h.Watch(L"111", 15 * 60);
+    h.Watch(L"222", 3 * 86400);  // far from its end: only the start-up cycle reads it
+    const std::int64_t end = h.Now + 15 * 60;
+    std::map<std::wstring, std::vector<std::int64_t>> readsAtLeft;
+    h.Ebay.WhileWaiting = [&](const std::wstring& number) {
+        readsAtLeft[number].push_back(end - h.Now);
+    };
+    h.Start();
+    h.Ticks(1);
+    for (int second = 0; second < 20 * 60; ++second) {
+        ++h.Now;
+        h.List.OnTimer();
+    }
+    EXPECT_EQ(readsAtLeft[L"111"],
+              (std::vector<std::int64_t>{900, 599, 539, 479, 419, 359, 299, 239, 179, 119, 104, 89,
+                                         74, 59, 44, 29, 14, -5}));
+    EXPECT_EQ(readsAtLeft[L"222"].size(), 1u);
+}
+
+TEST(NearEnd, NoExtraReadsForItemsNeverReadOrNoLongerShown) {
+    WatchListHarness h;
+    h.Watch(L"111", 5 * 60);
+    h.Start();
+    h.Ticks(1);  // the first cycle: eBay says the item is gone
+    h.Ebay.Outcomes[L"111"] = RefreshOutcome::NoLongerShown;
+    h.List.OnRefresh();
+    h.Ebay.Calls.clear();
+    for (int second = 0; second < 10 * 60; ++second) {
+        ++h.Now;
+        h.List.OnTimer();
+    }
+    EXPECT_TRUE(h.Ebay.Calls.empty());
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -1,0 +1,151 @@
+// What a row says about its facts: never read, read, or kept after a failed refresh.
+#include <gtest/gtest.h>
+
+#include "TimeZone.h"
+#include "WatchListFakes.h"
+#include "core/RowHealth.h"
+
+namespace gavelon {
+namespace {
+
+using testing::WatchListHarness;
+
+struct FailedRefreshCase {
+    const char* name;
+    RefreshOutcome outcome;
+    std::wstring tip;
+    std::wstring timeLeft;
+};
+
+class FailedRefreshTest : public ::testing::TestWithParam<FailedRefreshCase> {};
+
+// The item was read at the harness's start time; eBay then answers with the case's outcome.
+TEST_P(FailedRefreshTest, KeepsTheFactsAndSaysWhy) {
+    testing_support::ScopedTimeZone zone("America/Los_Angeles");
+    WatchListHarness h;
+    h.Ebay.Pages[L"111"] = h.Item(L"111");
+    h.Start();
+    h.List.OnAddToList(L"111");
+    const auto factsBefore = h.Rows.Rows[1].Texts;
+    EXPECT_FALSE(h.Rows.Rows[1].Failed);
+    EXPECT_EQ(h.Rows.Rows[1].HealthTip, L"Last read Mar-12-11 23:06:40 (eBay time).");
+
+    h.Ebay.Pages.erase(L"111");
+    h.Ebay.Outcomes[L"111"] = GetParam().outcome;
+    h.Now += 60;
+    h.List.OnRefresh();
+    const auto& row = h.Rows.Rows[1];
+    EXPECT_TRUE(row.Failed);
+    EXPECT_EQ(row.HealthTip, L"The last refresh failed: " + GetParam().tip +
+                                 L".\nLast read Mar-12-11 23:06:40 (eBay time).");
+    for (int column = 0; column < TimeLeftColumn; ++column) {
+        EXPECT_EQ(row.Texts[column], factsBefore[column]) << column;
+    }
+    EXPECT_EQ(row.Texts[TimeLeftColumn], GetParam().timeLeft);
+    const AuctionItem& stored = h.Store.Items.begin()->second;
+    EXPECT_EQ(stored.ItemName, L"Item 111");
+    EXPECT_EQ(stored.LastReadTime, 1'300'000'000);
+    EXPECT_EQ(stored.LastOutcome, OutcomeCode(GetParam().outcome));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, FailedRefreshTest,
+    ::testing::Values(FailedRefreshCase{"Unreachable", RefreshOutcome::Unreachable,
+                                        L"eBay could not be reached", L"2d 23h 59m"},
+                      FailedRefreshCase{"Unreadable", RefreshOutcome::Unreadable,
+                                        L"the page could not be read", L"2d 23h 59m"},
+                      // Removed or invalid: not shown as an ended auction, nor counted down.
+                      FailedRefreshCase{"NoLongerShown", RefreshOutcome::NoLongerShown,
+                                        L"eBay no longer shows this item", L"No longer on eBay"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RowHealth, AReadAfterAFailureClearsTheMark) {
+    WatchListHarness h;
+    h.Start();
+    h.List.OnAddToList(L"111");
+    ASSERT_TRUE(h.Rows.Rows[1].Failed);
+    h.Ebay.Pages[L"111"] = h.Item(L"111");
+    h.List.OnRefresh();
+    EXPECT_FALSE(h.Rows.Rows[1].Failed);
+    EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Item 111");
+    EXPECT_EQ(h.Store.Items.begin()->second.LastOutcome, OutcomeCode(RefreshOutcome::Read));
+}
+
+TEST(RowHealth, AnItemNoLongerShownThatWasNeverReadRaisesNoAlertAndOpensNoSeller) {
+    WatchListHarness h;
+    h.Ebay.Outcomes[L"404"] = RefreshOutcome::NoLongerShown;
+    h.Start();
+    h.List.OnAddToList(L"404");
+    const auto& row = h.Rows.Rows[1];
+    EXPECT_EQ(row.Texts[TimeLeftColumn], L"No longer on eBay");
+    EXPECT_EQ(row.Texts[BidColumn], L"\u2014");
+    EXPECT_EQ(row.HealthTip, L"Not read yet: eBay no longer shows this item.");
+    h.List.OnGridClick(1, SellerColumn);
+    EXPECT_TRUE(h.Browser.Opened.empty());
+    h.Ticks(5);
+    EXPECT_TRUE(h.Alerts.Raised.empty());
+}
+
+struct LoadedRowCase {
+    const char* name;
+    AuctionItem item;
+    std::wstring nameText;
+    std::wstring timeLeft;
+    bool failed;
+};
+
+class LoadedRowTest : public ::testing::TestWithParam<LoadedRowCase> {};
+
+TEST_P(LoadedRowTest, ShowsWhatTheStoreKnows) {
+    WatchListHarness h;
+    AuctionItem item = GetParam().item;
+    item.eBayItemNumber = L"123";
+    h.Store.Put(item);
+    h.Start();
+    const auto& row = h.Rows.Rows[1];
+    EXPECT_EQ(row.Texts[ItemNameColumn], GetParam().nameText);
+    EXPECT_EQ(row.Texts[TimeLeftColumn], GetParam().timeLeft);
+    EXPECT_EQ(row.Failed, GetParam().failed);
+}
+
+AuctionItem WithFacts(int lastRead, int outcome) {
+    AuctionItem item;
+    item.ItemName = L"Lamp";
+    item.TimeInSeconds = 1'300'000'000 + 3600;
+    item.LastReadTime = lastRead;
+    item.LastOutcome = outcome;
+    return item;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, LoadedRowTest,
+    ::testing::Values(
+        // Stored before read times were kept: its facts count as read.
+        LoadedRowCase{"OlderFileWithFacts", WithFacts(0, 0), L"Lamp", L"01h 00m", false},
+        LoadedRowCase{"OlderFileNeverRead", AuctionItem{}, L"\u2014", L"Not read yet", false},
+        LoadedRowCase{"ReadThenFailed",
+                      WithFacts(1'299'990'000, OutcomeCode(RefreshOutcome::Unreachable)), L"Lamp",
+                      L"01h 00m", true},
+        LoadedRowCase{"Removed",
+                      WithFacts(1'299'990'000, OutcomeCode(RefreshOutcome::NoLongerShown)), L"Lamp",
+                      L"No longer on eBay", true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RowHealth, ReadTimesAreShownAsEbayWritesThemInEveryZone) {
+    for (const char* zone : {"America/Los_Angeles", "Europe/Berlin", "Asia/Tokyo"}) {
+        testing_support::ScopedTimeZone scoped(zone);
+        // The footing is the Pacific reading taken as local time.
+        std::tm local{};
+        local.tm_year = 126;
+        local.tm_mon = 3;
+        local.tm_mday = 14;
+        local.tm_hour = 14;
+        local.tm_min = 2;
+        local.tm_sec = 10;
+        local.tm_isdst = -1;
+        EXPECT_EQ(EbayTimeText(std::mktime(&local)), L"Apr-14-26 14:02:10") << zone;
+    }
+}
+
+}  // namespace
+}  // namespace gavelon

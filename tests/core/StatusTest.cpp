@@ -1,0 +1,75 @@
+// The status bar's refresh progress and eBay time.
+#include <gtest/gtest.h>
+
+#include "TimeZone.h"
+#include "WatchListFakes.h"
+#include "core/StatusTexts.h"
+
+namespace gavelon {
+namespace {
+
+using testing::WatchListHarness;
+
+TEST(Status, ProgressCountsTheCycleThenSaysReady) {
+    WatchListHarness h;
+    h.Watch(L"111");
+    h.Watch(L"222");
+    h.DeferReads = true;
+    h.Start();
+    h.Ticks(1);
+    EXPECT_EQ(h.Status.Progress.back(), (std::pair{0, 2}));
+    EXPECT_EQ(RefreshProgressText(0, 2), L"Refreshing 1 of 2");
+    h.FinishReads();
+    EXPECT_EQ(h.Status.Progress.back(), (std::pair{0, 0}));
+    EXPECT_NE(std::find(h.Status.Progress.begin(), h.Status.Progress.end(), std::pair{1, 2}),
+              h.Status.Progress.end());
+}
+
+TEST(Status, ClockStateIsShownWhenItChanges) {
+    WatchListHarness h;
+    h.ClockSettled = false;
+    h.Start();
+    h.Ticks(3);
+    EXPECT_EQ(h.Status.ClockTexts, std::vector<std::wstring>{L"Reading eBay time\u2026"});
+    h.ClockSettled = true;
+    h.Ticks(1);
+    EXPECT_EQ(h.Status.ClockTexts.back(),
+              L"eBay time not read: counting with this computer's clock");
+    EXPECT_NE(h.Status.ClockTip.find(L"could not be read"), std::wstring::npos);
+}
+
+struct DifferenceCase {
+    std::int64_t difference;
+    const wchar_t* text;
+};
+
+class ClockTextTest : public ::testing::TestWithParam<DifferenceCase> {};
+
+TEST_P(ClockTextTest, SaysTheDifferenceToThisComputer) {
+    testing_support::ScopedTimeZone zone("Asia/Tokyo");
+    std::tm local{};
+    local.tm_year = 126;
+    local.tm_mon = 3;
+    local.tm_mday = 14;
+    local.tm_hour = 14;
+    local.tm_min = 2;
+    local.tm_isdst = -1;
+    const ClockState state{.Settled = true,
+                           .Reading = EbayTimeReading{.ReadAt = std::mktime(&local),
+                                                      .Difference = GetParam().difference}};
+    EXPECT_EQ(ClockStatusText(state), std::wstring(L"eBay time read 14:02, ") + GetParam().text);
+    ClockState fromDate = state;
+    fromDate.Reading->FromDateHeader = true;
+    EXPECT_EQ(ClockStatusText(fromDate),
+              std::wstring(L"eBay time read 14:02 from its server, ") + GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Differences, ClockTextTest,
+    ::testing::Values(DifferenceCase{0, L"the same as this computer's clock"},
+                      DifferenceCase{3, L"3 s ahead of this computer's clock"},
+                      DifferenceCase{-45, L"45 s behind this computer's clock"},
+                      DifferenceCase{-600, L"10 min behind this computer's clock"}));
+
+}  // namespace
+}  // namespace gavelon

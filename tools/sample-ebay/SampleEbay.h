@@ -48,6 +48,9 @@ public:
     // on, in place of the built-in page.
     void SetPage(const std::string& host, const std::string& target, SampleResponse response);
 
+    // Every answer from now on starts `delay` later than it would, as from a slow network.
+    void DelayEveryAnswer(std::chrono::milliseconds delay);
+
     std::int64_t StartTime() const { return m_startTime; }
 
 private:
@@ -57,6 +60,7 @@ private:
     std::int64_t m_startTime;
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, std::string>, SampleResponse> m_fixedPages;
+    std::chrono::milliseconds m_extraDelay{0};
 };
 
 }  // namespace gavelon::sample

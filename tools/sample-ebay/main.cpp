@@ -9,11 +9,14 @@
 #include <ctime>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "SampleEbay.h"
 #include "SampleItems.h"
 #include "SampleServer.h"
+#include "base/EbayTimePage.h"
+#include "base/Utf8.h"
 
 namespace {
 
@@ -67,26 +70,41 @@ std::string_view Describe(const SampleItem& item) {
     return item.layout == Layout::Current ? "current layout" : "classic layout";
 }
 
-int PortArgument(int argc, char** argv) {
-    if (argc == 1) {
-        return 0;
+struct Options {
+    int port = 0;
+    bool timePageNeverAnswers = false;
+};
+
+// Nullopt for arguments that do not read.
+std::optional<Options> ReadOptions(int argc, char** argv) {
+    Options options;
+    for (int at = 1; at < argc; ++at) {
+        const std::string_view word = argv[at];
+        if (word == "--time-page-never-answers") {
+            options.timePageNeverAnswers = true;
+            continue;
+        }
+        if (word != "--port" || ++at == argc) {
+            return std::nullopt;
+        }
+        const std::string_view text = argv[at];
+        const auto [end, error] =
+            std::from_chars(text.data(), text.data() + text.size(), options.port);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+            options.port < 0 || options.port > 65535) {
+            return std::nullopt;
+        }
     }
-    int port = -1;
-    const std::string_view text = argc == 3 && std::strcmp(argv[1], "--port") == 0 ? argv[2] : "";
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || port < 0 ||
-        port > 65535) {
-        return -1;
-    }
-    return port;
+    return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int port = PortArgument(argc, argv);
-    if (port < 0) {
-        std::cerr << "usage: sample-ebay [--port PORT]   (0 or none: any free port)\n";
+    const std::optional<Options> options = ReadOptions(argc, argv);
+    if (!options) {
+        std::cerr << "usage: sample-ebay [--port PORT] [--time-page-never-answers]\n"
+                     "  PORT 0 or none: any free port\n";
         return 2;
     }
     // The signals are taken by sigwait below, so every thread started from here must block them.
@@ -96,15 +114,20 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const SampleEbay pages(static_cast<std::int64_t>(std::time(nullptr)));
+    SampleEbay pages(static_cast<std::int64_t>(std::time(nullptr)));
+    if (options->timePageNeverAnswers) {
+        pages.SetPage(gavelon::ToUtf8(gavelon::EbayTimePageHost),
+                      gavelon::ToUtf8(gavelon::EbayTimePagePathAndQuery),
+                      {.transfer = Transfer::NeverAnswered});
+    }
     std::mutex outputMutex;
     SampleServer server(pages, [&outputMutex](const std::string& line) {
         const std::lock_guard lock(outputMutex);
         std::cout << line << std::endl;
     });
-    const int listening = server.Start(port);
+    const int listening = server.Start(options->port);
     if (listening < 0) {
-        std::cerr << "sample-ebay: cannot listen on 127.0.0.1:" << port << '\n';
+        std::cerr << "sample-ebay: cannot listen on 127.0.0.1:" << options->port << '\n';
         return 1;
     }
     {

@@ -4,14 +4,15 @@
 # its window (the single-instance lock went with the window).
 #   CloseWhileWaiting.sh GAVELON SAMPLE_EBAY item-page|time-page
 # item-page: the refresh cycle waits on an item page; time-page: the clock's first
-# synchronisation waits on the official time page. Exits 77 (skipped) without Xvfb, openbox, wmctrl or sqlite3.
+# synchronisation waits on the official time page. Exits 77 (skipped) without Xvfb or the
+# X tools it drives.
 set -euo pipefail
 program=$1
 server=$2
 waiting_on=$3
 hanging_item=200000000015
 
-for tool in Xvfb openbox wmctrl sqlite3; do
+for tool in Xvfb openbox wmctrl xdotool sqlite3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -35,16 +36,14 @@ fail() {
     exit 1
 }
 
-# Polls `condition` every 20 ms for up to `seconds`.
+# Polls the command after `seconds` every 20 ms until it succeeds or the time is up.
 wait_for() {
-    local seconds=$1
+    local deadline=$(($(date +%s%N) + $1 * 1000000000))
     shift
-    local tries=$((seconds * 50))
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
+    until "$@"; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
         sleep 0.02
     done
-    return 1
 }
 
 # Gone, or a zombie waiting to be reaped: either way it no longer runs.
@@ -76,6 +75,7 @@ Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$work/display" >"$work/
 pids+=($!)
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=:$(head -n 1 "$work/display")
+wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wait_for 10 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"

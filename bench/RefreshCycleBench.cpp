@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -70,12 +71,23 @@ void StoreItems(const fs::path& folder) {
     }
 }
 
+// The database, timing its writes: they run on the window thread, one per page read.
+struct WriteTimedStore : TableWatchListStore {
+    using TableWatchListStore::TableWatchListStore;
+    void UpdateItem(const AuctionItem& item) override {
+        const auto start = std::chrono::steady_clock::now();
+        TableWatchListStore::UpdateItem(item);
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    std::chrono::steady_clock::duration longest{};
+};
+
 void RefreshCycle(benchmark::State& state) {
     const int downloadsAtOnce = static_cast<int>(state.range(0));
     TemporaryFolder folder;
     StoreItems(folder.Path());
     for (auto _ : state) {
-        TableWatchListStore store(DatabaseIn(folder.Path()));
+        WriteTimedStore store(DatabaseIn(folder.Path()));
         TextOnlyRows rows;
         QuietWindow quiet;
         std::atomic<int> read{0};
@@ -114,6 +126,8 @@ void RefreshCycle(benchmark::State& state) {
 
         state.counters["longest_gap_ms"] =
             std::chrono::duration<double, std::milli>(window.LongestGap()).count();
+        state.counters["longest_write_ms"] =
+            std::chrono::duration<double, std::milli>(store.longest).count();
         if (read != ItemCount) {
             state.SkipWithError(("only " + std::to_string(read) + " of " +
                                  std::to_string(ItemCount) + " pages were read")
@@ -130,19 +144,26 @@ BENCHMARK(RefreshCycle)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
-// The longest gap of a run, from the counters the console reporter printed.
+// The longest gap and write of all runs, from the counters the console reporter printed.
 class CycleReporter : public RatioReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         RatioReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const auto gap = run.counters.find("longest_gap_ms");
-            if (!run.error_occurred && gap != run.counters.end()) {
-                longestGapMs = std::max(longestGapMs, gap->second.value);
+            if (!run.error_occurred) {
+                longestGapMs = std::max(longestGapMs, Counter(run, "longest_gap_ms"));
+                longestWriteMs = std::max(longestWriteMs, Counter(run, "longest_write_ms"));
             }
         }
     }
     double longestGapMs = 0;
+    double longestWriteMs = 0;
+
+private:
+    static double Counter(const Run& run, const std::string& name) {
+        const auto found = run.counters.find(name);
+        return found == run.counters.end() ? 0 : found->second.value;
+    }
 };
 
 }  // namespace
@@ -173,6 +194,8 @@ int main(int argc, char** argv) {
                     one->second / four->second, RatioGoal);
         std::printf("window thread's longest gap between two events: %.1f ms (goal < %.0f ms)\n",
                     reporter.longestGapMs, GapGoalMs);
+        std::printf("of which the longest database write on the window thread: %.1f ms\n",
+                    reporter.longestWriteMs);
     }
     server.Stop();
     benchmark::Shutdown();

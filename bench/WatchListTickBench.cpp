@@ -3,7 +3,6 @@
 // or at most 20 times the snprintf pass.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -12,6 +11,7 @@
 #include "core/WatchList.h"
 
 #include "RatioReporter.h"
+#include "TextOnlyRows.h"
 
 namespace {
 
@@ -19,41 +19,6 @@ using namespace gavelon;
 
 constexpr int RowCount = 10'000;
 constexpr std::int64_t Now = 1'300'000'000;
-
-// Rows that keep only what the watch list writes: texts and hidden values.
-class TextOnlyRows : public WatchListRows {
-public:
-    TextOnlyRows() : m_rows(1) {}
-    int RowCount() const override { return static_cast<int>(m_rows.size()); }
-    void AppendRow() override { m_rows.emplace_back(); }
-    void DeleteRow(int row) override { m_rows.erase(m_rows.begin() + row); }
-    std::wstring Text(int row, int column) const override { return m_rows[row].texts[column]; }
-    void SetCell(int row, int column, const std::wstring& text, Rgb,
-                 std::optional<double>) override {
-        m_rows[row].texts[column] = text;
-    }
-    void SetTimeLeft(int row, const std::wstring& text, Rgb) override {
-        m_rows[row].texts[TimeLeftColumn] = text;
-    }
-    void MakeLinkCell(int, int) override {}
-    void SetHealth(int, bool, const std::wstring&) override {}
-    std::int64_t Hidden(int row, HiddenValue which) const override {
-        return m_rows[row].hidden[static_cast<int>(which)];
-    }
-    void SetHidden(int row, HiddenValue which, std::int64_t value) override {
-        m_rows[row].hidden[static_cast<int>(which)] = value;
-    }
-    bool IsRowSelected(int) const override { return false; }
-    void RedrawAll() override {}
-    void Layout() override {}
-
-private:
-    struct Row {
-        std::array<std::wstring, WatchListColumnCount> texts;
-        std::array<std::int64_t, 3> hidden{};
-    };
-    std::vector<Row> m_rows;
-};
 
 // Items ending between a few seconds and a few weeks from now, some ended.
 class GeneratedStore : public WatchListStore {
@@ -86,19 +51,7 @@ public:
     bool TakeReplacedFileNotice() override { return false; }
 };
 
-struct Quiet : WatchListForm,
-               MessageBoxes,
-               BrowserOpener,
-               PreferencesEditor,
-               EndingAlerts,
-               ViewTimer {
-    void ShowSites(int) override {}
-    void FocusItemNumberEntry() override {}
-    void ShowMessage(const std::wstring&) override {}
-    bool AskYesNo(const std::wstring&) override { return false; }
-    void Open(const std::wstring&) override {}
-    std::optional<Preferences> Edit(const Preferences&) override { return std::nullopt; }
-    void ShowEndingAlert(const std::wstring&, const std::wstring&, const std::wstring&) override {}
+struct Quiet : QuietWindow, ViewTimer {
     void Start() override {}
     void Stop() override {}
 };

@@ -116,7 +116,39 @@ CURLcode PageTransfer::Perform() {
     m_date.clear();
     m_tooLarge = false;
     m_lastActivity = Clock::now();
-    return curl_easy_perform(m_handle.get());
+    return RunToEnd();
+}
+
+// curl_easy_perform looks at a silent connection only once a second, so an abandoned
+// download could keep the closing program that long; this loop looks every
+// AbandonCheckMilliseconds.
+CURLcode PageTransfer::RunToEnd() {
+    const std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), m_handle.get()) != CURLM_OK) {
+        return CURLE_OUT_OF_MEMORY;
+    }
+    CURLcode result = CURLE_FAILED_INIT;
+    int running = 1;
+    CURLMcode status = CURLM_OK;
+    while (status == CURLM_OK) {
+        status = curl_multi_perform(multi.get(), &running);
+        if (status != CURLM_OK || running == 0) {
+            break;
+        }
+        if (TransfersAbandoned()) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        status = curl_multi_poll(multi.get(), nullptr, 0, AbandonCheckMilliseconds, nullptr);
+    }
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+        if (message->msg == CURLMSG_DONE) {
+            result = message->data.result;
+        }
+    }
+    curl_multi_remove_handle(multi.get(), m_handle.get());
+    return result;
 }
 
 void PageTransfer::UseCredentials(const Credentials& credentials, const std::string& address) {

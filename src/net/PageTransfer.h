@@ -51,9 +51,15 @@ private:
     static int OnConnected(void* self, char*, char*, int, int);
     static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
     void ReserveAnnouncedLength();
+    CURLcode RunToEnd();
+
+    static constexpr int AbandonCheckMilliseconds = 100;
 
     struct HandleDeleter {
         void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    };
+    struct MultiDeleter {
+        void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
     };
     struct HeaderListDeleter {
         void operator()(curl_slist* list) const { curl_slist_free_all(list); }

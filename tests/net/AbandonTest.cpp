@@ -20,7 +20,7 @@ protected:
 };
 
 // The program closes while a server holds a download open: the download must end within a
-// second or so, not after the 60-second silence limit.
+// second, not after the 60-second silence limit.
 TEST_F(AbandonTest, EndsADownloadThatIsWaitingForAnAnswer) {
     RawServer server([](int connection) {
         ReadRequestHead(connection);
@@ -35,7 +35,7 @@ TEST_F(AbandonTest, EndsADownloadThatIsWaitingForAnAnswer) {
     const auto abandonedAt = steady_clock::now();
     AbandonAllTransfers();
     EXPECT_EQ(download.get(), 8);
-    EXPECT_LT(steady_clock::now() - abandonedAt, std::chrono::milliseconds(2500));
+    EXPECT_LT(steady_clock::now() - abandonedAt, std::chrono::milliseconds(1000));
 }
 
 TEST_F(AbandonTest, RefusesNewDownloadsUntilResumed) {

@@ -99,16 +99,26 @@ void SampleEbay::SetPage(const std::string& host, const std::string& target,
     m_fixedPages[{Lowered(host), target}] = std::move(response);
 }
 
+void SampleEbay::DelayEveryAnswer(std::chrono::milliseconds delay) {
+    const std::lock_guard lock(m_mutex);
+    m_extraDelay = delay;
+}
+
 SampleResponse SampleEbay::Respond(const SampleRequest& request) const {
     const std::string host = Lowered(WithoutDefaultPort(request.host));
+    std::chrono::milliseconds extraDelay{0};
+    std::optional<SampleResponse> fixed;
     {
         const std::lock_guard lock(m_mutex);
-        const auto fixed = m_fixedPages.find({host, request.target});
-        if (fixed != m_fixedPages.end()) {
-            return fixed->second;
+        extraDelay = m_extraDelay;
+        const auto found = m_fixedPages.find({host, request.target});
+        if (found != m_fixedPages.end()) {
+            fixed = found->second;
         }
     }
-    return BuiltInResponse(host, request.target);
+    SampleResponse response = fixed ? std::move(*fixed) : BuiltInResponse(host, request.target);
+    response.delay += extraDelay;
+    return response;
 }
 
 void SampleEbay::RedirectTodayItemsToHttps(int port) {

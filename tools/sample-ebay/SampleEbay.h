@@ -50,6 +50,9 @@ public:
     // on, in place of the built-in page.
     void SetPage(const std::string& host, const std::string& target, SampleResponse response);
 
+    // Every answer from now on starts `delay` later than it would, as from a slow network.
+    void DelayEveryAnswer(std::chrono::milliseconds delay);
+
     std::int64_t StartTime() const { return m_startTime; }
 
     // From now on the old address of an item in today's layout redirects, as eBay does, to
@@ -67,6 +70,7 @@ private:
     std::atomic<int> m_httpsPort{0};
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, std::string>, SampleResponse> m_fixedPages;
+    std::chrono::milliseconds m_extraDelay{0};
 };
 
 }  // namespace gavelon::sample

@@ -19,6 +19,7 @@
 #include "SampleItems.h"
 #include "SampleServer.h"
 #include "TestCertificates.h"
+#include "base/EbayTimePage.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
 
@@ -82,15 +83,20 @@ std::string_view Describe(const SampleItem& item) {
 struct Options {
     int port = 0;  // 0: any free port
     bool https = false;
+    bool timePageNeverAnswers = false;
 };
 
-// [--port PORT] [--https]; nullopt when they are anything else.
+// [--port PORT] [--https] [--time-page-never-answers]; nullopt when they are anything else.
 std::optional<Options> ReadOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
         if (word == "--https") {
             options.https = true;
+            continue;
+        }
+        if (word == "--time-page-never-answers") {
+            options.timePageNeverAnswers = true;
             continue;
         }
         if (word != "--port" || i + 1 == argc) {
@@ -121,11 +127,10 @@ std::vector<std::string> HttpsHostNames() {
 int main(int argc, char** argv) {
     const auto options = ReadOptions(argc, argv);
     if (!options) {
-        std::cerr << "usage: sample-ebay [--port PORT] [--https]   (port 0 or none: any free "
-                     "port)\n";
+        std::cerr << "usage: sample-ebay [--port PORT] [--https] [--time-page-never-answers]\n"
+                     "  PORT 0 or none: any free port\n";
         return 2;
     }
-    const int port = options->port;
     // The signals are taken by sigwait below, so every thread started from here must block them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -134,14 +139,19 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     SampleEbay pages(static_cast<std::int64_t>(std::time(nullptr)));
+    if (options->timePageNeverAnswers) {
+        pages.SetPage(gavelon::ToUtf8(gavelon::EbayTimePageHost),
+                      gavelon::ToUtf8(gavelon::EbayTimePagePathAndQuery),
+                      {.transfer = Transfer::NeverAnswered});
+    }
     std::mutex outputMutex;
     SampleServer server(pages, [&outputMutex](const std::string& line) {
         const std::lock_guard lock(outputMutex);
         std::cout << line << std::endl;
     });
-    const int listening = server.Start(port);
+    const int listening = server.Start(options->port);
     if (listening < 0) {
-        std::cerr << "sample-ebay: cannot listen on 127.0.0.1:" << port << '\n';
+        std::cerr << "sample-ebay: cannot listen on 127.0.0.1:" << options->port << '\n';
         return 1;
     }
     // With --https, today's items move to https pages under a certificate made for this run.

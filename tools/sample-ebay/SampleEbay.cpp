@@ -3,6 +3,7 @@
 #include <ctime>
 #include <optional>
 
+#include "BrowseApi.h"
 #include "Gzip.h"
 #include "ItemPages.h"
 #include "Misbehaviour.h"
@@ -74,7 +75,10 @@ SampleResponse NotFound() {
 
 }  // namespace
 
-SampleEbay::SampleEbay(std::int64_t startTime) : m_startTime(startTime) {}
+SampleEbay::SampleEbay(std::int64_t startTime)
+    : m_startTime(startTime), m_api(std::make_unique<SampleBrowseApi>(startTime)) {}
+
+SampleEbay::~SampleEbay() = default;
 
 void SampleEbay::SetPage(const std::string& host, const std::string& target,
                          SampleResponse response) {
@@ -90,6 +94,9 @@ SampleResponse SampleEbay::Respond(const SampleRequest& request) const {
         if (fixed != m_fixedPages.end()) {
             return fixed->second;
         }
+    }
+    if (auto answer = m_api->Respond(request)) {
+        return *std::move(answer);
     }
     return BuiltInResponse(host, request.target);
 }

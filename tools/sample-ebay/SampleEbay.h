@@ -3,17 +3,26 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 // What the sample eBay answers, independent of any socket: the server and in-process tests
 // share it.
 namespace gavelon::sample {
 
+class SampleBrowseApi;
+
 struct SampleRequest {
     std::string host;    // as asked, with or without ":80"
     std::string target;  // path and query
+    // What the API paths look at:
+    std::string method = "GET";
+    std::string authorization{};  // the Authorization header
+    std::string marketplace{};    // the X-EBAY-C-MARKETPLACE-ID header
+    std::string body{};
 };
 
 // How an answer goes over the connection.
@@ -35,12 +44,14 @@ struct SampleResponse {
     std::string location{};              // the Location header of a redirect
     Transfer transfer = Transfer::Whole;
     std::uint64_t streamedBytes = 0;
+    std::vector<std::pair<std::string, std::string>> headers{};  // further header lines
 };
 
 class SampleEbay {
 public:
     // End times are counted from `startTime` (seconds since 1970).
     explicit SampleEbay(std::int64_t startTime);
+    ~SampleEbay();
 
     SampleResponse Respond(const SampleRequest& request) const;
 
@@ -50,6 +61,9 @@ public:
 
     std::int64_t StartTime() const { return m_startTime; }
 
+    // eBay's Browse API for the same items, to be told how to answer.
+    SampleBrowseApi& Api() const { return *m_api; }
+
 private:
     SampleResponse BuiltInResponse(const std::string& host, const std::string& target) const;
     SampleResponse ItemResponse(std::size_t site, const std::string& number) const;
@@ -57,6 +71,7 @@ private:
     std::int64_t m_startTime;
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, std::string>, SampleResponse> m_fixedPages;
+    std::unique_ptr<SampleBrowseApi> m_api;
 };
 
 }  // namespace gavelon::sample

@@ -4,7 +4,6 @@
 #include <pthread.h>
 #include <signal.h>
 
-#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <iostream>
@@ -13,6 +12,7 @@
 
 #include "SampleEbay.h"
 #include "SampleItems.h"
+#include "SampleOptions.h"
 #include "SampleServer.h"
 
 namespace {
@@ -67,28 +67,15 @@ std::string_view Describe(const SampleItem& item) {
     return item.layout == Layout::Current ? "current layout" : "classic layout";
 }
 
-int PortArgument(int argc, char** argv) {
-    if (argc == 1) {
-        return 0;
-    }
-    int port = -1;
-    const std::string_view text = argc == 3 && std::strcmp(argv[1], "--port") == 0 ? argv[2] : "";
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || port < 0 ||
-        port > 65535) {
-        return -1;
-    }
-    return port;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int port = PortArgument(argc, argv);
-    if (port < 0) {
-        std::cerr << "usage: sample-ebay [--port PORT]   (0 or none: any free port)\n";
+    const auto options = ParseSampleOptions(argc, argv);
+    if (!options) {
+        std::cerr << SampleUsage;
         return 2;
     }
+    const int port = options->port;
     // The signals are taken by sigwait below, so every thread started from here must block them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -97,6 +84,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const SampleEbay pages(static_cast<std::int64_t>(std::time(nullptr)));
+    pages.Api().SetFault(options->apiFault);
     std::mutex outputMutex;
     SampleServer server(pages, [&outputMutex](const std::string& line) {
         const std::lock_guard lock(outputMutex);
@@ -111,6 +99,9 @@ int main(int argc, char** argv) {
         const std::lock_guard lock(outputMutex);
         std::cout << "sample-ebay listening on 127.0.0.1:" << listening << "\n"
                   << "use it with: http_proxy=" << server.ProxyUrl() << "\n"
+                  << "Browse API: GAVELON_EBAY_API=" << server.ProxyUrl()
+                  << " GAVELON_EBAY_CLIENT_ID=" << SampleClientId
+                  << " GAVELON_EBAY_CLIENT_SECRET=<the made-up secret in BrowseApi.h>\n"
                   << "item numbers:\n";
         for (const SampleItem& item : SampleItems()) {
             std::cout << "  " << item.number << "  " << Describe(item) << '\n';

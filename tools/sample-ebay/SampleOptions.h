@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "BrowseApi.h"
+
+namespace gavelon::sample {
+
+struct SampleOptions {
+    int port = 0;  // 0: any free port
+    ApiFault apiFault = ApiFault::None;
+};
+
+inline constexpr const char* SampleUsage =
+    "usage: sample-ebay [--port PORT] [--api-answer 401|404|429|500]\n"
+    "  --port PORT        0 or none: any free port\n"
+    "  --api-answer CODE  every Browse API answer is this refusal\n";
+
+// nullopt on a word it does not know or a value out of range.
+std::optional<SampleOptions> ParseSampleOptions(int argc, char** argv);
+
+}  // namespace gavelon::sample

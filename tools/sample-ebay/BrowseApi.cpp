@@ -116,6 +116,10 @@ std::string NewToken(int serial) {
 
 }  // namespace
 
+std::string SampleBasicAuthorization() {
+    return "Basic " + Base64(std::string(SampleClientId) + ":" + std::string(SampleClientSecret));
+}
+
 SampleBrowseApi::SampleBrowseApi(std::int64_t startTime) : m_startTime(startTime) {}
 
 void SampleBrowseApi::SetTokenLifetime(std::chrono::seconds lifetime) {
@@ -148,9 +152,7 @@ SampleResponse SampleBrowseApi::Token(const SampleRequest& request) {
     if (fault == ApiFault::RateLimited || fault == ApiFault::ServerError) {
         return FaultAnswer(fault);
     }
-    const std::string expected =
-        "Basic " + Base64(std::string(SampleClientId) + ":" + std::string(SampleClientSecret));
-    if (fault == ApiFault::Unauthorized || request.authorization != expected) {
+    if (fault == ApiFault::Unauthorized || request.authorization != SampleBasicAuthorization()) {
         return InvalidClient();
     }
     if (request.method != "POST" ||

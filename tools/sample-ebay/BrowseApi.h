@@ -22,6 +22,9 @@ inline constexpr std::string_view SampleClientSecret = "PRD-made-up-secret-9f8e7
 inline constexpr std::string_view TokenPath = "/identity/v1/oauth2/token";
 inline constexpr std::string_view ItemPath = "/buy/browse/v1/item/get_item_by_legacy_id";
 
+// "Basic ..." of the sample keys, as the token request sends them.
+std::string SampleBasicAuthorization();
+
 // What every API answer is made to be, when told.
 enum class ApiFault {
     None,

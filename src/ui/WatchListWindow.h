@@ -7,6 +7,7 @@
 #include "core/WatchList.h"
 #include "core/WatchListStore.h"
 #include "ui/DesktopBrowserOpener.h"
+#include "ui/DeveloperKeyStore.h"
 #include "ui/DialogMessageBoxes.h"
 #include "ui/MainWindow.h"
 #include "ui/OverrideWaitCursor.h"
@@ -26,6 +27,8 @@ struct WatchListSources {
     std::unique_ptr<BrowserOpener> Browser;
     // Where alerts are also posted to the desktop's notification service; nowhere when empty.
     std::optional<QDBusConnection> NotificationBus;
+    // Keeps the eBay developer keys; the desktop's keyring when null.
+    std::unique_ptr<SecretKeyring> Keyring;
 };
 
 // The main window bound to the watch list: commands, clicks and the timer reach its handlers,
@@ -43,6 +46,7 @@ public:
     WatchList& Logic() { return *m_watchList; }
     QtViewTimer& Timer() { return m_timer; }
     PopupEndingAlerts& Alerts() { return m_alerts; }
+    DeveloperKeyStore& DeveloperKeys() { return m_developerKeys; }
 
 private:
     void ConnectCommands();
@@ -51,6 +55,7 @@ private:
     std::unique_ptr<WatchListStore> m_store;
     std::unique_ptr<BrowserOpener> m_browser;
     DialogMessageBoxes m_messages;
+    DeveloperKeyStore m_developerKeys;
     DialogPreferencesEditor m_preferences;
     PopupEndingAlerts m_alerts;
     OverrideWaitCursor m_wait;

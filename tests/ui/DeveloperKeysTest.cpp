@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,15 @@ TEST(DeveloperKeysSection, ShowsKeysHidesTheSecretAndSaysWhereTheyComeFrom) {
         linked = linked || label->text().contains(QStringLiteral("https://developer.ebay.com/"));
     }
     EXPECT_TRUE(linked);
+
+    // Laid out below the minutes and above the buttons, all inside the dialog.
+    EXPECT_GT(section.geometry().top(), dialog.NotifyMinutesField().geometry().bottom());
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        EXPECT_GT(button->geometry().top(), section.geometry().bottom());
+        EXPECT_LE(button->geometry().bottom(), dialog.height());
+    }
+    QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral(GAVELON_ARTIFACT_DIR "/preferences-dialog.png")));
 
     section.ClientIdField().setText(QStringLiteral("  spaced-id "));
     EXPECT_EQ(section.Keys().clientId, "spaced-id");

@@ -1,6 +1,7 @@
 #include "api/BrowseItem.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -60,7 +61,9 @@ std::optional<Amount> ReadAmount(const json* amount) {
     Amount read;
     const auto [end, error] =
         std::from_chars(text->data(), text->data() + text->size(), read.value);
-    if (error != std::errc() || end != text->data() + text->size() || read.value < 0) {
+    // from_chars also reads "inf" and "nan", which are no amounts.
+    if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(read.value) ||
+        read.value < 0) {
         return std::nullopt;
     }
     read.currency = Text(*amount, "currency");
@@ -104,7 +107,10 @@ void ApplyPrices(const json& answer, AuctionItem& item) {
     if (fixedPrice && price && price->currency) {
         item.CurrencyUnit = FromUtf8(*price->currency);
     }
-    const auto bids = Integer(answer, "bidCount");
+    auto bids = Integer(answer, "bidCount");
+    if (bids && (*bids < 0 || *bids > std::numeric_limits<int>::max())) {
+        bids.reset();
+    }
     item.NumberOfBids = bids ? static_cast<int>(*bids) : auction ? 0 : -1;
 
     const json* reserve = Member(answer, "reservePriceMet", json::value_t::boolean);

@@ -124,7 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "itemEndDate":"15.04.2026","shippingOptions":[],
                         "seller":{"feedbackScore":"1523","feedbackPercentage":"99.8"}})",
                     std::nullopt,
-                    Expect(L"Name before", -1, -1, -1, -1, L"OLD", L"N/A", 1, -1, L"")}),
+                    Expect(L"Name before", -1, -1, -1, -1, L"OLD", L"N/A", 1, -1, L"")},
+        MappingCase{"ValuesOutOfRange",
+                    R"({"buyingOptions":["AUCTION","FIXED_PRICE"],
+                        "currentBidPrice":{"value":"inf","currency":"USD"},
+                        "price":{"value":"-5.00","currency":"USD"},"bidCount":99999999999,
+                        "shippingOptions":[{"shippingCost":{"value":"nan"}}],
+                        "estimatedAvailabilities":[{"estimatedAvailableQuantity":-3}]})",
+                    std::nullopt,
+                    Expect(L"Name before", -1, -1, -1, 0, L"OLD", L"N/A", 1, -1, L"")}),
     [](const testing::TestParamInfo<MappingCase>& info) { return info.param.name; });
 
 TEST(BrowseItemMapping, EndTimeIsTheTrueInstantOnThePacificFooting) {

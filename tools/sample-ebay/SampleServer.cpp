@@ -53,6 +53,10 @@ int SampleServer::Start(int port) {
         return -1;
     }
     m_listener = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop before the loop runs would be lost, and the join in Stop would wait for ever.
+    while (!m_server->is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return m_port;
 }
 

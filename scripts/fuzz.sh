@@ -10,7 +10,7 @@ seconds=${1:-60}
 out=build-fuzz
 fixtures=tests/fixtures
 targets=(fuzz_date_time fuzz_split_price fuzz_title fuzz_details_classic fuzz_details_current
-         fuzz_details_today fuzz_item_page fuzz_decode_body fuzz_http_date)
+         fuzz_details_today fuzz_item_page fuzz_decode_body fuzz_http_date fuzz_browse_item)
 
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGAVELON_FUZZ=ON -DGAVELON_WERROR=ON -DGAVELON_BUILD_BENCH=OFF >/dev/null
@@ -25,6 +25,10 @@ seed() {
 }
 
 rm -rf "$out/seeds"
+# A Browse API item answer with every fact the mapping reads, and an HTTP date.
+printf '%s' '{"legacyItemId":"200000000001","title":"Brass Lamp","buyingOptions":["AUCTION","FIXED_PRICE"],"currentBidPrice":{"value":"45.50","currency":"USD"},"price":{"value":"90.00","currency":"USD"},"bidCount":12,"reservePriceMet":true,"itemEndDate":"2026-04-15T01:50:04.000Z","shippingOptions":[{"shippingCost":{"value":"8.50","currency":"USD"}}],"seller":{"username":"brass_collector","feedbackScore":1523,"feedbackPercentage":"99.8"},"estimatedAvailabilities":[{"estimatedAvailableQuantity":3}]}' |
+    seed fuzz_browse_item item
+printf '%s' 'Wed, 15 Apr 2026 01:50:04 GMT' | seed fuzz_browse_item date
 for page in "$fixtures"/*.html; do
     name=$(basename "$page" .html)
     for target in fuzz_details_classic fuzz_details_current fuzz_details_today; do

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "ui/AppIdentity.h"
+#include "ui/DeveloperKeyStore.h"
+#include "ui/DeveloperKeysSection.h"
 #include "ui/DialogUnits.h"
 
 namespace gavelon {
@@ -19,8 +21,13 @@ const QRegularExpression DigitsOnly(QStringLiteral("[0-9]{0,10}"));
 
 }  // namespace
 
-PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent)
-    : QDialog(parent), m_refreshRate(this), m_notifyMinutes(this), m_values(current) {
+PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent,
+                                     const ApiKeys& keys, bool keyringAvailable)
+    : QDialog(parent),
+      m_refreshRate(this),
+      m_notifyMinutes(this),
+      m_keys(new DeveloperKeysSection(keys, keyringAvailable, this)),
+      m_values(current) {
     setWindowTitle(QStringLiteral("Preferences"));
     const DialogUnits units(font());
     const auto place = [&](QWidget& widget, int x, int y, int width, int height) {
@@ -45,15 +52,27 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
     m_refreshRate.setText(QString::number(current.RefreshRate));
     m_notifyMinutes.setText(QString::number(current.NotifyMinutes));
 
+    // The keys section lays itself out; the buttons go below it.
+    const QRect keysRect = units.Rect(7, 56, 210, 0);
+    m_keys->setGeometry(keysRect.x(), keysRect.y(), keysRect.width(),
+                        m_keys->heightForWidth(keysRect.width()) > 0
+                            ? m_keys->heightForWidth(keysRect.width())
+                            : m_keys->sizeHint().height());
+    const int buttonsY = m_keys->geometry().bottom() + units.Y(7);
+
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     ok->setDefault(true);
-    place(*ok, 102, 74, 50, 14);
-    place(*cancel, 156, 74, 50, 14);
+    place(*ok, 102, 0, 50, 14);
+    place(*cancel, 156, 0, 50, 14);
+    ok->move(ok->x(), buttonsY);
+    cancel->move(cancel->x(), buttonsY);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(&m_refreshRate, &m_notifyMinutes);
-    setTabOrder(&m_notifyMinutes, ok);
+    setTabOrder(&m_notifyMinutes, &m_keys->ClientIdField());
+    setTabOrder(&m_keys->ClientIdField(), &m_keys->ClientSecretField());
+    setTabOrder(&m_keys->ClientSecretField(), ok);
     setTabOrder(ok, cancel);
     setFixedSize(units.X(224), std::max(units.Y(95), ok->geometry().bottom() + units.Y(7)));
 }
@@ -94,9 +113,15 @@ void PreferencesDialog::accept() {
 }
 
 std::optional<Preferences> DialogPreferencesEditor::Edit(const Preferences& current) {
-    PreferencesDialog dialog(current, m_owner);
+    const ApiKeys keys = m_keys ? m_keys->Keys() : ApiKeys{};
+    PreferencesDialog dialog(current, m_owner, keys, !m_keys || m_keys->KeyringAvailable());
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
+    }
+    const ApiKeys entered = dialog.KeysSection().Keys();
+    if (m_keys &&
+        (entered.clientId != keys.clientId || entered.clientSecret != keys.clientSecret)) {
+        m_keys->Save(entered);
     }
     return dialog.Values();
 }

@@ -5,22 +5,29 @@
 
 #include <optional>
 
+#include "api/ApiKeys.h"
 #include "core/WatchListPorts.h"
 
 namespace gavelon {
 
-// Edits the refresh interval and the alert lead, both whole minutes of at least 1.
+class DeveloperKeyStore;
+class DeveloperKeysSection;
+
+// Edits the refresh interval and the alert lead, both whole minutes of at least 1, and the
+// eBay developer keys.
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit PreferencesDialog(const Preferences& current, QWidget* parent = nullptr);
+    explicit PreferencesDialog(const Preferences& current, QWidget* parent = nullptr,
+                               const ApiKeys& keys = {}, bool keyringAvailable = true);
 
     // The values accepted by OK.
     Preferences Values() const { return m_values; }
 
     QLineEdit& RefreshRateField() { return m_refreshRate; }
     QLineEdit& NotifyMinutesField() { return m_notifyMinutes; }
+    DeveloperKeysSection& KeysSection() { return *m_keys; }
 
 public slots:
     void accept() override;
@@ -32,17 +39,21 @@ private:
 
     QLineEdit m_refreshRate;
     QLineEdit m_notifyMinutes;
+    DeveloperKeysSection* m_keys;
     Preferences m_values;
 };
 
-// Shows the dialog over the main window.
+// Shows the dialog over the main window; the keys it shows and takes are `keys`' (none: the
+// section starts empty and what is entered is dropped).
 class DialogPreferencesEditor : public PreferencesEditor {
 public:
-    explicit DialogPreferencesEditor(QWidget* owner) : m_owner(owner) {}
+    explicit DialogPreferencesEditor(QWidget* owner, DeveloperKeyStore* keys = nullptr)
+        : m_owner(owner), m_keys(keys) {}
     std::optional<Preferences> Edit(const Preferences& current) override;
 
 private:
     QWidget* m_owner;
+    DeveloperKeyStore* m_keys;
 };
 
 }  // namespace gavelon

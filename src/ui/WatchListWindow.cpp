@@ -9,7 +9,8 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
       m_browser(sources.Browser ? std::move(sources.Browser)
                                 : std::make_unique<DesktopBrowserOpener>()),
       m_messages(&m_window),
-      m_preferences(&m_window),
+      m_developerKeys(sources.Keyring ? std::move(sources.Keyring) : MakeDesktopKeyring()),
+      m_preferences(&m_window, &m_developerKeys),
       m_alerts(*m_browser, sources.NotificationBus ? std::make_unique<DesktopNotifications>(
                                                          *sources.NotificationBus, *m_browser)
                                                    : nullptr),

@@ -8,6 +8,7 @@
 #include "core/WatchListStore.h"
 #include "core/WorkerPool.h"
 #include "ui/DesktopBrowserOpener.h"
+#include "ui/DeveloperKeyStore.h"
 #include "ui/DialogMessageBoxes.h"
 #include "ui/MainWindow.h"
 #include "ui/PopupEndingAlerts.h"
@@ -31,6 +32,8 @@ struct WatchListSources {
     std::unique_ptr<BrowserOpener> Browser;
     // Where alerts are also posted to the desktop's notification service; nowhere when empty.
     std::optional<QDBusConnection> NotificationBus;
+    // Keeps the eBay developer keys; the desktop's keyring when null.
+    std::unique_ptr<SecretKeyring> Keyring;
 };
 
 // The main window bound to the watch list: commands, clicks and the timer reach its handlers,
@@ -48,6 +51,7 @@ public:
     WatchList& Logic() { return *m_watchList; }
     QtViewTimer& Timer() { return m_timer; }
     PopupEndingAlerts& Alerts() { return m_alerts; }
+    DeveloperKeyStore& DeveloperKeys() { return m_developerKeys; }
 
 private:
     void ConnectCommands();
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<WatchListStore> m_store;
     std::unique_ptr<BrowserOpener> m_browser;
     DialogMessageBoxes m_messages;
+    DeveloperKeyStore m_developerKeys;
     DialogPreferencesEditor m_preferences;
     PopupEndingAlerts m_alerts;
     QtViewTimer m_timer;

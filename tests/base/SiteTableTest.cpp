@@ -46,6 +46,17 @@ TEST(SiteTable, MarkersAreLowerCaseAndEmbedTheirOwnDomain) {
     EXPECT_NE(SiteTable[3].Domain, SiteTable[4].Domain);
 }
 
+TEST(SiteTable, EverySiteNamesItsBrowseApiMarketplace) {
+    for (const SiteInfo& site : SiteTable) {
+        SCOPED_TRACE(std::wstring(site.CountryName));
+        EXPECT_TRUE(site.MarketplaceId.starts_with(L"EBAY_"));
+    }
+    EXPECT_EQ(SiteTable[UnitedStatesSite].MarketplaceId, L"EBAY_US");
+    EXPECT_EQ(SiteTable[UnitedKingdomSite].MarketplaceId, L"EBAY_GB");
+    EXPECT_EQ(SiteTable[7].MarketplaceId, L"EBAY_DE");
+    EXPECT_EQ(SiteTable[3].MarketplaceId, SiteTable[4].MarketplaceId);
+}
+
 struct UrlCase {
     std::wstring_view format;
     std::size_t site;

@@ -5,15 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 
+#include "FakeKeyring.h"
 #include "ModalResponder.h"
 #include "RecordingOpener.h"
 #include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
+#include "ui/DeveloperKeysSection.h"
 #include "ui/WatchListWindow.h"
 
 namespace gavelon {
@@ -74,6 +80,7 @@ protected:
         auto opener = std::make_unique<testing::RecordingOpener>();
         m_opener = opener.get();
         sources.Browser = std::move(opener);
+        sources.Keyring = std::make_unique<testing::FakeKeyring>(m_keyring);
         auto window = std::make_unique<WatchListWindow>(std::move(sources));
         window->Window().resize(1100, 400);
         window->Start();
@@ -113,6 +120,7 @@ protected:
     std::map<std::wstring, AuctionItem> m_pages;
     std::vector<std::wstring> m_refreshSites;
     testing::RecordingOpener* m_opener = nullptr;
+    testing::FakeKeyring::State m_keyring;
 };
 
 TEST_F(WatchListWindowTest, EnterAddsARowThatSurvivesARestart) {
@@ -235,6 +243,64 @@ TEST_F(WatchListWindowTest, MenuCommandsReachTheWatchList) {
     });
     window->Window().PreferencesAction().trigger();
     EXPECT_EQ(window->Logic().Settings().Timing.RefreshRate, 30);
+}
+
+// The files under `folder` that hold `text`, and how many files were searched.
+std::pair<std::vector<std::string>, int> FilesHolding(const std::filesystem::path& folder,
+                                                      const std::string& text) {
+    std::vector<std::string> holding;
+    int searched = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        ++searched;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        if (bytes.find(text) != std::string::npos) {
+            holding.push_back(entry.path().string());
+        }
+    }
+    return {holding, searched};
+}
+
+std::vector<QString> messages;
+
+TEST_F(WatchListWindowTest, DeveloperSecretReachesNoFileAndNoMessage) {
+    const std::string secret = "Made-Up-Secret-5f4e3d2c";
+    m_keyring.available = false;  // the keys then live in the program's memory only
+    messages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            messages.push_back(text);
+        });
+    {
+        auto window = Open();
+        Add(*window, QStringLiteral("100"));
+        testing::RespondToNextModal([&secret](QWidget& modal) {
+            auto& dialog = static_cast<PreferencesDialog&>(modal);
+            dialog.KeysSection().ClientIdField().setText(QStringLiteral("Made-Up-Id"));
+            dialog.KeysSection().ClientSecretField().setText(QString::fromStdString(secret));
+            dialog.accept();
+        });
+        window->Window().PreferencesAction().trigger();
+        EXPECT_EQ(window->DeveloperKeys().Keys().clientSecret, secret);
+        window->Window().close();
+    }
+    qInstallMessageHandler(previous);
+
+    const auto [inDatabase, databaseFiles] = FilesHolding(m_folder.path().toStdString(), secret);
+    EXPECT_GT(databaseFiles, 0);
+    EXPECT_TRUE(inDatabase.empty()) << inDatabase.front();
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_NE(config, nullptr);
+    if (std::filesystem::exists(config)) {
+        const auto [inSettings, settingsFiles] = FilesHolding(config, secret);
+        EXPECT_TRUE(inSettings.empty()) << inSettings.front();
+    }
+    for (const QString& message : messages) {
+        EXPECT_FALSE(message.contains(QString::fromStdString(secret))) << message.toStdString();
+    }
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ int RunPage(const CommandWords& words);
 int RunDb(const CommandWords& words);
 // get URL [--out FILE]: what GetPage returns for the address.
 int RunGet(const CommandWords& words);
-// refresh NUMBER [--site INDEX]: RefreshItem through the environment's proxy, and its result.
+// refresh NUMBER [--site INDEX] [--api]: RefreshItem through the environment's proxy, or the
+// Browse API with the keys from the environment, and its result with its source.
 int RunRefresh(const CommandWords& words);
 // clock: one eBay clock synchronisation; the clock's time and the hour offset it found.
 int RunClock(const CommandWords& words);

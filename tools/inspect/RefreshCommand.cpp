@@ -1,18 +1,61 @@
-// gavelon-inspect refresh NUMBER [--site INDEX]: one item refresh as the watch list makes it,
-// through the environment's proxy.
+// gavelon-inspect refresh NUMBER [--site INDEX] [--api]: one item refresh as the watch list
+// makes it, through the environment's proxy; with --api from eBay's Browse API, with the keys
+// of GAVELON_EBAY_CLIENT_ID and GAVELON_EBAY_CLIENT_SECRET.
 #include <algorithm>
 
 #include "Arguments.h"
 #include "Commands.h"
 #include "Json.h"
+#include "api/ReadItemFromApi.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
 #include "core/ItemRefresh.h"
 
 namespace gavelon::inspect {
+namespace {
+
+const char* OutcomeName(ApiOutcome outcome) {
+    switch (outcome) {
+        case ApiOutcome::Read:
+            return "read";
+        case ApiOutcome::Unavailable:
+            return "unavailable";
+        case ApiOutcome::ItemUnknown:
+            return "item unknown";
+        case ApiOutcome::Unreadable:
+            return "unreadable";
+        case ApiOutcome::KeysRejected:
+            return "keys rejected";
+    }
+    return "";
+}
+
+// The answer's fields beside the item's: whether it was read, and how the API answered.
+nlohmann::json ReadFromApi(AuctionItem& item, const SiteInfo& site) {
+    const ApiKeys keys = ApiKeysFromEnvironment();
+    if (keys.clientId.empty() || keys.clientSecret.empty()) {
+        throw UsageError(
+            "--api needs GAVELON_EBAY_CLIENT_ID and GAVELON_EBAY_CLIENT_SECRET in the environment");
+    }
+    BrowseApiSession session(keys);
+    const ApiReadResult result = ReadItemFromApi(item, site, session);
+    nlohmann::json fields = {{"ok", result.outcome == ApiOutcome::Read},
+                             {"api_outcome", OutcomeName(result.outcome)},
+                             {"source", "api"}};
+    if (result.ebayDateUtc) {
+        fields["ebay_date_utc"] = *result.ebayDateUtc;
+    }
+    return fields;
+}
+
+}  // namespace
 
 int RunRefresh(const CommandWords& words) {
-    const Arguments arguments(words, {"site"});
+    CommandWords rest;
+    std::copy_if(words.begin(), words.end(), std::back_inserter(rest),
+                 [](const std::string& word) { return word != "--api"; });
+    const bool fromApi = rest.size() != words.size();
+    const Arguments arguments(rest, {"site"});
     const std::string& number = arguments.Positional(0, "NUMBER");
     arguments.ExpectAtMost(1);
     if (number.empty() ||
@@ -24,9 +67,13 @@ int RunRefresh(const CommandWords& words) {
 
     AuctionItem item;
     item.eBayItemNumber = FromUtf8(number);
-    const bool ok = RefreshItem(item, SiteTable[site]) == RefreshOutcome::Read;
-
-    nlohmann::json result = {{"ok", ok}};
+    nlohmann::json result;
+    if (fromApi) {
+        result = ReadFromApi(item, SiteTable[site]);
+    } else {
+        result = {{"ok", RefreshItem(item, SiteTable[site]) == RefreshOutcome::Read},
+                  {"source", "page"}};
+    }
     result.update(ItemToJson(item));
     PrintJson(result);
     return 0;

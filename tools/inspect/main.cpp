@@ -25,7 +25,7 @@ constexpr Command Commands[] = {
     {"page", "page FILE [--site INDEX] [--item NUMBER] [--site-page FILE2]", RunPage},
     {"db", "db FOLDER", RunDb},
     {"get", "get URL [--out FILE]", RunGet},
-    {"refresh", "refresh NUMBER [--site INDEX]", RunRefresh},
+    {"refresh", "refresh NUMBER [--site INDEX] [--api]", RunRefresh},
     {"clock", "clock", RunClock},
 };
 

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <optional>
 
+#include "BrowseApi.h"
 #include "Gzip.h"
 #include "ItemPages.h"
 #include "Misbehaviour.h"
@@ -91,7 +92,10 @@ SampleResponse NotFound() {
 
 }  // namespace
 
-SampleEbay::SampleEbay(std::int64_t startTime) : m_startTime(startTime) {}
+SampleEbay::SampleEbay(std::int64_t startTime)
+    : m_startTime(startTime), m_api(std::make_unique<SampleBrowseApi>(startTime)) {}
+
+SampleEbay::~SampleEbay() = default;
 
 void SampleEbay::SetPage(const std::string& host, const std::string& target,
                          SampleResponse response) {
@@ -115,6 +119,9 @@ SampleResponse SampleEbay::Respond(const SampleRequest& request) const {
         if (found != m_fixedPages.end()) {
             fixed = found->second;
         }
+    }
+    if (!fixed) {
+        fixed = m_api->Respond(request);
     }
     SampleResponse response = fixed ? std::move(*fixed) : BuiltInResponse(host, request.target);
     response.delay += extraDelay;

@@ -4,17 +4,26 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 // What the sample eBay answers, independent of any socket: the server and in-process tests
 // share it.
 namespace gavelon::sample {
 
+class SampleBrowseApi;
+
 struct SampleRequest {
     std::string host;    // as asked, with or without ":80"
     std::string target;  // path and query
+    // What the API paths look at:
+    std::string method = "GET";
+    std::string authorization{};  // the Authorization header
+    std::string marketplace{};    // the X-EBAY-C-MARKETPLACE-ID header
+    std::string body{};
 };
 
 // How an answer goes over the connection.
@@ -37,12 +46,14 @@ struct SampleResponse {
     std::string date{};                  // the Date header; none when empty
     Transfer transfer = Transfer::Whole;
     std::uint64_t streamedBytes = 0;
+    std::vector<std::pair<std::string, std::string>> headers{};  // further header lines
 };
 
 class SampleEbay {
 public:
     // End times are counted from `startTime` (seconds since 1970).
     explicit SampleEbay(std::int64_t startTime);
+    ~SampleEbay();
 
     SampleResponse Respond(const SampleRequest& request) const;
 
@@ -59,6 +70,8 @@ public:
     // its https page: https://www.DOMAIN.localhost:PORT/itm/NUMBER, which libcurl reaches on
     // this computer without any name lookup. An https SampleServer on `port` answers it.
     void RedirectTodayItemsToHttps(int port);
+    // eBay's Browse API for the same items, to be told how to answer.
+    SampleBrowseApi& Api() const { return *m_api; }
 
 private:
     SampleResponse BuiltInResponse(const std::string& host, const std::string& target) const;
@@ -71,6 +84,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, std::string>, SampleResponse> m_fixedPages;
     std::chrono::milliseconds m_extraDelay{0};
+    std::unique_ptr<SampleBrowseApi> m_api;
 };
 
 }  // namespace gavelon::sample

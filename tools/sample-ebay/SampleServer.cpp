@@ -10,16 +10,25 @@ namespace {
 
 // A proxy request names its host in the target; split "http://host/path?query".
 SampleRequest ToSampleRequest(const httplib::Request& request) {
+    SampleRequest asked{.host = request.get_header_value("Host"),
+                        .target = request.target,
+                        .method = request.method,
+                        .authorization = request.get_header_value("Authorization"),
+                        .marketplace = request.get_header_value("X-EBAY-C-MARKETPLACE-ID"),
+                        .body = request.body};
     const std::string& target = request.target;
     constexpr std::string_view scheme = "http://";
     if (target.rfind(scheme, 0) == 0) {
         const std::size_t slash = target.find('/', scheme.size());
         if (slash == std::string::npos) {
-            return {target.substr(scheme.size()), "/"};
+            asked.host = target.substr(scheme.size());
+            asked.target = "/";
+        } else {
+            asked.host = target.substr(scheme.size(), slash - scheme.size());
+            asked.target = target.substr(slash);
         }
-        return {target.substr(scheme.size(), slash - scheme.size()), target.substr(slash)};
     }
-    return {request.get_header_value("Host"), target};
+    return asked;
 }
 
 }  // namespace
@@ -40,9 +49,11 @@ SampleServer::SampleServer(const SampleEbay& pages, const TestCertificates& cert
 }
 
 void SampleServer::Route() {
-    m_server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
-    });
+    };
+    m_server->Get(".*", handle);
+    m_server->Post(".*", handle);
 }
 
 SampleServer::~SampleServer() {
@@ -56,6 +67,10 @@ int SampleServer::Start(int port) {
         return -1;
     }
     m_listener = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop before the loop runs would be lost, and the join in Stop would wait for ever.
+    while (!m_server->is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return m_port;
 }
 
@@ -101,6 +116,9 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
         return;
     }
     response.status = answer.status;
+    for (const auto& [name, value] : answer.headers) {
+        response.set_header(name, value);
+    }
     if (!answer.contentEncoding.empty()) {
         response.set_header("Content-Encoding", answer.contentEncoding);
     }

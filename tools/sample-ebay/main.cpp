@@ -5,7 +5,6 @@
 #include <pthread.h>
 #include <signal.h>
 
-#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <iostream>
@@ -17,6 +16,7 @@
 
 #include "SampleEbay.h"
 #include "SampleItems.h"
+#include "SampleOptions.h"
 #include "SampleServer.h"
 #include "TestCertificates.h"
 #include "base/EbayTimePage.h"
@@ -80,39 +80,6 @@ std::string_view Describe(const SampleItem& item) {
     return item.layout == Layout::Current ? "current layout" : "classic layout";
 }
 
-struct Options {
-    int port = 0;  // 0: any free port
-    bool https = false;
-    bool timePageNeverAnswers = false;
-};
-
-// [--port PORT] [--https] [--time-page-never-answers]; nullopt when they are anything else.
-std::optional<Options> ReadOptions(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
-        if (word == "--https") {
-            options.https = true;
-            continue;
-        }
-        if (word == "--time-page-never-answers") {
-            options.timePageNeverAnswers = true;
-            continue;
-        }
-        if (word != "--port" || i + 1 == argc) {
-            return std::nullopt;
-        }
-        const std::string_view text = argv[++i];
-        const auto [end, error] =
-            std::from_chars(text.data(), text.data() + text.size(), options.port);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-            options.port < 0 || options.port > 65535) {
-            return std::nullopt;
-        }
-    }
-    return options;
-}
-
 // The host names of the items' https pages, which the test certificate must name.
 std::vector<std::string> HttpsHostNames() {
     std::vector<std::string> names;
@@ -125,10 +92,9 @@ std::vector<std::string> HttpsHostNames() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = ReadOptions(argc, argv);
+    const auto options = ParseSampleOptions(argc, argv);
     if (!options) {
-        std::cerr << "usage: sample-ebay [--port PORT] [--https] [--time-page-never-answers]\n"
-                     "  PORT 0 or none: any free port\n";
+        std::cerr << SampleUsage;
         return 2;
     }
     // The signals are taken by sigwait below, so every thread started from here must block them.
@@ -139,6 +105,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     SampleEbay pages(static_cast<std::int64_t>(std::time(nullptr)));
+    pages.Api().SetFault(options->apiFault);
     if (options->timePageNeverAnswers) {
         pages.SetPage(gavelon::ToUtf8(gavelon::EbayTimePageHost),
                       gavelon::ToUtf8(gavelon::EbayTimePagePathAndQuery),
@@ -183,6 +150,9 @@ int main(int argc, char** argv) {
         const std::lock_guard lock(outputMutex);
         std::cout << "sample-ebay listening on 127.0.0.1:" << listening << "\n"
                   << "use it with: http_proxy=" << server.ProxyUrl() << "\n"
+                  << "Browse API: GAVELON_EBAY_API=" << server.ProxyUrl()
+                  << " GAVELON_EBAY_CLIENT_ID=" << SampleClientId
+                  << " GAVELON_EBAY_CLIENT_SECRET=<the made-up secret in BrowseApi.h>\n"
                   << "item numbers:\n";
         for (const SampleItem& item : SampleItems()) {
             std::cout << "  " << item.number << "  " << Describe(item) << '\n';

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace gavelon {
+
+// How one exchange with eBay's API ended.
+enum class ApiOutcome {
+    Read,          // the item's facts were read
+    Unavailable,   // eBay unreachable, rate-limited (429) or failing (5xx): try again next cycle
+    ItemUnknown,   // eBay does not know the item: as an invalid item page
+    Unreadable,    // an answer that does not say what it should
+    KeysRejected,  // eBay refused the application keys: go on with the pages
+};
+
+}  // namespace gavelon

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/AuthenticationPrompt.h"
+
+namespace gavelon {
+
+// One request to a web service (eBay's API) through the same libcurl agent as the pages:
+// http or https only, the proxy from the environment, at most MaxPageBytes of body, 30 seconds
+// to connect and 60 without a byte. Redirects are not followed and no prompt is asked.
+struct HttpRequest {
+    std::string method = "GET";  // "GET" or "POST"
+    std::string url{};
+    std::vector<std::string> headers{};      // whole lines: "Name: value"
+    std::string body{};                      // sent with a POST
+    std::optional<Credentials> basicAuth{};  // sent as HTTP Basic
+};
+
+struct HttpAnswer {
+    int status = 0;      // a PageStatus code; Complete when a whole response arrived
+    int httpStatus = 0;  // 0 when none arrived
+    std::string body{};  // the bytes as sent, after gzip/deflate decoding; UTF-8 for JSON
+    std::optional<std::int64_t> dateUtc{};  // the response's Date header, when readable
+};
+
+// Nothing is shared between calls, so several threads may send at once. Neither the request
+// nor the answer is written anywhere.
+HttpAnswer SendRequest(const HttpRequest& request);
+
+}  // namespace gavelon

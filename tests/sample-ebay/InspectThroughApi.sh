@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# gavelon-inspect refresh --api against sample-ebay: the item is read from the Browse API, a 429
+# leaves it unread, and neither the secret nor a token shows in any line either program writes.
+set -euo pipefail
+server=$1
+inspect=$2
+export GAVELON_EBAY_CLIENT_ID=$3
+export GAVELON_EBAY_CLIENT_SECRET=$4
+output=$(mktemp)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -f "$output" "$output".*' EXIT
+
+# Starts sample-ebay with the given options; its port in $port.
+start() {
+    local log=$1
+    shift
+    "$server" "$@" >"$log" 2>&1 &
+    pids+=($!)
+    port=""
+    for _ in $(seq 100); do
+        port=$(sed -n 's/^sample-ebay listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$log")
+        [ -n "$port" ] && break
+        sleep 0.05
+    done
+    [ -n "$port" ] || { echo "no port printed"; cat "$log"; exit 1; }
+}
+
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
+start "$output.server"
+export GAVELON_EBAY_API=http://127.0.0.1:$port
+"$inspect" refresh 200000000002 --site 14 --api >"$output.read"
+grep -q '"ItemName":"Pocket Watch"' "$output.read"
+grep -q '"ok":true' "$output.read"
+grep -q '"source":"api"' "$output.read"
+grep -q '"CurrencyUnit":"GBP"' "$output.read"
+grep -q '"api_outcome":"item unknown"' <("$inspect" refresh 123 --api)
+
+start "$output.limited" --api-answer 429
+GAVELON_EBAY_API=http://127.0.0.1:$port "$inspect" refresh 200000000002 --api >"$output.limited.read"
+grep -q '"api_outcome":"unavailable"' "$output.limited.read"
+grep -q '"ok":false' "$output.limited.read"
+
+GAVELON_EBAY_CLIENT_SECRET= "$inspect" refresh 200000000002 --api 2>/dev/null && exit 1
+
+grep -q 'POST http://127.0.0.1:[0-9]*/identity/v1/oauth2/token -> 200' "$output.server"
+grep -q 'GET http://127.0.0.1:[0-9]*/buy/browse/v1/item/get_item_by_legacy_id?legacy_item_id=200000000002 -> 200' "$output.server"
+if grep -r -l -F -e "$GAVELON_EBAY_CLIENT_SECRET" -e 't^sample' "$output".*; then
+    echo "the secret or a token was written"
+    exit 1
+fi

@@ -1,0 +1,208 @@
+#include "BrowseApi.h"
+
+#include <cstdio>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "BrowseApiAnswers.h"
+#include "SampleItems.h"
+#include "base/SiteTable.h"
+#include "base/Utf8.h"
+
+namespace gavelon::sample {
+
+namespace {
+
+constexpr std::string_view JsonType = "application/json";
+
+std::string Base64(std::string_view bytes) {
+    constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t left = bytes.size() - at;
+        std::uint32_t group = static_cast<std::uint8_t>(bytes[at]) << 16;
+        if (left > 1)
+            group |= static_cast<std::uint8_t>(bytes[at + 1]) << 8;
+        if (left > 2)
+            group |= static_cast<std::uint8_t>(bytes[at + 2]);
+        out += Alphabet[(group >> 18) & 63];
+        out += Alphabet[(group >> 12) & 63];
+        out += left > 1 ? Alphabet[(group >> 6) & 63] : '=';
+        out += left > 2 ? Alphabet[group & 63] : '=';
+    }
+    return out;
+}
+
+SampleResponse Json(int status, std::string body) {
+    return {.status = status, .body = std::move(body), .contentType = std::string(JsonType)};
+}
+
+SampleResponse InvalidClient() {
+    return Json(401, nlohmann::json{{"error", "invalid_client"},
+                                    {"error_description", "client authentication failed"}}
+                         .dump());
+}
+
+SampleResponse InvalidToken() {
+    return Json(401, BrowseErrorJson(1001, "REQUEST", "Invalid access token"));
+}
+
+SampleResponse FaultAnswer(ApiFault fault) {
+    switch (fault) {
+        case ApiFault::RateLimited:
+            return Json(429,
+                        BrowseErrorJson(2001, "REQUEST",
+                                        "The request limit has been reached for the resource."));
+        case ApiFault::ServerError:
+            return Json(500, BrowseErrorJson(11000, "APPLICATION",
+                                             "There was a problem with an eBay internal system or "
+                                             "process. Contact eBay developer support for "
+                                             "assistance."));
+        default:
+            return InvalidToken();
+    }
+}
+
+SampleResponse UnknownItem() {
+    return Json(404, BrowseErrorJson(11001, "REQUEST", "The specified item Id was not found."));
+}
+
+// "legacy_item_id" of a query, or empty.
+std::string LegacyItemId(const std::string& target) {
+    const std::size_t query = target.find('?');
+    if (query == std::string::npos) {
+        return "";
+    }
+    constexpr std::string_view Name = "legacy_item_id=";
+    for (std::size_t at = query; at != std::string::npos; at = target.find('&', at + 1)) {
+        if (target.compare(at + 1, Name.size(), Name) == 0) {
+            const std::size_t start = at + 1 + Name.size();
+            const std::size_t end = target.find('&', start);
+            return target.substr(start, end == std::string::npos ? end : end - start);
+        }
+    }
+    return "";
+}
+
+bool KnownMarketplace(std::string_view marketplace) {
+    for (const SiteInfo& site : SiteTable) {
+        if (ToUtf8(site.MarketplaceId) == marketplace) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "Sun, 06 Nov 1994 08:49:37 GMT"
+std::string HttpDateText(std::time_t now) {
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    static constexpr const char* Days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char text[40];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", Days[utc.tm_wday],
+                  utc.tm_mday, Months[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min,
+                  utc.tm_sec);
+    return text;
+}
+
+std::string NewToken(int serial) {
+    static std::mt19937_64 random{std::random_device{}()};
+    return "v^1.1#i^1#f^0#r^0#p^1#I^3#t^sample" + std::to_string(serial) + "-" +
+           std::to_string(random());
+}
+
+}  // namespace
+
+std::string SampleBasicAuthorization() {
+    return "Basic " + Base64(std::string(SampleClientId) + ":" + std::string(SampleClientSecret));
+}
+
+SampleBrowseApi::SampleBrowseApi(std::int64_t startTime) : m_startTime(startTime) {}
+
+void SampleBrowseApi::SetTokenLifetime(std::chrono::seconds lifetime) {
+    const std::lock_guard lock(m_mutex);
+    m_lifetime = lifetime;
+}
+
+void SampleBrowseApi::RevokeTokens() {
+    const std::lock_guard lock(m_mutex);
+    m_tokens.clear();
+}
+
+int SampleBrowseApi::TokensIssued() const {
+    const std::lock_guard lock(m_mutex);
+    return m_issued;
+}
+
+std::optional<SampleResponse> SampleBrowseApi::Respond(const SampleRequest& request) {
+    const std::string path = request.target.substr(0, request.target.find('?'));
+    if (path != TokenPath && path != ItemPath) {
+        return std::nullopt;
+    }
+    SampleResponse response = path == TokenPath ? Token(request) : Item(request);
+    response.headers.emplace_back("Date", HttpDateText(std::time(nullptr)));
+    return response;
+}
+
+SampleResponse SampleBrowseApi::Token(const SampleRequest& request) {
+    const ApiFault fault = m_fault.load();
+    if (fault == ApiFault::RateLimited || fault == ApiFault::ServerError) {
+        return FaultAnswer(fault);
+    }
+    if (fault == ApiFault::Unauthorized || request.authorization != SampleBasicAuthorization()) {
+        return InvalidClient();
+    }
+    if (request.method != "POST" ||
+        request.body.find("grant_type=client_credentials") == std::string::npos) {
+        return Json(400,
+                    nlohmann::json{{"error", "unsupported_grant_type"},
+                                   {"error_description", "grant type in request is not supported"}}
+                        .dump());
+    }
+    const std::lock_guard lock(m_mutex);
+    const std::string token = NewToken(++m_issued);
+    m_tokens[token] = static_cast<std::int64_t>(std::time(nullptr)) + m_lifetime.count();
+    return Json(200, nlohmann::json{{"access_token", token},
+                                    {"expires_in", m_lifetime.count()},
+                                    {"token_type", "Application Access Token"}}
+                         .dump());
+}
+
+bool SampleBrowseApi::TokenValid(std::string_view authorization) {
+    constexpr std::string_view Bearer = "Bearer ";
+    if (!authorization.starts_with(Bearer)) {
+        return false;
+    }
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_tokens.find(std::string(authorization.substr(Bearer.size())));
+    return found != m_tokens.end() && found->second > static_cast<std::int64_t>(std::time(nullptr));
+}
+
+SampleResponse SampleBrowseApi::Item(const SampleRequest& request) {
+    const ApiFault fault = m_fault.load();
+    if (fault == ApiFault::Unauthorized || !TokenValid(request.authorization)) {
+        return InvalidToken();
+    }
+    if (fault == ApiFault::RateLimited || fault == ApiFault::ServerError) {
+        return FaultAnswer(fault);
+    }
+    if (!KnownMarketplace(request.marketplace)) {
+        return Json(400, BrowseErrorJson(11011, "REQUEST",
+                                         "The marketplace value " + request.marketplace +
+                                             " is not supported."));
+    }
+    const SampleItem* item = FindSampleItem(LegacyItemId(request.target));
+    if (fault == ApiFault::NotFound || item == nullptr || item->names[English].empty()) {
+        return UnknownItem();
+    }
+    SampleResponse response = Json(200, BrowseItemJson(*item, request.marketplace, m_startTime));
+    if (item->serving == Serving::Slow) {
+        response.delay = std::chrono::seconds(SlowPageSeconds);
+    }
+    return response;
+}
+
+}  // namespace gavelon::sample

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "SampleEbay.h"
+
+// eBay's Browse API for the sample items: the client-credentials token and
+// get_item_by_legacy_id, with answers shaped as eBay's published description of the API.
+namespace gavelon::sample {
+
+// Made-up application keys that the stand-in accepts.
+inline constexpr std::string_view SampleClientId = "Gavelon-Sample-PRD-0a1b2c3d4-5e6f7a8b";
+inline constexpr std::string_view SampleClientSecret = "PRD-made-up-secret-9f8e7d6c5b4a";
+
+inline constexpr std::string_view TokenPath = "/identity/v1/oauth2/token";
+inline constexpr std::string_view ItemPath = "/buy/browse/v1/item/get_item_by_legacy_id";
+
+// "Basic ..." of the sample keys, as the token request sends them.
+std::string SampleBasicAuthorization();
+
+// What every API answer is made to be, when told.
+enum class ApiFault {
+    None,
+    Unauthorized,  // 401: keys and tokens refused
+    NotFound,      // 404 for every item
+    RateLimited,   // 429
+    ServerError,   // 500
+};
+
+class SampleBrowseApi {
+public:
+    explicit SampleBrowseApi(std::int64_t startTime);
+
+    // The answer to an API path, or nullopt for any other path. Safe from several threads.
+    std::optional<SampleResponse> Respond(const SampleRequest& request);
+
+    void SetFault(ApiFault fault) { m_fault.store(fault); }
+    void SetTokenLifetime(std::chrono::seconds lifetime);
+    // Every token given so far is refused from now on, as when eBay revokes them.
+    void RevokeTokens();
+    int TokensIssued() const;
+
+private:
+    SampleResponse Token(const SampleRequest& request);
+    SampleResponse Item(const SampleRequest& request);
+    bool TokenValid(std::string_view authorization);
+
+    const std::int64_t m_startTime;
+    std::atomic<ApiFault> m_fault{ApiFault::None};
+    mutable std::mutex m_mutex;
+    std::chrono::seconds m_lifetime{7200};
+    // Each live token with the time (seconds since 1970) at which it expires.
+    std::map<std::string, std::int64_t> m_tokens;
+    int m_issued = 0;
+};
+
+}  // namespace gavelon::sample

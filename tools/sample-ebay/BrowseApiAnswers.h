@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "SampleItems.h"
+
+// The JSON bodies of the sample Browse API, shaped by eBay's description: the `Item` of
+// get_item_by_legacy_id and the `ErrorDetailV3` of a refusal.
+namespace gavelon::sample {
+
+// The item as the Browse API gives it on `marketplace` ("EBAY_US", "EBAY_GB", ...), its end
+// for a server started at `startTime`.
+std::string BrowseItemJson(const SampleItem& item, std::string_view marketplace,
+                           std::int64_t startTime);
+
+// {"errors":[{"errorId":...,"domain":...,"category":...,"message":...}]}
+std::string BrowseErrorJson(int errorId, std::string_view category, std::string_view message);
+
+// The moment `localSeconds` (a reading of this computer's clock, which the sample takes as
+// eBay's Pacific time) as the UTC date-time eBay's API writes: "2026-04-15T01:50:04.000Z".
+std::string PacificReadingAsUtcText(std::int64_t localSeconds);
+
+}  // namespace gavelon::sample

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "BrowseApi.h"
+
+namespace gavelon::sample {
+
+struct SampleOptions {
+    int port = 0;  // 0: any free port
+    ApiFault apiFault = ApiFault::None;
+    bool https = false;
+    bool timePageNeverAnswers = false;
+};
+
+inline constexpr const char* SampleUsage =
+    "usage: sample-ebay [--port PORT] [--api-answer 401|404|429|500] [--https]\n"
+    "                   [--time-page-never-answers]\n"
+    "  --port PORT                0 or none: any free port\n"
+    "  --api-answer CODE          every Browse API answer is this refusal\n"
+    "  --https                    today's items redirect to https pages under a test "
+    "certificate\n"
+    "  --time-page-never-answers  the official time page reads the request and never answers\n";
+
+// nullopt on a word it does not know or a value out of range.
+std::optional<SampleOptions> ParseSampleOptions(int argc, char** argv);
+
+}  // namespace gavelon::sample

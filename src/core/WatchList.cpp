@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "api/BrowseApiSession.h"
 #include "base/PageUrls.h"
+#include "base/Utf8.h"
 #include "core/ItemAddress.h"
 #include "core/NearEnd.h"
 #include "core/RowHealth.h"
@@ -121,6 +123,9 @@ void WatchList::OnTimer() {
         ReadNearEnd(now);
     }
     ShowClockState();
+    if (m_around.TakeKeysRejectedNotice()) {
+        m_around.Messages.ShowMessage(FromUtf8(KeysRejectedMessage));
+    }
     if (m_around.Store.TakeReplacedFileNotice()) {
         m_around.Messages.ShowMessage(std::wstring(ReplacedFileMessage));
     }

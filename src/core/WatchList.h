@@ -58,6 +58,8 @@ struct WatchListSurroundings {
     // Whether the clock's first synchronisation has finished (read or failed): before it the
     // clock is only the computer's, and no alert is decided on it.
     std::function<bool()> ClockSettled = [] { return true; };
+    // True once after eBay turned the developer keys away (reads go on with the pages).
+    std::function<bool()> TakeKeysRejectedNotice = [] { return false; };
     // What the clock's synchronisation read from eBay, once it read it.
     std::function<std::optional<EbayTimeReading>()> ClockReading = [] {
         return std::optional<EbayTimeReading>();

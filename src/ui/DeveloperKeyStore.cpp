@@ -45,6 +45,9 @@ bool DeveloperKeyStore::Save(const ApiKeys& keys) {
         Wipe(m_keys->clientSecret);
     }
     m_keys = keys;
+    if (m_onChange) {
+        m_onChange(keys);
+    }
     if (!m_keyringAvailable) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,10 @@ public:
     bool Save(const ApiKeys& keys);
     // False once a keyring failed to answer.
     bool KeyringAvailable() const { return m_keyringAvailable; }
+    // Told the keys in force whenever the user saves new ones.
+    void OnChange(std::function<void(const ApiKeys&)> listener) {
+        m_onChange = std::move(listener);
+    }
 
 private:
     void Load();
@@ -44,6 +49,7 @@ private:
     std::unique_ptr<SecretKeyring> m_keyring;
     std::optional<ApiKeys> m_keys;  // read or entered
     bool m_keyringAvailable = true;
+    std::function<void(const ApiKeys&)> m_onChange;
 };
 
 }  // namespace gavelon

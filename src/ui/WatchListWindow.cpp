@@ -29,6 +29,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
         .Refresh = std::move(sources.Refresh),
         .StartClockSync = std::move(sources.StartClockSync),
         .ClockSettled = std::move(sources.ClockSettled),
+        .TakeKeysRejectedNotice = std::move(sources.TakeKeysRejectedNotice),
         .ClockReading = std::move(sources.ClockReading),
         .Status = &m_window,
         .RunInBackground = [workers = m_workers.get()](

@@ -24,6 +24,7 @@ struct WatchListSources {
     ItemRefresh Refresh;
     std::function<void()> StartClockSync;
     std::function<bool()> ClockSettled = [] { return true; };
+    std::function<bool()> TakeKeysRejectedNotice = [] { return false; };
     std::function<std::optional<EbayTimeReading>()> ClockReading = [] {
         return std::optional<EbayTimeReading>();
     };

@@ -76,9 +76,13 @@ pids+=($!)
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=:$(head -n 1 "$work/display")
 wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+# A window manager that has just lost a race for the new display may give up: one more try.
+for attempt in 1 2; do
+    openbox >>"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for 5 wmctrl -m >/dev/null 2>&1 && break
+    [ "$attempt" = 2 ] && fail "openbox did not start"
+done
 
 server_args=()
 [ "$waiting_on" = time-page ] && server_args=(--time-page-never-answers)

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/EbayClock.h"
-#include "core/ItemRefresh.h"
+#include "core/ItemReader.h"
 #include "core/TableWatchListStore.h"
 #include "net/AuthenticationPrompt.h"
 #include "net/TransferAbandon.h"
@@ -56,9 +56,12 @@ int main(int argc, char* argv[]) {
             return gavelon::OpenProgramDatabase(items, settings);
         });
     sources.EbayNow = [&clock] { return clock.GetNow(); };
-    sources.Refresh = [](gavelon::AuctionItem& item, const gavelon::SiteInfo& site) {
-        return gavelon::RefreshItem(item, site);
+    // eBay's Browse API with the user's developer keys, the item pages without.
+    gavelon::ItemReader reader;
+    sources.Refresh = [&reader](gavelon::AuctionItem& item, const gavelon::SiteInfo& site) {
+        return reader.Read(item, site);
     };
+    sources.TakeKeysRejectedNotice = [&reader] { return reader.TakeKeysRejectedNotice(); };
     sources.StartClockSync = [&clock] { clock.StartSync(); };
     sources.ClockSettled = [&clock] { return clock.Synchronised(); };
     // How many pages are read at once (1 to 8), for users who want to be gentler with eBay.
@@ -70,6 +73,9 @@ int main(int argc, char* argv[]) {
     sources.NotificationBus = QDBusConnection::sessionBus();
 
     auto window = std::make_unique<gavelon::WatchListWindow>(std::move(sources));
+    reader.SetKeys(window->DeveloperKeys().Keys());
+    window->DeveloperKeys().OnChange(
+        [&reader](const gavelon::ApiKeys& keys) { reader.SetKeys(keys); });
     QObject::connect(&instance, &gavelon::SingleInstance::RaiseRequested, &window->Window(),
                      &gavelon::MainWindow::BringToFront);
     window->Start();

@@ -1,0 +1,43 @@
+#include "core/ItemReader.h"
+
+#include "api/ReadItemFromApi.h"
+#include "core/ItemRefresh.h"
+
+namespace gavelon {
+
+void ItemReader::SetKeys(const ApiKeys& keys) {
+    auto session = keys.Empty() ? nullptr : std::make_shared<BrowseApiSession>(keys);
+    const std::lock_guard lock(m_mutex);
+    m_session = std::move(session);
+}
+
+std::shared_ptr<BrowseApiSession> ItemReader::Session() {
+    const std::lock_guard lock(m_mutex);
+    return m_session;
+}
+
+RefreshOutcome ItemReader::Read(AuctionItem& item, const SiteInfo& site) {
+    if (const auto session = Session()) {
+        switch (ReadItemFromApi(item, site, *session).outcome) {
+            case ApiOutcome::Read:
+                return RefreshOutcome::Read;
+            // Rate limits and server failures pass: the facts stay until the next cycle.
+            case ApiOutcome::Unavailable:
+                return RefreshOutcome::Unreachable;
+            case ApiOutcome::ItemUnknown:
+                return RefreshOutcome::NoLongerShown;
+            case ApiOutcome::Unreadable:
+                return RefreshOutcome::Unreadable;
+            case ApiOutcome::KeysRejected:
+                break;  // the pages still work
+        }
+    }
+    return RefreshItem(item, site);
+}
+
+bool ItemReader::TakeKeysRejectedNotice() {
+    const auto session = Session();
+    return session && session->TakeRejectionNotice();
+}
+
+}  // namespace gavelon

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <string>
 
+#include "net/HeaderText.h"
+
 namespace gavelon {
 namespace {
 
@@ -73,17 +75,6 @@ private:
     bool m_ok = true;
 };
 
-std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 std::optional<std::tm> ReadImfFixdate(std::string_view text) {
     Reader reader(text);
     std::tm time{};
@@ -135,7 +126,7 @@ std::optional<std::tm> ReadAsctime(std::string_view text) {
 }  // namespace
 
 std::optional<std::int64_t> ReadHttpDate(std::string_view value) {
-    const std::string_view text = Trimmed(value);
+    const std::string_view text = TrimBlanks(value);
     std::optional<std::tm> read = ReadImfFixdate(text);
     if (!read) {
         read = ReadRfc850(text);

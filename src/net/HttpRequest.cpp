@@ -13,6 +13,8 @@
 #include "net/HttpUrl.h"
 #include "net/PageStatus.h"
 
+#include "net/HeaderText.h"
+
 namespace gavelon {
 namespace {
 
@@ -39,31 +41,6 @@ struct Received {
     bool tooLarge = false;
 };
 
-std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool IsDateHeader(std::string_view line) {
-    constexpr std::string_view Name = "date:";
-    if (line.size() < Name.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < Name.size(); ++i) {
-        const char c = line[i] >= 'A' && line[i] <= 'Z' ? static_cast<char>(line[i] + 32) : line[i];
-        if (c != Name[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* target) {
     auto& received = *static_cast<Received*>(target);
     const std::size_t length = size * count;
@@ -83,8 +60,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* targ
         // A status line starts the next response (after a 100 Continue): only the last counts.
         received.body.clear();
         received.dateUtc.reset();
-    } else if (IsDateHeader(line)) {
-        received.dateUtc = ReadHttpDate(Trimmed(line.substr(5)));
+    } else if (StartsWithIgnoringCase(line, "date:")) {
+        received.dateUtc = ReadHttpDate(TrimBlanks(line.substr(5)));
     }
     return length;
 }

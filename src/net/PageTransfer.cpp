@@ -4,6 +4,7 @@
 
 #include "net/BodyDecoding.h"
 #include "net/CurlGlobal.h"
+#include "net/HeaderText.h"
 #include "net/LargeText.h"
 #include "net/TransferAbandon.h"
 #include "net/TrustedCaFile.h"
@@ -26,36 +27,6 @@ constexpr const char* RequestHeaderLines[] = {
 
 constexpr long ConnectTimeoutSeconds = 30;
 constexpr long MaxRedirects = 20;
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
-    if (text.size() < lowerPrefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
-        if (LowerAscii(text[i]) != lowerPrefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 curl_slist* MakeHeaderList() {
     curl_slist* list = nullptr;

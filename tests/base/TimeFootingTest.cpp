@@ -9,22 +9,11 @@
 namespace gavelon {
 namespace {
 
+using testing_support::LocalSeconds;
 using testing_support::ScopedTimeZone;
 
 // 2026-04-14 13:50:04 UTC is 06:50:04 PDT.
 constexpr std::int64_t SpringInstant = 1776174604;
-
-std::int64_t LocalReading(int year, int month, int day, int hour, int minute, int second) {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local));
-}
 
 struct OffsetCase {
     const char* what;
@@ -55,8 +44,8 @@ TEST(PacificUtcOffsetTest, FollowsTheUnitedStatesRulesOfEachEra) {
 TEST(FootingFromUtcTest, IsThePacificReadingInEveryZone) {
     for (const char* zone : {"America/Los_Angeles", "Europe/Berlin", "Asia/Tokyo", "UTC"}) {
         const ScopedTimeZone timeZone(zone);
-        EXPECT_EQ(FootingFromUtc(SpringInstant), LocalReading(2026, 4, 14, 6, 50, 4)) << zone;
-        EXPECT_EQ(FootingFromUtc(1797422400), LocalReading(2026, 12, 16, 4, 0, 0)) << zone;
+        EXPECT_EQ(FootingFromUtc(SpringInstant), LocalSeconds(2026, 4, 14, 6, 50, 4)) << zone;
+        EXPECT_EQ(FootingFromUtc(1797422400), LocalSeconds(2026, 12, 16, 4, 0, 0)) << zone;
     }
 }
 

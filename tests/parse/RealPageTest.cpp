@@ -16,6 +16,8 @@
 namespace gavelon {
 namespace {
 
+using testing_support::LocalSeconds;
+
 std::wstring CleanedPage(const std::string& file) {
     std::wstring page = testing_support::ReadFixturePage(file);
     CleanPage(page);
@@ -34,19 +36,6 @@ AuctionItem ReadAsRefresh(std::wstring_view page, std::wstring_view itemNumber, 
         ParseTitleAndEndTime(false, markers, cleaned, item);
     }
     return item;
-}
-
-// A Pacific wall-clock reading taken as local time, the footing of every end time.
-std::int64_t LocalSeconds(int year, int month, int day, int hour, int minute, int second) {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
 }
 
 // What a person reads on each 2008 page (the fixtures README's table).

@@ -30,7 +30,8 @@ std::optional<WatchListSettings> TableWatchListStore::ReadSettings() {
     return WatchListSettings{
         .CountryIndex = m_settings.CountryIndex,
         .Timing = {.RefreshRate = m_settings.RefreshRate,
-                   .NotifyMinutes = m_settings.NotifyMinutes},
+                   .NotifyMinutes = m_settings.NotifyMinutes,
+                   .Alerts = AlertStyleFromCode(m_settings.AlertStyle)},
     };
 }
 
@@ -42,6 +43,7 @@ void TableWatchListStore::SaveCountryIndex(const WatchListSettings& live) {
         m_settings.SettingID = PreferencesRowId;
         m_settings.RefreshRate = live.Timing.RefreshRate;
         m_settings.NotifyMinutes = live.Timing.NotifyMinutes;
+        m_settings.AlertStyle = static_cast<int>(live.Timing.Alerts);
     }
     m_settings.CountryIndex = live.CountryIndex;
     m_settings.Update();
@@ -53,6 +55,7 @@ void TableWatchListStore::SavePreferences(const Preferences& preferences) {
     }
     m_settings.RefreshRate = preferences.RefreshRate;
     m_settings.NotifyMinutes = preferences.NotifyMinutes;
+    m_settings.AlertStyle = static_cast<int>(preferences.Alerts);
     m_settings.Update();
 }
 

@@ -300,7 +300,8 @@ Rgb WatchList::FormatTimeLeft(int row, std::int64_t endTime, std::wstring& text)
         const std::wstring itemNumber = m_around.Rows.Text(row, ItemNumberColumn);
         m_around.Alerts.ShowEndingAlert(
             itemNumber, m_around.Rows.Text(row, ItemNameColumn),
-            BuildUrl(ItemPageUrlFormat, SelectedSite().Domain, itemNumber));
+            BuildUrl(ItemPageUrlFormat, SelectedSite().Domain, itemNumber),
+            m_settings.Timing.Alerts);
     }
     return look.Colour;
 }

@@ -119,9 +119,25 @@ public:
     virtual void Open(const std::wstring& url) = 0;
 };
 
+// How an ending alert shows. The numbers are stored.
+enum class AlertStyle {
+    // On the desktop's notification service; a popup where none runs.
+    Notification = 0,
+    Popup = 1,
+    Both = 2,
+};
+
+// A stored number that names no style reads as the default.
+inline AlertStyle AlertStyleFromCode(std::int64_t code) {
+    return code == static_cast<int>(AlertStyle::Popup) || code == static_cast<int>(AlertStyle::Both)
+               ? static_cast<AlertStyle>(code)
+               : AlertStyle::Notification;
+}
+
 struct Preferences {
     int RefreshRate = 15;
     int NotifyMinutes = 5;
+    AlertStyle Alerts = AlertStyle::Notification;
     bool operator==(const Preferences&) const = default;
 };
 
@@ -137,7 +153,7 @@ public:
     virtual ~EndingAlerts() = default;
     // `itemPageUrl` is built from the site selected when the alert is raised.
     virtual void ShowEndingAlert(const std::wstring& itemNumber, const std::wstring& itemName,
-                                 const std::wstring& itemPageUrl) = 0;
+                                 const std::wstring& itemPageUrl, AlertStyle style) = 0;
 };
 
 }  // namespace gavelon

@@ -7,12 +7,14 @@ CSettingTbl::CSettingTbl() {
     DefineField(1, "CountryIndex", FieldInteger, &CountryIndex);
     DefineField(2, "RefreshRate", FieldInteger, &RefreshRate);
     DefineField(3, "NotifyMinutes", FieldInteger, &NotifyMinutes);
+    DefineField(4, "AlertStyle", FieldInteger, &AlertStyle);
 }
 
 void CSettingTbl::SetDefaults() {
     CountryIndex = DefaultCountryIndex;
     RefreshRate = DefaultRefreshRate;
     NotifyMinutes = DefaultNotifyMinutes;
+    AlertStyle = 0;
 }
 
 }  // namespace gavelon

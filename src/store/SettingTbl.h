@@ -17,7 +17,7 @@ public:
     CSettingTbl();
 
     const char* GetTableName() const override { return "Setting"; }
-    int GetFieldCount() const override { return 4; }
+    int GetFieldCount() const override { return 5; }
     bool Open(const std::string& path) override { return OpenAndQuery(path); }
 
     void SetDefaults();
@@ -26,6 +26,9 @@ public:
     int CountryIndex = DefaultCountryIndex;
     int RefreshRate = DefaultRefreshRate;
     int NotifyMinutes = DefaultNotifyMinutes;
+    // How alerts show (0: notification, else popup; 1: popup; 2: both). Added later: older
+    // files gain it as 0.
+    int AlertStyle = 0;
 };
 
 }  // namespace gavelon

@@ -1,16 +1,17 @@
 #include "ui/PreferencesDialog.h"
 
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-
-#include <algorithm>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "ui/AppIdentity.h"
 #include "ui/DeveloperKeyStore.h"
 #include "ui/DeveloperKeysSection.h"
-#include "ui/DialogUnits.h"
 
 namespace gavelon {
 namespace {
@@ -26,55 +27,60 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
     : QDialog(parent),
       m_refreshRate(this),
       m_notifyMinutes(this),
+      m_alertStyle(this),
       m_keys(new DeveloperKeysSection(keys, keyringAvailable, this)),
       m_values(current) {
     setWindowTitle(QStringLiteral("Preferences"));
-    const DialogUnits units(font());
-    const auto place = [&](QWidget& widget, int x, int y, int width, int height) {
-        QRect rect = units.Rect(x, y, width, height);
-        rect.setWidth(std::max(rect.width(), widget.sizeHint().width()));
-        rect.setHeight(std::max(rect.height(), widget.minimumSizeHint().height()));
-        widget.setGeometry(rect);
-    };
-    const auto label = [&](const char* text, int x, int y, int width) {
-        auto* widget = new QLabel(QString::fromLatin1(text), this);
-        place(*widget, x, y, width, 8);
-    };
-    label("Refresh every", 21, 18, 47);
-    place(m_refreshRate, 73, 16, 26, 14);
-    label("minutes", 107, 18, 26);
-    label("Alert me", 21, 37, 28);
-    place(m_notifyMinutes, 73, 34, 26, 14);
-    label("minutes before auction ends", 107, 37, 92);
+    // Room for six digits in the dialog's own font, whatever its size.
+    const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
+                           2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     for (QLineEdit* field : {&m_refreshRate, &m_notifyMinutes}) {
         field->setValidator(new QRegularExpressionValidator(DigitsOnly, field));
+        field->setFixedWidth(fieldWidth);
     }
     m_refreshRate.setText(QString::number(current.RefreshRate));
     m_notifyMinutes.setText(QString::number(current.NotifyMinutes));
+    m_alertStyle.addItem(QStringLiteral("Desktop notification (a popup where there is none)"),
+                         static_cast<int>(AlertStyle::Notification));
+    m_alertStyle.addItem(QStringLiteral("Popup"), static_cast<int>(AlertStyle::Popup));
+    m_alertStyle.addItem(QStringLiteral("Both"), static_cast<int>(AlertStyle::Both));
+    m_alertStyle.setCurrentIndex(m_alertStyle.findData(static_cast<int>(current.Alerts)));
 
-    // The keys section lays itself out; the buttons go below it.
-    const QRect keysRect = units.Rect(7, 56, 210, 0);
-    m_keys->setGeometry(keysRect.x(), keysRect.y(), keysRect.width(),
-                        m_keys->heightForWidth(keysRect.width()) > 0
-                            ? m_keys->heightForWidth(keysRect.width())
-                            : m_keys->sizeHint().height());
-    const int buttonsY = m_keys->geometry().bottom() + units.Y(7);
+    // Layouts place every control from its own size, so larger fonts push rather than cover.
+    auto* timing = new QGridLayout;
+    const auto label = [this](const char* text) {
+        return new QLabel(QString::fromLatin1(text), this);
+    };
+    timing->addWidget(label("Refresh every"), 0, 0);
+    timing->addWidget(&m_refreshRate, 0, 1);
+    timing->addWidget(label("minutes"), 0, 2);
+    timing->addWidget(label("Alert me"), 1, 0);
+    timing->addWidget(&m_notifyMinutes, 1, 1);
+    timing->addWidget(label("minutes before auction ends"), 1, 2);
+    timing->addWidget(label("Show alerts as"), 2, 0);
+    timing->addWidget(&m_alertStyle, 2, 1, 1, 2);
+    timing->setColumnStretch(2, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel =
+        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
-    place(*ok, 102, 0, 50, 14);
-    place(*cancel, 156, 0, 50, 14);
-    ok->move(ok->x(), buttonsY);
-    cancel->move(cancel->x(), buttonsY);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(timing);
+    layout->addWidget(m_keys);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(&m_refreshRate, &m_notifyMinutes);
-    setTabOrder(&m_notifyMinutes, &m_keys->ClientIdField());
+    setTabOrder(&m_notifyMinutes, &m_alertStyle);
+    setTabOrder(&m_alertStyle, &m_keys->ClientIdField());
     setTabOrder(&m_keys->ClientIdField(), &m_keys->ClientSecretField());
     setTabOrder(&m_keys->ClientSecretField(), ok);
     setTabOrder(ok, cancel);
-    setFixedSize(units.X(224), std::max(units.Y(95), ok->geometry().bottom() + units.Y(7)));
+    layout->activate();
 }
 
 void PreferencesDialog::Refuse(QLineEdit& field, const QString& message) {
@@ -96,6 +102,7 @@ bool PreferencesDialog::ReadField(QLineEdit& field, int& value) {
 
 void PreferencesDialog::accept() {
     Preferences entered = m_values;
+    entered.Alerts = AlertStyleFromCode(m_alertStyle.currentData().toInt());
     if (!ReadField(m_refreshRate, entered.RefreshRate) ||
         !ReadField(m_notifyMinutes, entered.NotifyMinutes)) {
         return;

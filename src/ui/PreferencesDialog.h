@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 
@@ -13,8 +14,8 @@ namespace gavelon {
 class DeveloperKeyStore;
 class DeveloperKeysSection;
 
-// Edits the refresh interval and the alert lead, both whole minutes of at least 1, and the
-// eBay developer keys.
+// Edits the refresh interval and the alert lead, both whole minutes of at least 1, how alerts
+// show, and the eBay developer keys.
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
 
     QLineEdit& RefreshRateField() { return m_refreshRate; }
     QLineEdit& NotifyMinutesField() { return m_notifyMinutes; }
+    QComboBox& AlertStyleBox() { return m_alertStyle; }
     DeveloperKeysSection& KeysSection() { return *m_keys; }
 
 public slots:
@@ -39,6 +41,7 @@ private:
 
     QLineEdit m_refreshRate;
     QLineEdit m_notifyMinutes;
+    QComboBox m_alertStyle;
     DeveloperKeysSection* m_keys;
     Preferences m_values;
 };

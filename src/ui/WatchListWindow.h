@@ -8,10 +8,10 @@
 #include "core/WatchListStore.h"
 #include "core/WorkerPool.h"
 #include "ui/DesktopBrowserOpener.h"
+#include "ui/DesktopEndingAlerts.h"
 #include "ui/DeveloperKeyStore.h"
 #include "ui/DialogMessageBoxes.h"
 #include "ui/MainWindow.h"
-#include "ui/PopupEndingAlerts.h"
 #include "ui/PreferencesDialog.h"
 #include "ui/QtViewTimer.h"
 
@@ -51,7 +51,7 @@ public:
     MainWindow& Window() { return m_window; }
     WatchList& Logic() { return *m_watchList; }
     QtViewTimer& Timer() { return m_timer; }
-    PopupEndingAlerts& Alerts() { return m_alerts; }
+    DesktopEndingAlerts& Alerts() { return m_alerts; }
     DeveloperKeyStore& DeveloperKeys() { return m_developerKeys; }
 
 private:
@@ -63,7 +63,7 @@ private:
     DialogMessageBoxes m_messages;
     DeveloperKeyStore m_developerKeys;
     DialogPreferencesEditor m_preferences;
-    PopupEndingAlerts m_alerts;
+    DesktopEndingAlerts m_alerts;
     QtViewTimer m_timer;
     std::unique_ptr<WatchList> m_watchList;
     // Last: the reads still running end before anything they report to goes.

@@ -45,7 +45,8 @@ DatabaseContents ReadDatabase(const fs::path& folder) {
     settings.SetFilter("[SettingID]=1");
     if (settings.Requery() && !settings.IsEOF()) {
         contents.settings = WatchListSettings{settings.CountryIndex,
-                                              {settings.RefreshRate, settings.NotifyMinutes}};
+                                              {settings.RefreshRate, settings.NotifyMinutes,
+                                               AlertStyleFromCode(settings.AlertStyle)}};
     }
     items.SetFilter("");
     items.Requery();
@@ -78,7 +79,7 @@ TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
     h.List.OnAddToList(L"333");  // no page: stored without facts
     h.List.OnAddToList(L"111");  // refused
     h.List.OnSiteChange(UnitedKingdomSite);
-    h.Editor.Result = Preferences{.RefreshRate = 7, .NotifyMinutes = 9};
+    h.Editor.Result = Preferences{.RefreshRate = 7, .NotifyMinutes = 9, .Alerts = AlertStyle::Both};
     h.List.OnPreferences();
     h.Ebay.Pages[L"111"].ItemName = L"Lamp \u00e9\u65e5 \"quoted\"; [x]";
     h.Ebay.Pages[L"111"].CurrentBid = 42.5;
@@ -89,7 +90,7 @@ TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
     ASSERT_EQ(h.Messages.Shown,
               std::vector<std::wstring>{L"Auction item is already in your watch list."});
     const DatabaseContents stored = ReadDatabase(folder.Path());
-    EXPECT_EQ(stored.settings, (WatchListSettings{UnitedKingdomSite, {7, 9}}));
+    EXPECT_EQ(stored.settings, (WatchListSettings{UnitedKingdomSite, {7, 9, AlertStyle::Both}}));
     ASSERT_EQ(stored.items.size(), 2u);
     AuctionItem expected111 = h.Ebay.Pages[L"111"];
     expected111.ItemID = static_cast<int>(h.Rows.Rows[1].ItemId);
@@ -109,7 +110,7 @@ TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
     EXPECT_EQ(restarted.Window.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333"}));
     EXPECT_EQ(restarted.Window.Rows.Rows[1].Texts, h.Rows.Rows[1].Texts);
     EXPECT_EQ(restarted.Window.Form.ShownSite, UnitedKingdomSite);
-    EXPECT_EQ(restarted.Window.List.Settings().Timing, (Preferences{7, 9}));
+    EXPECT_EQ(restarted.Window.List.Settings().Timing, (Preferences{7, 9, AlertStyle::Both}));
 }
 
 TEST(WatchListDatabase, AnInsertTheDatabaseRefusesAddsNoRow) {

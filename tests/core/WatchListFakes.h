@@ -172,14 +172,15 @@ struct RaisedAlert {
     std::wstring ItemNumber;
     std::wstring ItemName;
     std::wstring Url;
+    AlertStyle Style = AlertStyle::Notification;
     bool operator==(const RaisedAlert&) const = default;
 };
 
 class FakeAlerts : public EndingAlerts {
 public:
     void ShowEndingAlert(const std::wstring& itemNumber, const std::wstring& itemName,
-                         const std::wstring& itemPageUrl) override {
-        Raised.push_back({itemNumber, itemName, itemPageUrl});
+                         const std::wstring& itemPageUrl, AlertStyle style) override {
+        Raised.push_back({itemNumber, itemName, itemPageUrl, style});
     }
     std::vector<RaisedAlert> Raised;
 };

@@ -255,16 +255,18 @@ TEST(WatchListAlert, LinksToTheSiteSelectedWhenRaised) {
               L"http://cgi.ebay.co.uk/ws/eBayISAPI.dll?ViewItem&item=111&rd=1");
 }
 
-TEST(WatchListAlert, ANewNoticePeriodAppliesAtTheNextTick) {
+TEST(WatchListAlert, ANewNoticePeriodAndStyleApplyAtTheNextTick) {
     WatchListHarness h;
     h.Watch(L"111", 600);
     h.Start();
     h.Ticks(2);
     EXPECT_TRUE(h.Alerts.Raised.empty());
-    h.Editor.Result = Preferences{.RefreshRate = 15, .NotifyMinutes = 11};
+    h.Editor.Result =
+        Preferences{.RefreshRate = 15, .NotifyMinutes = 11, .Alerts = AlertStyle::Popup};
     h.List.OnPreferences();
     h.Ticks(1);
-    EXPECT_EQ(h.Alerts.Raised.size(), 1u);
+    ASSERT_EQ(h.Alerts.Raised.size(), 1u);
+    EXPECT_EQ(h.Alerts.Raised[0].Style, AlertStyle::Popup);
 }
 
 // Until the clock has asked eBay, its time is only the computer's: an alert decided on it

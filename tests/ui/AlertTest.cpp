@@ -12,7 +12,7 @@
 #include "RecordingOpener.h"
 #include "ui/AlertPlacement.h"
 #include "ui/AlertPopup.h"
-#include "ui/PopupEndingAlerts.h"
+#include "ui/DesktopEndingAlerts.h"
 
 namespace gavelon {
 namespace {
@@ -100,13 +100,15 @@ TEST(AlertPopupTest, ShowsTheNameAsPlainText) {
     EXPECT_TRUE(hasMessage);
 }
 
-TEST(PopupEndingAlertsTest, LinkOpensTheAddressGivenWhenRaised) {
+TEST(DesktopEndingAlertsTest, LinkOpensTheAddressGivenWhenRaised) {
     testing::RecordingOpener opener;
-    PopupEndingAlerts alerts(opener, nullptr, 10s);
+    DesktopEndingAlerts alerts(opener, nullptr, 10s);
     alerts.ShowEndingAlert(L"123", L"Lamp",
-                           L"http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=123&rd=1");
+                           L"http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=123&rd=1",
+                           AlertStyle::Popup);
     alerts.ShowEndingAlert(L"456", L"Chair",
-                           L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=456&rd=1");
+                           L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=456&rd=1",
+                           AlertStyle::Popup);
     const std::vector<AlertPopup*> open = alerts.OpenAlerts();
     ASSERT_EQ(open.size(), 2u);
     const QPoint inside(5, 5);
@@ -128,12 +130,13 @@ TEST(PopupEndingAlertsTest, LinkOpensTheAddressGivenWhenRaised) {
     }
 }
 
-TEST(PopupEndingAlertsTest, ScreenshotOfAnAlert) {
+TEST(DesktopEndingAlertsTest, ScreenshotOfAnAlert) {
     testing::RecordingOpener opener;
-    PopupEndingAlerts alerts(opener, nullptr, 10s);
+    DesktopEndingAlerts alerts(opener, nullptr, 10s);
     alerts.ShowEndingAlert(L"130496077314",
                            L"Vintage brass desk lamp with green glass shade, working",
-                           L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=130496077314&rd=1");
+                           L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=130496077314&rd=1",
+                           AlertStyle::Notification);
     AlertPopup* alert = alerts.OpenAlerts().at(0);
     QTest::qWait(400);
     QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));

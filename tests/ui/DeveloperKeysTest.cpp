@@ -82,8 +82,9 @@ TEST(DeveloperKeysSection, ShowsKeysHidesTheSecretAndSaysWhereTheyComeFrom) {
     // Laid out below the minutes and above the buttons, all inside the dialog.
     EXPECT_GT(section.geometry().top(), dialog.NotifyMinutesField().geometry().bottom());
     for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        EXPECT_GT(button->geometry().top(), section.geometry().bottom());
-        EXPECT_LE(button->geometry().bottom(), dialog.height());
+        const QRect inDialog(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+        EXPECT_GT(inDialog.top(), section.geometry().bottom());
+        EXPECT_LE(inDialog.bottom(), dialog.height());
     }
     QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
     EXPECT_TRUE(dialog.grab().save(QStringLiteral(GAVELON_ARTIFACT_DIR "/preferences-dialog.png")));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingOpener.h"
+#include "ui/DesktopEndingAlerts.h"
 #include "ui/DesktopNotifications.h"
 
 namespace gavelon {
@@ -93,6 +94,56 @@ TEST_F(PrivateBusTest, PostsWithAnOpenActionThatOpensTheAddress) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.opened.empty(); }, 5000));
     EXPECT_EQ(opener.opened, std::vector<std::wstring>{url.toStdWString()});
 }
+
+struct AlertStyleCase {
+    const char* name;
+    AlertStyle style;
+    bool serviceRuns;
+    int popups;
+    int notifications;
+};
+
+class AlertStyleTest : public PrivateBusTest,
+                       public ::testing::WithParamInterface<AlertStyleCase> {};
+
+// Each alert shows once where the user wants it, and never gets lost for want of a service.
+TEST_P(AlertStyleTest, ShowsTheAlertWhereChosen) {
+    const AlertStyleCase& c = GetParam();
+    QDBusConnection serviceBus = Connect(QStringLiteral("service"));
+    FakeNotificationService service;
+    if (c.serviceRuns) {
+        ASSERT_TRUE(serviceBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
+                                              &service, QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(serviceBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+    testing::RecordingOpener opener;
+    DesktopEndingAlerts alerts(
+        opener, std::make_unique<DesktopNotifications>(Connect(QStringLiteral("program")), opener),
+        std::chrono::seconds(10));
+    alerts.ShowEndingAlert(L"1", L"Lamp", L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=1",
+                           c.style);
+    if (c.notifications > 0) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !service.summaries.isEmpty(); }, 5000));
+    } else {
+        QTest::qWait(100);
+    }
+    EXPECT_EQ(service.summaries.size(), c.notifications);
+    const std::vector<AlertPopup*> popups = alerts.OpenAlerts();
+    EXPECT_EQ(static_cast<int>(popups.size()), c.popups);
+    for (AlertPopup* popup : popups) {
+        popup->close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, AlertStyleTest,
+    ::testing::Values(
+        AlertStyleCase{"NotificationWithService", AlertStyle::Notification, true, 0, 1},
+        AlertStyleCase{"NotificationWithoutService", AlertStyle::Notification, false, 1, 0},
+        AlertStyleCase{"PopupWithService", AlertStyle::Popup, true, 1, 0},
+        AlertStyleCase{"BothWithService", AlertStyle::Both, true, 1, 1},
+        AlertStyleCase{"BothWithoutService", AlertStyle::Both, false, 1, 0}),
+    [](const ::testing::TestParamInfo<AlertStyleCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace gavelon

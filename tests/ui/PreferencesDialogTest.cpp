@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -108,6 +110,61 @@ TEST(PreferencesDialogTest, ShowsLabelsAndCurrentValues) {
     EXPECT_EQ(dialog.RefreshRateField().text(), QStringLiteral("42"));
     EXPECT_EQ(dialog.NotifyMinutesField().text(), QStringLiteral("9"));
 }
+
+TEST(PreferencesDialogTest, AlertStyleShowsAndReturnsTheChoice) {
+    PreferencesDialog dialog(Preferences{15, 5, AlertStyle::Both});
+    EXPECT_EQ(dialog.AlertStyleBox().currentText(), QStringLiteral("Both"));
+    dialog.AlertStyleBox().setCurrentIndex(
+        dialog.AlertStyleBox().findText(QStringLiteral("Popup")));
+    dialog.accept();
+    EXPECT_EQ(dialog.Values(), (Preferences{15, 5, AlertStyle::Popup}));
+}
+
+// Sibling widgets never cover each other and each keeps the room its text needs.
+void ExpectNoOverlap(const QWidget& parent) {
+    std::vector<const QWidget*> shown;
+    for (const QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisibleTo(&parent) && !child->isWindow()) {
+            shown.push_back(child);
+        }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QWidget& a = *shown[i];
+        EXPECT_TRUE(parent.rect().contains(a.geometry())) << a.metaObject()->className();
+        EXPECT_GE(a.width(), a.minimumSizeHint().width()) << a.metaObject()->className();
+        if (const auto* label = qobject_cast<const QLabel*>(&a); label && !label->wordWrap()) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(a.geometry().intersects(shown[j]->geometry()))
+                << a.metaObject()->className() << " covers " << shown[j]->metaObject()->className();
+        }
+        ExpectNoOverlap(a);
+    }
+}
+
+class PreferencesFontTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(PreferencesFontTest, LaysOutWithoutOverlap) {
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSize(GetParam());
+    QApplication::setFont(font);
+    {
+        PreferencesDialog dialog(Preferences{15, 5}, nullptr, {"id", "made-up"}, true);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ExpectNoOverlap(dialog);
+        if (GetParam() == 20) {
+            QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
+            EXPECT_TRUE(dialog.grab().save(
+                QStringLiteral(GAVELON_ARTIFACT_DIR "/preferences-dialog-large-font.png")));
+        }
+    }
+    QApplication::setFont(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(PointSizes, PreferencesFontTest, ::testing::Values(7, 9, 14, 20, 28));
 
 TEST(PreferencesDialogTest, EditorGivesNothingOnCancel) {
     DialogPreferencesEditor editor(nullptr);

@@ -46,7 +46,8 @@ int RunDb(const CommandWords& words) {
          {{"SettingID", settings.SettingID},
           {"CountryIndex", settings.CountryIndex},
           {"RefreshRate", settings.RefreshRate},
-          {"NotifyMinutes", settings.NotifyMinutes}}},
+          {"NotifyMinutes", settings.NotifyMinutes},
+          {"AlertStyle", settings.AlertStyle}}},
         {"items", list},
     });
     return 0;

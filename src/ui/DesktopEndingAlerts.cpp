@@ -1,4 +1,4 @@
-#include "ui/PopupEndingAlerts.h"
+#include "ui/DesktopEndingAlerts.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,12 +15,12 @@ constexpr int AlertGap = 6;
 
 }  // namespace
 
-PopupEndingAlerts::PopupEndingAlerts(BrowserOpener& opener,
-                                     std::unique_ptr<DesktopNotifications> notifications,
-                                     std::chrono::milliseconds autoClose)
+DesktopEndingAlerts::DesktopEndingAlerts(BrowserOpener& opener,
+                                         std::unique_ptr<DesktopNotifications> notifications,
+                                         std::chrono::milliseconds autoClose)
     : m_opener(opener), m_notifications(std::move(notifications)), m_autoClose(autoClose) {}
 
-std::vector<AlertPopup*> PopupEndingAlerts::OpenAlerts() const {
+std::vector<AlertPopup*> DesktopEndingAlerts::OpenAlerts() const {
     std::vector<AlertPopup*> open;
     for (const QPointer<AlertPopup>& alert : m_open) {
         if (alert && alert->isVisible()) {
@@ -30,13 +30,24 @@ std::vector<AlertPopup*> PopupEndingAlerts::OpenAlerts() const {
     return open;
 }
 
-void PopupEndingAlerts::ShowEndingAlert(const std::wstring&, const std::wstring& itemName,
-                                        const std::wstring& itemPageUrl) {
-    std::erase_if(m_open, [](const QPointer<AlertPopup>& alert) { return alert.isNull(); });
+void DesktopEndingAlerts::ShowEndingAlert(const std::wstring&, const std::wstring& itemName,
+                                          const std::wstring& itemPageUrl, AlertStyle style) {
     const QString name = FromWide(itemName);
-    const QString url = FromWide(itemPageUrl);
-    auto* alert = new AlertPopup(name, m_autoClose);
     // The address was fixed when the alert was raised; later site changes do not move it.
+    const QString url = FromWide(itemPageUrl);
+    const bool posted =
+        style != AlertStyle::Popup && m_notifications &&
+        m_notifications->Post(QStringLiteral("Auction Ending Alert"),
+                              QStringLiteral("eBay auction listed below is about to end!\n") + name,
+                              url);
+    if (!posted || style == AlertStyle::Both) {
+        ShowPopup(name, url);
+    }
+}
+
+void DesktopEndingAlerts::ShowPopup(const QString& name, const QString& url) {
+    std::erase_if(m_open, [](const QPointer<AlertPopup>& alert) { return alert.isNull(); });
+    auto* alert = new AlertPopup(name, m_autoClose);
     QObject::connect(alert, &AlertPopup::LinkClicked, alert,
                      [this, url] { m_opener.Open(ToWide(url)); });
 
@@ -50,12 +61,6 @@ void PopupEndingAlerts::ShowEndingAlert(const std::wstring&, const std::wstring&
     const QRect place = PlaceAlert(available, alert->size(), taken, AlertGap);
     m_open.emplace_back(alert);
     alert->SlideIn(place, available.bottom() + 1);
-
-    if (m_notifications) {
-        m_notifications->Post(QStringLiteral("Auction Ending Alert"),
-                              QStringLiteral("eBay auction listed below is about to end!\n") + name,
-                              url);
-    }
 }
 
 }  // namespace gavelon

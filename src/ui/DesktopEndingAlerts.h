@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "core/WatchListPorts.h"
+#include "ui/AlertPopup.h"
+#include "ui/DesktopNotifications.h"
+
+namespace gavelon {
+
+// Raises each ending alert on the desktop's notification service, as a popup at the bottom
+// right of the screen (stacked above the popups still open), or both, as the user chose. An
+// alert meant for the notification service shows as a popup where no service runs: it is never
+// lost.
+class DesktopEndingAlerts : public EndingAlerts {
+public:
+    DesktopEndingAlerts(BrowserOpener& opener, std::unique_ptr<DesktopNotifications> notifications,
+                        std::chrono::milliseconds autoClose = std::chrono::seconds(8));
+
+    void ShowEndingAlert(const std::wstring& itemNumber, const std::wstring& itemName,
+                         const std::wstring& itemPageUrl, AlertStyle style) override;
+
+    // The alerts open now, oldest first.
+    std::vector<AlertPopup*> OpenAlerts() const;
+
+private:
+    void ShowPopup(const QString& name, const QString& url);
+
+    BrowserOpener& m_opener;
+    std::unique_ptr<DesktopNotifications> m_notifications;
+    std::chrono::milliseconds m_autoClose;
+    std::vector<QPointer<AlertPopup>> m_open;
+};
+
+}  // namespace gavelon

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -138,19 +139,18 @@ TEST(MainWindowTest, GeometryAndBarsSurviveARestart) {
     window.close();
 }
 
-TEST(MainWindowTest, ScreenshotWithRows) {
-    MainWindow window;
-    window.resize(1100, 380);
-    window.Panel().ShowSites(0);
-    WatchListGrid& grid = window.Panel().Grid();
-    const std::vector<std::vector<std::wstring>> rows = {
-        {L"130496077314", L"Vintage brass desk lamp", L"Apr-21-11 18:03:12 PDT", L"$", L"$24.99",
-         L"3", L"No Reserve", L"N/A", L"$8.50", L"lampfinder", L"1532", L"1d 02h 03m"},
-        {L"220745118203", L"Oak bookcase, three shelves", L"Apr-20-11 09:00:00 PDT", L"$",
-         L"$100.00", L"12", L"Yes", L"$150.00", L"FREE", L"woodcraft_uk", L"87", L"12m 34s"},
-        {L"170631425500", L"Fountain pen, gold nib", L"Apr-19-11 21:30:00 PDT", L"$", L"$9.00",
-         L"1", L"No", L"N/A", L"$2.00", L"penpal", L"N/A", L"Ended"},
-    };
+using SampleTexts = std::vector<std::vector<std::wstring>>;
+
+const SampleTexts SampleRows = {
+    {L"130496077314", L"Vintage brass desk lamp", L"Apr-21-11 18:03:12 PDT", L"$", L"$24.99", L"3",
+     L"No Reserve", L"N/A", L"$8.50", L"lampfinder", L"1532", L"1d 02h 03m"},
+    {L"220745118203", L"Oak bookcase, three shelves", L"Apr-20-11 09:00:00 PDT", L"$", L"$100.00",
+     L"12", L"Yes", L"$150.00", L"FREE", L"woodcraft_uk", L"87", L"12m 34s"},
+    {L"170631425500", L"Fountain pen, gold nib", L"Apr-19-11 21:30:00 PDT", L"$", L"$9.00", L"1",
+     L"No", L"N/A", L"$2.00", L"penpal", L"N/A", L"Ended"},
+};
+
+void FillRows(WatchListGrid& grid, const SampleTexts& rows) {
     const std::vector<Rgb> timeColours = {BlackText, RedText, GreyText};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         grid.AppendRow();
@@ -159,17 +159,77 @@ TEST(MainWindowTest, ScreenshotWithRows) {
         for (int column = 0; column < WatchListColumnCount; ++column) {
             grid.SetCell(row, column, rows[i][column], background);
         }
-        grid.SetTimeLeft(row, rows[i][TimeLeftColumn], timeColours[i]);
+        grid.SetTimeLeft(row, rows[i][TimeLeftColumn], timeColours[i % timeColours.size()]);
         for (int column : {ItemNumberColumn, SellerColumn, SellerReputationColumn}) {
             grid.MakeLinkCell(row, column);
         }
     }
+}
+
+TEST(MainWindowTest, ScreenshotWithRows) {
+    MainWindow window;
+    window.resize(1100, 380);
+    window.Panel().ShowSites(0);
+    WatchListGrid& grid = window.Panel().Grid();
+    FillRows(grid, SampleRows);
     window.show();
     grid.Layout();
     QTest::qWait(50);
     QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
     EXPECT_TRUE(window.grab().save(QStringLiteral(GAVELON_ARTIFACT_DIR "/main-window.png")));
     window.close();
+}
+
+// At its first size on a 1280-pixel screen every column shows, "Time Left" whole; a long item
+// name is what gives way, and its full text is the cell's tooltip.
+TEST(MainWindowTest, EveryColumnShowsAtTheFirstSize) {
+    MainWindow window;
+    ASSERT_LE(window.frameGeometry().width(), 1280);
+    window.Panel().ShowSites(0);
+    WatchListGrid& grid = window.Panel().Grid();
+    SampleTexts rows = SampleRows;
+    const std::wstring longName =
+        L"Vintage solid brass banker's desk lamp with green glass shade, pull chain, rewired "
+        L"and working, 1930s, very good condition";
+    rows[0][ItemNameColumn] = longName;
+    rows[1][SellerColumn] = L"woodcraft_and_antique_furniture_uk";
+    rows[2][TimeLeftColumn] = L"10d 23h 59m";
+    FillRows(grid, rows);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    grid.Layout();
+
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    for (int column = 0; column < WatchListColumnCount; ++column) {
+        EXPECT_LE(grid.Header().sectionViewportPosition(column) + grid.Header().sectionSize(column),
+                  grid.viewport()->width())
+            << column;
+    }
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(grid.ToolTipAt(grid.Model().index(row, TimeLeftColumn)), QString()) << row;
+    }
+    EXPECT_EQ(grid.ToolTipAt(grid.Model().index(0, ItemNameColumn)),
+              QString::fromStdWString(longName));
+    EXPECT_EQ(grid.ToolTipAt(grid.Model().index(2, SellerColumn)), QString());
+    window.close();
+}
+
+TEST(MainWindowTest, StatusBarShowsRefreshProgressAndTheClock) {
+    MainWindow window;
+    window.show();
+    window.ShowRefreshProgress(11, 40);  // eleven done: the twelfth is being read
+    EXPECT_EQ(window.IdleMessage().text(), QStringLiteral("Refreshing 12 of 40"));
+    EXPECT_TRUE(window.RefreshProgress().isVisible());
+    EXPECT_EQ(window.RefreshProgress().value(), 11);
+    EXPECT_EQ(window.RefreshProgress().maximum(), 40);
+    window.ShowRefreshProgress(0, 0);
+    EXPECT_EQ(window.IdleMessage().text(), QStringLiteral("Ready"));
+    EXPECT_FALSE(window.RefreshProgress().isVisible());
+
+    window.ShowClockState(L"eBay time read 14:02", L"Why it matters");
+    EXPECT_EQ(window.ClockMessage().text(), QStringLiteral("eBay time read 14:02"));
+    EXPECT_EQ(window.ClockMessage().toolTip(), QStringLiteral("Why it matters"));
+    EXPECT_TRUE(window.ClockMessage().isVisible());
 }
 
 }  // namespace

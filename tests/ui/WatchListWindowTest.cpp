@@ -1,7 +1,11 @@
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +247,157 @@ TEST_F(WatchListWindowTest, MenuCommandsReachTheWatchList) {
     });
     window->Window().PreferencesAction().trigger();
     EXPECT_EQ(window->Logic().Settings().Timing.RefreshRate, 30);
+}
+
+// Answers No to every question while it lives, counting them, so a question that should not
+// come cannot hold a test up.
+class QuestionCounter {
+public:
+    QuestionCounter() {
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++Asked;
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        m_poll.start();
+    }
+    int Asked = 0;
+
+private:
+    QTimer m_poll;
+};
+
+TEST_F(WatchListWindowTest, KeysReachTheirCommands) {
+    auto window = Open();
+    MainWindow& main = window->Window();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    Add(*window, QStringLiteral("100"));
+    Add(*window, QStringLiteral("9"));
+    QTest::qWait(300);  // the first tick's refresh
+    WaitForReads(*window);
+    WatchListGrid& grid = main.Panel().Grid();
+    QLineEdit& entry = main.Panel().ItemNumberEntry();
+    grid.setFocus();
+
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::ControlModifier, Qt::Key_R)}) {
+        const std::size_t before = SitesRead();
+        QTest::keyClick(&grid, key.key(), key.keyboardModifiers());
+        WaitForReads(*window);
+        EXPECT_EQ(SitesRead(), before + 2) << QKeySequence(key).toString().toStdString();
+    }
+
+    QTest::keyClick(&grid, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(entry.hasFocus());
+
+    // In the entry, Delete edits the text and deletes no item.
+    {
+        QuestionCounter questions;
+        entry.setText(QStringLiteral("123"));
+        entry.home(false);
+        QTest::keyClick(&entry, Qt::Key_Delete);
+        EXPECT_EQ(entry.text(), QStringLiteral("23"));
+        EXPECT_EQ(questions.Asked, 0);
+        EXPECT_EQ(grid.RowCount(), 3);
+    }
+
+    grid.setFocus();
+    grid.selectRow(0);
+    QString question;
+    testing::RespondToNextModal([&](QWidget& modal) {
+        auto& box = static_cast<QMessageBox&>(modal);
+        question = box.text();
+        box.button(QMessageBox::Yes)->click();
+    });
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(question, QStringLiteral("Delete the selected auctions from the list?"));
+    ASSERT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"9");
+
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QTest::keyClick(&grid, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(main.isVisible());
+}
+
+// A pasted item address adds its item and chooses the site of its domain.
+TEST_F(WatchListWindowTest, PastedAddressAddsTheItemFromItsSite) {
+    auto window = Open();
+    QLineEdit& entry = window->Window().Panel().ItemNumberEntry();
+    QApplication::clipboard()->setText(
+        QStringLiteral("https://www.ebay.de/itm/Brass-lamp-green-shade/100?hash=item1#tab"));
+    entry.setFocus();
+    QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&entry, Qt::Key_Return);
+    WaitForReads(*window);
+    ASSERT_EQ(window->Window().Panel().Grid().RowCount(), 2);
+    EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"100");
+    EXPECT_EQ(window->Window().Panel().SiteBox().currentText(), QStringLiteral("Germany"));
+    const std::lock_guard lock(m_pagesMutex);
+    ASSERT_FALSE(m_refreshSites.empty());
+    EXPECT_NE(m_refreshSites.back().find(L"ebay.de"), std::wstring::npos);
+}
+
+TEST_F(WatchListWindowTest, CtrlOrShiftClickOnALinkCellOnlySelects) {
+    auto window = Open();
+    Add(*window, QStringLiteral("100"));
+    Add(*window, QStringLiteral("9"));
+    WatchListGrid& grid = window->Window().Panel().Grid();
+    grid.Layout();
+    const auto sellerCell = [&](int viewRow) {
+        return grid.visualRect(grid.Model().index(viewRow, SellerColumn)).center();
+    };
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, sellerCell(0));
+    EXPECT_TRUE(grid.IsRowSelected(1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, sellerCell(1));
+    EXPECT_TRUE(grid.IsRowSelected(1));
+    EXPECT_TRUE(grid.IsRowSelected(2));
+    EXPECT_TRUE(m_opener->opened.empty());
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, sellerCell(1));
+    EXPECT_EQ(m_opener->opened, std::vector<std::wstring>{L"http://myworld.ebay.com/amy/"});
+}
+
+TEST_F(WatchListWindowTest, FailedAndNeverReadRowsSayWhy) {
+    auto window = Open();
+    Add(*window, QStringLiteral("100"));
+    Add(*window, QStringLiteral("404"));  // no page: never read
+    {
+        const std::lock_guard lock(m_pagesMutex);
+        m_pages.erase(L"100");
+    }
+    window->Window().RefreshAction().trigger();
+    WaitForReads(*window);
+
+    WatchListGrid& grid = window->Window().Panel().Grid();
+    const QModelIndex failed = grid.Model().index(0, ItemNumberColumn);
+    EXPECT_EQ(Cell(*window, 1, BidColumn), L"$100.00");
+    EXPECT_FALSE(grid.Model().data(failed, Qt::DecorationRole).value<QIcon>().isNull());
+    const QString tip = grid.ToolTipAt(failed);
+    EXPECT_TRUE(tip.contains(QStringLiteral("The last refresh failed: eBay could not be reached")))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("Last read "))) << tip.toStdString();
+
+    const QModelIndex neverRead = grid.Model().index(1, ItemNumberColumn);
+    EXPECT_FALSE(grid.Model().data(neverRead, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(grid.ToolTipAt(neverRead),
+              QStringLiteral("Not read yet: eBay could not be reached."));
+    EXPECT_EQ(Cell(*window, 2, TimeLeftColumn), L"Not read yet");
+    for (int column : {ItemNameColumn, BidColumn, ShippingColumn, SellerColumn}) {
+        EXPECT_EQ(Cell(*window, 2, column), L"\u2014") << column;
+    }
+
+    {
+        const std::lock_guard lock(m_pagesMutex);
+        m_pages[L"100"] = Page(L"100", 120.0, L"zed", 86400 * 3);
+    }
+    window->Window().RefreshAction().trigger();
+    WaitForReads(*window);
+    EXPECT_TRUE(grid.Model().data(failed, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_TRUE(grid.ToolTipAt(failed).startsWith(QStringLiteral("Last read ")));
 }
 
 // The files under `folder` that hold `text`, and how many files were searched.

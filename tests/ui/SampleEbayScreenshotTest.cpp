@@ -51,6 +51,7 @@ TEST_F(SampleEbayWindowTest, ScreenshotWithHealthyFailedAndNeverReadRows) {
         }
     }
 
+    window->Window().Panel().ItemNumberEntry().clear();
     QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
     EXPECT_TRUE(window->Window().grab().save(
         QStringLiteral(GAVELON_ARTIFACT_DIR "/main-window-health.png")));

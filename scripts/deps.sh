@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev nlohmann-json3-dev
     sqlite3 curl locales tzdata
     clang libclang-rt-14-dev bsdextrautils
-    ca-certificates openssl libssl-dev qtkeychain-qt6-dev xvfb openbox xdotool wmctrl
+    ca-certificates openssl libssl-dev qtkeychain-qt6-dev xvfb openbox xdotool xclip wmctrl
 )
 packages+=("$@")
 

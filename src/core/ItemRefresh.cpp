@@ -53,13 +53,20 @@ RefreshOutcome RefreshItem(AuctionItem& item, std::wstring domain, std::wstring 
     }
     std::wstring& page = download.Text;
     CleanPage(page);
-    // Every item page names its item. One that does not (random bytes, a proxy's or a captive
-    // portal's page) is no page of this item: read as one it would wipe the item's facts.
-    if (page.empty() || page.find(item.eBayItemNumber) == std::wstring::npos) {
+    if (page.empty()) {
         return RefreshOutcome::Unreadable;
     }
     const std::wstring lowered = LowerAscii(page);
     const LoweredPage englishPage(page, lowered);
+    // Every item page names its item. One that does not (random bytes, a proxy's or a captive
+    // portal's page) is no page of this item: read as one it would wipe the item's facts.
+    // Only eBay's page for a number it does not have names none; the readers refuse it before
+    // they write anything, so a scratch item tells.
+    if (page.find(item.eBayItemNumber) == std::wstring::npos) {
+        AuctionItem scratch;
+        return ReadItemDetails(englishPage, scratch) ? RefreshOutcome::Unreadable
+                                                     : RefreshOutcome::NoLongerShown;
+    }
     // The readers refuse only eBay's pages for invalid and removed items.
     if (!ReadItemDetails(englishPage, item)) {
         return RefreshOutcome::NoLongerShown;

@@ -39,7 +39,9 @@ RefreshEngine::Hooks WatchList::EngineHooks() {
         .Apply = [this](AuctionItem& item, RefreshOutcome outcome) { ApplyRead(item, outcome); },
         .CycleChanged =
             [this] {
+                // The columns fit the texts read in the cycle.
                 if (!m_engine->CycleRunning()) {
+                    m_around.Rows.Layout();
                     m_around.Rows.RedrawAll();
                 }
                 ShowProgress();
@@ -217,16 +219,20 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
         item.LastReadTime = static_cast<int>(m_around.EbayNow());
         m_around.Store.UpdateItem(item);
         FillRow(row, item);
-        return;
+    } else {
+        m_around.Store.RecordOutcome(item.ItemID, outcome);
+        if (firstRead) {
+            FillRow(row, item);
+        } else {
+            m_around.Rows.SetHidden(row, HiddenValue::LastOutcome, item.LastOutcome);
+            ShowHealth(row);
+            ShowTimeLeft(row);
+        }
     }
-    m_around.Store.RecordOutcome(item.ItemID, outcome);
+    // An added item's columns fit what its first read brought; a cycle lays out at its end.
     if (firstRead) {
-        FillRow(row, item);
-        return;
+        m_around.Rows.Layout();
     }
-    m_around.Rows.SetHidden(row, HiddenValue::LastOutcome, item.LastOutcome);
-    ShowHealth(row);
-    ShowTimeLeft(row);
 }
 
 void WatchList::ShowHealth(int row) {
@@ -341,7 +347,8 @@ void WatchList::OnAddToList(const std::wstring& entryText) {
     m_engine->ReadNow(*itemId);
 }
 
-// A row whose page is on its way: its number, "Reading…", and no facts yet.
+// A row whose page is on its way: its number, "Reading…", and no facts yet, shown as a
+// never-read row shows them.
 void WatchList::ShowReading(int row, const AuctionItem& item) {
     const Rgb background = row % 2 == 1 ? OddRowBackground : EvenRowBackground;
     m_around.Rows.SetHidden(row, HiddenValue::ItemId, item.ItemID);
@@ -349,12 +356,14 @@ void WatchList::ShowReading(int row, const AuctionItem& item) {
     m_around.Rows.SetHidden(row, HiddenValue::LastReadTime, 0);
     m_around.Rows.SetHidden(row, HiddenValue::NeverRead, 1);
     m_around.Rows.SetHidden(row, HiddenValue::LastOutcome, 0);
-    for (int column = 0; column < WatchListColumnCount; ++column) {
-        m_around.Rows.SetCell(row, column, L"", background);
-    }
     m_around.Rows.SetCell(row, ItemNumberColumn, item.eBayItemNumber, background);
     m_around.Rows.MakeLinkCell(row, ItemNumberColumn);
     m_around.Rows.SetCell(row, ItemNameColumn, std::wstring(ReadingItemName), background);
+    for (int column = EndTimeColumn; column < TimeLeftColumn; ++column) {
+        m_around.Rows.SetCell(row, column, std::wstring(NoFactText), background);
+    }
+    m_around.Rows.SetCell(row, TimeLeftColumn, L"", background);
+    ShowTimeLeft(row);
 }
 
 void WatchList::OnRefresh() {

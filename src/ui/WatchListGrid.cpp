@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
@@ -135,6 +136,14 @@ int WatchListGrid::TextWidth(const QString& text, const QFontMetrics& metrics) {
     return width;
 }
 
+// The view has no icon size of its own until one is set: the style's small icons are drawn.
+int WatchListGrid::WarningMarkWidth() const {
+    const int icon = iconSize().isValid()
+                         ? iconSize().width()
+                         : style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    return icon + 4;
+}
+
 void WatchListGrid::SizeColumnsToTexts() {
     // Texts of deleted rows and past times left are forgotten now and then.
     if (m_textWidths.size() > 4 * (m_model.rowCount() + 1) * WatchListColumnCount) {
@@ -149,7 +158,7 @@ void WatchListGrid::SizeColumnsToTexts() {
         for (int column = 0; column < WatchListColumnCount; ++column) {
             int width = TextWidth(m_model.Text(row, column), metrics) + CellPadding;
             if (column == ItemNumberColumn && m_model.IsFailed(row)) {
-                width += iconSize().width() + 4;  // the warning mark
+                width += WarningMarkWidth();
             }
             widths[column] = std::max(widths[column], width);
         }
@@ -207,10 +216,10 @@ QString WatchListGrid::ToolTipAt(const QModelIndex& index) const {
     }
     QStringList parts;
     const QString text = m_model.Text(index.row(), index.column());
-    const int room = visualRect(index).width() - CellPadding / 2 -
-                     (m_model.IsFailed(index.row()) && index.column() == ItemNumberColumn
-                          ? iconSize().width() + 4
-                          : 0);
+    const int room =
+        visualRect(index).width() - CellPadding / 2 -
+        (m_model.IsFailed(index.row()) && index.column() == ItemNumberColumn ? WarningMarkWidth()
+                                                                             : 0);
     if (!text.isEmpty() && QFontMetrics(font()).horizontalAdvance(text) > room) {
         parts << text;
     }

@@ -56,6 +56,8 @@ protected:
 private:
     void SizeColumnsToTexts();
     int TextWidth(const QString& text, const QFontMetrics& metrics);
+    // The room the warning mark of a failed row takes in its item-number cell.
+    int WarningMarkWidth() const;
 
     WatchListModel m_model;
     WatchListHeader m_header;

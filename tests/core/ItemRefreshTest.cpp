@@ -218,6 +218,14 @@ INSTANTIATE_TEST_SUITE_P(
         FirstPageCase{"WithoutTheItemNumber",
                       {.body = "\x01\x7f<b>\xe9\xff</b>"},
                       RefreshOutcome::Unreadable},
+        // eBay's pages for a number it does not have name no number either.
+        FirstPageCase{"InvalidItemPage",
+                      {.body = "<html><head><title>eBay - Invalid Item</title></head><body><b>"
+                               "Invalid Item</b> This item number is not valid.</body></html>"},
+                      RefreshOutcome::NoLongerShown},
+        FirstPageCase{"TodaysErrorPage",
+                      {.body = "<html><head><title>Error Page | eBay</title></head></html>"},
+                      RefreshOutcome::NoLongerShown},
         FirstPageCase{"ItemPage", {.body = AcceptablePage()}, RefreshOutcome::Read},
         FirstPageCase{
             "ServerError", {.status = 500, .body = AcceptablePage()}, RefreshOutcome::Unreachable},

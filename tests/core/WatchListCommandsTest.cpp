@@ -72,7 +72,8 @@ TEST_P(WatchListAcceptedEntry, AddsAStoredRowAndReadsItsPage) {
     EXPECT_EQ(
         h.Ebay.Calls,
         (std::vector<testing::FakeEbay::Call>{{GetParam().number, stored.ItemID, L"ebay.de"}}));
-    EXPECT_EQ(h.Rows.Layouts, 2);
+    // At the start, for the new row, and for the texts its page brought.
+    EXPECT_EQ(h.Rows.Layouts, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, WatchListAcceptedEntry, ::testing::ValuesIn(AcceptedEntries),
@@ -88,7 +89,8 @@ TEST(WatchListAdd, ShowsTheRowAtOnceAndFillsItWhenThePageArrives) {
     ASSERT_EQ(h.Rows.RowCount(), 2);
     EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNumberColumn], L"222");
     EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Reading\u2026");
-    EXPECT_EQ(h.Rows.Rows[1].Texts[BidColumn], L"");
+    EXPECT_EQ(h.Rows.Rows[1].Texts[BidColumn], L"\u2014");
+    EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"Not read yet");
     EXPECT_EQ(h.Store.Items.size(), 1u);
     EXPECT_TRUE(h.Ebay.Calls.empty());
 
@@ -258,6 +260,16 @@ TEST_P(WatchListGridClick, OpensThePageOfTheCellOnTheSiteSelectedNow) {
 
 INSTANTIATE_TEST_SUITE_P(Cells, WatchListGridClick, ::testing::ValuesIn(GridClicks),
                          [](const auto& info) { return info.param.name; });
+
+// Texts read in a cycle change the columns' widths: they are laid out once, at its end.
+TEST(WatchListRefresh, LaysTheColumnsOutOnceWhenTheCycleEnds) {
+    WatchListHarness h;
+    WithItems(h, 3);
+    const int before = h.Rows.Layouts;
+    h.List.OnRefresh();
+    ASSERT_EQ(h.Ebay.Calls.size(), 3u);
+    EXPECT_EQ(h.Rows.Layouts, before + 1);
+}
 
 TEST(WatchListSiteChange, IsWrittenToTheSettingRowAndUsedFromThenOn) {
     WatchListHarness h;

@@ -1,74 +1,11 @@
 #include <QApplication>
-#include <QTemporaryDir>
-#include <QTest>
 
-#include <gtest/gtest.h>
+#include "SampleEbayWindow.h"
 
-#include <memory>
-
-#include "RecordingOpener.h"
-#include "SampleEbayProxy.h"
-#include "SampleItems.h"
-#include "core/ItemRefresh.h"
-#include "core/TableWatchListStore.h"
-#include "store/DatabaseStartup.h"
-#include "ui/WatchListWindow.h"
-
-// The whole program on the sample eBay: real page reading through the HTTP agent (by way of
-// http_proxy), the real database in a folder of its own, the window offscreen.
 namespace gavelon {
 namespace {
 
-class SampleEbayWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
-
-    std::int64_t EndOf(const char* number) const {
-        return sample::ItemEndTime(*sample::FindSampleItem(number), m_proxy.StartTime());
-    }
-
-    std::unique_ptr<WatchListWindow> Open(std::int64_t now) {
-        WatchListSources sources;
-        const std::filesystem::path folder = m_folder.path().toStdString();
-        sources.Store =
-            std::make_unique<TableWatchListStore>([folder](CItemTbl& items, CSettingTbl& settings) {
-                return OpenDatabase(folder, items, settings);
-            });
-        sources.EbayNow = [now] { return now; };
-        sources.Refresh = [](AuctionItem& item, const SiteInfo& site) {
-            return RefreshItem(item, site);
-        };
-        sources.StartClockSync = [] {};
-        auto opener = std::make_unique<testing::RecordingOpener>();
-        m_opener = opener.get();
-        sources.Browser = std::move(opener);
-        auto window = std::make_unique<WatchListWindow>(std::move(sources));
-        window->Window().resize(1100, 400);
-        window->Start();
-        return window;
-    }
-
-    static void Add(WatchListWindow& window, const char* number) {
-        QLineEdit& entry = window.Window().Panel().ItemNumberEntry();
-        entry.clear();
-        QTest::keyClicks(&entry, QString::fromLatin1(number));
-        QTest::keyClick(&entry, Qt::Key_Return);
-        WaitForReads(window);
-    }
-
-    // Pages are read on worker threads; their results arrive as events.
-    static void WaitForReads(WatchListWindow& window) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Logic().Engine().Busy(); }, 10000));
-    }
-
-    static std::wstring Cell(WatchListWindow& window, int row, int column) {
-        return window.Window().Panel().Grid().Text(row, column);
-    }
-
-    SampleEbayProxy m_proxy;
-    QTemporaryDir m_folder;
-    testing::RecordingOpener* m_opener = nullptr;
-};
+using testing::SampleEbayWindowTest;
 
 TEST_F(SampleEbayWindowTest, AddedItemShowsItsPageAndSurvivesARestart) {
     const std::int64_t now = m_proxy.StartTime();

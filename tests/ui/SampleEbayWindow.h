@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "RecordingOpener.h"
+#include "SampleEbayProxy.h"
+#include "SampleItems.h"
+#include "core/ItemRefresh.h"
+#include "core/TableWatchListStore.h"
+#include "store/DatabaseStartup.h"
+#include "ui/WatchListWindow.h"
+
+// The whole program on the sample eBay: real page reading through the HTTP agent (by way of
+// http_proxy), the real database in a folder of its own, the window offscreen.
+namespace gavelon::testing {
+
+class SampleEbayWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
+
+    std::int64_t EndOf(const char* number) const {
+        return sample::ItemEndTime(*sample::FindSampleItem(number), m_proxy.StartTime());
+    }
+
+    // A window on the test's folder whose eBay clock reads `now` until moved on with m_now.
+    std::unique_ptr<WatchListWindow> Open(std::int64_t now, int width = 1100) {
+        m_now = now;
+        WatchListSources sources;
+        const std::filesystem::path folder = m_folder.path().toStdString();
+        sources.Store =
+            std::make_unique<TableWatchListStore>([folder](CItemTbl& items, CSettingTbl& settings) {
+                return OpenDatabase(folder, items, settings);
+            });
+        sources.EbayNow = [this] { return m_now; };
+        sources.Refresh = [](AuctionItem& item, const SiteInfo& site) {
+            return RefreshItem(item, site);
+        };
+        sources.StartClockSync = [] {};
+        auto opener = std::make_unique<RecordingOpener>();
+        m_opener = opener.get();
+        sources.Browser = std::move(opener);
+        auto window = std::make_unique<WatchListWindow>(std::move(sources));
+        window->Window().resize(width, 400);
+        window->Start();
+        return window;
+    }
+
+    // Types the number or address into the entry and presses Return; the read runs on.
+    static void Enter(WatchListWindow& window, const char* text) {
+        QLineEdit& entry = window.Window().Panel().ItemNumberEntry();
+        entry.clear();
+        QTest::keyClicks(&entry, QString::fromLatin1(text));
+        QTest::keyClick(&entry, Qt::Key_Return);
+    }
+
+    static void Add(WatchListWindow& window, const char* text) {
+        Enter(window, text);
+        WaitForReads(window);
+    }
+
+    // Pages are read on worker threads; their results arrive as events.
+    static void WaitForReads(WatchListWindow& window) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Logic().Engine().Busy(); }, 10000));
+    }
+
+    static WatchListGrid& Grid(WatchListWindow& window) { return window.Window().Panel().Grid(); }
+
+    static std::wstring Cell(WatchListWindow& window, int row, int column) {
+        return Grid(window).Text(row, column);
+    }
+
+    // Watch-list row `row` (1 on) as the grid's model holds it.
+    static bool Failed(WatchListWindow& window, int row) {
+        return Grid(window).Model().IsFailed(row - 1);
+    }
+
+    static std::wstring ItemNumberTip(WatchListWindow& window, int row) {
+        WatchListGrid& grid = Grid(window);
+        return grid.ToolTipAt(grid.Model().index(row - 1, ItemNumberColumn)).toStdWString();
+    }
+
+    SampleEbayProxy m_proxy;
+    QTemporaryDir m_folder;
+    RecordingOpener* m_opener = nullptr;
+    std::int64_t m_now = 0;
+};
+
+}  // namespace gavelon::testing

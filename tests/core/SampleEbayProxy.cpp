@@ -1,4 +1,5 @@
 #include "SampleEbayProxy.h"
+#include "base/TimeFooting.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -17,8 +18,7 @@ std::string AskedAddress(const std::string& line) {
 }  // namespace
 
 SampleEbayProxy::SampleEbayProxy()
-    : m_pages(static_cast<std::int64_t>(std::time(nullptr))),
-      m_server(m_pages, [this](const std::string& line) {
+    : m_pages(FootingNow()), m_server(m_pages, [this](const std::string& line) {
           const std::lock_guard lock(m_mutex);
           m_requests.push_back(AskedAddress(line));
       }) {

@@ -11,6 +11,7 @@
 #include "SampleItems.h"
 #include "SampleServer.h"
 #include "TestCertificates.h"
+#include "WallClock.h"
 #include "base/SiteTable.h"
 #include "base/TimeFooting.h"
 #include "core/ItemRefresh.h"
@@ -115,8 +116,8 @@ TEST_F(TodayRefreshTest, SampleAuctionWithBidsAndBuyItNow) {
     EXPECT_EQ(item.SellerReputation, L"2044 | 99.6%");
     const std::int64_t end =
         sample::ItemEndTime(*sample::FindSampleItem("200000000101"), proxy.StartTime());
-    EXPECT_EQ(item.TimeInSeconds, FootingFromUtc(end));
-    EXPECT_EQ(item.AuctionEndTime, PacificTimeText(end));
+    EXPECT_EQ(item.TimeInSeconds, end);
+    EXPECT_EQ(item.AuctionEndTime, PacificTimeText(sample::UtcOfMoment(end)));
 }
 
 TEST_F(TodayRefreshTest, SampleFixedPriceWithFreeShipping) {

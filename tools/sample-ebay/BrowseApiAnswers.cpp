@@ -5,6 +5,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "TodayPages.h"
 #include "WallClock.h"
 #include "base/TimeFooting.h"
 
@@ -64,30 +65,6 @@ json Seller(const SampleItem& item) {
 
 }  // namespace
 
-std::string PacificReadingAsUtcText(std::int64_t localSeconds) {
-    const WallClock wall = LocalWallClock(localSeconds);
-    std::tm broken{};
-    broken.tm_year = wall.year - 1900;
-    broken.tm_mon = wall.month - 1;
-    broken.tm_mday = wall.day;
-    broken.tm_hour = wall.hour;
-    broken.tm_min = wall.minute;
-    broken.tm_sec = wall.second;
-    const std::int64_t asIfUtc = timegm(&broken);
-    // The instant whose Pacific reading is that wall clock: daylight or standard time,
-    // whichever is in force then.
-    std::int64_t utc = asIfUtc + 8 * 3600;
-    if (PacificUtcOffset(asIfUtc + 7 * 3600) == -7 * 3600) {
-        utc = asIfUtc + 7 * 3600;
-    }
-    const auto value = static_cast<std::time_t>(utc);
-    std::tm inUtc{};
-    gmtime_r(&value, &inUtc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.000Z", &inUtc);
-    return text;
-}
-
 std::string BrowseItemJson(const SampleItem& item, std::string_view marketplace,
                            std::int64_t startTime) {
     const std::string_view currency = CurrencyOf(marketplace);
@@ -107,7 +84,7 @@ std::string BrowseItemJson(const SampleItem& item, std::string_view marketplace,
         {"title", item.names[English]},
         {"itemWebUrl", "https://www.ebay.com/itm/" + number},
         {"buyingOptions", options},
-        {"itemEndDate", PacificReadingAsUtcText(ItemEndTime(item, startTime))},
+        {"itemEndDate", IsoUtcText(UtcOfMoment(ItemEndTime(item, startTime)))},
         {"seller", Seller(item)},
     };
     if (auction) {

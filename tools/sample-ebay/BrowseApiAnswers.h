@@ -18,8 +18,4 @@ std::string BrowseItemJson(const SampleItem& item, std::string_view marketplace,
 // {"errors":[{"errorId":...,"domain":...,"category":...,"message":...}]}
 std::string BrowseErrorJson(int errorId, std::string_view category, std::string_view message);
 
-// The moment `localSeconds` (a reading of this computer's clock, which the sample takes as
-// eBay's Pacific time) as the UTC date-time eBay's API writes: "2026-04-15T01:50:04.000Z".
-std::string PacificReadingAsUtcText(std::int64_t localSeconds);
-
 }  // namespace gavelon::sample

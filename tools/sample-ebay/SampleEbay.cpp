@@ -11,9 +11,11 @@
 #include "SiteTitles.h"
 #include "TimePage.h"
 #include "TodayPages.h"
+#include "WallClock.h"
 #include "base/EbayTimePage.h"
 #include "base/PageUrls.h"
 #include "base/SiteTable.h"
+#include "base/TimeFooting.h"
 #include "base/Utf8.h"
 
 namespace gavelon::sample {
@@ -141,8 +143,8 @@ SampleResponse SampleEbay::TodayHttpsResponse(const std::string& host,
     if (!site || item == nullptr || item->layout != Layout::Today) {
         return NotFound();
     }
-    return Page(
-        TodayItemPage(*item, ToUtf8(SiteTable[*site].Domain), ItemEndTime(*item, m_startTime)));
+    return Page(TodayItemPage(*item, ToUtf8(SiteTable[*site].Domain),
+                              UtcOfMoment(ItemEndTime(*item, m_startTime))));
 }
 
 SampleResponse SampleEbay::BuiltInResponse(const std::string& host,
@@ -152,7 +154,7 @@ SampleResponse SampleEbay::BuiltInResponse(const std::string& host,
     }
     if (host == ToUtf8(EbayTimePageHost) &&
         Lowered(target) == Lowered(ToUtf8(EbayTimePagePathAndQuery))) {
-        return Page(OfficialTimePage(std::time(nullptr)));
+        return Page(OfficialTimePage(FootingNow()));
     }
     const auto site = SiteOfItemHost(host);
     const auto number = ViewedItemNumber(target);
@@ -208,7 +210,7 @@ SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& num
     }
     if (item->layout == Layout::Today) {
         // Today's pages are the same on every site but for the currency.
-        response.body = TodayItemPage(*item, ToUtf8(SiteTable[site].Domain), end);
+        response.body = TodayItemPage(*item, ToUtf8(SiteTable[site].Domain), UtcOfMoment(end));
     } else if (site == UnitedStatesSite) {
         response.body = EnglishItemPage(*item, UnitedStatesTitle(*item, end), true);
     } else if (site == UnitedKingdomSite) {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// Texts of a moment as the sample pages write it. The moment is read on the computer's own
-// clock and time zone: the program takes eBay's official wall-clock reading as a reading of that
-// same zone, so the sample pretends eBay's United States time is the computer's local time.
+// Texts of a moment as the sample pages write it. Moments are counted as the program counts
+// them: a US Pacific wall-clock reading taken as this computer's local time (FootingNow), so the
+// local fields of a moment are eBay's United States reading of it, whatever the zone.
 namespace gavelon::sample {
 
 struct WallClock {
@@ -23,6 +23,10 @@ WallClock LocalWallClock(std::int64_t seconds);
 
 // A local date and time as seconds since 1970.
 std::int64_t LocalSeconds(int year, int month, int day, int hour, int minute, int second);
+
+// The true instant (UTC seconds) whose Pacific reading is the local reading of `seconds`: what
+// today's pages and the Browse API write.
+std::int64_t UtcOfMoment(std::int64_t seconds);
 
 // "Dec-14-08 13:45:00 PST": the end time of a United States item page title.
 std::string UnitedStatesEndTime(std::int64_t seconds);

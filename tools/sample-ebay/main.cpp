@@ -21,6 +21,7 @@
 #include "TestCertificates.h"
 #include "base/EbayTimePage.h"
 #include "base/SiteTable.h"
+#include "base/TimeFooting.h"
 #include "base/Utf8.h"
 
 namespace {
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    SampleEbay pages(static_cast<std::int64_t>(std::time(nullptr)));
+    SampleEbay pages(gavelon::FootingNow());
     pages.Api().SetFault(options->apiFault);
     if (options->timePageNeverAnswers) {
         pages.SetPage(gavelon::ToUtf8(gavelon::EbayTimePageHost),

@@ -229,8 +229,9 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
             ShowTimeLeft(row);
         }
     }
-    // An added item's columns fit what its first read brought; a cycle lays out at its end.
-    if (firstRead) {
+    // The columns fit what a read brought: at once for a read of its own (an added item, one
+    // near its end), at the end for a cycle's reads.
+    if (firstRead || !m_engine->CycleRunning()) {
         m_around.Rows.Layout();
     }
 }

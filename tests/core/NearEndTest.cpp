@@ -31,6 +31,20 @@ TEST(NearEnd, ReadsEveryMinuteThenEveryFifteenSecondsThenOnceAfterTheEnd) {
     EXPECT_EQ(readsAtLeft[L"222"].size(), 1u);
 }
 
+// A read of its own, outside a cycle, fits the columns to what it brought.
+TEST(NearEnd, AReadOutsideACycleLaysTheColumnsOut) {
+    WatchListHarness h;
+    h.Watch(L"111", 9 * 60);
+    h.Start();
+    h.Ticks(1);  // the start-up cycle
+    const int before = h.Rows.Layouts;
+    h.Ebay.Calls.clear();
+    h.Now += 60;
+    h.List.OnTimer();
+    ASSERT_EQ(h.Ebay.Calls.size(), 1u);
+    EXPECT_EQ(h.Rows.Layouts, before + 1);
+}
+
 TEST(NearEnd, NoExtraReadsForItemsNeverReadOrNoLongerShown) {
     WatchListHarness h;
     h.Watch(L"111", 5 * 60);

@@ -40,15 +40,10 @@ std::int64_t LocalSeconds(int year, int month, int day, int hour, int minute, in
 }
 
 std::int64_t UtcOfMoment(std::int64_t seconds) {
-    const WallClock wall = LocalWallClock(seconds);
-    std::tm broken{};
-    broken.tm_year = wall.year - 1900;
-    broken.tm_mon = wall.month - 1;
-    broken.tm_mday = wall.day;
-    broken.tm_hour = wall.hour;
-    broken.tm_min = wall.minute;
-    broken.tm_sec = wall.second;
-    const std::int64_t asIfUtc = timegm(&broken);
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&time, &local);
+    const std::int64_t asIfUtc = timegm(&local);
     // Daylight or standard time, whichever is in force in the Pacific zone then.
     return PacificUtcOffset(asIfUtc + 7 * 3600) == -7 * 3600 ? asIfUtc + 7 * 3600
                                                              : asIfUtc + 8 * 3600;

@@ -1,6 +1,7 @@
 // One refresh cycle over 1,000 watched items against the sample eBay on loopback, every answer
 // delayed 200 ms, read one at a time and four at once in the same run: the real watch list,
-// refresh engine, worker pool, item refresh and database, with a window thread of its own.
+// refresh engine, worker pool, item refresh and database (on its own thread, as in the
+// program), with a window thread of its own.
 // Goals: four at once at least 3.5 times as fast as one; the window thread never held 20 ms
 // or more between two dispatched events during the cycle.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "RatioReporter.h"
@@ -21,6 +23,7 @@
 #include "TextOnlyRows.h"
 #include "WindowLoop.h"
 #include "base/TimeFooting.h"
+#include "core/BackgroundWatchListStore.h"
 #include "core/ItemRefresh.h"
 #include "core/TableWatchListStore.h"
 #include "core/WatchList.h"
@@ -71,7 +74,7 @@ void StoreItems(const fs::path& folder) {
     }
 }
 
-// The database, timing its writes: they run on the window thread, one per page read.
+// The database, timing its writes: one per page read, on the database's own thread.
 struct WriteTimedStore : TableWatchListStore {
     using TableWatchListStore::TableWatchListStore;
     void UpdateItem(const AuctionItem& item) override {
@@ -87,7 +90,9 @@ void RefreshCycle(benchmark::State& state) {
     TemporaryFolder folder;
     StoreItems(folder.Path());
     for (auto _ : state) {
-        WriteTimedStore store(DatabaseIn(folder.Path()));
+        auto timed = std::make_unique<WriteTimedStore>(DatabaseIn(folder.Path()));
+        const WriteTimedStore& writes = *timed;
+        BackgroundWatchListStore store(std::move(timed));
         TextOnlyRows rows;
         QuietWindow quiet;
         std::atomic<int> read{0};
@@ -126,8 +131,9 @@ void RefreshCycle(benchmark::State& state) {
 
         state.counters["longest_gap_ms"] =
             std::chrono::duration<double, std::milli>(window.LongestGap()).count();
+        store.ContainsItemNumber(L"");  // after every queued write
         state.counters["longest_write_ms"] =
-            std::chrono::duration<double, std::milli>(store.longest).count();
+            std::chrono::duration<double, std::milli>(writes.longest).count();
         if (read != ItemCount) {
             state.SkipWithError(("only " + std::to_string(read) + " of " +
                                  std::to_string(ItemCount) + " pages were read")
@@ -194,7 +200,7 @@ int main(int argc, char** argv) {
                     one->second / four->second, RatioGoal);
         std::printf("window thread's longest gap between two events: %.1f ms (goal < %.0f ms)\n",
                     reporter.longestGapMs, GapGoalMs);
-        std::printf("of which the longest database write on the window thread: %.1f ms\n",
+        std::printf("longest database write, on the database's own thread: %.1f ms\n",
                     reporter.longestWriteMs);
     }
     server.Stop();

@@ -40,7 +40,7 @@ public:
 private:
     struct Row {
         std::array<std::wstring, WatchListColumnCount> texts;
-        std::array<std::int64_t, 3> hidden{};
+        std::array<std::int64_t, HiddenValueCount> hidden{};
     };
     std::vector<Row> m_rows;
 };

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/BackgroundWatchListStore.h"
 #include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
 #include "ui/WatchListWindow.h"
@@ -57,7 +58,7 @@ const std::filesystem::path& DatabaseFolder() {
 
 std::unique_ptr<WatchListWindow> OpenWindow() {
     WatchListSources sources;
-    sources.Store = StoreIn(DatabaseFolder());
+    sources.Store = std::make_unique<BackgroundWatchListStore>(StoreIn(DatabaseFolder()));
     sources.EbayNow = [] { return Now; };
     // Pages are not read here: only the window thread's own work is measured.
     sources.Refresh = [](AuctionItem&, const SiteInfo&) { return RefreshOutcome::Unreachable; };

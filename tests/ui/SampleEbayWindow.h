@@ -13,13 +13,15 @@
 #include "RecordingOpener.h"
 #include "SampleEbayProxy.h"
 #include "SampleItems.h"
+#include "core/BackgroundWatchListStore.h"
 #include "core/ItemRefresh.h"
 #include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
 #include "ui/WatchListWindow.h"
 
 // The whole program on the sample eBay: real page reading through the HTTP agent (by way of
-// http_proxy), the real database in a folder of its own, the window offscreen.
+// http_proxy), the real database in a folder of its own on its own thread, the window
+// offscreen.
 namespace gavelon::testing {
 
 class SampleEbayWindowTest : public ::testing::Test {
@@ -35,10 +37,10 @@ protected:
         m_now = now;
         WatchListSources sources;
         const std::filesystem::path folder = m_folder.path().toStdString();
-        sources.Store =
+        sources.Store = std::make_unique<BackgroundWatchListStore>(
             std::make_unique<TableWatchListStore>([folder](CItemTbl& items, CSettingTbl& settings) {
                 return OpenDatabase(folder, items, settings);
-            });
+            }));
         sources.EbayNow = [this] { return m_now; };
         sources.Refresh = [](AuctionItem& item, const SiteInfo& site) {
             return RefreshItem(item, site);

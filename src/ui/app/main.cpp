@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/BackgroundWatchListStore.h"
 #include "core/EbayClock.h"
 #include "core/ItemReader.h"
 #include "core/TableWatchListStore.h"
@@ -51,10 +52,11 @@ int main(int argc, char* argv[]) {
     gavelon::SetAuthenticationPrompt(std::make_shared<gavelon::DialogAuthenticationPrompt>());
 
     gavelon::WatchListSources sources;
-    sources.Store = std::make_unique<gavelon::TableWatchListStore>(
-        [](gavelon::CItemTbl& items, gavelon::CSettingTbl& settings) {
-            return gavelon::OpenProgramDatabase(items, settings);
-        });
+    sources.Store = std::make_unique<gavelon::BackgroundWatchListStore>(
+        std::make_unique<gavelon::TableWatchListStore>(
+            [](gavelon::CItemTbl& items, gavelon::CSettingTbl& settings) {
+                return gavelon::OpenProgramDatabase(items, settings);
+            }));
     sources.EbayNow = [&clock] { return clock.GetNow(); };
     // eBay's Browse API with the user's developer keys, the item pages without.
     gavelon::ItemReader reader;

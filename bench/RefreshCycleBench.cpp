@@ -131,6 +131,8 @@ void RefreshCycle(benchmark::State& state) {
 
         state.counters["longest_gap_ms"] =
             std::chrono::duration<double, std::milli>(window.LongestGap()).count();
+        state.counters["longest_handler_ms"] =
+            std::chrono::duration<double, std::milli>(window.LongestHandler()).count();
         store.ContainsItemNumber(L"");  // after every queued write
         state.counters["longest_write_ms"] =
             std::chrono::duration<double, std::milli>(writes.longest).count();
@@ -158,11 +160,13 @@ public:
         for (const Run& run : runs) {
             if (!run.error_occurred) {
                 longestGapMs = std::max(longestGapMs, Counter(run, "longest_gap_ms"));
+                longestHandlerMs = std::max(longestHandlerMs, Counter(run, "longest_handler_ms"));
                 longestWriteMs = std::max(longestWriteMs, Counter(run, "longest_write_ms"));
             }
         }
     }
     double longestGapMs = 0;
+    double longestHandlerMs = 0;
     double longestWriteMs = 0;
 
 private:
@@ -200,6 +204,10 @@ int main(int argc, char** argv) {
                     one->second / four->second, RatioGoal);
         std::printf("window thread's longest gap between two events: %.1f ms (goal < %.0f ms)\n",
                     reporter.longestGapMs, GapGoalMs);
+        std::printf(
+            "of which the longest a handler held it: %.1f ms; the rest is waiting for "
+            "a core\n",
+            reporter.longestHandlerMs);
         std::printf("longest database write, on the database's own thread: %.1f ms\n",
                     reporter.longestWriteMs);
     }

@@ -24,6 +24,7 @@ void WindowLoop::Stop() {
 void WindowLoop::ResetLongestGap() {
     m_lastDispatch = Clock::now();
     m_longestGap = {};
+    m_longestHandler = {};
 }
 
 // Posted work first, then a due timer; an empty function is a heartbeat.
@@ -54,6 +55,7 @@ void WindowLoop::RunUntil(const std::function<bool()>& done) {
         m_lastDispatch = start;
         if (work) {
             work();
+            m_longestHandler = std::max(m_longestHandler, Clock::now() - start);
         }
     } while (!done());
 }

@@ -30,9 +30,11 @@ public:
     // Dispatches until `done` holds after a dispatch.
     void RunUntil(const std::function<bool()>& done);
 
-    // The longest time from one dispatch's start to the next's since the last reset.
+    // The longest time from one dispatch's start to the next's since the last reset. It
+    // counts the time the thread waited for a core too; LongestHandler only the handlers' own.
     void ResetLongestGap();
     Clock::duration LongestGap() const { return m_longestGap; }
+    Clock::duration LongestHandler() const { return m_longestHandler; }
 
 private:
     std::function<void()> NextWork();
@@ -46,6 +48,7 @@ private:
     Clock::time_point m_timerDue;
     Clock::time_point m_lastDispatch;
     Clock::duration m_longestGap{};
+    Clock::duration m_longestHandler{};
 };
 
 }  // namespace gavelon

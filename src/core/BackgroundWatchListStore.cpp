@@ -1,9 +1,46 @@
 #include "core/BackgroundWatchListStore.h"
 
 #include <utility>
-#include <vector>
 
 namespace gavelon {
+
+// The meeting of the database thread and a caller. Shared by both, so that neither outlives it.
+class BackgroundWatchListStore::Handover {
+public:
+    // On the database thread: tells the caller it may use the database, and waits for it.
+    void ArriveAndWait() {
+        std::unique_lock lock(m_mutex);
+        m_arrived = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_released; });
+    }
+    void WaitForArrival() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_arrived; });
+    }
+    void Release() {
+        const std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_arrived = false;
+    bool m_released = false;
+};
+
+BackgroundWatchListStore::Turn::Turn(BackgroundWatchListStore& owner)
+    : m_owner(owner), m_handover(std::make_shared<Handover>()) {
+    m_owner.Post([handover = m_handover] { handover->ArriveAndWait(); });
+    m_handover->WaitForArrival();
+}
+
+BackgroundWatchListStore::Turn::~Turn() {
+    m_owner.NoteReplacedFile();
+    m_handover->Release();
+}
 
 BackgroundWatchListStore::BackgroundWatchListStore(std::unique_ptr<WatchListStore> store)
     : m_store(std::move(store)), m_thread([this] { Run(); }) {}
@@ -49,11 +86,13 @@ void BackgroundWatchListStore::NoteReplacedFile() {
 }
 
 bool BackgroundWatchListStore::Open() {
-    return Ask([this] { return m_store->Open(); });
+    const Turn turn(*this);
+    return m_store->Open();
 }
 
 std::optional<WatchListSettings> BackgroundWatchListStore::ReadSettings() {
-    return Ask([this] { return m_store->ReadSettings(); });
+    const Turn turn(*this);
+    return m_store->ReadSettings();
 }
 
 void BackgroundWatchListStore::SaveCountryIndex(const WatchListSettings& live) {
@@ -65,22 +104,18 @@ void BackgroundWatchListStore::SavePreferences(const Preferences& preferences) {
 }
 
 void BackgroundWatchListStore::ForEachItem(const std::function<void(const AuctionItem&)>& visit) {
-    const std::vector<AuctionItem> items = Ask([this] {
-        std::vector<AuctionItem> stored;
-        m_store->ForEachItem([&stored](const AuctionItem& item) { stored.push_back(item); });
-        return stored;
-    });
-    for (const AuctionItem& item : items) {
-        visit(item);
-    }
+    const Turn turn(*this);
+    m_store->ForEachItem(visit);
 }
 
 bool BackgroundWatchListStore::ContainsItemNumber(const std::wstring& itemNumber) {
-    return Ask([this, &itemNumber] { return m_store->ContainsItemNumber(itemNumber); });
+    const Turn turn(*this);
+    return m_store->ContainsItemNumber(itemNumber);
 }
 
 std::optional<int> BackgroundWatchListStore::InsertItem(const AuctionItem& item) {
-    return Ask([this, &item] { return m_store->InsertItem(item); });
+    const Turn turn(*this);
+    return m_store->InsertItem(item);
 }
 
 void BackgroundWatchListStore::UpdateItem(const AuctionItem& item) {
@@ -92,7 +127,8 @@ void BackgroundWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome)
 }
 
 bool BackgroundWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
-    return Ask([this, &itemIds] { return m_store->DeleteItems(itemIds); });
+    const Turn turn(*this);
+    return m_store->DeleteItems(itemIds);
 }
 
 bool BackgroundWatchListStore::TakeReplacedFileNotice() {

@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,9 +13,10 @@
 
 namespace gavelon {
 
-// The watch list's database on a thread of its own: a write that waits for the disk, or for
-// another program's lock, never holds up the window. Writes are queued in order and the
-// caller goes on; calls that answer wait for the writes before them, so they see them.
+// The watch list's database written on a thread of its own: a write that waits for the disk,
+// or for another program's lock, never holds up the window. Writes are queued in order and the
+// caller goes on. A call that answers runs on the caller's thread once the writes before it are
+// done, while the database thread waits: it sees them, and what it reads stays with the caller.
 class BackgroundWatchListStore : public WatchListStore {
 public:
     explicit BackgroundWatchListStore(std::unique_ptr<WatchListStore> store);
@@ -30,7 +30,6 @@ public:
     std::optional<WatchListSettings> ReadSettings() override;
     void SaveCountryIndex(const WatchListSettings& live) override;
     void SavePreferences(const Preferences& preferences) override;
-    // Visits on the caller's thread, which may be the window's.
     void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override;
     bool ContainsItemNumber(const std::wstring& itemNumber) override;
     std::optional<int> InsertItem(const AuctionItem& item) override;
@@ -40,20 +39,21 @@ public:
     bool TakeReplacedFileNotice() override;
 
 private:
+    class Handover;
+    // Holds the database thread after the queued writes, for the caller's use.
+    class Turn {
+    public:
+        explicit Turn(BackgroundWatchListStore& owner);
+        ~Turn();
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+
+    private:
+        BackgroundWatchListStore& m_owner;
+        std::shared_ptr<Handover> m_handover;
+    };
+
     void Post(std::function<void()> work);
-    // Runs `work` after the queued writes and waits for its answer.
-    template <typename Work>
-    auto Ask(Work work) -> decltype(work()) {
-        std::promise<decltype(work())> promise;
-        auto answer = promise.get_future();
-        Post([this, &work, &promise] {
-            auto result = work();
-            // Before the answer, so that the caller finds the notice at once.
-            NoteReplacedFile();
-            promise.set_value(std::move(result));
-        });
-        return answer.get();
-    }
     void Run();
     void NoteReplacedFile();
 

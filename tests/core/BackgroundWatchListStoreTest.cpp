@@ -1,7 +1,8 @@
-// The database on its own thread: writes never hold up the caller, answers see the writes
-// queued before them, and closing loses none of them.
+// The database written on its own thread: writes never hold up the caller, answers see the
+// writes queued before them and never run beside one, and closing loses none of them.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
@@ -16,8 +17,8 @@
 namespace gavelon {
 namespace {
 
-// The fake database, noting the threads it ran on; its writes can be held at a gate, as a
-// disk or another program's lock holds them.
+// The fake database, noting the threads it wrote on and any two calls that ran at once; its
+// writes can be held at a gate, as a disk or another program's lock holds them.
 class SlowStore : public testing::FakeStore {
 public:
     SlowStore(std::map<int, AuctionItem>& keptAtClose, std::shared_future<void> gate)
@@ -25,24 +26,42 @@ public:
     ~SlowStore() override { m_keptAtClose = Items; }
 
     void UpdateItem(const AuctionItem& item) override {
-        Threads.insert(std::this_thread::get_id());
+        const Inside inside(*this);
+        WriteThreads.insert(std::this_thread::get_id());
         // Bounded, so that a caller that waited for this write fails the test instead of
         // hanging it.
         HeldTooLong =
             HeldTooLong || m_gate.wait_for(std::chrono::seconds(10)) == std::future_status::timeout;
+        std::this_thread::sleep_for(WriteTime);
         FakeStore::UpdateItem(item);
     }
-    void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override {
-        Threads.insert(std::this_thread::get_id());
-        FakeStore::ForEachItem(visit);
+    bool ContainsItemNumber(const std::wstring& itemNumber) override {
+        const Inside inside(*this);
+        return FakeStore::ContainsItemNumber(itemNumber);
     }
 
-    std::set<std::thread::id> Threads;
+    std::chrono::microseconds WriteTime{0};
+    std::set<std::thread::id> WriteThreads;
     bool HeldTooLong = false;
+    std::atomic<bool> Overlapped{false};
 
 private:
+    class Inside {
+    public:
+        explicit Inside(SlowStore& store) : m_store(store) {
+            if (m_store.m_inside++ != 0) {
+                m_store.Overlapped = true;
+            }
+        }
+        ~Inside() { --m_store.m_inside; }
+
+    private:
+        SlowStore& m_store;
+    };
+
     std::map<int, AuctionItem>& m_keptAtClose;
     std::shared_future<void> m_gate;
+    std::atomic<int> m_inside{0};
 };
 
 AuctionItem Named(int itemId, const wchar_t* name) {
@@ -112,17 +131,22 @@ TEST(BackgroundWatchListStore, ClosingWritesEveryQueuedChange) {
     EXPECT_EQ(background.KeptAtClose.at(1).ItemName, L"Odd");
 }
 
-TEST(BackgroundWatchListStore, TheDatabaseIsUsedOnOneThreadAndVisitsOnTheCallers) {
+TEST(BackgroundWatchListStore, WritesRunOnTheirThreadAndNeverBesideAnAnswer) {
     Background background;
     background.Gate.set_value();
-    background.Store->UpdateItem(Named(1, L"Clock"));
+    background.Slow->WriteTime = std::chrono::microseconds(500);
+    for (int round = 0; round < 200; ++round) {
+        background.Store->UpdateItem(Named(1, L"Clock"));
+        background.Store->ContainsItemNumber(L"101");
+    }
     std::thread::id visitedOn;
     background.Store->ForEachItem(
         [&visitedOn](const AuctionItem&) { visitedOn = std::this_thread::get_id(); });
 
+    EXPECT_FALSE(background.Slow->Overlapped);
     EXPECT_EQ(visitedOn, std::this_thread::get_id());
-    ASSERT_EQ(background.Slow->Threads.size(), 1u);
-    EXPECT_NE(*background.Slow->Threads.begin(), std::this_thread::get_id());
+    ASSERT_EQ(background.Slow->WriteThreads.size(), 1u);
+    EXPECT_NE(*background.Slow->WriteThreads.begin(), std::this_thread::get_id());
 }
 
 TEST(BackgroundWatchListStore, AReplacedFileFoundByAWriteIsToldOnce) {

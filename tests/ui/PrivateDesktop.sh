@@ -66,22 +66,18 @@ make_private_home() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM no_proxy NO_PROXY
 }
 
-# Xvfb at 1280x800 with openbox on it; DISPLAY names it.
+# Xvfb at 1280x800 with openbox on it; DISPLAY names it. -noreset: by default the server
+# starts over when its last client leaves, and refuses the clients that connect meanwhile.
 start_x_server() {
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$work/display" \
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x800x24 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=:$(head -n 1 "$work/display")
     wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
-    # A window manager that has just lost a race for the new display may give up: one more try.
-    local attempt
-    for attempt in 1 2; do
-        openbox >>"$work/openbox.log" 2>&1 &
-        pids+=($!)
-        wait_for 5 wmctrl -m >/dev/null 2>&1 && break
-        [ "$attempt" = 2 ] && fail "openbox did not start"
-    done
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for 10 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 }
 
 # sample-ebay with the given options, logging every request to $work/sample-ebay.log;

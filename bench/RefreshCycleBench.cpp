@@ -22,7 +22,7 @@
 #include "SampleServer.h"
 #include "TextOnlyRows.h"
 #include "WindowLoop.h"
-#include "base/TimeFooting.h"
+#include "core/EbayClock.h"
 #include "core/BackgroundWatchListStore.h"
 #include "core/ItemRefresh.h"
 #include "core/TableWatchListStore.h"
@@ -109,7 +109,7 @@ void RefreshCycle(benchmark::State& state) {
             .Alerts = quiet,
             .Timer = window,
             .Store = store,
-            .EbayNow = [] { return FootingNow(); },
+            .EbayNow = &ComputerUtcNow,
             .Refresh =
                 [&read](AuctionItem& item, const SiteInfo& site) {
                     const RefreshOutcome outcome = RefreshItem(item, site);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FuzzText.h"
+#include "base/SiteTable.h"
 #include "parse/DateTime.h"
 
 namespace {
@@ -27,10 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::wstring pattern = choice < ProgramPatterns.size()
                                      ? std::wstring(ProgramPatterns[choice])
                                      : fuzz::WideText(input.ConsumeRandomLengthString(64));
+    const std::size_t site = input.ConsumeIntegralInRange<std::size_t>(0, SiteCount - 1);
     const std::wstring text = fuzz::WideText(input.ConsumeRemainingBytesAsString());
 
     std::int64_t seconds = -1;
-    if (ParseDateTime(text, pattern, MonthNames, seconds) &&
+    if (ParseDateTime(text, pattern, MonthNames, SiteTimeZone(site), seconds) &&
         (seconds < 0 || seconds > LatestDateTime)) {
         fuzz::Broken();
     }

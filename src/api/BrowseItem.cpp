@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "api/IsoInstant.h"
-#include "base/TimeFooting.h"
+#include "base/TimeZones.h"
 #include "base/Utf8.h"
 
 namespace gavelon {
@@ -86,11 +86,6 @@ bool HasBuyingOption(const json* options, std::string_view option) {
     return false;
 }
 
-// TimeInSeconds has 32 bits; an end past January 2038 keeps the largest value.
-int ToTimeInSeconds(std::int64_t seconds) {
-    return static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max()));
-}
-
 void ApplyPrices(const json& answer, AuctionItem& item) {
     const json* options = Member(answer, "buyingOptions", json::value_t::array);
     const auto bid = ReadAmount(Object(answer, "currentBidPrice"));
@@ -160,7 +155,7 @@ bool ApplyBrowseItem(std::string_view answer, AuctionItem& item) {
     if (const auto end = Text(parsed, "itemEndDate")) {
         if (const auto utc = ParseIsoUtc(*end)) {
             read.AuctionEndTime = PacificTimeText(*utc);
-            read.TimeInSeconds = ToTimeInSeconds(FootingFromUtc(*utc));
+            read.TimeInSeconds = ToTimeInSeconds(*utc);
         }
     }
     ApplyPrices(parsed, read);

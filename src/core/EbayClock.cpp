@@ -2,12 +2,14 @@
 
 #include <ctime>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/CivilTime.h"
 #include "base/EbayTimePage.h"
 #include "base/SiteTable.h"
-#include "base/TimeFooting.h"
+#include "base/TimeZones.h"
 #include "net/HttpAgent.h"
 #include "parse/DateTime.h"
 #include "parse/ExtractBetween.h"
@@ -27,9 +29,35 @@ std::wstring UnitedStatesLineStart() {
            L" (ebay time)</b><br><font size=\"2\">";
 }
 
+struct OfficialLine {
+    std::int64_t instant;
+    std::int64_t wall;
+};
+
+// A line that is no time (a year 1969 or 3001, a month 13) counts as missing: taking the
+// computer's time for it would set HourOffset to nonsense. Each line names its zone (PDT, BST);
+// one that does not is read with its site's.
+std::optional<OfficialLine> ReadOfficialLine(const std::wstring& line, const TimeZoneRule& zone) {
+    const std::optional<DateTimeText> text =
+        ReadDateTimeText(line, OfficialTimePattern, MonthNames, zone);
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::int64_t instant = InstantOfWallClock(text->Zone.value_or(zone), text->WallSeconds);
+    if (instant < 0 || instant > LatestDateTime) {
+        return std::nullopt;
+    }
+    return OfficialLine{instant, text->WallSeconds};
+}
+
 }  // namespace
 
-EbayClock::EbayClock(ClockTicks ticks) : m_now(FootingNow()), m_ticks(ticks) {
+std::int64_t ComputerUtcNow() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+EbayClock::EbayClock(ClockTicks ticks, ComputerClock computer)
+    : m_computer(std::move(computer)), m_now(m_computer()), m_ticks(ticks) {
     StartTimer();
 }
 
@@ -79,18 +107,18 @@ int EbayClock::SyncEbayClock() {
         const std::lock_guard lock(m_nowMutex);
         m_now = usTime;
         m_source = ClockSource::TimePage;
-        m_reading = EbayTimeReading{.ReadAt = m_now, .Difference = m_now - FootingNow()};
+        m_reading = EbayTimeReading{.ReadAt = m_now, .Difference = m_now - m_computer()};
     } else if (reading.dateUtc) {
         // The official time page is gone from today's eBay; the server's own clock, to the
         // second, is the next best. It says nothing about the two sites' distance.
         const std::lock_guard lock(m_nowMutex);
-        m_now = FootingFromUtc(*reading.dateUtc);
+        m_now = *reading.dateUtc;
         m_source = ClockSource::DateHeader;
         m_reading = EbayTimeReading{
-            .ReadAt = m_now, .Difference = m_now - FootingNow(), .FromDateHeader = true};
+            .ReadAt = m_now, .Difference = m_now - m_computer(), .FromDateHeader = true};
     }
     if (reading.complete) {
-        HourOffset = static_cast<int>((ukTime - usTime) / 3600);
+        HourOffset = static_cast<int>((reading.ukWall - reading.usWall) / 3600);
     }
     m_synchronised = true;
     m_syncBusy = false;
@@ -109,21 +137,21 @@ EbayClock::TimePageReading EbayClock::ReadTimePage(std::int64_t& usTime, std::in
         GetPage(EbayTimePageUrl(), page, answer);
         reading.dateUtc = answer.dateUtc;
         CleanPage(page);
-        // A line that is no time (a year 1969 or 3001, a month 13) counts as missing: taking
-        // the computer's time for it would set HourOffset to nonsense.
         std::wstring line;
-        std::int64_t read = 0;
+        std::optional<OfficialLine> read;
         if (ExtractBetween(page, UnitedStatesLineStart(), LineEnd, line) == 0 ||
-            !ParseDateTime(line, OfficialTimePattern, MonthNames, read)) {
+            !(read = ReadOfficialLine(line, PacificZone))) {
             return reading;
         }
-        usTime = read;
+        usTime = read->instant;
+        reading.usWall = read->wall;
         reading.unitedStatesRead = true;
         if (ExtractBetween(page, UnitedKingdomLineStart, LineEnd, line) == 0 ||
-            !ParseDateTime(line, OfficialTimePattern, MonthNames, read)) {
+            !(read = ReadOfficialLine(line, UnitedKingdomZone))) {
             return reading;
         }
-        ukTime = read;
+        ukTime = read->instant;
+        reading.ukWall = read->wall;
         reading.complete = true;
     } catch (const std::exception&) {
         // A download that failed outright gives no time and no Date.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,13 +29,17 @@ enum class ClockTicks { Automatic, Manual };
 // where that page gives no time, the Date header of eBay's answer to its request.
 enum class ClockSource { Computer, TimePage, DateHeader };
 
-// The running estimate of eBay's United States official time, in seconds since 1970 on the
-// footing of parsed end times: the official wall-clock reading taken as a local-time reading.
-// It starts from the computer's clock brought onto that footing and advances one second per
-// second from its construction; a synchronisation sets it from eBay's time.
+// The computer's clock: seconds since 1970-01-01 00:00:00 UTC.
+using ComputerClock = std::function<std::int64_t()>;
+std::int64_t ComputerUtcNow();
+
+// The running estimate of eBay's official time, a UTC instant in seconds since 1970: the
+// instant end times are counted against. It starts from the computer's clock and advances one
+// second per second from its construction; a synchronisation sets it from eBay's time.
 class EbayClock {
 public:
-    explicit EbayClock(ClockTicks ticks = ClockTicks::Automatic);
+    explicit EbayClock(ClockTicks ticks = ClockTicks::Automatic,
+                       ComputerClock computer = &ComputerUtcNow);
     // Waits for a synchronisation that is still downloading (at most the download's own
     // time-outs), then stops the ticker.
     ~EbayClock();
@@ -54,9 +59,9 @@ public:
 
     ClockSource Source() const { return m_source; }
 
-    // Reads the time page's two official times into `usTime` and `ukTime`. False when the page
-    // lacks either line or a line does not read as a time; that time and the ones after it keep
-    // their values.
+    // Reads the time page's two official times, as instants, into `usTime` and `ukTime`. False
+    // when the page lacks either line or a line does not read as a time; that time and the ones
+    // after it keep their values.
     bool FetchEbayTime(std::int64_t& usTime, std::int64_t& ukTime);
 
     // One second passed.
@@ -73,12 +78,16 @@ private:
     struct TimePageReading {
         bool unitedStatesRead = false;
         bool complete = false;
+        // The lines' wall-clock readings, whose distance is HourOffset.
+        std::int64_t usWall = 0;
+        std::int64_t ukWall = 0;
         std::optional<std::int64_t> dateUtc;
     };
     TimePageReading ReadTimePage(std::int64_t& usTime, std::int64_t& ukTime);
     void StartTimer();
     void StopTimer();
 
+    const ComputerClock m_computer;
     mutable std::mutex m_nowMutex;  // guards m_now only
     std::int64_t m_now;
     const ClockTicks m_ticks;

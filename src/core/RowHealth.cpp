@@ -1,8 +1,6 @@
 #include "core/RowHealth.h"
 
-#include <ctime>
-#include <cwchar>
-#include <iterator>
+#include "base/TimeZones.h"
 
 namespace gavelon {
 
@@ -32,21 +30,13 @@ std::wstring FailureReason(RefreshOutcome outcome) {
 }
 
 std::wstring EbayTimeText(std::int64_t time) {
-    // The footing is a Pacific reading taken as local time: local fields give it back.
-    const auto seconds = static_cast<std::time_t>(time);
-    std::tm local{};
-    wchar_t text[32] = L"";
-    if (localtime_r(&seconds, &local) == nullptr ||
-        std::wcsftime(text, std::size(text), L"%b-%d-%y %H:%M:%S", &local) == 0) {
-        return {};
-    }
-    return text;
+    return PacificTimeText(time);
 }
 
 RowHealth DescribeHealth(std::int64_t lastRead, std::optional<RefreshOutcome> outcome) {
     RowHealth health;
     const std::wstring readText =
-        lastRead > 0 ? L"Last read " + EbayTimeText(lastRead) + L" (eBay time)." : L"";
+        lastRead > 0 ? L"Last read " + EbayTimeText(lastRead) + L"." : L"";
     if (!outcome || *outcome == RefreshOutcome::Read) {
         health.Tip = readText;
         return health;

@@ -30,7 +30,7 @@ RowStanding StandingOf(bool neverRead, std::optional<RefreshOutcome> outcome);
 // The reason of a failed refresh in plain words; empty for a read.
 std::wstring FailureReason(RefreshOutcome outcome);
 
-// A time on the program's footing as eBay's pages write it: "Apr-14-26 14:02:10".
+// An instant as eBay's United States pages write times: "Apr-14-26 14:02:10 PDT".
 std::wstring EbayTimeText(std::int64_t time);
 
 struct RowHealth {

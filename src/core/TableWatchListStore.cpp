@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/InstantConversion.h"
 #include "store/TableFilters.h"
 
 namespace gavelon {
@@ -15,7 +16,9 @@ constexpr int PreferencesRowId = 1;
 TableWatchListStore::TableWatchListStore(Startup startup) : m_startup(std::move(startup)) {}
 
 bool TableWatchListStore::Open() {
-    return !m_startup(m_items, m_settings).CanNotCreate;
+    const bool created = !m_startup(m_items, m_settings).CanNotCreate;
+    ConvertOldFootingTimes(m_items, m_settings);
+    return created;
 }
 
 bool TableWatchListStore::FindSettingsRow() {

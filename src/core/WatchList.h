@@ -49,7 +49,7 @@ struct WatchListSurroundings {
     EndingAlerts& Alerts;
     ViewTimer& Timer;
     WatchListStore& Store;
-    // eBay's official time, in seconds on the footing of the items' end times.
+    // eBay's official time: a UTC instant in seconds since 1970.
     std::function<std::int64_t()> EbayNow;
     // Reads one item; called on worker threads.
     ItemRefresh Refresh;

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <string>
 
+#include "base/CivilTime.h"
+
 #include "parse/Text.h"
 
 namespace gavelon {
@@ -19,6 +21,7 @@ struct DateTimeFields {
     int second = 0;
     bool pm = false;
     bool am = false;
+    std::wstring_view zoneWord;
 };
 
 // Cuts the first piece off `rest`, with the separator that closes it; false when no separator
@@ -66,6 +69,8 @@ void ReadPiece(std::wstring_view patternToken, std::wstring_view textToken,
         const std::wstring meridiem = LowerAscii(textToken);
         fields.pm = fields.pm || meridiem == L"pm";
         fields.am = fields.am || meridiem == L"am";
+    } else if (patternToken == L"Z") {
+        fields.zoneWord = textToken;
     }
 }
 
@@ -75,10 +80,9 @@ bool InRange(int value, int low, int high) {
 
 }  // namespace
 
-bool ParseDateTime(std::wstring_view text, std::wstring_view pattern,
-                   std::span<const std::wstring_view> monthNames, std::int64_t& result) {
-    result = static_cast<std::int64_t>(std::time(nullptr));
-
+std::optional<DateTimeText> ReadDateTimeText(std::wstring_view text, std::wstring_view pattern,
+                                             std::span<const std::wstring_view> monthNames,
+                                             const TimeZoneRule& siteZone) {
     const std::wstring closedText = std::wstring(text) + L',';
     const std::wstring closedPattern = std::wstring(pattern) + L',';
     std::wstring_view restOfText = closedText;
@@ -93,35 +97,37 @@ bool ParseDateTime(std::wstring_view text, std::wstring_view pattern,
     // no time (checked before adding, which could overflow).
     if (fields.pm && fields.hour != 12) {
         if (!InRange(fields.hour, 0, 11)) {
-            return false;
+            return std::nullopt;
         }
         fields.hour += 12;
     } else if (fields.am && !fields.pm && fields.hour == 12) {
         fields.hour = 0;
     }
-
-    // The year's upper bound only keeps mktime away from years it need not consider: any year
-    // after 3001 is beyond the latest time in every time zone.
     if (!InRange(fields.year, 1900, 3001) || !InRange(fields.month, 1, 12) ||
         !InRange(fields.day, 1, 31) || !InRange(fields.hour, 0, 23) ||
         !InRange(fields.minute, 0, 59) || !InRange(fields.second, 0, 59)) {
-        return false;
+        return std::nullopt;
     }
+    return DateTimeText{
+        .WallSeconds = WallSeconds({fields.year, fields.month, fields.day, fields.hour,
+                                    fields.minute, fields.second}),
+        .Zone = ZoneOfWord(fields.zoneWord, siteZone),
+    };
+}
 
-    std::tm local{};
-    local.tm_year = fields.year - 1900;
-    local.tm_mon = fields.month - 1;
-    local.tm_mday = fields.day;
-    local.tm_hour = fields.hour;
-    local.tm_min = fields.minute;
-    local.tm_sec = fields.second;
-    local.tm_isdst = -1;
-    const std::time_t converted = std::mktime(&local);
-    // mktime's error value -1 is also 1969-12-31 23:59:59 UTC, outside the range either way.
-    if (converted < 0 || static_cast<std::int64_t>(converted) > LatestDateTime) {
+bool ParseDateTime(std::wstring_view text, std::wstring_view pattern,
+                   std::span<const std::wstring_view> monthNames, const TimeZoneRule& siteZone,
+                   std::int64_t& result) {
+    result = static_cast<std::int64_t>(std::time(nullptr));
+    const std::optional<DateTimeText> read = ReadDateTimeText(text, pattern, monthNames, siteZone);
+    if (!read) {
         return false;
     }
-    result = static_cast<std::int64_t>(converted);
+    const std::int64_t instant = InstantOfWallClock(read->Zone.value_or(siteZone), read->WallSeconds);
+    if (instant < 0 || instant > LatestDateTime) {
+        return false;
+    }
+    result = instant;
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "base/TimeFooting.h"
+#include "base/TimeZones.h"
 #include "parse/DetailReading.h"
 #include "parse/DetailsTodayData.h"
 #include "parse/DetailsTodayMarkup.h"
@@ -195,7 +195,7 @@ bool ParseDetailsToday(const LoweredPage& page, AuctionItem& item) {
     }
     if (const auto endUtc = ReadEndUtc(page)) {
         item.AuctionEndTime = PacificTimeText(*endUtc);
-        item.TimeInSeconds = static_cast<int>(FootingFromUtc(*endUtc));
+        item.TimeInSeconds = ToTimeInSeconds(*endUtc);
     }
     std::wstring currency;
     item.CurrentBid = ReadContainerPrice(page, BidPrice, currency);

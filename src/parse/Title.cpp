@@ -1,13 +1,12 @@
 #include "parse/Title.h"
 
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <string>
 
 #include "base/SiteTable.h"
-#include "parse/DateTime.h"
+#include "parse/EndTimeText.h"
 #include "parse/ExtractBetween.h"
-#include "parse/HourOffset.h"
 #include "parse/Text.h"
 
 namespace gavelon {
@@ -17,27 +16,17 @@ constexpr std::wstring_view UnitedStatesNameEnd = L" - ebay (item ";
 constexpr std::wstring_view UnitedStatesShortNameEnd = L" (item ";
 constexpr std::wstring_view UnitedStatesEndTime = L" end time ";
 constexpr std::wstring_view UnitedStatesClose = L")";
-constexpr std::wstring_view UnitedStatesDatePattern = L"mmm-dd-yy HH:MM:SS Z";
-constexpr std::wstring_view SiteDatePattern = L"dd-mmm-yy HH:MM:SS Z";
-
-// TimeInSeconds has 32 bits. An end time past January 2038 keeps the largest value rather
-// than wrapping round to a time long past, which would make the item look ended.
-int ToTimeInSeconds(std::int64_t seconds) {
-    constexpr std::int64_t low = std::numeric_limits<int>::min();
-    constexpr std::int64_t high = std::numeric_limits<int>::max();
-    return static_cast<int>(seconds < low ? low : seconds > high ? high : seconds);
-}
 
 // An end time that does not read leaves the one the item had: taken as "now" it would make
 // the auction look ended.
 bool SetEndTime(bool computeTime, std::wstring endTime, std::wstring_view pattern,
-                std::int64_t hourOffset, AuctionItem& item) {
+                std::wstring_view domain, AuctionItem& item) {
     if (computeTime) {
-        std::int64_t seconds = 0;
-        if (!ParseDateTime(endTime, pattern, MonthNames, seconds)) {
+        const std::optional<std::int64_t> instant = EndTimeInstant(endTime, pattern, domain);
+        if (!instant) {
             return false;
         }
-        item.TimeInSeconds = ToTimeInSeconds(seconds - hourOffset * 3600);
+        item.TimeInSeconds = ToTimeInSeconds(*instant);
     }
     item.AuctionEndTime = std::move(endTime);
     return true;
@@ -67,8 +56,8 @@ bool ReadUnitedStatesTitle(bool computeTime, std::wstring_view title, std::wstri
         return false;
     }
     item.ItemName = TrimmedCut(title, 0, nameEnd);
-    return SetEndTime(computeTime, TrimmedCut(title, timeStart, close), UnitedStatesDatePattern, 0,
-                      item);
+    return SetEndTime(computeTime, TrimmedCut(title, timeStart, close), UnitedStatesDatePattern,
+                      SiteTable[UnitedStatesSite].Domain, item);
 }
 
 bool ReadSiteTitle(bool computeTime, const TitleMarkers& site, std::wstring_view title,
@@ -91,7 +80,7 @@ bool ReadSiteTitle(bool computeTime, const TitleMarkers& site, std::wstring_view
         return false;
     }
     return SetEndTime(computeTime, TrimmedCut(title, timeStart, close), SiteDatePattern,
-                      HourOffset.load(), item);
+                      site.Domain, item);
 }
 
 bool ReadTitle(bool computeTime, const TitleMarkers& site, std::wstring_view title,

@@ -8,6 +8,7 @@ CSettingTbl::CSettingTbl() {
     DefineField(2, "RefreshRate", FieldInteger, &RefreshRate);
     DefineField(3, "NotifyMinutes", FieldInteger, &NotifyMinutes);
     DefineField(4, "AlertStyle", FieldInteger, &AlertStyle);
+    DefineField(5, "TimesAreInstants", FieldInteger, &TimesAreInstants);
 }
 
 void CSettingTbl::SetDefaults() {
@@ -15,6 +16,7 @@ void CSettingTbl::SetDefaults() {
     RefreshRate = DefaultRefreshRate;
     NotifyMinutes = DefaultNotifyMinutes;
     AlertStyle = 0;
+    TimesAreInstants = 1;
 }
 
 }  // namespace gavelon

@@ -17,7 +17,7 @@ public:
     CSettingTbl();
 
     const char* GetTableName() const override { return "Setting"; }
-    int GetFieldCount() const override { return 5; }
+    int GetFieldCount() const override { return 6; }
     bool Open(const std::string& path) override { return OpenAndQuery(path); }
 
     void SetDefaults();
@@ -29,6 +29,9 @@ public:
     // How alerts show (0: notification, else popup; 1: popup; 2: both). Added later: older
     // files gain it as 0.
     int AlertStyle = 0;
+    // 1 once the items' times are UTC instants. Added later: older files gain it as 0, and
+    // their times are converted once when opened.
+    int TimesAreInstants = 1;
 };
 
 }  // namespace gavelon

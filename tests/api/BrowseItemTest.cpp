@@ -4,7 +4,7 @@
 
 #include "TimeZone.h"
 #include "api/IsoInstant.h"
-#include "base/TimeFooting.h"
+#include "base/TimeZones.h"
 
 namespace gavelon {
 namespace {
@@ -43,7 +43,7 @@ TEST_P(BrowseItemMapping, FactsLandInTheirMembers) {
         AuctionItem expected = c.expected;
         if (c.endUtc) {
             expected.AuctionEndTime = PacificTimeText(*c.endUtc);
-            expected.TimeInSeconds = static_cast<int>(FootingFromUtc(*c.endUtc));
+            expected.TimeInSeconds = ToTimeInSeconds(*c.endUtc);
         }
         AuctionItem item = Before();
         ASSERT_TRUE(ApplyBrowseItem(c.answer, item));
@@ -135,12 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Expect(L"Name before", -1, -1, -1, 0, L"OLD", L"N/A", 1, -1, L"")}),
     [](const testing::TestParamInfo<MappingCase>& info) { return info.param.name; });
 
-TEST(BrowseItemMapping, EndTimeIsTheTrueInstantOnThePacificFooting) {
-    const ScopedTimeZone pacific("America/Los_Angeles");
-    AuctionItem item = Before();
-    ASSERT_TRUE(ApplyBrowseItem(R"({"itemEndDate":"2026-04-15T01:50:04.000Z"})", item));
-    EXPECT_EQ(item.AuctionEndTime, L"Apr-14-26 18:50:04 PDT");
-    EXPECT_EQ(item.TimeInSeconds, 1776217804);
+TEST(BrowseItemMapping, EndTimeIsTheTrueInstantInEveryZone) {
+    for (const char* zone : testing_support::EveryComputerZone) {
+        const ScopedTimeZone computerZone(zone);
+        AuctionItem item = Before();
+        ASSERT_TRUE(ApplyBrowseItem(R"({"itemEndDate":"2026-04-15T01:50:04.000Z"})", item));
+        EXPECT_EQ(item.AuctionEndTime, L"Apr-14-26 18:50:04 PDT") << zone;
+        EXPECT_EQ(item.TimeInSeconds, 1776217804) << zone;
+    }
 }
 
 TEST(BrowseItemMapping, AnswerThatIsNoItemChangesNothing) {

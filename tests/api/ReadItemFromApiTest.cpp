@@ -14,7 +14,6 @@
 #include "SampleServer.h"
 #include "ScopedEnvironment.h"
 #include "TimeZone.h"
-#include "base/TimeFooting.h"
 #include "base/Utf8.h"
 
 namespace gavelon {

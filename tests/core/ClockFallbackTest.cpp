@@ -8,7 +8,6 @@
 
 #include "SampleEbayProxy.h"
 #include "TimeZone.h"
-#include "base/TimeFooting.h"
 #include "core/EbayClock.h"
 #include "core/TimeLeft.h"
 #include "parse/HourOffset.h"
@@ -61,7 +60,7 @@ TEST_P(FallbackSourceTest, TimePageFirstThenTheDateHeader) {
 
     clock.SyncEbayClock();
     EXPECT_EQ(clock.Source(), c.source);
-    EXPECT_EQ(clock.GetNow(), c.expectedUtc == 0 ? before : FootingFromUtc(c.expectedUtc));
+    EXPECT_EQ(clock.GetNow(), c.expectedUtc == 0 ? before : c.expectedUtc);
     EXPECT_EQ(HourOffset, c.expectedHourOffset);
     EXPECT_TRUE(clock.TimerRunning());
 }
@@ -133,7 +132,7 @@ TEST_P(TimeLeftZoneTest, TodayItemCountsDownFromTheServersDate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, TimeLeftZoneTest,
-                         ::testing::Values("America/Los_Angeles", "Europe/Berlin", "Asia/Tokyo"));
+                         ::testing::ValuesIn(testing_support::EveryComputerZone));
 
 }  // namespace
 }  // namespace gavelon

@@ -11,7 +11,8 @@
 #include "SampleEbayProxy.h"
 #include "TimeZone.h"
 #include "WallClock.h"
-#include "base/TimeFooting.h"
+#include "base/TimeZones.h"
+#include "parse/Title.h"
 #include "core/TimeLeft.h"
 #include "parse/DateTime.h"
 #include "parse/HourOffset.h"
@@ -19,7 +20,7 @@
 namespace gavelon {
 namespace {
 
-using sample::LocalSeconds;
+using sample::UtcSeconds;
 
 const std::string TimeHost = "cgi.ebay.co.uk";
 const std::string TimeTarget = "/ws/eBayISAPI.dll?EbayTime";
@@ -97,18 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, TimePageTest,
     ::testing::Values(
         TimePageCase{"Example", TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk),
-                     true, LocalSeconds(2008, 12, 14, 5, 45, 0), 8},
+                     true, UtcSeconds(2008, 12, 14, 13, 45, 0), 8},
         TimePageCase{"MixedCaseLabels",
                      TimePage("EBAY.com (eBay TIME)", ExampleUs, "Ebay Uk", ExampleUk), true,
-                     LocalSeconds(2008, 12, 14, 5, 45, 0), 8},
+                     UtcSeconds(2008, 12, 14, 13, 45, 0), 8},
         TimePageCase{"SevenHoursFiftyNineMinutesAhead",
                      TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK",
                               "Sunday, 14 December, 2008 13:44:00 GMT"),
-                     true, LocalSeconds(2008, 12, 14, 5, 45, 0), 7},
+                     true, UtcSeconds(2008, 12, 14, 13, 45, 0), 7},
         TimePageCase{"ThirtyMinutesBehind",
                      TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK",
                               "Sunday, 14 December, 2008 05:15:00 GMT"),
-                     true, LocalSeconds(2008, 12, 14, 5, 45, 0), 0},
+                     true, UtcSeconds(2008, 12, 14, 13, 45, 0), 0},
         TimePageCase{"NeitherLine", TimePage("", "", "", ""), false, 0, 8}),
     [](const auto& info) { return info.param.name; });
 
@@ -118,7 +119,7 @@ TEST_F(EbayClockTest, OnlyTheUnitedStatesLineSetsTheClockAndLeavesTheOffset) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "", ""));
     EbayClock clock(ClockTicks::Manual);
     clock.SyncEbayClock();
-    EXPECT_EQ(clock.GetNow(), LocalSeconds(2008, 12, 14, 5, 45, 0));
+    EXPECT_EQ(clock.GetNow(), UtcSeconds(2008, 12, 14, 13, 45, 0));
     EXPECT_EQ(HourOffset, 8);
 }
 
@@ -129,16 +130,15 @@ TEST_F(EbayClockTest, TenTicksAfterTheExampleAreTenSecondsLater) {
     for (int tick = 0; tick < 10; ++tick) {
         clock.OnClockTick();
     }
-    EXPECT_EQ(clock.GetNow(), LocalSeconds(2008, 12, 14, 5, 45, 10));
+    EXPECT_EQ(clock.GetNow(), UtcSeconds(2008, 12, 14, 13, 45, 10));
 }
 
-// Before any synchronisation the clock is the computer's, on the same footing as end times,
-// and it counts from its first second.
+// Before any synchronisation the clock is the computer's, and it counts from its first second.
 TEST_F(EbayClockTest, CountsFromItsFirstSecondThenFromEbaysTime) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk));
     EbayClock clock;
     const std::int64_t start = clock.GetNow();
-    EXPECT_LE(std::abs(start - FootingNow()), 1);
+    EXPECT_LE(std::abs(start - ComputerUtcNow()), 1);
     EXPECT_FALSE(clock.Synchronised());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (clock.GetNow() == start && std::chrono::steady_clock::now() < deadline) {
@@ -148,7 +148,7 @@ TEST_F(EbayClockTest, CountsFromItsFirstSecondThenFromEbaysTime) {
 
     clock.SyncEbayClock();
     EXPECT_TRUE(clock.Synchronised());
-    const std::int64_t synchronised = LocalSeconds(2008, 12, 14, 5, 45, 0);
+    const std::int64_t synchronised = UtcSeconds(2008, 12, 14, 13, 45, 0);
     while (clock.GetNow() == synchronised && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -183,25 +183,66 @@ TEST_F(EbayClockTest, SynchronisationsDuringOneAnotherMakeOneDownload) {
     while (!clock.Synchronised() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(clock.GetNow(), LocalSeconds(2008, 12, 14, 5, 45, 0));
+    EXPECT_EQ(clock.GetNow(), UtcSeconds(2008, 12, 14, 13, 45, 0));
     EXPECT_EQ(TimePageRequests(), 1);
 }
 
 // The time left is the true time left wherever the computer is: the clock from the time page
-// and the end time from a title are both Pacific readings taken as local time.
+// and the end time from a title are both instants.
 TEST_F(EbayClockTest, TimeLeftFromTheTimePageIsRightInEveryZone) {
-    for (const char* zone : {"America/Los_Angeles", "Europe/Berlin", "Asia/Tokyo"}) {
+    for (const char* zone : testing_support::EveryComputerZone) {
         const testing_support::ScopedTimeZone timeZone(zone);
         ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk));
         EbayClock clock(ClockTicks::Manual);
         clock.SyncEbayClock();
         std::int64_t endTime = 0;
         ASSERT_TRUE(
-            ParseDateTime(L"Dec-14-08 06:00:00 PST", L"mmm-dd-yy HH:MM:SS Z", MonthNames, endTime));
+            ParseDateTime(L"Dec-14-08 06:00:00 PST", L"mmm-dd-yy HH:MM:SS Z", MonthNames,
+                          PacificZone, endTime));
         std::wstring text;
         const TimeLeftLook look = DescribeTimeLeft(endTime, clock.GetNow(), text);
         EXPECT_EQ(look.SecondsLeft, 15 * 60) << zone;
         EXPECT_EQ(text, L"15m 00s") << zone;
+    }
+}
+
+// The program runs for two days across a change of clocks, counting from the computer's clock;
+// an item whose title gives its end in its site's words then has exactly ten minutes left.
+struct ClockChangeCase {
+    const char* what;
+    std::int64_t start;  // two days before the end's date, 12:00 UTC
+    std::size_t site;
+    std::wstring title;
+};
+
+TEST(ClockChangeTest, TimeLeftIsRightAcrossEveryChangeInEveryZone) {
+    const ClockChangeCase cases[] = {
+        {"US spring", UtcSeconds(2026, 3, 7, 12, 0, 0), UnitedStatesSite,
+         L"Lamp - eBay (item 1 end time Mar-09-26 05:10:00 PDT)"},
+        {"US autumn", UtcSeconds(2026, 10, 31, 12, 0, 0), UnitedStatesSite,
+         L"Lamp - eBay (item 1 end time Nov-02-26 04:10:00 PST)"},
+        {"European spring", UtcSeconds(2026, 3, 28, 12, 0, 0), UnitedKingdomSite,
+         L"Lamp on eBay, (end time 30-Mar-26 13:10:00 BST)"},
+        {"European autumn", UtcSeconds(2026, 10, 24, 12, 0, 0), UnitedKingdomSite,
+         L"Lamp on eBay, (end time 26-Oct-26 12:10:00 GMT)"},
+        {"European spring, Australian site", UtcSeconds(2026, 3, 28, 12, 0, 0), 1,
+         L"Lamp - eBay (End time 30-Mar-26 23:10:00 AEDT)"},
+    };
+    for (const char* zone : testing_support::EveryComputerZone) {
+        const testing_support::ScopedTimeZone timeZone(zone);
+        for (const ClockChangeCase& c : cases) {
+            SCOPED_TRACE(std::string(zone) + ", " + c.what);
+            EbayClock clock(ClockTicks::Manual, [&c] { return c.start; });
+            AuctionItem item;
+            ASSERT_TRUE(ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[c.site]),
+                                             L"<title>" + c.title + L"</title>", item));
+            for (int second = 0; second < 2 * 86400; ++second) {
+                clock.OnClockTick();
+            }
+            std::wstring text;
+            EXPECT_EQ(DescribeTimeLeft(item.TimeInSeconds, clock.GetNow(), text).SecondsLeft, 600);
+            EXPECT_EQ(text, L"10m 00s");
+        }
     }
 }
 

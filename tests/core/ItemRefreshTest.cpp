@@ -70,7 +70,7 @@ protected:
         return sample::ItemEndTime(*sample::FindSampleItem(number), proxy.StartTime());
     }
     std::string EnglishEndTimeOf(const std::string& number) const {
-        return sample::UnitedKingdomEndTime(EndOf(number) + 8 * 3600);
+        return sample::UnitedKingdomEndTime(EndOf(number));
     }
 
     SampleEbayProxy proxy;
@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
         SampleItemCase{"EndsIn2037", "200000000006", UnitedKingdomSite, true,
                        [](const AuctionItem& item) {
                            EXPECT_EQ(item.TimeInSeconds,
-                                     sample::LocalSeconds(2037, 6, 30, 12, 0, 0));
+                                     sample::UtcSeconds(2037, 6, 30, 12, 0, 0));
                        }},
         SampleItemCase{"Gzip", "200000000008", UnitedKingdomSite, true,
                        [](const AuctionItem& item) {

@@ -28,7 +28,7 @@ TEST_P(FailedRefreshTest, KeepsTheFactsAndSaysWhy) {
     h.List.OnAddToList(L"111");
     const auto factsBefore = h.Rows.Rows[1].Texts;
     EXPECT_FALSE(h.Rows.Rows[1].Failed);
-    EXPECT_EQ(h.Rows.Rows[1].HealthTip, L"Last read Mar-12-11 23:06:40 (eBay time).");
+    EXPECT_EQ(h.Rows.Rows[1].HealthTip, L"Last read Mar-12-11 23:06:40 PST.");
 
     h.Ebay.Pages.erase(L"111");
     h.Ebay.Outcomes[L"111"] = GetParam().outcome;
@@ -37,7 +37,7 @@ TEST_P(FailedRefreshTest, KeepsTheFactsAndSaysWhy) {
     const auto& row = h.Rows.Rows[1];
     EXPECT_TRUE(row.Failed);
     EXPECT_EQ(row.HealthTip, L"The last refresh failed: " + GetParam().tip +
-                                 L".\nLast read Mar-12-11 23:06:40 (eBay time).");
+                                 L".\nLast read Mar-12-11 23:06:40 PST.");
     for (int column = 0; column < TimeLeftColumn; ++column) {
         EXPECT_EQ(row.Texts[column], factsBefore[column]) << column;
     }
@@ -132,18 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(RowHealth, ReadTimesAreShownAsEbayWritesThemInEveryZone) {
-    for (const char* zone : {"America/Los_Angeles", "Europe/Berlin", "Asia/Tokyo"}) {
+    for (const char* zone : testing_support::EveryComputerZone) {
         testing_support::ScopedTimeZone scoped(zone);
-        // The footing is the Pacific reading taken as local time.
-        std::tm local{};
-        local.tm_year = 126;
-        local.tm_mon = 3;
-        local.tm_mday = 14;
-        local.tm_hour = 14;
-        local.tm_min = 2;
-        local.tm_sec = 10;
-        local.tm_isdst = -1;
-        EXPECT_EQ(EbayTimeText(std::mktime(&local)), L"Apr-14-26 14:02:10") << zone;
+        // 2026-04-14 21:02:10 UTC.
+        EXPECT_EQ(EbayTimeText(1776200530), L"Apr-14-26 14:02:10 PDT") << zone;
     }
 }
 

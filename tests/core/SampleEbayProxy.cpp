@@ -1,9 +1,10 @@
 #include "SampleEbayProxy.h"
-#include "base/TimeFooting.h"
 
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+
+#include "WallClock.h"
 
 namespace gavelon {
 
@@ -18,7 +19,7 @@ std::string AskedAddress(const std::string& line) {
 }  // namespace
 
 SampleEbayProxy::SampleEbayProxy()
-    : m_pages(FootingNow()), m_server(m_pages, [this](const std::string& line) {
+    : m_pages(sample::UtcNow()), m_server(m_pages, [this](const std::string& line) {
           const std::lock_guard lock(m_mutex);
           m_requests.push_back(AskedAddress(line));
       }) {

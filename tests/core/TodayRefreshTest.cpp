@@ -13,7 +13,7 @@
 #include "TestCertificates.h"
 #include "WallClock.h"
 #include "base/SiteTable.h"
-#include "base/TimeFooting.h"
+#include "base/TimeZones.h"
 #include "core/ItemRefresh.h"
 #include "net/HttpAgent.h"
 #include "parse/HourOffset.h"
@@ -79,7 +79,7 @@ TEST_F(TodayRefreshTest, GermanSiteNeedsNoSecondPage) {
     EXPECT_THAT(proxy.Requests(), ElementsAre("cgi.ebay.co.uk" + ItemTarget("198187151691")));
     EXPECT_EQ(item.ItemName, L"LEGO 4 Juniors: Gro\u00dfes Piratenschiff (7075)");
     EXPECT_EQ(item.AuctionEndTime, L"Apr-14-26 06:50:04 PDT");
-    EXPECT_EQ(item.TimeInSeconds, FootingFromUtc(1776174604));
+    EXPECT_EQ(item.TimeInSeconds, 1776174604);
     EXPECT_EQ(item.BuyItNowPrice, 164);
     EXPECT_EQ(item.CurrencyUnit, L"EUR");
     EXPECT_EQ(item.Shipping, 6.19);
@@ -117,7 +117,7 @@ TEST_F(TodayRefreshTest, SampleAuctionWithBidsAndBuyItNow) {
     const std::int64_t end =
         sample::ItemEndTime(*sample::FindSampleItem("200000000101"), proxy.StartTime());
     EXPECT_EQ(item.TimeInSeconds, end);
-    EXPECT_EQ(item.AuctionEndTime, PacificTimeText(sample::UtcOfMoment(end)));
+    EXPECT_EQ(item.AuctionEndTime, PacificTimeText(end));
 }
 
 TEST_F(TodayRefreshTest, SampleFixedPriceWithFreeShipping) {
@@ -138,7 +138,7 @@ TEST_F(TodayRefreshTest, SampleEndedAuction) {
     item.eBayItemNumber = L"200000000103";
     ASSERT_EQ(RefreshItem(item, SiteTable[UnitedKingdomSite]), RefreshOutcome::Read);
     EXPECT_EQ(item.NumberOfBids, 11);
-    EXPECT_LT(item.TimeInSeconds, FootingNow());
+    EXPECT_LT(item.TimeInSeconds, sample::UtcNow());
 }
 
 // As on eBay today, the old address redirects to the item's https page; the download follows it

@@ -9,7 +9,6 @@
 
 #include "PageFiles.h"
 #include "TimeZone.h"
-#include "base/TimeFooting.h"
 #include "parse/ItemPage.h"
 #include "parse/Text.h"
 
@@ -95,19 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TodayEndTimeTest : public testing::TestWithParam<const char*> {};
 
-TEST_P(TodayEndTimeTest, EndTimeIsTheUtcInstantOnTheProgramsFooting) {
+TEST_P(TodayEndTimeTest, EndTimeIsTheUtcInstant) {
     const testing_support::ScopedTimeZone zone(GetParam());
     for (const char* file :
          {"de-2026-fixed-price-offer-198187151691.html", "made-today-auction-110123456789.html"}) {
         const ReadResult read = ReadFixture(file);
         EXPECT_EQ(read.item.AuctionEndTime, L"Apr-14-26 06:50:04 PDT") << file;
-        EXPECT_EQ(read.item.TimeInSeconds, FootingFromUtc(LegoEndUtc)) << file;
-        EXPECT_EQ(read.item.TimeInSeconds - FootingFromUtc(LegoEndUtc - 3600), 3600) << file;
+        EXPECT_EQ(read.item.TimeInSeconds, LegoEndUtc) << file;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, TodayEndTimeTest,
-                         testing::Values("America/Los_Angeles", "Europe/Berlin", "Asia/Tokyo"));
+                         testing::ValuesIn(testing_support::EveryComputerZone));
 
 TEST(TodayPage, WithoutEndDateKeepsTheEndTimeItHad) {
     AuctionItem stored;
@@ -227,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](AuctionItem& i) {
                            i.ItemName = L"Lamp";
                            i.AuctionEndTime = L"Apr-14-26 06:50:04 PDT";
-                           i.TimeInSeconds = static_cast<int>(FootingFromUtc(LegoEndUtc));
+                           i.TimeInSeconds = LegoEndUtc;
                        })},
         QuirkCase{"UnclosedElementsEndWithThePage",
                   L"<h1 class=x-item-title__mainTitle><span class=\"ux-textspans--BOLD\">Lamp "

@@ -8,6 +8,7 @@
 
 #include "PageFiles.h"
 #include "TimeZone.h"
+#include "base/CivilTime.h"
 #include "base/SiteTable.h"
 #include "parse/ItemPage.h"
 #include "parse/Text.h"
@@ -16,7 +17,6 @@
 namespace gavelon {
 namespace {
 
-using testing_support::LocalSeconds;
 
 std::wstring CleanedPage(const std::string& file) {
     std::wstring page = testing_support::ReadFixturePage(file);
@@ -44,7 +44,7 @@ struct RealPageCase {
     const wchar_t* itemNumber;
     std::wstring itemName;
     std::wstring endTime;
-    int endFields[6];  // year, month, day, hour, minute, second
+    int endFields[6];  // year, month, day, hour, minute, second: Pacific daylight time
     double currentBid;
     int numberOfBids;
     int reserveMet;
@@ -108,7 +108,7 @@ TEST_P(RealPageFacts, ReadsWhatAPersonReads) {
     EXPECT_EQ(item.ItemName, c.itemName);
     EXPECT_EQ(item.AuctionEndTime, c.endTime);
     const int* f = c.endFields;
-    EXPECT_EQ(item.TimeInSeconds, LocalSeconds(f[0], f[1], f[2], f[3], f[4], f[5]));
+    EXPECT_EQ(item.TimeInSeconds, WallSeconds({f[0], f[1], f[2], f[3], f[4], f[5]}) + 7 * 3600);
     EXPECT_EQ(item.CurrencyUnit, L"US $");
     EXPECT_EQ(item.CurrentBid, c.currentBid);
     EXPECT_EQ(item.NumberOfBids, c.numberOfBids);
@@ -122,8 +122,7 @@ TEST_P(RealPageFacts, ReadsWhatAPersonReads) {
 
 INSTANTIATE_TEST_SUITE_P(Pages2008, RealPageFacts,
                          testing::Combine(testing::ValuesIn(RealPages),
-                                          testing::Values("America/Los_Angeles", "Europe/Berlin",
-                                                          "Asia/Tokyo")));
+                                          testing::ValuesIn(testing_support::EveryComputerZone)));
 
 // The 2011 page is in the "v4" layout, so the current reader takes it on either site. Its
 // item-summary classes are not the ones it knows: only the seller is read. The title ("... |

@@ -35,15 +35,24 @@ void PrintTo(const TitleCase& c, std::ostream* out) {
 
 // Runs every case through both forms: the one given the page alone and the one given the
 // page with its lowered copy.
+void ExpectTitleRead(const TitleCase& c, bool useLoweredPage);
+
 class ParseTitleTest : public testing::TestWithParam<std::tuple<TitleCase, bool>> {
 protected:
     void SetUp() override { HourOffset = 8; }
     void TearDown() override { HourOffset = 8; }
-    testing_support::ScopedTimeZone m_zone{"America/Los_Angeles"};
 };
 
 TEST_P(ParseTitleTest, SetsNameAndEndTime) {
     const auto& [c, useLoweredPage] = GetParam();
+    for (const char* computerZone : testing_support::EveryComputerZone) {
+        SCOPED_TRACE(computerZone);
+        const testing_support::ScopedTimeZone zone(computerZone);
+        ExpectTitleRead(c, useLoweredPage);
+    }
+}
+
+void ExpectTitleRead(const TitleCase& c, bool useLoweredPage) {
     const std::wstring page = L"<html><head><TITLE>" + c.title + L"</TITLE></head>";
     const std::wstring lowered = LowerAscii(page);
     AuctionItem item;
@@ -132,12 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                       L"Messinglampe", L"14.12.08 22:45:00", Untouched}),
         testing::Bool()));
 
-// One title of each of the fifteen sites, read as the second title pass reads it.
+// One title of each of the fifteen sites, read as the second title pass reads it. Each says
+// 2008-12-14 21:45:00 UTC in its own zone; the English date pattern reads the dates of some.
 struct SiteTitleCase {
     std::size_t site;
     std::wstring title;
     std::wstring itemName;
     std::wstring endTime;
+    bool timeReads = false;
 };
 
 class EverySiteTitleTest : public testing::TestWithParam<SiteTitleCase> {};
@@ -151,40 +162,53 @@ TEST_P(EverySiteTitleTest, TakesNameAndEndTimeText) {
     EXPECT_EQ(item.AuctionEndTime, c.endTime);
 }
 
+TEST_P(EverySiteTitleTest, ReadsTheSameInstantInEveryComputerZone) {
+    const SiteTitleCase& c = GetParam();
+    for (const char* computerZone : testing_support::EveryComputerZone) {
+        const testing_support::ScopedTimeZone zone(computerZone);
+        AuctionItem item;
+        EXPECT_EQ(ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[c.site]),
+                                       L"<html><title>" + c.title + L"</title>", item),
+                  c.timeReads)
+            << computerZone;
+        EXPECT_EQ(item.TimeInSeconds, c.timeReads ? 1229291100 : 0) << computerZone;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sites, EverySiteTitleTest,
     testing::Values(
         SiteTitleCase{0, L"Brass Lamp - eBay (item 1 end time Dec-14-08 13:45:00 PST)",
-                      L"Brass Lamp", L"Dec-14-08 13:45:00 PST"},
+                      L"Brass Lamp", L"Dec-14-08 13:45:00 PST", true},
         SiteTitleCase{1, L"Brass Lamp - eBay (End time 15-Dec-08 08:45:00 AEDT)", L"Brass Lamp",
-                      L"15-Dec-08 08:45:00 AEDT"},
+                      L"15-Dec-08 08:45:00 AEDT", true},
         SiteTitleCase{2,
                       L"eBay \u00d6sterreich: Messinglampe (Artikel 1 endet 14.12.08 22:45:00 MEZ)",
                       L"Messinglampe", L"14.12.08 22:45:00 MEZ"},
         SiteTitleCase{3, L"eBay.be: Koperen lamp (object 1 eindtijd 14-dec-08 22:45:00 CET)",
-                      L"Koperen lamp", L"14-dec-08 22:45:00 CET"},
+                      L"Koperen lamp", L"14-dec-08 22:45:00 CET", true},
         SiteTitleCase{4, L"eBay.be: Lampe en laiton (objet 1 fin: 14-d\u00e9c.-08 22:45:00 CET)",
                       L"Lampe en laiton", L"14-d\u00e9c.-08 22:45:00 CET"},
         SiteTitleCase{5, L"Brass Lamp - (eBay.ca item 1 end time 14-Dec-08 16:45:00 EST)",
-                      L"Brass Lamp", L"14-Dec-08 16:45:00 EST"},
+                      L"Brass Lamp", L"14-Dec-08 16:45:00 EST", true},
         SiteTitleCase{6, L"Lampe en laiton en vente sur eBay.fr (fin le 14-d\u00e9c.-08 22:45:00)",
                       L"Lampe en laiton", L"14-d\u00e9c.-08 22:45:00"},
         SiteTitleCase{7, L"Messinglampe bei eBay.de: Lampen (Endet 14.12.08 22:45:00 MEZ)",
                       L"Messinglampe", L"14.12.08 22:45:00 MEZ"},
         SiteTitleCase{8, L"eBay India: Brass Lamp (item 1 end time 15-Dec-08 03:15:00 IST)",
-                      L"Brass Lamp", L"15-Dec-08 03:15:00 IST"},
+                      L"Brass Lamp", L"15-Dec-08 03:15:00 IST", true},
         SiteTitleCase{9, L"eBay.ie: Brass Lamp (item 1 end time 14-Dec-08 21:45:00 GMT)",
-                      L"Brass Lamp", L"14-Dec-08 21:45:00 GMT"},
+                      L"Brass Lamp", L"14-Dec-08 21:45:00 GMT", true},
         SiteTitleCase{10, L"Koperen lamp - eBay (eindtijd 14-dec-08 22:45:00 CET)", L"Koperen lamp",
-                      L"14-dec-08 22:45:00 CET"},
+                      L"14-dec-08 22:45:00 CET", true},
         SiteTitleCase{11, L"eBay.com.sg: Brass Lamp (item 1 end time 15-Dec-08 05:45:00 SGT)",
-                      L"Brass Lamp", L"15-Dec-08 05:45:00 SGT"},
+                      L"Brass Lamp", L"15-Dec-08 05:45:00 SGT", true},
         SiteTitleCase{12, L"L\u00e1mpara en venta en eBay.es (finaliza el 14-dic-08 22:45:00 CET)",
                       L"L\u00e1mpara", L"14-dic-08 22:45:00 CET"},
         SiteTitleCase{13, L"Messinglampe - eBay.ch (endet 14.12.08 22:45:00 MEZ)", L"Messinglampe",
                       L"14.12.08 22:45:00 MEZ"},
         SiteTitleCase{14, L"Brass Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)", L"Brass Lamp",
-                      L"14-Dec-08 21:45:00 GMT"}),
+                      L"14-Dec-08 21:45:00 GMT", true}),
     [](const auto& info) {
         return std::string(SiteTable[info.param.site].SiteCode.begin(),
                            SiteTable[info.param.site].SiteCode.end());
@@ -200,14 +224,33 @@ TEST(ParseTitle, PageWithoutTitleChangesNothing) {
     EXPECT_EQ(item, before);
 }
 
-TEST(ParseTitle, SiteRuleSubtractsTheCurrentHourOffset) {
-    const testing_support::ScopedTimeZone zone("UTC");
-    HourOffset = 1;
-    AuctionItem item;
-    ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[UnitedKingdomSite]),
-                         L"<title>Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)</title>", item);
-    HourOffset = 8;
-    EXPECT_EQ(item.TimeInSeconds, 1229291100 - 3600);
+// HourOffset (hours from Pacific to United Kingdom time) serves only where neither the text nor
+// the site tells the zone.
+TEST(ParseTitle, HourOffsetServesOnlyWhereNoZoneCanBeTold) {
+    struct Case {
+        std::wstring_view domain;
+        std::wstring_view endTime;
+        int timeInSeconds;
+    };
+    const Case cases[] = {
+        {L"ebay.co.uk", L"14-Dec-08 21:45:00 GMT", 1229291100},
+        {L"ebay.co.uk", L"14-Dec-08 21:45:00", 1229291100},
+        {L"ebay.invalid", L"14-Dec-08 21:45:00 GMT", 1229291100},
+        // 20:45 Pacific standard time.
+        {L"ebay.invalid", L"14-Dec-08 21:45:00", 1229291100 + 7 * 3600},
+    };
+    for (const Case& c : cases) {
+        TitleMarkers markers = TitleMarkersOf(SiteTable[UnitedKingdomSite]);
+        markers.Domain = c.domain;
+        HourOffset = 1;
+        AuctionItem item;
+        ParseTitleAndEndTime(true, markers,
+                             L"<title>Lamp on eBay, (end time " + std::wstring(c.endTime) +
+                                 L")</title>",
+                             item);
+        HourOffset = 8;
+        EXPECT_EQ(item.TimeInSeconds, c.timeInSeconds) << std::wstring(c.domain) << L" " << std::wstring(c.endTime);
+    }
 }
 
 }  // namespace

@@ -18,8 +18,8 @@
 #include "SampleEbay.h"
 #include "SampleItems.h"
 #include "SampleServer.h"
+#include "WallClock.h"
 #include "SiteTitles.h"
-#include "base/TimeFooting.h"
 
 namespace gavelon {
 namespace {
@@ -63,7 +63,7 @@ TEST(Soak, EveryCycleCompletesRightAndMemoryStaysLevel) {
     const int cycles = Setting("GAVELON_SOAK_CYCLES", 10);
     ASSERT_GE(cycles, 3);
     // Served without a request log, which would grow with every request.
-    sample::SampleEbay pages(FootingNow());
+    sample::SampleEbay pages(sample::UtcNow());
     sample::SampleServer server(pages);
     ASSERT_GT(server.Start(), 0);
     setenv("http_proxy", server.ProxyUrl().c_str(), 1);

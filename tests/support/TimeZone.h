@@ -8,6 +8,11 @@
 
 namespace gavelon::testing_support {
 
+// The computer zones the time tests run in: nothing the program counts may depend on them.
+inline constexpr const char* EveryComputerZone[] = {"America/Los_Angeles", "America/New_York",
+                                                    "Europe/London",       "Europe/Berlin",
+                                                    "Asia/Tokyo",          "UTC"};
+
 // Sets TZ for the life of the object, so that local-time results do not depend on the machine.
 class ScopedTimeZone {
 public:

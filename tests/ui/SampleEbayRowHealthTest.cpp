@@ -116,7 +116,7 @@ TEST_P(LaterFailureTest, KeepsTheFactsWithAWarningAndTheLastGoodRead) {
     testing_support::ScopedTimeZone scopedZone(zone);
     const std::int64_t firstRead = m_proxy.StartTime();
     const std::wstring tip = L"The last refresh failed: " + failure.reason + L".\nLast read " +
-                             EbayTimeText(firstRead) + L" (eBay time).";
+                             EbayTimeText(firstRead) + L".";
     const auto expectFailedWithFacts = [&](WatchListWindow& window) {
         ASSERT_EQ(Grid(window).RowCount(), 2);
         EXPECT_EQ(Cell(window, 1, ItemNameColumn), L"Brass Lamp");
@@ -131,7 +131,7 @@ TEST_P(LaterFailureTest, KeepsTheFactsWithAWarningAndTheLastGoodRead) {
         Add(*window, LampNumber);
         ASSERT_FALSE(Failed(*window, 1));
         EXPECT_EQ(ItemNumberTip(*window, 1),
-                  L"Last read " + EbayTimeText(firstRead) + L" (eBay time).");
+                  L"Last read " + EbayTimeText(firstRead) + L".");
 
         failure.makeFail(m_proxy);
         m_now = firstRead + 60;

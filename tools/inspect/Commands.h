@@ -8,7 +8,8 @@ namespace gavelon::inspect {
 // Each command takes the words after its name and returns the exit status.
 using CommandWords = std::vector<std::string>;
 
-// date TEXT PATTERN: the time ParseDateTime reads, in seconds and as local time.
+// date TEXT PATTERN [--site INDEX]: the instant ParseDateTime reads, in UTC seconds and as local
+// time; a text that names no zone is read with the site's (the United States' by default).
 int RunDate(const CommandWords& words);
 // price TEXT: SplitPrice's currency and amount, and the amount read as a number.
 int RunPrice(const CommandWords& words);

@@ -8,6 +8,7 @@
 #include "Json.h"
 #include "base/RefreshOutcome.h"
 #include "base/Utf8.h"
+#include "core/InstantConversion.h"
 #include "core/RowHealth.h"
 #include "store/DatabaseStartup.h"
 #include "store/TableFilters.h"
@@ -26,6 +27,7 @@ int RunDb(const CommandWords& words) {
                   << folder << '\n';
         return 1;
     }
+    ConvertOldFootingTimes(items, settings);
     nlohmann::json list = nlohmann::json::array();
     items.SetFilter(std::string(AllRowsFilter));
     items.Requery();
@@ -47,7 +49,8 @@ int RunDb(const CommandWords& words) {
           {"CountryIndex", settings.CountryIndex},
           {"RefreshRate", settings.RefreshRate},
           {"NotifyMinutes", settings.NotifyMinutes},
-          {"AlertStyle", settings.AlertStyle}}},
+          {"AlertStyle", settings.AlertStyle},
+          {"TimesAreInstants", settings.TimesAreInstants}}},
         {"items", list},
     });
     return 0;

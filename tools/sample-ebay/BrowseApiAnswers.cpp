@@ -7,7 +7,6 @@
 
 #include "TodayPages.h"
 #include "WallClock.h"
-#include "base/TimeFooting.h"
 
 namespace gavelon::sample {
 
@@ -84,7 +83,7 @@ std::string BrowseItemJson(const SampleItem& item, std::string_view marketplace,
         {"title", item.names[English]},
         {"itemWebUrl", "https://www.ebay.com/itm/" + number},
         {"buyingOptions", options},
-        {"itemEndDate", IsoUtcText(UtcOfMoment(ItemEndTime(item, startTime)))},
+        {"itemEndDate", IsoUtcText(ItemEndTime(item, startTime))},
         {"seller", Seller(item)},
     };
     if (auction) {

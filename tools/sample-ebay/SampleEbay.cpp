@@ -15,7 +15,6 @@
 #include "base/EbayTimePage.h"
 #include "base/PageUrls.h"
 #include "base/SiteTable.h"
-#include "base/TimeFooting.h"
 #include "base/Utf8.h"
 
 namespace gavelon::sample {
@@ -144,7 +143,7 @@ SampleResponse SampleEbay::TodayHttpsResponse(const std::string& host,
         return NotFound();
     }
     return Page(TodayItemPage(*item, ToUtf8(SiteTable[*site].Domain),
-                              UtcOfMoment(ItemEndTime(*item, m_startTime))));
+                              ItemEndTime(*item, m_startTime)));
 }
 
 SampleResponse SampleEbay::BuiltInResponse(const std::string& host,
@@ -154,7 +153,7 @@ SampleResponse SampleEbay::BuiltInResponse(const std::string& host,
     }
     if (host == ToUtf8(EbayTimePageHost) &&
         Lowered(target) == Lowered(ToUtf8(EbayTimePagePathAndQuery))) {
-        return Page(OfficialTimePage(FootingNow()));
+        return Page(OfficialTimePage(UtcNow()));
     }
     const auto site = SiteOfItemHost(host);
     const auto number = ViewedItemNumber(target);
@@ -210,7 +209,7 @@ SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& num
     }
     if (item->layout == Layout::Today) {
         // Today's pages are the same on every site but for the currency.
-        response.body = TodayItemPage(*item, ToUtf8(SiteTable[site].Domain), UtcOfMoment(end));
+        response.body = TodayItemPage(*item, ToUtf8(SiteTable[site].Domain), end);
     } else if (site == UnitedStatesSite) {
         response.body = EnglishItemPage(*item, UnitedStatesTitle(*item, end), true);
     } else if (site == UnitedKingdomSite) {

@@ -51,7 +51,7 @@ struct SampleResponse {
 
 class SampleEbay {
 public:
-    // End times are counted from `startTime`, a moment as the program counts it (FootingNow).
+    // End times are counted from `startTime`, a UTC instant.
     explicit SampleEbay(std::int64_t startTime);
     ~SampleEbay();
 

@@ -192,7 +192,7 @@ const SampleItem* FindSampleItem(std::string_view number) {
 
 std::int64_t ItemEndTime(const SampleItem& item, std::int64_t startTime) {
     if (item.endsIn2037) {
-        return LocalSeconds(2037, 6, 30, 12, 0, 0);
+        return UtcSeconds(2037, 6, 30, 12, 0, 0);
     }
     return startTime + item.endsAfter;
 }

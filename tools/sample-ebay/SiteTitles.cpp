@@ -17,27 +17,27 @@ struct SiteTitleStyle {
     std::string_view beforeName;
     std::string_view afterName;
     DateStyle dateStyle;
-    int hoursFromUnitedKingdom;
-    std::string_view zone;
+    // The word after the time where the site writes a place, not its zone's word.
+    std::string_view place;
 };
 
 // Indexed by site row; rows 0 and 14 have their own English titles.
 constexpr SiteTitleStyle Styles[] = {
-    {English, "", "", DateStyle::English, 0, ""},
-    {English, "", " - eBay (End time ", DateStyle::English, 11, "AEDT"},
-    {German, "eBay \u00d6sterreich: ", " (Artikel %n endet ", DateStyle::Numeric, 1, "MEZ"},
-    {Dutch, "eBay.be: ", " (object %n eindtijd ", DateStyle::Dutch, 1, "CET"},
-    {French, "eBay.be: ", " (objet %n fin: ", DateStyle::French, 1, "CET"},
-    {English, "", " - (eBay.ca item %n end time ", DateStyle::English, -5, "EST"},
-    {French, "", " en vente sur eBay.fr (fin le ", DateStyle::French, 1, "Paris"},
-    {German, "", " bei eBay.de: Sammeln & Seltenes (endet ", DateStyle::Numeric, 1, "MEZ"},
-    {English, "eBay India: ", " (item %n end time ", DateStyle::English, 5, "IST"},
-    {English, "eBay.ie: ", " (item %n end time ", DateStyle::English, 0, "GMT"},
-    {Dutch, "", " - eBay (eindtijd ", DateStyle::Dutch, 1, "CET"},
-    {English, "eBay.com.sg: ", " (item %n end time ", DateStyle::English, 8, "SGT"},
-    {Spanish, "", " en venta en eBay.es (finaliza el ", DateStyle::Spanish, 1, "CET"},
-    {German, "", " - eBay.ch (endet ", DateStyle::Numeric, 1, "MEZ"},
-    {English, "", "", DateStyle::English, 0, ""},
+    {English, "", "", DateStyle::English, ""},
+    {English, "", " - eBay (End time ", DateStyle::English, ""},
+    {German, "eBay \u00d6sterreich: ", " (Artikel %n endet ", DateStyle::Numeric, ""},
+    {Dutch, "eBay.be: ", " (object %n eindtijd ", DateStyle::Dutch, ""},
+    {French, "eBay.be: ", " (objet %n fin: ", DateStyle::French, ""},
+    {English, "", " - (eBay.ca item %n end time ", DateStyle::English, ""},
+    {French, "", " en vente sur eBay.fr (fin le ", DateStyle::French, "Paris"},
+    {German, "", " bei eBay.de: Sammeln & Seltenes (endet ", DateStyle::Numeric, ""},
+    {English, "eBay India: ", " (item %n end time ", DateStyle::English, ""},
+    {English, "eBay.ie: ", " (item %n end time ", DateStyle::English, ""},
+    {Dutch, "", " - eBay (eindtijd ", DateStyle::Dutch, ""},
+    {English, "eBay.com.sg: ", " (item %n end time ", DateStyle::English, ""},
+    {Spanish, "", " en venta en eBay.es (finaliza el ", DateStyle::Spanish, ""},
+    {German, "", " - eBay.ch (endet ", DateStyle::Numeric, ""},
+    {English, "", "", DateStyle::English, ""},
 };
 
 constexpr std::string_view EnglishMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -86,17 +86,16 @@ std::string UnitedStatesTitle(const SampleItem& item, std::int64_t endTime) {
 
 std::string UnitedKingdomTitle(const SampleItem& item, std::int64_t endTime) {
     return std::string(item.names[English]) + " on eBay, (end time " +
-           UnitedKingdomEndTime(endTime + UnitedKingdomHoursAhead * 3600) + ")";
+           UnitedKingdomEndTime(endTime) + ")";
 }
 
 std::string NationalSiteTitle(std::size_t site, const SampleItem& item, std::int64_t endTime) {
     const SiteTitleStyle& style = Styles[site];
-    const std::int64_t siteTime =
-        endTime + (UnitedKingdomHoursAhead + style.hoursFromUnitedKingdom) * 3600;
-    const WallClock clock = LocalWallClock(siteTime);
+    const WallClock clock = WallClockIn(SiteTimeZone(site), endTime);
+    const std::string zone = style.place.empty() ? ZoneText(clock) : std::string(style.place);
     return std::string(style.beforeName) + std::string(item.names[style.language]) +
            WithItemNumber(style.afterName, item.number) + DateText(style.dateStyle, clock) + " " +
-           ClockText(clock) + " " + std::string(style.zone) + ")";
+           ClockText(clock) + " " + zone + ")";
 }
 
 }  // namespace gavelon::sample

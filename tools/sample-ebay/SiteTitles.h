@@ -12,12 +12,9 @@ namespace gavelon::sample {
 
 // "Brass Lamp - eBay (item 200000000001 end time Dec-14-08 13:45:00 PST)"
 std::string UnitedStatesTitle(const SampleItem& item, std::int64_t endTime);
-// "Brass Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)", the end time eight hours on.
+// "Brass Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)".
 std::string UnitedKingdomTitle(const SampleItem& item, std::int64_t endTime);
 // The title of site row `site` (1 to 13), the name in the site's language.
 std::string NationalSiteTitle(std::size_t site, const SampleItem& item, std::int64_t endTime);
-
-// Hours from the United States official time to the United Kingdom time on the sample pages.
-inline constexpr std::int64_t UnitedKingdomHoursAhead = 8;
 
 }  // namespace gavelon::sample

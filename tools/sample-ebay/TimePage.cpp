@@ -1,16 +1,12 @@
 #include "TimePage.h"
 
-#include "SiteTitles.h"
 #include "WallClock.h"
 
 namespace gavelon::sample {
 
 std::string OfficialTimePage(std::int64_t now) {
-    const std::int64_t ukNow = now + UnitedKingdomHoursAhead * 3600;
-    const std::string usZone = LocalWallClock(now).daylightSaving ? "PDT" : "PST";
-    const std::string ukZone = LocalWallClock(ukNow).daylightSaving ? "BST" : "GMT";
-    return OfficialTimePageWithLines(OfficialTimeLine(now, usZone),
-                                     OfficialTimeLine(ukNow, ukZone));
+    return OfficialTimePageWithLines(OfficialTimeLine(WallClockIn(PacificZone, now)),
+                                     OfficialTimeLine(WallClockIn(UnitedKingdomZone, now)));
 }
 
 std::string OfficialTimePageWithLines(const std::string& usLine, const std::string& ukLine) {

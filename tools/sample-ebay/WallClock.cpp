@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "base/TimeFooting.h"
+#include "base/CivilTime.h"
 
 namespace gavelon::sample {
 
@@ -19,34 +19,18 @@ constexpr std::string_view Weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wedne
 
 }  // namespace
 
-WallClock LocalWallClock(std::int64_t seconds) {
-    const auto time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&time, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-            local.tm_min,         local.tm_sec,     local.tm_wday, local.tm_isdst > 0};
+WallClock WallClockIn(const TimeZoneRule& zone, std::int64_t utc) {
+    const CivilTime civil = CivilFromWallSeconds(utc + UtcOffsetAt(zone, utc));
+    return {static_cast<int>(civil.Year), civil.Month,  civil.Day,     civil.Hour,
+            civil.Minute,                 civil.Second, civil.Weekday, ZoneWordAt(zone, utc)};
 }
 
-std::int64_t LocalSeconds(int year, int month, int day, int hour, int minute, int second) {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local));
+std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second) {
+    return WallSeconds({year, month, day, hour, minute, second});
 }
 
-std::int64_t UtcOfMoment(std::int64_t seconds) {
-    const auto time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&time, &local);
-    const std::int64_t asIfUtc = timegm(&local);
-    // Daylight or standard time, whichever is in force in the Pacific zone then.
-    return PacificUtcOffset(asIfUtc + 7 * 3600) == -7 * 3600 ? asIfUtc + 7 * 3600
-                                                             : asIfUtc + 8 * 3600;
+std::int64_t UtcNow() {
+    return static_cast<std::int64_t>(std::time(nullptr));
 }
 
 std::string TwoDigits(int value) {
@@ -58,25 +42,26 @@ std::string ClockText(const WallClock& clock) {
     return TwoDigits(clock.hour) + ":" + TwoDigits(clock.minute) + ":" + TwoDigits(clock.second);
 }
 
-std::string UnitedStatesEndTime(std::int64_t seconds) {
-    const WallClock clock = LocalWallClock(seconds);
+std::string ZoneText(const WallClock& clock) {
+    return std::string(clock.zoneWord.begin(), clock.zoneWord.end());
+}
+
+std::string UnitedStatesEndTime(std::int64_t utc) {
+    const WallClock clock = WallClockIn(PacificZone, utc);
     return std::string(ShortMonths[clock.month - 1]) + "-" + TwoDigits(clock.day) + "-" +
-           TwoDigits(clock.year) + " " + ClockText(clock) +
-           (clock.daylightSaving ? " PDT" : " PST");
+           TwoDigits(clock.year) + " " + ClockText(clock) + " " + ZoneText(clock);
 }
 
-std::string UnitedKingdomEndTime(std::int64_t seconds) {
-    const WallClock clock = LocalWallClock(seconds);
+std::string UnitedKingdomEndTime(std::int64_t utc) {
+    const WallClock clock = WallClockIn(UnitedKingdomZone, utc);
     return TwoDigits(clock.day) + "-" + std::string(ShortMonths[clock.month - 1]) + "-" +
-           TwoDigits(clock.year) + " " + ClockText(clock) +
-           (clock.daylightSaving ? " BST" : " GMT");
+           TwoDigits(clock.year) + " " + ClockText(clock) + " " + ZoneText(clock);
 }
 
-std::string OfficialTimeLine(std::int64_t seconds, const std::string& zone) {
-    const WallClock clock = LocalWallClock(seconds);
+std::string OfficialTimeLine(const WallClock& clock) {
     return std::string(Weekdays[clock.weekday]) + ", " + TwoDigits(clock.day) + " " +
            std::string(LongMonths[clock.month - 1]) + ", " + std::to_string(clock.year) + " " +
-           ClockText(clock) + " " + zone;
+           ClockText(clock) + " " + ZoneText(clock);
 }
 
 }  // namespace gavelon::sample

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-// Texts of a moment as the sample pages write it. Moments are counted as the program counts
-// them: a US Pacific wall-clock reading taken as this computer's local time (FootingNow), so the
-// local fields of a moment are eBay's United States reading of it, whatever the zone.
+#include "base/TimeZones.h"
+
+// Texts of a moment as the sample pages write it. Moments are UTC instants, as the program
+// counts them; each site writes them on its own zone's clocks.
 namespace gavelon::sample {
 
 struct WallClock {
@@ -16,28 +18,30 @@ struct WallClock {
     int minute = 0;
     int second = 0;
     int weekday = 0;  // 0 = Sunday
-    bool daylightSaving = false;
+    std::wstring_view zoneWord;
 };
 
-WallClock LocalWallClock(std::int64_t seconds);
+// The reading of the instant `utc` on the clocks of `zone`.
+WallClock WallClockIn(const TimeZoneRule& zone, std::int64_t utc);
 
-// A local date and time as seconds since 1970.
-std::int64_t LocalSeconds(int year, int month, int day, int hour, int minute, int second);
+// A UTC date and time as seconds since 1970.
+std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second);
 
-// The true instant (UTC seconds) whose Pacific reading is the local reading of `seconds`: what
-// today's pages and the Browse API write.
-std::int64_t UtcOfMoment(std::int64_t seconds);
+// The computer's clock now.
+std::int64_t UtcNow();
 
 // "Dec-14-08 13:45:00 PST": the end time of a United States item page title.
-std::string UnitedStatesEndTime(std::int64_t seconds);
+std::string UnitedStatesEndTime(std::int64_t utc);
 // "14-Dec-08 21:45:00 GMT": the end time of a United Kingdom item page title.
-std::string UnitedKingdomEndTime(std::int64_t seconds);
+std::string UnitedKingdomEndTime(std::int64_t utc);
 // "Sunday, 14 December, 2008 05:45:00 PST": a line of the official time page.
-std::string OfficialTimeLine(std::int64_t seconds, const std::string& zone);
+std::string OfficialTimeLine(const WallClock& clock);
 
-// "HH:MM:SS" of the local moment.
+// "HH:MM:SS" of the reading.
 std::string ClockText(const WallClock& clock);
 // The day and year as two digits each.
 std::string TwoDigits(int value);
+// The zone word as the page writes it.
+std::string ZoneText(const WallClock& clock);
 
 }  // namespace gavelon::sample

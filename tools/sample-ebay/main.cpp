@@ -19,9 +19,9 @@
 #include "SampleOptions.h"
 #include "SampleServer.h"
 #include "TestCertificates.h"
+#include "WallClock.h"
 #include "base/EbayTimePage.h"
 #include "base/SiteTable.h"
-#include "base/TimeFooting.h"
 #include "base/Utf8.h"
 
 namespace {
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    SampleEbay pages(gavelon::FootingNow());
+    SampleEbay pages(gavelon::sample::UtcNow());
     pages.Api().SetFault(options->apiFault);
     if (options->timePageNeverAnswers) {
         pages.SetPage(gavelon::ToUtf8(gavelon::EbayTimePageHost),

@@ -42,6 +42,7 @@ public:
     void SortByColumn(int column);
 
     WatchListModel& Model() { return m_model; }
+    const WatchListModel& Model() const { return m_model; }
     WatchListHeader& Header() { return m_header; }
 
 signals:

@@ -115,6 +115,10 @@ public:
         }
         return 0;
     }
+    // Empty for a cell outside the grid.
+    std::wstring Text(int row, int column) const {
+        return row >= 1 && row < RowCount() ? Rows[row].Texts[column] : std::wstring();
+    }
     std::vector<std::wstring> ItemNumbers() const {
         std::vector<std::wstring> numbers;
         for (int row = 1; row < RowCount(); ++row) {

@@ -17,10 +17,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "FakeKeyring.h"
 #include "ModalResponder.h"
 #include "RecordingOpener.h"
+#include "api/BrowseApiSession.h"
 #include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
 #include "ui/DeveloperKeysSection.h"
@@ -66,7 +68,8 @@ protected:
             std::make_unique<TableWatchListStore>([folder](CItemTbl& items, CSettingTbl& settings) {
                 return OpenDatabase(folder, items, settings);
             });
-        sources.EbayNow = [] { return Now; };
+        sources.EbayNow = [this] { return m_now; };
+        sources.TakeKeysRejectedNotice = [this] { return std::exchange(m_keysRejected, false); };
         // Runs on the window's worker threads.
         sources.Refresh = [this](AuctionItem& item, const SiteInfo& site) {
             const std::lock_guard lock(m_pagesMutex);
@@ -110,7 +113,7 @@ protected:
     }
 
     static std::wstring Cell(WatchListWindow& window, int row, int column) {
-        return window.Window().Panel().Grid().Text(row, column);
+        return window.Window().Panel().Grid().ShownText(row - 1, column);
     }
 
     static void CloseAlerts(WatchListWindow& window) {
@@ -120,6 +123,8 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    std::int64_t m_now = Now;
+    bool m_keysRejected = false;
     std::mutex m_pagesMutex;
     std::map<std::wstring, AuctionItem> m_pages;
     std::vector<std::wstring> m_refreshSites;
@@ -131,7 +136,7 @@ TEST_F(WatchListWindowTest, EnterAddsARowThatSurvivesARestart) {
     {
         auto window = Open();
         Add(*window, QStringLiteral("100"));
-        ASSERT_EQ(window->Window().Panel().Grid().RowCount(), 2);
+        ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 1);
         EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"100");
         EXPECT_EQ(Cell(*window, 1, ItemNameColumn), L"Item 100");
         EXPECT_EQ(Cell(*window, 1, BidColumn), L"$100.00");
@@ -140,7 +145,7 @@ TEST_F(WatchListWindowTest, EnterAddsARowThatSurvivesARestart) {
         EXPECT_EQ(Cell(*window, 1, TimeLeftColumn), L"3d 00h 00m");
     }
     auto window = Open();
-    ASSERT_EQ(window->Window().Panel().Grid().RowCount(), 2);
+    ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 1);
     EXPECT_EQ(Cell(*window, 1, ItemNameColumn), L"Item 100");
     EXPECT_EQ(Cell(*window, 1, BidColumn), L"$100.00");
 }
@@ -165,7 +170,7 @@ TEST_F(WatchListWindowTest, DeleteAsksAndKeepsRowsOnNo) {
     Add(*window, QStringLiteral("9"));
     window->Window().Panel().Grid().selectRow(0);
     for (auto [answer, rowsAfter] :
-         {std::pair{QMessageBox::No, 3}, std::pair{QMessageBox::Yes, 2}}) {
+         {std::pair{QMessageBox::No, 2}, std::pair{QMessageBox::Yes, 1}}) {
         QString question;
         testing::RespondToNextModal([&, answer](QWidget& modal) {
             auto& box = static_cast<QMessageBox&>(modal);
@@ -174,11 +179,11 @@ TEST_F(WatchListWindowTest, DeleteAsksAndKeepsRowsOnNo) {
         });
         window->Window().DeleteItemAction().trigger();
         EXPECT_EQ(question, QStringLiteral("Delete the selected auctions from the list?"));
-        EXPECT_EQ(window->Window().Panel().Grid().RowCount(), rowsAfter);
+        EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), rowsAfter);
     }
     EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"9");
     window.reset();
-    EXPECT_EQ(Open()->Window().Panel().Grid().RowCount(), 2);
+    EXPECT_EQ(Open()->Window().Panel().Grid().Model().rowCount(), 1);
 }
 
 TEST_F(WatchListWindowTest, SellerClickOpensTheSellerPage) {
@@ -201,7 +206,7 @@ TEST_F(WatchListWindowTest, InvalidEntryIsRefusedWithItsMessage) {
     });
     Add(*window, QStringLiteral("12a"));
     EXPECT_EQ(message, QStringLiteral("Please enter a valid eBay item number."));
-    EXPECT_EQ(window->Window().Panel().Grid().RowCount(), 1);
+    EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 0);
 }
 
 TEST_F(WatchListWindowTest, EndingItemRaisesOneAlertOnTheSiteOfThatMoment) {
@@ -247,6 +252,40 @@ TEST_F(WatchListWindowTest, MenuCommandsReachTheWatchList) {
     });
     window->Window().PreferencesAction().trigger();
     EXPECT_EQ(window->Logic().Settings().Timing.RefreshRate, 30);
+}
+
+std::vector<QMessageBox*> OpenNotices() {
+    std::vector<QMessageBox*> notices;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box != nullptr && box->objectName() == QStringLiteral("Notice") && box->isVisible()) {
+            notices.push_back(box);
+        }
+    }
+    return notices;
+}
+
+// A notice stays open while the window goes on: the count-down changes under it, and the
+// notice shows once however many ticks pass.
+TEST_F(WatchListWindowTest, TheTickGoesOnWhileANoticeIsOpen) {
+    m_pages[L"42"] = Page(L"42", 42.0, L"ann", 3000);
+    auto window = Open();
+    Add(*window, QStringLiteral("42"));
+    m_keysRejected = true;
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenNotices().empty(); }, 3000));
+    QMessageBox* notice = OpenNotices().front();
+    EXPECT_EQ(notice->text(), QString::fromUtf8(KeysRejectedMessage));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    const std::wstring before = Cell(*window, 1, TimeLeftColumn);
+    m_now += 7;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(*window, 1, TimeLeftColumn) != before; }, 3000));
+    EXPECT_EQ(Cell(*window, 1, TimeLeftColumn), L"49m 53s");
+    QTest::qWait(600);  // more ticks
+    EXPECT_EQ(OpenNotices().size(), 1u);
+    EXPECT_TRUE(notice->isVisible());
+    notice->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(QTest::qWaitFor([] { return OpenNotices().empty(); }, 3000));
 }
 
 // Answers No to every question while it lives, counting them, so a question that should not
@@ -301,7 +340,7 @@ TEST_F(WatchListWindowTest, KeysReachTheirCommands) {
         QTest::keyClick(&entry, Qt::Key_Delete);
         EXPECT_EQ(entry.text(), QStringLiteral("23"));
         EXPECT_EQ(questions.Asked, 0);
-        EXPECT_EQ(grid.RowCount(), 3);
+        EXPECT_EQ(grid.Model().rowCount(), 2);
     }
 
     grid.setFocus();
@@ -314,7 +353,7 @@ TEST_F(WatchListWindowTest, KeysReachTheirCommands) {
     });
     QTest::keyClick(&grid, Qt::Key_Delete);
     EXPECT_EQ(question, QStringLiteral("Delete the selected auctions from the list?"));
-    ASSERT_EQ(grid.RowCount(), 2);
+    ASSERT_EQ(grid.Model().rowCount(), 1);
     EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"9");
 
     main.activateWindow();
@@ -333,7 +372,7 @@ TEST_F(WatchListWindowTest, PastedAddressAddsTheItemFromItsSite) {
     QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(&entry, Qt::Key_Return);
     WaitForReads(*window);
-    ASSERT_EQ(window->Window().Panel().Grid().RowCount(), 2);
+    ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 1);
     EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"100");
     EXPECT_EQ(window->Window().Panel().SiteBox().currentText(), QStringLiteral("Germany"));
     const std::lock_guard lock(m_pagesMutex);
@@ -351,10 +390,9 @@ TEST_F(WatchListWindowTest, CtrlOrShiftClickOnALinkCellOnlySelects) {
         return grid.visualRect(grid.Model().index(viewRow, SellerColumn)).center();
     };
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, sellerCell(0));
-    EXPECT_TRUE(grid.IsRowSelected(1));
+    EXPECT_EQ(grid.SelectedItems().size(), 1u);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, sellerCell(1));
-    EXPECT_TRUE(grid.IsRowSelected(1));
-    EXPECT_TRUE(grid.IsRowSelected(2));
+    EXPECT_EQ(grid.SelectedItems().size(), 2u);
     EXPECT_TRUE(m_opener->opened.empty());
 
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, sellerCell(1));

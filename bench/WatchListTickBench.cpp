@@ -43,6 +43,7 @@ public:
             visit(item);
         }
     }
+    int HighestIdGiven() override { return RowCount; }
     SaveResult InsertItem(const AuctionItem&) override { return {}; }
     SaveResult UpdateItem(const AuctionItem&) override { return {}; }
     SaveResult RecordOutcome(int, RefreshOutcome) override { return {}; }

@@ -183,6 +183,11 @@ void BackgroundWatchListStore::ForEachItem(const std::function<void(const Auctio
     m_store->ForEachItem(visit);
 }
 
+int BackgroundWatchListStore::HighestIdGiven() {
+    const Turn turn(*this);
+    return m_store->HighestIdGiven();
+}
+
 SaveResult BackgroundWatchListStore::SaveCountryIndex(const WatchListSettings& live) {
     return Queue(WriteKind::Settings, [this, live] { return m_store->SaveCountryIndex(live); });
 }

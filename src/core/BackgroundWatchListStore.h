@@ -39,6 +39,7 @@ public:
     SaveResult SaveCountryIndex(const WatchListSettings& live) override;
     SaveResult SavePreferences(const Preferences& preferences) override;
     void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override;
+    int HighestIdGiven() override;
     SaveResult InsertItem(const AuctionItem& item) override;
     SaveResult UpdateItem(const AuctionItem& item) override;
     SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override;

@@ -94,6 +94,10 @@ void TableWatchListStore::ForEachItem(const std::function<void(const AuctionItem
     }
 }
 
+int TableWatchListStore::HighestIdGiven() {
+    return m_items.HighestKeyGiven().value_or(0);
+}
+
 SaveResult TableWatchListStore::InsertItem(const AuctionItem& item) {
     if (!m_items.IsOpen()) {
         return {SaveRefusal::Unwritable};

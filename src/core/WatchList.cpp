@@ -107,6 +107,8 @@ void WatchList::ShowSaveState() {
 // The database is read once; from then on the items live here.
 void WatchList::LoadItems() {
     m_around.Store.ForEachItem([this](const AuctionItem& item) { m_items.Load(item); });
+    // An id once given is not given again, whatever was kept under it.
+    m_items.ReserveIdsUpTo(m_around.Store.HighestIdGiven());
     for (const std::int64_t itemId : m_items.Order()) {
         m_around.Rows.AddRow(itemId);
         FillRow(itemId);

@@ -16,6 +16,10 @@ void WatchListItems::Load(const AuctionItem& stored) {
     m_nextId = std::max(m_nextId, itemId + 1);
 }
 
+void WatchListItems::ReserveIdsUpTo(std::int64_t itemId) {
+    m_nextId = std::max(m_nextId, itemId + 1);
+}
+
 WatchedItem& WatchListItems::Add(AuctionItem facts) {
     const std::int64_t itemId = m_nextId++;
     facts.ItemID = static_cast<int>(itemId);

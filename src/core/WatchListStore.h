@@ -64,6 +64,9 @@ public:
 
     // Every stored item, in table order.
     virtual void ForEachItem(const std::function<void(const AuctionItem&)>& visit) = 0;
+    // The highest id the database ever gave an item, deleted ones included: ids above it were
+    // never anyone's. 0 when it does not know.
+    virtual int HighestIdGiven() = 0;
     // Stores a new item under its ItemID (the database gives one when it is 0).
     virtual SaveResult InsertItem(const AuctionItem& item) = 0;
     // Writes the item over the row with its ItemID; nothing when there is none.

@@ -82,6 +82,10 @@ public:
     // delete fails. A row that is already gone counts as deleted. Query again afterwards.
     bool DeleteRowIds(const std::vector<int>& rowIds);
 
+    // The highest key the table's AUTOINCREMENT ever gave, deleted rows' included; nullopt
+    // when the file keeps no such count for the table.
+    std::optional<int> HighestKeyGiven();
+
     // The last failed call met another program's lock (held past the wait), not a fault.
     bool LastFailureWasLock() const;
 

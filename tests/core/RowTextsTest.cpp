@@ -100,6 +100,7 @@ TEST(RowTextsLocale, AmountsKeepTheFullStopUnderACommaLocale) {
 
 // The end time's tooltip: the end instant in this computer's zone, summer and winter.
 struct LocalEndCase {
+    const char* name;
     const char* zone;
     std::int64_t end;
     std::wstring tip;
@@ -118,16 +119,17 @@ constexpr std::int64_t July1AtNoonUtc = 1'782'907'200;
 INSTANTIATE_TEST_SUITE_P(
     Zones, LocalEndTipTest,
     ::testing::Values(
-        LocalEndCase{"UTC", December16At140509Utc, L"Ends 16 Dec 2026 14:05:09 (local time)"},
-        LocalEndCase{"America/Los_Angeles", December16At140509Utc,
+        LocalEndCase{"Utc", "UTC", December16At140509Utc, L"Ends 16 Dec 2026 14:05:09 (local time)"},
+        LocalEndCase{"LosAngelesWinter", "America/Los_Angeles", December16At140509Utc,
                      L"Ends 16 Dec 2026 06:05:09 (local time)"},
-        LocalEndCase{"Europe/Berlin", December16At140509Utc,
+        LocalEndCase{"BerlinWinter", "Europe/Berlin", December16At140509Utc,
                      L"Ends 16 Dec 2026 15:05:09 (local time)"},
-        LocalEndCase{"Asia/Tokyo", December16At140509Utc,
+        LocalEndCase{"Tokyo", "Asia/Tokyo", December16At140509Utc,
                      L"Ends 16 Dec 2026 23:05:09 (local time)"},
-        LocalEndCase{"America/New_York", July1AtNoonUtc, L"Ends 1 Jul 2026 08:00:00 (local time)"},
-        LocalEndCase{"Europe/London", July1AtNoonUtc, L"Ends 1 Jul 2026 13:00:00 (local time)"},
-        LocalEndCase{"Europe/Berlin", 0, L""}));
+        LocalEndCase{"NewYorkSummer", "America/New_York", July1AtNoonUtc, L"Ends 1 Jul 2026 08:00:00 (local time)"},
+        LocalEndCase{"LondonSummer", "Europe/London", July1AtNoonUtc, L"Ends 1 Jul 2026 13:00:00 (local time)"},
+        LocalEndCase{"NoEnd", "Europe/Berlin", 0, L""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Month names stay English whatever the program's locale names them.
 TEST(LocalEndTip, KeepsEnglishMonthsInAnyLocale) {

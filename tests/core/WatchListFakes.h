@@ -248,6 +248,7 @@ public:
             visit(item);
         }
     }
+    int HighestIdGiven() override { return NextId - 1; }
     bool ContainsItemNumber(const std::wstring& itemNumber) const {
         return std::any_of(Items.begin(), Items.end(), [&](const auto& entry) {
             return entry.second.eBayItemNumber == itemNumber;

@@ -61,13 +61,25 @@ protected:
         m_pages[L"555"] = Page(L"555", 10.5, L"kim", 120);
     }
 
+    // The database, which at closing reports `m_lostAtClose` as not saved.
+    class ClosingStore : public TableWatchListStore {
+    public:
+        ClosingStore(Startup startup, UnsavedWrites lost)
+            : TableWatchListStore(std::move(startup)), m_lost(lost) {}
+        UnsavedWrites Finish() override { return m_lost; }
+
+    private:
+        UnsavedWrites m_lost;
+    };
+
     std::unique_ptr<WatchListWindow> Open() {
         WatchListSources sources;
         const std::filesystem::path folder = m_folder.path().toStdString();
-        sources.Store =
-            std::make_unique<TableWatchListStore>([folder](CItemTbl& items, CSettingTbl& settings) {
+        sources.Store = std::make_unique<ClosingStore>(
+            [folder](CItemTbl& items, CSettingTbl& settings) {
                 return OpenDatabase(folder, items, settings);
-            });
+            },
+            m_lostAtClose);
         sources.EbayNow = [this] { return m_now; };
         sources.TakeKeysRejectedNotice = [this] { return std::exchange(m_keysRejected, false); };
         // Runs on the window's worker threads.
@@ -125,6 +137,7 @@ protected:
     QTemporaryDir m_folder;
     std::int64_t m_now = Now;
     bool m_keysRejected = false;
+    UnsavedWrites m_lostAtClose;
     std::mutex m_pagesMutex;
     std::map<std::wstring, AuctionItem> m_pages;
     std::vector<std::wstring> m_refreshSites;
@@ -286,6 +299,38 @@ TEST_F(WatchListWindowTest, TheTickGoesOnWhileANoticeIsOpen) {
     EXPECT_TRUE(notice->isVisible());
     notice->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(QTest::qWaitFor([] { return OpenNotices().empty(); }, 3000));
+}
+
+TEST_F(WatchListWindowTest, ClosingSaysWhatWasNotSaved) {
+    m_lostAtClose = UnsavedWrites{.AddedItems = 1, .Why = SaveRefusal::Locked};
+    auto window = Open();
+    window->Window().close();
+    QString message;
+    testing::RespondToNextModal([&](QWidget& modal) {
+        message = static_cast<QMessageBox&>(modal).text();
+        static_cast<QMessageBox&>(modal).accept();
+    });
+    window->FinishSaving();
+    EXPECT_EQ(message, QStringLiteral("These changes to the watch list were not saved, as the "
+                                      "watch list file is locked by another program: 1 item "
+                                      "added."));
+}
+
+TEST_F(WatchListWindowTest, ClosingWithEverythingSavedSaysNothing) {
+    auto window = Open();
+    window->Window().close();
+    bool asked = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&asked] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+    poll.start();
+    window->FinishSaving();
+    EXPECT_FALSE(asked);
 }
 
 // Answers No to every question while it lives, counting them, so a question that should not

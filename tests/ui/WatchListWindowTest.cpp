@@ -284,11 +284,21 @@ TEST_F(WatchListWindowTest, TheTickGoesOnWhileANoticeIsOpen) {
     m_pages[L"42"] = Page(L"42", 42.0, L"ann", 3000);
     auto window = Open();
     Add(*window, QStringLiteral("42"));
+    // A notice shown modally would hold the test in its loop: it is closed and noted instead.
+    bool modal = false;
+    QTimer modalGuard;
+    modalGuard.setInterval(5);
+    QObject::connect(&modalGuard, &QTimer::timeout, [&modal] {
+        if (QWidget* shown = QApplication::activeModalWidget()) {
+            modal = true;
+            shown->close();
+        }
+    });
+    modalGuard.start();
     m_keysRejected = true;
     ASSERT_TRUE(QTest::qWaitFor([] { return !OpenNotices().empty(); }, 3000));
     QMessageBox* notice = OpenNotices().front();
     EXPECT_EQ(notice->text(), QString::fromUtf8(KeysRejectedMessage));
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     const std::wstring before = Cell(*window, 1, TimeLeftColumn);
     m_now += 7;
@@ -299,6 +309,7 @@ TEST_F(WatchListWindowTest, TheTickGoesOnWhileANoticeIsOpen) {
     EXPECT_TRUE(notice->isVisible());
     notice->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(QTest::qWaitFor([] { return OpenNotices().empty(); }, 3000));
+    EXPECT_FALSE(modal);
 }
 
 TEST_F(WatchListWindowTest, ClosingSaysWhatWasNotSaved) {

@@ -77,10 +77,11 @@ void StoreItems(const fs::path& folder) {
 // The database, timing its writes: one per page read, on the database's own thread.
 struct WriteTimedStore : TableWatchListStore {
     using TableWatchListStore::TableWatchListStore;
-    void UpdateItem(const AuctionItem& item) override {
+    SaveResult UpdateItem(const AuctionItem& item) override {
         const auto start = std::chrono::steady_clock::now();
-        TableWatchListStore::UpdateItem(item);
+        const SaveResult result = TableWatchListStore::UpdateItem(item);
         longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        return result;
     }
     std::chrono::steady_clock::duration longest{};
 };
@@ -133,7 +134,7 @@ void RefreshCycle(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(window.LongestGap()).count();
         state.counters["longest_handler_ms"] =
             std::chrono::duration<double, std::milli>(window.LongestHandler()).count();
-        store.ContainsItemNumber(L"");  // after every queued write
+        store.Close();  // after every queued write
         state.counters["longest_write_ms"] =
             std::chrono::duration<double, std::milli>(writes.longest).count();
         if (read != ItemCount) {

@@ -4,45 +4,65 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/WatchList.h"
 
 namespace gavelon {
 
-// Rows that keep only what the watch list writes: texts and hidden values.
+// Rows that keep only what the watch list writes: the texts, by item id.
 class TextOnlyRows : public WatchListRows {
 public:
-    TextOnlyRows() : m_rows(1) {}
-    int RowCount() const override { return static_cast<int>(m_rows.size()); }
-    void AppendRow() override { m_rows.emplace_back(); }
-    void DeleteRow(int row) override { m_rows.erase(m_rows.begin() + row); }
-    std::wstring Text(int row, int column) const override { return m_rows[row].texts[column]; }
-    void SetCell(int row, int column, const std::wstring& text, Rgb,
+    void AddRow(std::int64_t itemId) override {
+        m_rowOf[itemId] = m_rows.size();
+        m_rows.emplace_back().itemId = itemId;
+    }
+    void RemoveRow(std::int64_t itemId) override {
+        const auto found = m_rowOf.find(itemId);
+        if (found == m_rowOf.end()) {
+            return;
+        }
+        m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(found->second));
+        m_rowOf.erase(found);
+        for (std::size_t row = 0; row < m_rows.size(); ++row) {
+            m_rowOf[m_rows[row].itemId] = row;
+        }
+    }
+    void SetCell(std::int64_t itemId, int column, const std::wstring& text, Rgb,
                  std::optional<double>) override {
-        m_rows[row].texts[column] = text;
+        m_rows[m_rowOf.at(itemId)].texts[column] = text;
     }
-    void SetTimeLeft(int row, const std::wstring& text, Rgb) override {
-        m_rows[row].texts[TimeLeftColumn] = text;
+    void SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb) override {
+        m_rows[m_rowOf.at(itemId)].texts[TimeLeftColumn] = text;
     }
-    void MakeLinkCell(int, int) override {}
-    void SetHealth(int, bool, const std::wstring&) override {}
-    std::int64_t Hidden(int row, HiddenValue which) const override {
-        return m_rows[row].hidden[static_cast<int>(which)];
+    void MakeLinkCell(std::int64_t, int) override {}
+    void SetHealth(std::int64_t, bool, const std::wstring&) override {}
+    void SetEndTimeTip(std::int64_t, const std::wstring&) override {}
+    std::vector<std::int64_t> ShownOrder() const override {
+        std::vector<std::int64_t> order;
+        for (const Row& row : m_rows) {
+            order.push_back(row.itemId);
+        }
+        return order;
     }
-    void SetHidden(int row, HiddenValue which, std::int64_t value) override {
-        m_rows[row].hidden[static_cast<int>(which)] = value;
-    }
-    bool IsRowSelected(int) const override { return false; }
+    std::vector<std::int64_t> SelectedItems() const override { return {}; }
     void RedrawAll() override {}
     void Layout() override {}
 
+    // Empty for an id without a row.
+    std::wstring Text(std::int64_t itemId, int column) const {
+        const auto found = m_rowOf.find(itemId);
+        return found == m_rowOf.end() ? std::wstring() : m_rows[found->second].texts[column];
+    }
+
 private:
     struct Row {
+        std::int64_t itemId = 0;
         std::array<std::wstring, WatchListColumnCount> texts;
-        std::array<std::int64_t, HiddenValueCount> hidden{};
     };
     std::vector<Row> m_rows;
+    std::unordered_map<std::int64_t, std::size_t> m_rowOf;
 };
 
 // The window's dialogs, alerts and browser, all answering nothing; the timer as the caller
@@ -51,6 +71,7 @@ struct QuietWindow : WatchListForm, MessageBoxes, BrowserOpener, PreferencesEdit
     void ShowSites(int) override {}
     void FocusItemNumberEntry() override {}
     void ShowMessage(const std::wstring&) override {}
+    void ShowNotice(const std::wstring&) override {}
     bool AskYesNo(const std::wstring&) override { return false; }
     void Open(const std::wstring&) override {}
     std::optional<Preferences> Edit(const Preferences&) override { return std::nullopt; }

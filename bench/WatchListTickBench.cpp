@@ -29,8 +29,8 @@ public:
         return WatchListSettings{.CountryIndex = 0,
                                  .Timing = Preferences{.RefreshRate = 0, .NotifyMinutes = 0}};
     }
-    void SaveCountryIndex(const WatchListSettings&) override {}
-    void SavePreferences(const Preferences&) override {}
+    SaveResult SaveCountryIndex(const WatchListSettings&) override { return {}; }
+    SaveResult SavePreferences(const Preferences&) override { return {}; }
     void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override {
         for (int i = 0; i < RowCount; ++i) {
             AuctionItem item;
@@ -43,11 +43,11 @@ public:
             visit(item);
         }
     }
-    bool ContainsItemNumber(const std::wstring&) override { return false; }
-    std::optional<int> InsertItem(const AuctionItem&) override { return std::nullopt; }
-    void UpdateItem(const AuctionItem&) override {}
-    void RecordOutcome(int, RefreshOutcome) override {}
-    bool DeleteItems(const std::vector<int>&) override { return true; }
+    int HighestIdGiven() override { return RowCount; }
+    SaveResult InsertItem(const AuctionItem&) override { return {}; }
+    SaveResult UpdateItem(const AuctionItem&) override { return {}; }
+    SaveResult RecordOutcome(int, RefreshOutcome) override { return {}; }
+    SaveResult DeleteItems(const std::vector<int>&) override { return {}; }
     bool TakeReplacedFileNotice() override { return false; }
 };
 
@@ -80,7 +80,7 @@ void TimerTick(benchmark::State& state) {
         ++now;
         list.OnTimer();
     }
-    if (rows.Text(RowCount, TimeLeftColumn).empty()) {
+    if (rows.Text(RowCount, TimeLeftColumn).empty()) {  // the last item's id
         state.SkipWithError("the rows were not counted down");
     }
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "RatioReporter.h"
 #include "core/BackgroundWatchListStore.h"
 #include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
@@ -17,11 +18,13 @@
 
 // The desktop program with 10,000 stored items: start-up until the window has painted, one
 // 200 ms tick on the window thread (count-down of every row and the repaint), one layout, and
-// the resident memory afterwards.
+// the resident memory afterwards. Targets: painted within 1.5 s, and under 80 MiB resident.
 namespace gavelon {
 namespace {
 
 constexpr int ItemCount = 10000;
+constexpr double PaintTargetMilliseconds = 1500;
+constexpr double ResidentTargetMebibytes = 80;
 constexpr std::int64_t Now = 1303400000;
 
 std::unique_ptr<TableWatchListStore> StoreIn(const std::filesystem::path& folder) {
@@ -131,10 +134,20 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    gavelon::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto painted = reporter.times.find("BM_StartUpWith10000ItemsUntilPainted/iterations:5");
+    if (painted != reporter.times.end()) {
+        std::printf("start-up with %d items until painted: %.0f ms (target < %.0f ms, ratio %.2f)\n",
+                    gavelon::ItemCount, painted->second, gavelon::PaintTargetMilliseconds,
+                    painted->second / gavelon::PaintTargetMilliseconds);
+    }
     gavelon::RunningWindow();
-    std::printf("Resident memory with %d rows in the window: %.1f MiB\n", gavelon::ItemCount,
-                gavelon::ResidentMebibytes());
+    const double resident = gavelon::ResidentMebibytes();
+    std::printf("resident memory with %d rows in the window: %.1f MiB (target < %.0f MiB, "
+                "ratio %.2f)\n",
+                gavelon::ItemCount, resident, gavelon::ResidentTargetMebibytes,
+                resident / gavelon::ResidentTargetMebibytes);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "core/BackgroundWatchListStore.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace gavelon {
@@ -31,52 +32,134 @@ private:
     bool m_released = false;
 };
 
+// Once closed there is no thread: the caller uses the database at once.
 BackgroundWatchListStore::Turn::Turn(BackgroundWatchListStore& owner)
     : m_owner(owner), m_handover(std::make_shared<Handover>()) {
-    m_owner.Post([handover = m_handover] { handover->ArriveAndWait(); });
-    m_handover->WaitForArrival();
+    m_posted = m_owner.Post(std::nullopt, [handover = m_handover] {
+        handover->ArriveAndWait();
+        return SaveResult{};
+    });
+    if (m_posted) {
+        m_handover->WaitForArrival();
+    }
 }
 
 BackgroundWatchListStore::Turn::~Turn() {
     m_owner.NoteReplacedFile();
-    m_handover->Release();
+    if (m_posted) {
+        m_handover->Release();
+    }
 }
 
-BackgroundWatchListStore::BackgroundWatchListStore(std::unique_ptr<WatchListStore> store)
-    : m_store(std::move(store)), m_thread([this] { Run(); }) {}
+BackgroundWatchListStore::BackgroundWatchListStore(std::unique_ptr<WatchListStore> store,
+                                                   std::chrono::milliseconds retryPause)
+    : m_store(std::move(store)), m_retryPause(retryPause), m_thread([this] { Run(); }) {}
 
 BackgroundWatchListStore::~BackgroundWatchListStore() {
+    Close();
+}
+
+UnsavedWrites BackgroundWatchListStore::Close(std::chrono::milliseconds limit) {
     {
         const std::lock_guard lock(m_mutex);
+        if (m_closed) {
+            return {};
+        }
+        m_closed = true;
         m_stopping = true;
+        m_giveUpAt = std::chrono::steady_clock::now() + limit;
     }
     m_queued.notify_one();
     m_thread.join();
+    const std::lock_guard lock(m_mutex);
+    UnsavedWrites lost = CountUnsaved();
+    m_queue.clear();
+    return lost;
 }
 
-void BackgroundWatchListStore::Post(std::function<void()> work) {
+bool BackgroundWatchListStore::Post(std::optional<WriteKind> kind,
+                                    std::function<SaveResult()> run) {
     {
         const std::lock_guard lock(m_mutex);
-        m_queue.push_back(std::move(work));
+        if (m_closed) {
+            return false;
+        }
+        m_queue.push_back(Write{kind, std::move(run)});
     }
     m_queued.notify_one();
+    return true;
+}
+
+SaveResult BackgroundWatchListStore::Queue(WriteKind kind, std::function<SaveResult()> run) {
+    // Queued counts as done for the caller; a refusal shows in Unsaved.
+    return Post(kind, std::move(run)) ? SaveResult{} : SaveResult{SaveRefusal::Unwritable};
 }
 
 void BackgroundWatchListStore::Run() {
     for (;;) {
-        std::function<void()> work;
+        std::function<SaveResult()> run;
         {
             std::unique_lock lock(m_mutex);
             m_queued.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
             if (m_queue.empty()) {
                 return;  // stopping, and every write is done
             }
-            work = std::move(m_queue.front());
-            m_queue.pop_front();
+            // It stays first in the queue until the file takes it.
+            run = m_queue.front().Run;
         }
-        work();
+        const SaveResult result = run();
         NoteReplacedFile();
+        std::unique_lock lock(m_mutex);
+        if (result) {
+            m_queue.pop_front();
+            m_lastRefusal = SaveRefusal::None;
+            continue;
+        }
+        m_lastRefusal = result.Refusal;
+        const auto now = std::chrono::steady_clock::now();
+        if (m_giveUpAt && now >= *m_giveUpAt) {
+            return;
+        }
+        auto retryAt = now + m_retryPause;
+        if (m_giveUpAt) {
+            retryAt = std::min(retryAt, *m_giveUpAt);
+        }
+        // Closing tries again at once.
+        const bool wasStopping = m_stopping;
+        m_queued.wait_until(lock, retryAt, [&] { return m_stopping != wasStopping; });
     }
+}
+
+UnsavedWrites BackgroundWatchListStore::CountUnsaved() const {
+    UnsavedWrites unsaved;
+    for (const Write& write : m_queue) {
+        if (!write.Kind) {
+            continue;
+        }
+        switch (*write.Kind) {
+            case WriteKind::AddedItem:
+                ++unsaved.AddedItems;
+                break;
+            case WriteKind::DeletedItems:
+                ++unsaved.DeletedItems;
+                break;
+            case WriteKind::ItemFacts:
+                ++unsaved.ItemFacts;
+                break;
+            case WriteKind::Settings:
+                ++unsaved.Settings;
+                break;
+        }
+    }
+    if (!unsaved.Empty()) {
+        unsaved.Why = m_lastRefusal;
+    }
+    return unsaved;
+}
+
+UnsavedWrites BackgroundWatchListStore::Unsaved() {
+    const std::lock_guard lock(m_mutex);
+    return CountUnsaved();
 }
 
 void BackgroundWatchListStore::NoteReplacedFile() {
@@ -95,40 +178,41 @@ std::optional<WatchListSettings> BackgroundWatchListStore::ReadSettings() {
     return m_store->ReadSettings();
 }
 
-void BackgroundWatchListStore::SaveCountryIndex(const WatchListSettings& live) {
-    Post([this, live] { m_store->SaveCountryIndex(live); });
-}
-
-void BackgroundWatchListStore::SavePreferences(const Preferences& preferences) {
-    Post([this, preferences] { m_store->SavePreferences(preferences); });
-}
-
 void BackgroundWatchListStore::ForEachItem(const std::function<void(const AuctionItem&)>& visit) {
     const Turn turn(*this);
     m_store->ForEachItem(visit);
 }
 
-bool BackgroundWatchListStore::ContainsItemNumber(const std::wstring& itemNumber) {
+int BackgroundWatchListStore::HighestIdGiven() {
     const Turn turn(*this);
-    return m_store->ContainsItemNumber(itemNumber);
+    return m_store->HighestIdGiven();
 }
 
-std::optional<int> BackgroundWatchListStore::InsertItem(const AuctionItem& item) {
-    const Turn turn(*this);
-    return m_store->InsertItem(item);
+SaveResult BackgroundWatchListStore::SaveCountryIndex(const WatchListSettings& live) {
+    return Queue(WriteKind::Settings, [this, live] { return m_store->SaveCountryIndex(live); });
 }
 
-void BackgroundWatchListStore::UpdateItem(const AuctionItem& item) {
-    Post([this, item] { m_store->UpdateItem(item); });
+SaveResult BackgroundWatchListStore::SavePreferences(const Preferences& preferences) {
+    return Queue(WriteKind::Settings,
+                 [this, preferences] { return m_store->SavePreferences(preferences); });
 }
 
-void BackgroundWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome) {
-    Post([this, itemId, outcome] { m_store->RecordOutcome(itemId, outcome); });
+SaveResult BackgroundWatchListStore::InsertItem(const AuctionItem& item) {
+    return Queue(WriteKind::AddedItem, [this, item] { return m_store->InsertItem(item); });
 }
 
-bool BackgroundWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
-    const Turn turn(*this);
-    return m_store->DeleteItems(itemIds);
+SaveResult BackgroundWatchListStore::UpdateItem(const AuctionItem& item) {
+    return Queue(WriteKind::ItemFacts, [this, item] { return m_store->UpdateItem(item); });
+}
+
+SaveResult BackgroundWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome) {
+    return Queue(WriteKind::ItemFacts,
+                 [this, itemId, outcome] { return m_store->RecordOutcome(itemId, outcome); });
+}
+
+SaveResult BackgroundWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
+    return Queue(WriteKind::DeletedItems,
+                 [this, itemIds] { return m_store->DeleteItems(itemIds); });
 }
 
 bool BackgroundWatchListStore::TakeReplacedFileNotice() {

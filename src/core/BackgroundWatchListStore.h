@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -13,14 +14,21 @@
 
 namespace gavelon {
 
+// How long closing goes on trying writes the file refuses.
+inline constexpr std::chrono::milliseconds DefaultClosingTime{5000};
+// The pause before a refused write is tried again.
+inline constexpr std::chrono::milliseconds DefaultRetryPause{2000};
+
 // The watch list's database written on a thread of its own: a write that waits for the disk,
 // or for another program's lock, never holds up the window. Writes are queued in order and the
-// caller goes on. A call that answers runs on the caller's thread once the writes before it are
-// done, while the database thread waits: it sees them, and what it reads stays with the caller.
+// caller goes on; a write the file refuses stays first in the queue and is tried again after a
+// pause, so that none is lost and none overtakes another. A call that answers runs on the
+// caller's thread once the writes before it are done, while the database thread waits.
 class BackgroundWatchListStore : public WatchListStore {
 public:
-    explicit BackgroundWatchListStore(std::unique_ptr<WatchListStore> store);
-    // Writes everything still queued before it returns: nothing the window showed is lost.
+    explicit BackgroundWatchListStore(std::unique_ptr<WatchListStore> store,
+                                      std::chrono::milliseconds retryPause = DefaultRetryPause);
+    // Closes with the default time.
     ~BackgroundWatchListStore() override;
 
     BackgroundWatchListStore(const BackgroundWatchListStore&) = delete;
@@ -28,17 +36,30 @@ public:
 
     bool Open() override;
     std::optional<WatchListSettings> ReadSettings() override;
-    void SaveCountryIndex(const WatchListSettings& live) override;
-    void SavePreferences(const Preferences& preferences) override;
+    SaveResult SaveCountryIndex(const WatchListSettings& live) override;
+    SaveResult SavePreferences(const Preferences& preferences) override;
     void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override;
-    bool ContainsItemNumber(const std::wstring& itemNumber) override;
-    std::optional<int> InsertItem(const AuctionItem& item) override;
-    void UpdateItem(const AuctionItem& item) override;
-    void RecordOutcome(int itemId, RefreshOutcome outcome) override;
-    bool DeleteItems(const std::vector<int>& itemIds) override;
+    int HighestIdGiven() override;
+    SaveResult InsertItem(const AuctionItem& item) override;
+    SaveResult UpdateItem(const AuctionItem& item) override;
+    SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override;
+    SaveResult DeleteItems(const std::vector<int>& itemIds) override;
     bool TakeReplacedFileNotice() override;
+    UnsavedWrites Unsaved() override;
+    UnsavedWrites Finish() override { return Close(); }
+
+    // Writes what is queued, trying refused writes again for at most `limit`, and stops the
+    // thread. What is still unsaved then is lost; it is returned to be told. Later calls
+    // return nothing and write nothing.
+    UnsavedWrites Close(std::chrono::milliseconds limit = DefaultClosingTime);
 
 private:
+    enum class WriteKind { AddedItem, DeletedItems, ItemFacts, Settings };
+    struct Write {
+        // None for a caller's turn, which is no write.
+        std::optional<WriteKind> Kind;
+        std::function<SaveResult()> Run;
+    };
     class Handover;
     // Holds the database thread after the queued writes, for the caller's use.
     class Turn {
@@ -51,17 +72,26 @@ private:
     private:
         BackgroundWatchListStore& m_owner;
         std::shared_ptr<Handover> m_handover;
+        bool m_posted = false;
     };
 
-    void Post(std::function<void()> work);
+    // False, and nothing is queued, once closed.
+    bool Post(std::optional<WriteKind> kind, std::function<SaveResult()> run);
+    SaveResult Queue(WriteKind kind, std::function<SaveResult()> run);
     void Run();
+    // The writes still queued; under the mutex.
+    UnsavedWrites CountUnsaved() const;
     void NoteReplacedFile();
 
     std::unique_ptr<WatchListStore> m_store;
+    const std::chrono::milliseconds m_retryPause;
     std::mutex m_mutex;
     std::condition_variable m_queued;
-    std::deque<std::function<void()>> m_queue;
+    std::deque<Write> m_queue;
+    SaveRefusal m_lastRefusal = SaveRefusal::None;
     bool m_stopping = false;
+    bool m_closed = false;
+    std::optional<std::chrono::steady_clock::time_point> m_giveUpAt;
     std::atomic<bool> m_replacedFileNotice{false};
     std::thread m_thread;
 };

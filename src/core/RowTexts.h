@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,5 +19,9 @@ struct RowCell {
 // The cells of columns "Item Number" to "Seller Reputation" for one item. "Time Left" depends
 // on the clock and is made apart.
 std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item);
+
+// The end in this computer's time zone: "Ends 16 Dec 2026 14:05:09 (local time)"; empty
+// without an end. `endInstant` is seconds since the epoch.
+std::wstring LocalEndTip(std::int64_t endInstant);
 
 }  // namespace gavelon

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <cwchar>
 #include <iterator>
+#include <vector>
 
 namespace gavelon {
 namespace {
@@ -64,6 +65,52 @@ std::wstring ClockStatusTip(const ClockState& state) {
 std::wstring RefreshProgressText(int done, int total) {
     return L"Refreshing " + std::to_wstring(std::min(done + 1, total)) + L" of " +
            std::to_wstring(total);
+}
+
+namespace {
+
+std::wstring RefusalReason(SaveRefusal why) {
+    return why == SaveRefusal::Locked ? L"the watch list file is locked by another program"
+                                      : L"the watch list file cannot be written";
+}
+
+std::wstring Counted(int count, const wchar_t* one, const wchar_t* many) {
+    return std::to_wstring(count) + L" " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::wstring SaveStateText(const UnsavedWrites& unsaved) {
+    if (unsaved.Empty() || unsaved.Why == SaveRefusal::None) {
+        return {};
+    }
+    return L"Not saved yet: " + RefusalReason(unsaved.Why);
+}
+
+std::wstring UnsavedAtCloseText(const UnsavedWrites& unsaved) {
+    if (unsaved.Empty()) {
+        return {};
+    }
+    std::vector<std::wstring> parts;
+    if (unsaved.AddedItems > 0) {
+        parts.push_back(Counted(unsaved.AddedItems, L"item added", L"items added"));
+    }
+    if (unsaved.DeletedItems > 0) {
+        parts.push_back(Counted(unsaved.DeletedItems, L"deletion", L"deletions"));
+    }
+    if (unsaved.ItemFacts > 0) {
+        parts.push_back(Counted(unsaved.ItemFacts, L"refreshed item", L"refreshed items"));
+    }
+    if (unsaved.Settings > 0) {
+        parts.push_back(L"the settings");
+    }
+    std::wstring list;
+    for (const std::wstring& part : parts) {
+        list += (list.empty() ? L"" : L", ") + part;
+    }
+    const SaveRefusal why = unsaved.Why == SaveRefusal::None ? SaveRefusal::Unwritable : unsaved.Why;
+    return L"These changes to the watch list were not saved, as " + RefusalReason(why) + L": " +
+           list + L".";
 }
 
 }  // namespace gavelon

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/EbayClock.h"
+#include "core/WatchListStore.h"
 
 namespace gavelon {
 
@@ -25,5 +26,12 @@ std::wstring ClockStatusTip(const ClockState& state);
 
 // "Refreshing 12 of 40": the item being read, counted from 1.
 std::wstring RefreshProgressText(int done, int total);
+
+// "Not saved yet: the watch list file is locked by another program"; empty while nothing
+// was refused.
+std::wstring SaveStateText(const UnsavedWrites& unsaved);
+
+// At closing: what was not saved and why; empty when everything was.
+std::wstring UnsavedAtCloseText(const UnsavedWrites& unsaved);
 
 }  // namespace gavelon

@@ -11,6 +11,14 @@ namespace {
 
 constexpr int PreferencesRowId = 1;
 
+SaveResult Refused(const SQLiteTbl& table) {
+    return {table.LastFailureWasLock() ? SaveRefusal::Locked : SaveRefusal::Unwritable};
+}
+
+SaveResult Written(const SQLiteTbl& table, bool written) {
+    return written ? SaveResult{} : Refused(table);
+}
+
 }  // namespace
 
 TableWatchListStore::TableWatchListStore(Startup startup) : m_startup(std::move(startup)) {}
@@ -21,13 +29,16 @@ bool TableWatchListStore::Open() {
     return created;
 }
 
-bool TableWatchListStore::FindSettingsRow() {
+std::optional<bool> TableWatchListStore::FindSettingsRow() {
     m_settings.SetFilter(std::string(SettingRowFilter));
-    return m_settings.Requery() && !m_settings.IsEOF();
+    if (!m_settings.Requery()) {
+        return std::nullopt;
+    }
+    return !m_settings.IsEOF();
 }
 
 std::optional<WatchListSettings> TableWatchListStore::ReadSettings() {
-    if (!FindSettingsRow()) {
+    if (FindSettingsRow() != true) {
         return std::nullopt;
     }
     return WatchListSettings{
@@ -38,9 +49,15 @@ std::optional<WatchListSettings> TableWatchListStore::ReadSettings() {
     };
 }
 
-void TableWatchListStore::SaveCountryIndex(const WatchListSettings& live) {
-    if (FindSettingsRow()) {
-        m_settings.Edit();
+SaveResult TableWatchListStore::SaveCountryIndex(const WatchListSettings& live) {
+    const std::optional<bool> found = FindSettingsRow();
+    if (!found) {
+        return Refused(m_settings);
+    }
+    if (*found) {
+        if (!m_settings.Edit()) {
+            return Refused(m_settings);
+        }
     } else {
         m_settings.AddNew();
         m_settings.SettingID = PreferencesRowId;
@@ -49,17 +66,24 @@ void TableWatchListStore::SaveCountryIndex(const WatchListSettings& live) {
         m_settings.AlertStyle = static_cast<int>(live.Timing.Alerts);
     }
     m_settings.CountryIndex = live.CountryIndex;
-    m_settings.Update();
+    return Written(m_settings, m_settings.Update());
 }
 
-void TableWatchListStore::SavePreferences(const Preferences& preferences) {
-    if (!FindSettingsRow() || !m_settings.Edit()) {
-        return;
+SaveResult TableWatchListStore::SavePreferences(const Preferences& preferences) {
+    const std::optional<bool> found = FindSettingsRow();
+    if (!found) {
+        return Refused(m_settings);
+    }
+    if (!*found) {
+        return {};
+    }
+    if (!m_settings.Edit()) {
+        return Refused(m_settings);
     }
     m_settings.RefreshRate = preferences.RefreshRate;
     m_settings.NotifyMinutes = preferences.NotifyMinutes;
     m_settings.AlertStyle = static_cast<int>(preferences.Alerts);
-    m_settings.Update();
+    return Written(m_settings, m_settings.Update());
 }
 
 void TableWatchListStore::ForEachItem(const std::function<void(const AuctionItem&)>& visit) {
@@ -73,61 +97,63 @@ void TableWatchListStore::ForEachItem(const std::function<void(const AuctionItem
     }
 }
 
-bool TableWatchListStore::ContainsItemNumber(const std::wstring& itemNumber) {
-    const std::optional<std::string> filter = ItemNumberFilter(itemNumber);
-    if (!filter) {
-        return false;
-    }
-    m_items.SetFilter(*filter);
-    return m_items.Requery() && !m_items.IsEOF();
+int TableWatchListStore::HighestIdGiven() {
+    return m_items.HighestKeyGiven().value_or(0);
 }
 
-std::optional<int> TableWatchListStore::InsertItem(const AuctionItem& item) {
-    const std::optional<std::string> filter = ItemNumberFilter(item.eBayItemNumber);
-    if (!filter) {
-        return std::nullopt;
+SaveResult TableWatchListStore::InsertItem(const AuctionItem& item) {
+    if (!m_items.IsOpen()) {
+        return {SaveRefusal::Unwritable};
     }
     m_items.AddNew();
     m_items.ItemToRow(item);
-    m_items.ItemID = 0;  // the database gives the id
-    if (!m_items.Update()) {
-        return std::nullopt;
-    }
-    // The key member is not read back by an insert: query the new row for it.
-    m_items.SetFilter(*filter);
-    if (!m_items.Requery() || m_items.IsEOF()) {
-        return std::nullopt;
-    }
-    return m_items.ItemID;
+    return Written(m_items, m_items.Update());
 }
 
-bool TableWatchListStore::FindItem(int itemId) {
+std::optional<bool> TableWatchListStore::FindItem(int itemId) {
     m_items.SetFilter(ItemIdFilter(itemId));
-    return m_items.Requery() && !m_items.IsEOF();
+    if (!m_items.Requery()) {
+        return std::nullopt;
+    }
+    return !m_items.IsEOF();
 }
 
-void TableWatchListStore::UpdateItem(const AuctionItem& item) {
-    if (!FindItem(item.ItemID) || !m_items.Edit()) {
-        return;
+SaveResult TableWatchListStore::UpdateItem(const AuctionItem& item) {
+    const std::optional<bool> found = FindItem(item.ItemID);
+    if (!found) {
+        return Refused(m_items);
+    }
+    if (!*found) {
+        return {};  // deleted meanwhile
+    }
+    if (!m_items.Edit()) {
+        return Refused(m_items);
     }
     m_items.ItemToRow(item);
-    m_items.Update();
+    return Written(m_items, m_items.Update());
 }
 
-void TableWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome) {
-    if (!FindItem(itemId) || !m_items.Edit()) {
-        return;
+SaveResult TableWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome) {
+    const std::optional<bool> found = FindItem(itemId);
+    if (!found) {
+        return Refused(m_items);
+    }
+    if (!*found) {
+        return {};
+    }
+    if (!m_items.Edit()) {
+        return Refused(m_items);
     }
     m_items.LastOutcome = OutcomeCode(outcome);
-    m_items.Update();
+    return Written(m_items, m_items.Update());
 }
 
-bool TableWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
+SaveResult TableWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
     // An item's id is its row's ROWID.
-    const bool deleted = m_items.DeleteRowIds(itemIds);
+    const SaveResult result = Written(m_items, m_items.DeleteRowIds(itemIds));
     m_items.SetFilter(std::string(AllRowsFilter));
     m_items.Requery();
-    return deleted;
+    return result;
 }
 
 bool TableWatchListStore::TakeReplacedFileNotice() {

@@ -21,21 +21,21 @@ public:
 
     bool Open() override;
     std::optional<WatchListSettings> ReadSettings() override;
-    void SaveCountryIndex(const WatchListSettings& live) override;
-    void SavePreferences(const Preferences& preferences) override;
+    SaveResult SaveCountryIndex(const WatchListSettings& live) override;
+    SaveResult SavePreferences(const Preferences& preferences) override;
     void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override;
-    bool ContainsItemNumber(const std::wstring& itemNumber) override;
-    std::optional<int> InsertItem(const AuctionItem& item) override;
-    void UpdateItem(const AuctionItem& item) override;
-    void RecordOutcome(int itemId, RefreshOutcome outcome) override;
-    bool DeleteItems(const std::vector<int>& itemIds) override;
+    int HighestIdGiven() override;
+    SaveResult InsertItem(const AuctionItem& item) override;
+    SaveResult UpdateItem(const AuctionItem& item) override;
+    SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override;
+    SaveResult DeleteItems(const std::vector<int>& itemIds) override;
     bool TakeReplacedFileNotice() override;
 
 private:
-    // Makes the preferences row current; false when there is none.
-    bool FindSettingsRow();
-    // Makes the item's row current; false when there is none.
-    bool FindItem(int itemId);
+    // Whether the preferences row is there; nullopt when the table could not be read.
+    std::optional<bool> FindSettingsRow();
+    // Whether the item's row is there, made current; nullopt when the table could not be read.
+    std::optional<bool> FindItem(int itemId);
 
     Startup m_startup;
     CItemTbl m_items;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -17,11 +16,6 @@
 #include "store/DatabaseStartup.h"
 
 namespace gavelon {
-namespace {
-
-using ItemIdSet = std::unordered_set<std::int64_t>;
-
-}  // namespace
 
 WatchList::WatchList(WatchListSurroundings surroundings)
     : m_around(std::move(surroundings)), m_engine(std::make_unique<RefreshEngine>(EngineHooks())) {
@@ -33,7 +27,8 @@ RefreshEngine::Hooks WatchList::EngineHooks() {
         .Read = m_around.Refresh,
         .RunInBackground = m_around.RunInBackground,
         .PostToWindow = m_around.PostToWindow,
-        .CycleItems = [this] { return ItemIdsInGridOrder(); },
+        // The order the rows show: what the user looks at first is read first.
+        .CycleItems = [this] { return m_around.Rows.ShownOrder(); },
         .Seed = [this](std::int64_t itemId) { return ReadSeed(itemId); },
         .Site = [this]() -> const SiteInfo& { return SelectedSite(); },
         .Apply = [this](AuctionItem& item, RefreshOutcome outcome) { ApplyRead(item, outcome); },
@@ -60,6 +55,7 @@ void WatchList::OnInitialUpdate() {
     }
     if (const auto stored = m_around.Store.ReadSettings()) {
         m_settings = *stored;
+        m_hasSettingsRow = true;
     }
     if (m_settings.CountryIndex < 0 || m_settings.CountryIndex >= static_cast<int>(SiteCount)) {
         m_settings.CountryIndex = UnitedStatesSite;
@@ -68,6 +64,7 @@ void WatchList::OnInitialUpdate() {
     LoadItems();
     ShowProgress();
     ShowClockState();
+    ShowSaveState();
     m_around.Timer.Start();
 }
 
@@ -95,11 +92,27 @@ void WatchList::ShowClockState() {
     m_around.Status->ShowClockState(ClockStatusText(state), ClockStatusTip(state));
 }
 
+// Shown only when it changed.
+void WatchList::ShowSaveState() {
+    if (m_around.Status == nullptr) {
+        return;
+    }
+    std::wstring text = SaveStateText(m_around.Store.Unsaved());
+    if (text != m_shownSaveState) {
+        m_shownSaveState = std::move(text);
+        m_around.Status->ShowSaveState(m_shownSaveState);
+    }
+}
+
+// The database is read once; from then on the items live here.
 void WatchList::LoadItems() {
-    m_around.Store.ForEachItem([this](const AuctionItem& item) {
-        m_around.Rows.AppendRow();
-        FillRow(m_around.Rows.RowCount() - 1, item);
-    });
+    m_around.Store.ForEachItem([this](const AuctionItem& item) { m_items.Load(item); });
+    // An id once given is not given again, whatever was kept under it.
+    m_items.ReserveIdsUpTo(m_around.Store.HighestIdGiven());
+    for (const std::int64_t itemId : m_items.Order()) {
+        m_around.Rows.AddRow(itemId);
+        FillRow(itemId);
+    }
     m_around.Rows.Layout();
 }
 
@@ -125,38 +138,49 @@ void WatchList::OnTimer() {
         ReadNearEnd(now);
     }
     ShowClockState();
+    ShowSaveState();
+    m_around.Timer.Start();
+    ShowNotices();
+}
+
+// Notices stay open while the count-down, the refresh and the alerts go on. Each is taken
+// once, so a tick while one is open shows it no second time.
+void WatchList::ShowNotices() {
     if (m_around.TakeKeysRejectedNotice()) {
-        m_around.Messages.ShowMessage(FromUtf8(KeysRejectedMessage));
+        m_around.Messages.ShowNotice(FromUtf8(KeysRejectedMessage));
     }
     if (m_around.Store.TakeReplacedFileNotice()) {
-        m_around.Messages.ShowMessage(std::wstring(ReplacedFileMessage));
+        m_around.Messages.ShowNotice(std::wstring(ReplacedFileMessage));
     }
-    m_around.Timer.Start();
 }
 
 void WatchList::ReadNearEnd(std::int64_t now) {
-    for (int row = 1; row < m_around.Rows.RowCount(); ++row) {
-        const std::int64_t endTime = m_around.Rows.Hidden(row, HiddenValue::EndTime);
-        if (endTime <= 0 || m_around.Rows.Hidden(row, HiddenValue::NeverRead) != 0 ||
-            m_around.Rows.Hidden(row, HiddenValue::LastOutcome) ==
-                OutcomeCode(RefreshOutcome::NoLongerShown)) {
+    // A copy: a read that answers at once may let a command change the list.
+    const std::vector<std::int64_t> order = m_items.Order();
+    for (const std::int64_t itemId : order) {
+        WatchedItem* record = m_items.Find(itemId);
+        if (record == nullptr) {
             continue;
         }
-        const std::int64_t itemId = m_around.Rows.Hidden(row, HiddenValue::ItemId);
+        const AuctionItem& facts = record->Facts;
+        const std::int64_t endTime = facts.TimeInSeconds;
+        if (endTime <= 0 || record->AwaitingFirstRead || IsNeverRead(facts) ||
+            facts.LastOutcome == OutcomeCode(RefreshOutcome::NoLongerShown)) {
+            continue;
+        }
+        WatchedItem::NearEndPlan& plan = record->NearEnd;
         const std::int64_t left = endTime - now;
         if (const std::optional<std::int64_t> interval = NearEndInterval(left)) {
-            NearEndPlan& plan = m_nearEnd[itemId];
-            const std::int64_t last =
-                std::max(plan.LastAsked, m_around.Rows.Hidden(row, HiddenValue::LastReadTime));
+            plan.Seen = true;
+            const std::int64_t last = std::max<std::int64_t>(plan.LastAsked, facts.LastReadTime);
             if (now - last >= *interval) {
                 plan.LastAsked = now;
                 m_engine->ReadNow(itemId);
             }
         } else if (left <= -FinalReadDelay && left > -FinalReadWindow) {
-            const auto plan = m_nearEnd.find(itemId);
             // Only items seen before their end: at start-up the first cycle reads the rest.
-            if (plan != m_nearEnd.end() && !plan->second.FinalReadDone) {
-                plan->second.FinalReadDone = true;
+            if (plan.Seen && !plan.FinalReadDone) {
+                plan.FinalReadDone = true;
                 m_engine->ReadNow(itemId);
             }
         }
@@ -164,69 +188,64 @@ void WatchList::ReadNearEnd(std::int64_t now) {
 }
 
 void WatchList::CountDown() {
-    for (int row = 1; row < m_around.Rows.RowCount(); ++row) {
-        ShowTimeLeft(row);
+    const std::vector<std::int64_t> order = m_items.Order();
+    for (const std::int64_t itemId : order) {
+        if (WatchedItem* record = m_items.Find(itemId)) {
+            ShowTimeLeft(*record);
+        }
     }
 }
 
-void WatchList::ShowTimeLeft(int row) {
-    const Rgb colour =
-        FormatTimeLeft(row, m_around.Rows.Hidden(row, HiddenValue::EndTime), m_timeLeftText);
-    m_around.Rows.SetTimeLeft(row, m_timeLeftText, colour);
+void WatchList::ShowTimeLeft(WatchedItem& record) {
+    const Rgb colour = FormatTimeLeft(record, m_timeLeftText);
+    m_around.Rows.SetTimeLeft(record.Facts.ItemID, m_timeLeftText, colour);
 }
 
 void WatchList::RefreshAll(bool remember) {
     m_engine->StartCycle(remember);
 }
 
-std::vector<std::int64_t> WatchList::ItemIdsInGridOrder() const {
-    std::vector<std::int64_t> ids;
-    for (int row = 1; row < m_around.Rows.RowCount(); ++row) {
-        ids.push_back(m_around.Rows.Hidden(row, HiddenValue::ItemId));
-    }
-    return ids;
-}
-
-// What a read starts from: the item's number and the end time it has, which a page whose end
-// time does not read leaves as it was.
+// What a read starts from: the item's number and the end it has, which a page whose end time
+// does not read leaves as it was. An item never read has no end to keep.
 std::optional<AuctionItem> WatchList::ReadSeed(std::int64_t itemId) const {
-    const int row = FindItemRow(itemId);
-    if (row == 0) {
+    const WatchedItem* record = m_items.Find(itemId);
+    if (record == nullptr) {
         return std::nullopt;
     }
     AuctionItem item;
-    item.ItemID = static_cast<int>(itemId);
-    item.eBayItemNumber = m_around.Rows.Text(row, ItemNumberColumn);
-    if (!m_awaitingFirstRead.contains(itemId)) {
-        item.AuctionEndTime = m_around.Rows.Text(row, EndTimeColumn);
-        item.TimeInSeconds = static_cast<int>(m_around.Rows.Hidden(row, HiddenValue::EndTime));
-        item.LastReadTime = static_cast<int>(m_around.Rows.Hidden(row, HiddenValue::LastReadTime));
+    item.ItemID = record->Facts.ItemID;
+    item.eBayItemNumber = record->Facts.eBayItemNumber;
+    if (!record->AwaitingFirstRead) {
+        item.AuctionEndTime = record->Facts.AuctionEndTime;
+        item.TimeInSeconds = record->Facts.TimeInSeconds;
+        item.LastReadTime = record->Facts.LastReadTime;
     }
     return item;
 }
 
-// A read that failed leaves the stored facts and the row's cells as they were and records
-// why; the row shows that its facts are old. An added item whose first read failed shows
-// that it was never read.
+// A read that failed leaves the item's facts as they were and records why; the row shows that
+// its facts are old. An added item whose first read failed shows that it was never read.
 void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
-    const bool firstRead = m_awaitingFirstRead.erase(item.ItemID) > 0;
-    const int row = FindItemRow(item.ItemID);
-    if (row == 0) {
+    WatchedItem* record = m_items.Find(item.ItemID);
+    if (record == nullptr) {
         return;  // deleted meanwhile
     }
-    item.LastOutcome = OutcomeCode(outcome);
+    const bool firstRead = std::exchange(record->AwaitingFirstRead, false);
+    const int outcomeCode = OutcomeCode(outcome);
     if (outcome == RefreshOutcome::Read) {
+        item.LastOutcome = outcomeCode;
         item.LastReadTime = static_cast<int>(m_around.EbayNow());
+        record->Facts = item;
         m_around.Store.UpdateItem(item);
-        FillRow(row, item);
+        FillRow(item.ItemID);
     } else {
+        record->Facts.LastOutcome = outcomeCode;
         m_around.Store.RecordOutcome(item.ItemID, outcome);
         if (firstRead) {
-            FillRow(row, item);
+            FillRow(item.ItemID);
         } else {
-            m_around.Rows.SetHidden(row, HiddenValue::LastOutcome, item.LastOutcome);
-            ShowHealth(row);
-            ShowTimeLeft(row);
+            ShowHealth(*record);
+            ShowTimeLeft(*record);
         }
     }
     // The columns fit what a read brought: at once for a read of its own (an added item, one
@@ -236,60 +255,56 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
     }
 }
 
-void WatchList::ShowHealth(int row) {
-    const RowHealth health = DescribeHealth(
-        m_around.Rows.Hidden(row, HiddenValue::LastReadTime),
-        OutcomeFromCode(static_cast<int>(m_around.Rows.Hidden(row, HiddenValue::LastOutcome))));
-    m_around.Rows.SetHealth(row, health.Failed, health.Tip);
+void WatchList::ShowHealth(const WatchedItem& record) {
+    const RowHealth health =
+        DescribeHealth(record.Facts.LastReadTime, OutcomeFromCode(record.Facts.LastOutcome));
+    m_around.Rows.SetHealth(record.Facts.ItemID, health.Failed, health.Tip);
 }
 
-int WatchList::FindItemRow(std::int64_t itemId, int likelyRow) const {
-    const int count = m_around.Rows.RowCount();
-    if (likelyRow >= 1 && likelyRow < count &&
-        m_around.Rows.Hidden(likelyRow, HiddenValue::ItemId) == itemId) {
-        return likelyRow;
-    }
-    for (int row = 1; row < count; ++row) {
-        if (m_around.Rows.Hidden(row, HiddenValue::ItemId) == itemId) {
-            return row;
-        }
-    }
-    return 0;
+// Stripes by the item's place in the list.
+Rgb WatchList::RowBackground(std::int64_t itemId) const {
+    return m_items.PlaceOf(itemId) % 2 == 0 ? OddRowBackground : EvenRowBackground;
 }
 
-void WatchList::FillRow(int row, const AuctionItem& item) {
-    const Rgb background = row % 2 == 1 ? OddRowBackground : EvenRowBackground;
+void WatchList::FillRow(std::int64_t itemId) {
+    WatchedItem* record = m_items.Find(itemId);
+    if (record == nullptr) {
+        return;
+    }
+    const AuctionItem& item = record->Facts;
+    const Rgb background = RowBackground(itemId);
     const bool neverRead = IsNeverRead(item);
     auto cells = MakeRowCells(item);
+    // The end orders both time columns.
+    const std::optional<double> endOrder = static_cast<double>(item.TimeInSeconds);
+    cells[EndTimeColumn].SortValue = endOrder;
     if (neverRead) {
         // No 0.00, FREE or Ended that could pass for facts.
         for (int column = ItemNameColumn; column < TimeLeftColumn; ++column) {
-            cells[column] = {std::wstring(NoFactText), std::nullopt};
+            cells[column] = {std::wstring(NoFactText), column == EndTimeColumn ? endOrder
+                                                                               : std::nullopt};
         }
     }
-    m_around.Rows.SetHidden(row, HiddenValue::ItemId, item.ItemID);
     for (int column = 0; column < TimeLeftColumn; ++column) {
-        m_around.Rows.SetCell(row, column, cells[column].Text, background, cells[column].SortValue);
+        m_around.Rows.SetCell(itemId, column, cells[column].Text, background,
+                              cells[column].SortValue);
     }
-    m_around.Rows.MakeLinkCell(row, ItemNumberColumn);
+    m_around.Rows.MakeLinkCell(itemId, ItemNumberColumn);
     if (!neverRead) {
-        m_around.Rows.MakeLinkCell(row, SellerColumn);
-        m_around.Rows.MakeLinkCell(row, SellerReputationColumn);
+        m_around.Rows.MakeLinkCell(itemId, SellerColumn);
+        m_around.Rows.MakeLinkCell(itemId, SellerReputationColumn);
     }
-    m_around.Rows.SetHidden(row, HiddenValue::EndTime, item.TimeInSeconds);
-    m_around.Rows.SetHidden(row, HiddenValue::LastReadTime, item.LastReadTime);
-    m_around.Rows.SetHidden(row, HiddenValue::NeverRead, neverRead ? 1 : 0);
-    m_around.Rows.SetHidden(row, HiddenValue::LastOutcome, item.LastOutcome);
-    ShowHealth(row);
-    const Rgb colour = FormatTimeLeft(row, item.TimeInSeconds, m_timeLeftText);
-    m_around.Rows.SetCell(row, TimeLeftColumn, m_timeLeftText, background);
-    m_around.Rows.SetTimeLeft(row, m_timeLeftText, colour);
+    m_around.Rows.SetEndTimeTip(itemId, neverRead ? std::wstring() : LocalEndTip(item.TimeInSeconds));
+    ShowHealth(*record);
+    const Rgb colour = FormatTimeLeft(*record, m_timeLeftText);
+    m_around.Rows.SetCell(itemId, TimeLeftColumn, m_timeLeftText, background, endOrder);
+    m_around.Rows.SetTimeLeft(itemId, m_timeLeftText, colour);
 }
 
-Rgb WatchList::FormatTimeLeft(int row, std::int64_t endTime, std::wstring& text) {
-    const RowStanding standing = StandingOf(
-        m_around.Rows.Hidden(row, HiddenValue::NeverRead) != 0,
-        OutcomeFromCode(static_cast<int>(m_around.Rows.Hidden(row, HiddenValue::LastOutcome))));
+Rgb WatchList::FormatTimeLeft(WatchedItem& record, std::wstring& text) {
+    const AuctionItem& item = record.Facts;
+    const RowStanding standing = StandingOf(record.AwaitingFirstRead || IsNeverRead(item),
+                                            OutcomeFromCode(item.LastOutcome));
     if (standing == RowStanding::NoLongerShown) {
         text = NoLongerOnEbayText;
         return GreyText;
@@ -298,15 +313,15 @@ Rgb WatchList::FormatTimeLeft(int row, std::int64_t endTime, std::wstring& text)
         text = NotReadYetText;
         return GreyText;
     }
-    const TimeLeftLook look = DescribeTimeLeft(endTime, m_around.EbayNow(), text);
+    const TimeLeftLook look = DescribeTimeLeft(item.TimeInSeconds, m_around.EbayNow(), text);
     const std::int64_t noticeSeconds = std::int64_t{m_settings.Timing.NotifyMinutes} * 60;
-    if (look.SecondsLeft > 0 && look.SecondsLeft < noticeSeconds &&
-        m_around.Rows.Hidden(row, HiddenValue::Alerted) == 0 && m_around.ClockSettled()) {
+    if (look.SecondsLeft > 0 && look.SecondsLeft < noticeSeconds && !record.Alerted &&
+        m_around.ClockSettled()) {
         // Marked before the alert shows, in case showing it lets another tick run.
-        m_around.Rows.SetHidden(row, HiddenValue::Alerted, 1);
-        const std::wstring itemNumber = m_around.Rows.Text(row, ItemNumberColumn);
+        record.Alerted = true;
+        const std::wstring itemNumber = item.eBayItemNumber;
         m_around.Alerts.ShowEndingAlert(
-            itemNumber, m_around.Rows.Text(row, ItemNameColumn),
+            itemNumber, item.ItemName,
             BuildUrl(ItemPageUrlFormat, SelectedSite().Domain, itemNumber),
             m_settings.Timing.Alerts);
     }
@@ -325,46 +340,49 @@ void WatchList::OnAddToList(const std::wstring& entryText) {
         OnSiteChange(static_cast<int>(*entered->Site));
         m_around.Form.ShowSites(m_settings.CountryIndex);
     }
-    const std::optional<std::wstring> itemNumber = entered->Number;
-    if (m_around.Store.ContainsItemNumber(*itemNumber)) {
+    const std::wstring& itemNumber = entered->Number;
+    if (m_items.ContainsItemNumber(itemNumber)) {
         m_around.Messages.ShowMessage(std::wstring(DuplicateItemMessage));
         m_around.Form.FocusItemNumberEntry();
         return;
     }
     AuctionItem item;
-    item.eBayItemNumber = *itemNumber;
-    // Stored before its page is read, so that the item survives whatever the read does.
-    const std::optional<int> itemId = m_around.Store.InsertItem(item);
-    // A row without a stored item would vanish at the next start.
-    if (!itemId) {
+    item.eBayItemNumber = itemNumber;
+    WatchedItem& record = m_items.Add(std::move(item));
+    const std::int64_t itemId = record.Facts.ItemID;
+    // Stored before its page is read, so that the item survives whatever the read does. A
+    // store that writes later keeps the write until the file takes it; one that refuses at
+    // once would leave a row that vanishes at the next start.
+    if (!m_around.Store.InsertItem(record.Facts)) {
+        m_items.Remove(itemId);
         m_around.Messages.ShowMessage(std::wstring(ItemNotSavedMessage));
         return;
     }
-    item.ItemID = *itemId;
-    m_around.Rows.AppendRow();
-    ShowReading(m_around.Rows.RowCount() - 1, item);
+    record.AwaitingFirstRead = true;
+    m_around.Rows.AddRow(itemId);
+    ShowReading(itemId);
     m_around.Rows.Layout();
-    m_awaitingFirstRead.insert(*itemId);
-    m_engine->ReadNow(*itemId);
+    m_engine->ReadNow(itemId);
 }
 
 // A row whose page is on its way: its number, "Reading…", and no facts yet, shown as a
 // never-read row shows them.
-void WatchList::ShowReading(int row, const AuctionItem& item) {
-    const Rgb background = row % 2 == 1 ? OddRowBackground : EvenRowBackground;
-    m_around.Rows.SetHidden(row, HiddenValue::ItemId, item.ItemID);
-    m_around.Rows.SetHidden(row, HiddenValue::EndTime, 0);
-    m_around.Rows.SetHidden(row, HiddenValue::LastReadTime, 0);
-    m_around.Rows.SetHidden(row, HiddenValue::NeverRead, 1);
-    m_around.Rows.SetHidden(row, HiddenValue::LastOutcome, 0);
-    m_around.Rows.SetCell(row, ItemNumberColumn, item.eBayItemNumber, background);
-    m_around.Rows.MakeLinkCell(row, ItemNumberColumn);
-    m_around.Rows.SetCell(row, ItemNameColumn, std::wstring(ReadingItemName), background);
-    for (int column = EndTimeColumn; column < TimeLeftColumn; ++column) {
-        m_around.Rows.SetCell(row, column, std::wstring(NoFactText), background);
+void WatchList::ShowReading(std::int64_t itemId) {
+    WatchedItem* record = m_items.Find(itemId);
+    if (record == nullptr) {
+        return;
     }
-    m_around.Rows.SetCell(row, TimeLeftColumn, L"", background);
-    ShowTimeLeft(row);
+    const Rgb background = RowBackground(itemId);
+    m_around.Rows.SetCell(itemId, ItemNumberColumn, record->Facts.eBayItemNumber, background);
+    m_around.Rows.MakeLinkCell(itemId, ItemNumberColumn);
+    m_around.Rows.SetCell(itemId, ItemNameColumn, std::wstring(ReadingItemName), background);
+    for (int column = EndTimeColumn; column < TimeLeftColumn; ++column) {
+        m_around.Rows.SetCell(itemId, column, std::wstring(NoFactText), background,
+                              column == EndTimeColumn ? std::optional<double>(0) : std::nullopt);
+    }
+    m_around.Rows.SetCell(itemId, TimeLeftColumn, L"", background, 0);
+    ShowHealth(*record);
+    ShowTimeLeft(*record);
 }
 
 void WatchList::OnRefresh() {
@@ -372,64 +390,60 @@ void WatchList::OnRefresh() {
 }
 
 void WatchList::OnDeleteItem() {
-    ItemIdSet chosen;
-    for (int row = m_around.Rows.RowCount() - 1; row >= 1; --row) {
-        if (m_around.Rows.IsRowSelected(row)) {
-            chosen.insert(m_around.Rows.Hidden(row, HiddenValue::ItemId));
-        }
-    }
+    const std::vector<std::int64_t> chosen = m_around.Rows.SelectedItems();
     if (chosen.empty() || !m_around.Messages.AskYesNo(std::wstring(DeleteItemsQuestion))) {
         return;
     }
     // While the question was open other handlers may have sorted or deleted rows: the chosen
-    // items still shown are deleted together, and their rows only once the file agreed.
-    std::vector<int> shown;
-    for (int row = m_around.Rows.RowCount() - 1; row >= 1; --row) {
-        const std::int64_t itemId = m_around.Rows.Hidden(row, HiddenValue::ItemId);
-        if (chosen.contains(itemId)) {
-            shown.push_back(static_cast<int>(itemId));
+    // items still in the list are deleted together.
+    std::vector<int> remaining;
+    for (const std::int64_t itemId : chosen) {
+        if (m_items.Find(itemId) != nullptr) {
+            remaining.push_back(static_cast<int>(itemId));
         }
     }
-    if (!m_around.Store.DeleteItems(shown)) {
+    if (remaining.empty()) {
+        return;
+    }
+    if (!m_around.Store.DeleteItems(remaining)) {
         m_around.Messages.ShowMessage(std::wstring(ItemNotRemovedMessage));
         return;
     }
-    for (int row = m_around.Rows.RowCount() - 1; row >= 1; --row) {
-        const std::int64_t itemId = m_around.Rows.Hidden(row, HiddenValue::ItemId);
-        if (chosen.contains(itemId)) {
-            m_nearEnd.erase(itemId);
-            m_around.Rows.DeleteRow(row);
-        }
+    for (const int itemId : remaining) {
+        m_items.Remove(itemId);
+        m_around.Rows.RemoveRow(itemId);
     }
     m_around.Rows.Layout();
 }
 
 void WatchList::OnOpenInBrowser() {
-    for (int row = 1; row < m_around.Rows.RowCount(); ++row) {
-        if (m_around.Rows.IsRowSelected(row)) {
-            OpenPage(ItemPageUrlFormat, m_around.Rows.Text(row, ItemNumberColumn));
+    for (const std::int64_t itemId : m_around.Rows.SelectedItems()) {
+        if (const WatchedItem* record = m_items.Find(itemId)) {
+            OpenPage(ItemPageUrlFormat, record->Facts.eBayItemNumber);
             return;
         }
     }
 }
 
-void WatchList::OnGridClick(int row, int column) {
-    if (row < 1 || row >= m_around.Rows.RowCount()) {
+void WatchList::OnGridClick(std::int64_t itemId, int column) {
+    const WatchedItem* record = m_items.Find(itemId);
+    if (record == nullptr) {
         return;
     }
+    const AuctionItem& item = record->Facts;
     // A row never read has no seller to open.
-    if (column != ItemNumberColumn && m_around.Rows.Hidden(row, HiddenValue::NeverRead) != 0) {
+    if (column != ItemNumberColumn && (record->AwaitingFirstRead || IsNeverRead(item))) {
         return;
     }
     switch (column) {
         case ItemNumberColumn:
-            OpenPage(ItemPageUrlFormat, m_around.Rows.Text(row, ItemNumberColumn));
+            OpenPage(ItemPageUrlFormat, item.eBayItemNumber);
             break;
         case SellerColumn:
-            OpenPage(SellerPageUrlFormat, m_around.Rows.Text(row, SellerColumn));
+            OpenPage(SellerPageUrlFormat, item.Seller);
             break;
         case SellerReputationColumn:
-            OpenPage(FeedbackPageUrlFormat, m_around.Rows.Text(row, SellerColumn));
+            OpenPage(FeedbackPageUrlFormat, item.Seller);
             break;
         default:
             break;
@@ -445,11 +459,14 @@ void WatchList::OnSiteChange(int siteIndex) {
         return;
     }
     m_settings.CountryIndex = siteIndex;
-    m_around.Store.SaveCountryIndex(m_settings);
+    // The write makes the preferences row when there was none.
+    if (m_around.Store.SaveCountryIndex(m_settings)) {
+        m_hasSettingsRow = true;
+    }
 }
 
 void WatchList::OnPreferences() {
-    if (!m_around.Store.ReadSettings()) {
+    if (!m_hasSettingsRow) {
         return;
     }
     const std::optional<Preferences> edited = m_around.PreferencesDialog.Edit(m_settings.Timing);

@@ -7,8 +7,6 @@
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "base/AuctionItem.h"
 #include "base/SiteTable.h"
@@ -16,6 +14,7 @@
 #include "core/RefreshEngine.h"
 #include "core/StatusTexts.h"
 #include "core/ViewTimer.h"
+#include "core/WatchListItems.h"
 #include "core/WatchListPorts.h"
 #include "core/WatchListStore.h"
 
@@ -73,10 +72,10 @@ struct WatchListSurroundings {
     int DownloadsAtOnce = DefaultDownloadsAtOnce;
 };
 
-// The watch list's logic: start-up, the timer with its refresh cycle and count-down, the row
-// texts and the user's commands. Runs on the window's thread only and never waits there for
-// a page: items are read in the background and each result goes to the row that holds the
-// item's id when it arrives.
+// The watch list's logic: start-up, the timer with its refresh cycle and count-down, the rows'
+// texts and the user's commands. It holds the items; the rows only show them and the database
+// keeps their copy. Runs on the window's thread only and never waits there for a page or for
+// the file: items are read in the background and each result goes to the item with its id.
 class WatchList {
 public:
     explicit WatchList(WatchListSurroundings surroundings);
@@ -92,54 +91,52 @@ public:
     void OnOpenInBrowser();
     void OnPreferences();
     void OnSiteChange(int siteIndex);
-    void OnGridClick(int row, int column);
+    void OnGridClick(std::int64_t itemId, int column);
 
-    // Starts re-reading every item row. While a cycle runs, `remember` starts another one
-    // when it ends; otherwise the request is dropped.
+    // Starts re-reading every item. While a cycle runs, `remember` starts another one when it
+    // ends; otherwise the request is dropped.
     void RefreshAll(bool remember = false);
-    void LoadItems();
-    void FillRow(int row, const AuctionItem& item);
-    // The row's "Time Left" text (into `text`) and colour; raises the row's ending alert once
-    // when it has entered the notice period.
-    Rgb FormatTimeLeft(int row, std::int64_t endTime, std::wstring& text);
 
+    const WatchListItems& Items() const { return m_items; }
     const WatchListSettings& Settings() const { return m_settings; }
     bool IsRefreshing() const { return m_engine->CycleRunning(); }
     const RefreshEngine& Engine() const { return *m_engine; }
 
 private:
     const SiteInfo& SelectedSite() const;
+    void LoadItems();
     void CountDown();
-    int FindItemRow(std::int64_t itemId, int likelyRow = 0) const;
     void OpenPage(std::wstring_view urlFormat, const std::wstring& value);
     RefreshEngine::Hooks EngineHooks();
-    std::vector<std::int64_t> ItemIdsInGridOrder() const;
     std::optional<AuctionItem> ReadSeed(std::int64_t itemId) const;
     void ApplyRead(AuctionItem& item, RefreshOutcome outcome);
-    void ShowReading(int row, const AuctionItem& item);
-    void ShowHealth(int row);
-    void ShowTimeLeft(int row);
+    // The row's cells from the item's record.
+    void FillRow(std::int64_t itemId);
+    void ShowReading(std::int64_t itemId);
+    void ShowHealth(const WatchedItem& record);
+    void ShowTimeLeft(WatchedItem& record);
+    // The item's "Time Left" text (into `text`) and colour; raises its ending alert once when
+    // it has entered the notice period.
+    Rgb FormatTimeLeft(WatchedItem& record, std::wstring& text);
+    Rgb RowBackground(std::int64_t itemId) const;
     void ShowProgress();
     void ShowClockState();
+    void ShowSaveState();
+    void ShowNotices();
     // Queues the items near their end at the rates they need now.
     void ReadNearEnd(std::int64_t now);
 
     WatchListSurroundings m_around;
     WatchListSettings m_settings;
+    // Whether the database has a preferences row to write the preferences into.
+    bool m_hasSettingsRow = false;
+    WatchListItems m_items;
     bool m_initialRefreshDone = false;
     int m_tickCount = 0;
     std::wstring m_timeLeftText;
-    // Items added whose page has not come back yet.
-    std::unordered_set<std::int64_t> m_awaitingFirstRead;
-    // Near-end reading per item: when it was last asked for and whether the read after the
-    // end was made.
-    struct NearEndPlan {
-        std::int64_t LastAsked = 0;
-        bool FinalReadDone = false;
-    };
-    std::unordered_map<std::int64_t, NearEndPlan> m_nearEnd;
     std::int64_t m_lastNearEndCheck = 0;
     std::optional<ClockState> m_shownClock;
+    std::wstring m_shownSaveState;
     std::unique_ptr<RefreshEngine> m_engine;
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the watch-list logic needs from the window around it. The desktop program implements
 // these with Qt widgets; tests implement them with plain recording fakes.
@@ -48,39 +49,37 @@ inline constexpr std::array<std::wstring_view, WatchListColumnCount> WatchListCo
     L"Shipping",    L"Seller",         L"Seller Reputation", L"Time Left",
 };
 
-// Values a row carries without showing them.
-enum class HiddenValue { ItemId, Alerted, EndTime, LastReadTime, NeverRead, LastOutcome };
-inline constexpr int HiddenValueCount = 6;
-
-// The grid rows. Row 0 is the header; item rows are 1 to RowCount() - 1 in display order,
-// which a header sort may change at any time between two calls.
+// The grid: one row for each item, named by the item's id. The rows only show what they are
+// given; the order they show in is the view's own (a header sort may change it at any time
+// between two calls) and nothing is read back from them but that order and the selection.
 class WatchListRows {
 public:
     virtual ~WatchListRows() = default;
 
-    virtual int RowCount() const = 0;
-    virtual void AppendRow() = 0;
-    virtual void DeleteRow(int row) = 0;
+    // A new row at the end, its cells empty. Ids are unique.
+    virtual void AddRow(std::int64_t itemId) = 0;
+    // Nothing for an id without a row, here and below.
+    virtual void RemoveRow(std::int64_t itemId) = 0;
 
-    // Empty for a cell outside the grid.
-    virtual std::wstring Text(int row, int column) const = 0;
-    // A data cell: its text on the row's background. `sortValue` orders amount and count
-    // columns by value; a cell without one sorts after every amount.
-    virtual void SetCell(int row, int column, const std::wstring& text, Rgb background,
-                         std::optional<double> sortValue = std::nullopt) = 0;
-    // The "Time Left" cell: new text and text colour, background kept; only it is repainted.
-    virtual void SetTimeLeft(int row, const std::wstring& text, Rgb textColour) = 0;
+    // A data cell: its text on the row's background. `sortValue` orders the column by value; a
+    // cell without one sorts after every value, by text.
+    virtual void SetCell(std::int64_t itemId, int column, const std::wstring& text,
+                         Rgb background, std::optional<double> sortValue = std::nullopt) = 0;
+    // The "Time Left" cell: new text and text colour, background and sort value kept; only it
+    // is repainted.
+    virtual void SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb textColour) = 0;
     // The cell shows as a link: blue, underlined, hand cursor.
-    virtual void MakeLinkCell(int row, int column) = 0;
+    virtual void MakeLinkCell(std::int64_t itemId, int column) = 0;
     // How fresh the row's facts are: a warning mark in the "Item Number" cell when the last
     // refresh failed, and that cell's tooltip (none when empty).
-    virtual void SetHealth(int row, bool failed, const std::wstring& tip) = 0;
+    virtual void SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) = 0;
+    // The "End Time" cell's tooltip; none when empty.
+    virtual void SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) = 0;
 
-    // 0 for a row outside the grid.
-    virtual std::int64_t Hidden(int row, HiddenValue which) const = 0;
-    virtual void SetHidden(int row, HiddenValue which, std::int64_t value) = 0;
+    // The items in the order the rows show now, and those of them selected.
+    virtual std::vector<std::int64_t> ShownOrder() const = 0;
+    virtual std::vector<std::int64_t> SelectedItems() const = 0;
 
-    virtual bool IsRowSelected(int row) const = 0;
     virtual void RedrawAll() = 0;
     // Columns sized to their texts and stretched to the width.
     virtual void Layout() = 0;
@@ -102,13 +101,17 @@ public:
     // While a cycle runs: `done` of `total` items read. Otherwise ("Ready") `total` is 0.
     virtual void ShowRefreshProgress(int done, int total) = 0;
     virtual void ShowClockState(const std::wstring& text, const std::wstring& tip) = 0;
+    // Whether the list is saved: empty when it is, else what is not and why.
+    virtual void ShowSaveState(const std::wstring& text) = 0;
 };
 
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    // A message with an OK button only.
+    // A message with an OK button only; returns when it is dismissed.
     virtual void ShowMessage(const std::wstring& text) = 0;
+    // A message with an OK button that stays open while the program goes on; returns at once.
+    virtual void ShowNotice(const std::wstring& text) = 0;
     // A question with Yes and No buttons; true only for Yes.
     virtual bool AskYesNo(const std::wstring& question) = 0;
 };

@@ -17,7 +17,35 @@ struct WatchListSettings {
     bool operator==(const WatchListSettings&) const = default;
 };
 
-// The watch list's database: the Item table and the preferences row.
+// Why the file took no write.
+enum class SaveRefusal {
+    None,
+    // Another program holds the file's lock past the wait.
+    Locked,
+    // Anything else: a read-only file or folder, a full disk.
+    Unwritable,
+};
+
+// How a write went: written (or nothing was left to write, as for a row already gone), or
+// refused, and why. Refused writes may be tried again.
+struct SaveResult {
+    SaveRefusal Refusal = SaveRefusal::None;
+    explicit operator bool() const { return Refusal == SaveRefusal::None; }
+};
+
+// Writes not yet in the file, counted by what they keep, and why the last try was refused.
+struct UnsavedWrites {
+    int AddedItems = 0;
+    int DeletedItems = 0;
+    int ItemFacts = 0;
+    int Settings = 0;
+    SaveRefusal Why = SaveRefusal::None;
+    bool Empty() const { return AddedItems + DeletedItems + ItemFacts + Settings == 0; }
+    bool operator==(const UnsavedWrites&) const = default;
+};
+
+// The watch list's database: the Item table and the preferences row. The watch list reads it
+// once, at start-up, and holds the items itself; afterwards it only writes.
 class WatchListStore {
 public:
     virtual ~WatchListStore() = default;
@@ -30,25 +58,33 @@ public:
     virtual std::optional<WatchListSettings> ReadSettings() = 0;
     // Writes live.CountryIndex into the preferences row. A row made here because there was none
     // carries the rest of `live` too, so that it does not switch refreshing and alerts off.
-    virtual void SaveCountryIndex(const WatchListSettings& live) = 0;
+    virtual SaveResult SaveCountryIndex(const WatchListSettings& live) = 0;
     // Writes only to an existing preferences row.
-    virtual void SavePreferences(const Preferences& preferences) = 0;
+    virtual SaveResult SavePreferences(const Preferences& preferences) = 0;
 
     // Every stored item, in table order.
     virtual void ForEachItem(const std::function<void(const AuctionItem&)>& visit) = 0;
-    virtual bool ContainsItemNumber(const std::wstring& itemNumber) = 0;
-    // The id the database gave the new row, or nullopt when it was not stored.
-    virtual std::optional<int> InsertItem(const AuctionItem& item) = 0;
+    // The highest id the database ever gave an item, deleted ones included: ids above it were
+    // never anyone's. 0 when it does not know.
+    virtual int HighestIdGiven() = 0;
+    // Stores a new item under its ItemID (the database gives one when it is 0).
+    virtual SaveResult InsertItem(const AuctionItem& item) = 0;
     // Writes the item over the row with its ItemID; nothing when there is none.
-    virtual void UpdateItem(const AuctionItem& item) = 0;
+    virtual SaveResult UpdateItem(const AuctionItem& item) = 0;
     // Writes only the outcome of the item's last refresh, keeping its facts.
-    virtual void RecordOutcome(int itemId, RefreshOutcome outcome) = 0;
-    // Removes the rows with these ids in one transaction: all of them, or none (false).
-    virtual bool DeleteItems(const std::vector<int>& itemIds) = 0;
+    virtual SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) = 0;
+    // Removes the rows with these ids in one transaction: all of them, or none (refused).
+    virtual SaveResult DeleteItems(const std::vector<int>& itemIds) = 0;
 
     // True once, after a write found that another program had put a different file at the
     // database's path; the watch list goes on with the list it opened.
     virtual bool TakeReplacedFileNotice() = 0;
+
+    // The writes asked for and not yet saved. A store that writes at once has none.
+    virtual UnsavedWrites Unsaved() { return {}; }
+    // At closing: writes what is still to be written, for a bounded time, and returns what
+    // was lost. Nothing is written afterwards.
+    virtual UnsavedWrites Finish() { return Unsaved(); }
 };
 
 }  // namespace gavelon

@@ -82,6 +82,13 @@ public:
     // delete fails. A row that is already gone counts as deleted. Query again afterwards.
     bool DeleteRowIds(const std::vector<int>& rowIds);
 
+    // The highest key the table's AUTOINCREMENT ever gave, deleted rows' included; nullopt
+    // when the file keeps no such count for the table.
+    std::optional<int> HighestKeyGiven();
+
+    // The last failed call met another program's lock (held past the wait), not a fault.
+    bool LastFailureWasLock() const;
+
     // True once after a write found another program's file at the database's path. The table
     // then goes on with an in-memory copy of the database it opened and never writes to that
     // file; it puts the copy back at the path only when the path is empty again.

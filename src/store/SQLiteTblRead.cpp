@@ -29,6 +29,23 @@ std::optional<int> SQLiteTbl::CountRows() {
     return sqlite3_column_int(statement.Get(), 0);
 }
 
+std::optional<int> SQLiteTbl::HighestKeyGiven() {
+    if (!IsOpen()) {
+        return std::nullopt;
+    }
+    Statement statement(m_db, "SELECT seq FROM sqlite_sequence WHERE name = ?");
+    if (!statement) {
+        return std::nullopt;  // no table has ever given a key
+    }
+    const std::string table = GetTableName();
+    if (sqlite3_bind_text(statement.Get(), 1, table.c_str(), static_cast<int>(table.size()),
+                          SQLITE_TRANSIENT) != SQLITE_OK ||
+        statement.Step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return sqlite3_column_int(statement.Get(), 0);
+}
+
 bool SQLiteTbl::Requery() {
     if (!IsOpen()) {
         return false;

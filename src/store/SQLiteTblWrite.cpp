@@ -159,6 +159,14 @@ bool SQLiteTbl::DeleteRowIds(const std::vector<int>& rowIds) {
     return false;
 }
 
+bool SQLiteTbl::LastFailureWasLock() const {
+    if (m_db == nullptr) {
+        return false;
+    }
+    const int code = sqlite3_errcode(m_db) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 void SQLiteTbl::AppendRowId(int rowId) {
     if (!m_pRowIds) {
         m_pRowIds.emplace();

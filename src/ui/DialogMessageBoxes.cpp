@@ -14,6 +14,17 @@ void DialogMessageBoxes::ShowMessage(const std::wstring& text) {
     box.exec();
 }
 
+// No loop of its own: the window's timer and reads go on while it is open.
+void DialogMessageBoxes::ShowNotice(const std::wstring& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, ApplicationTitle, FromWide(text),
+                                QMessageBox::Ok, m_owner);
+    box->setObjectName(QStringLiteral("Notice"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 bool DialogMessageBoxes::AskYesNo(const std::wstring& question) {
     QMessageBox box(QMessageBox::Question, ApplicationTitle, FromWide(question),
                     QMessageBox::Yes | QMessageBox::No, m_owner);

@@ -121,6 +121,10 @@ void MainWindow::BuildStatusBar() {
     m_progress->setTextVisible(false);
     m_progress->hide();
     bar->addPermanentWidget(m_progress);
+    // Shown only while some change is not saved.
+    m_save = new QLabel(bar);
+    m_save->hide();
+    bar->addPermanentWidget(m_save);
     m_clock = new QLabel(bar);
     bar->addPermanentWidget(m_clock);
     new LockKeyIndicators(*bar);
@@ -149,6 +153,11 @@ void MainWindow::ShowRefreshProgress(int done, int total) {
 void MainWindow::ShowClockState(const std::wstring& text, const std::wstring& tip) {
     m_clock->setText(QString::fromStdWString(text));
     m_clock->setToolTip(QString::fromStdWString(tip));
+}
+
+void MainWindow::ShowSaveState(const std::wstring& text) {
+    m_save->setText(QString::fromStdWString(text));
+    m_save->setVisible(!text.empty());
 }
 
 void MainWindow::RestoreLayout() {

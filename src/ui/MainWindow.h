@@ -28,12 +28,14 @@ public:
     QToolBar& ToolBar() { return *m_toolBar; }
     const QLabel& IdleMessage() const { return *m_idle; }
     const QLabel& ClockMessage() const { return *m_clock; }
+    const QLabel& SaveMessage() const { return *m_save; }
     const QProgressBar& RefreshProgress() const { return *m_progress; }
     QAction& ExitAction() { return *m_exit; }
     QAction& FocusEntryAction() { return *m_focusEntry; }
 
     void ShowRefreshProgress(int done, int total) override;
     void ShowClockState(const std::wstring& text, const std::wstring& tip) override;
+    void ShowSaveState(const std::wstring& text) override;
 
     // Brings the window to the front, also from minimised.
     void BringToFront();
@@ -68,6 +70,7 @@ private:
     QLabel* m_idle = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_clock = nullptr;
+    QLabel* m_save = nullptr;
     QAction* m_focusEntry = nullptr;
 };
 

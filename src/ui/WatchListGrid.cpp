@@ -53,59 +53,64 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
         if (m_clickModifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
             return;
         }
-        emit CellClicked(index.row() + 1, index.column());
+        emit CellClicked(m_model.ItemAt(index.row()), index.column());
     });
 }
 
-int WatchListGrid::RowCount() const {
-    return m_model.rowCount() + 1;
+void WatchListGrid::AddRow(std::int64_t itemId) {
+    m_model.AppendRow(itemId);
 }
 
-void WatchListGrid::AppendRow() {
-    m_model.AppendRow();
+void WatchListGrid::RemoveRow(std::int64_t itemId) {
+    m_model.RemoveRow(m_model.RowOf(itemId));
 }
 
-void WatchListGrid::DeleteRow(int row) {
-    m_model.RemoveRow(row - 1);
+std::wstring WatchListGrid::ShownText(int row, int column) const {
+    return ToWide(m_model.Text(row, column));
 }
 
-std::wstring WatchListGrid::Text(int row, int column) const {
-    if (row == 0) {
-        return column >= 0 && column < WatchListColumnCount
-                   ? std::wstring(WatchListColumnTitles[column])
-                   : std::wstring();
+void WatchListGrid::SetCell(std::int64_t itemId, int column, const std::wstring& text,
+                            Rgb background, std::optional<double> sortValue) {
+    m_model.SetCell(m_model.RowOf(itemId), column, FromWide(text), background, sortValue);
+}
+
+void WatchListGrid::SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb textColour) {
+    m_model.SetTimeLeft(m_model.RowOf(itemId), FromWide(text), textColour);
+}
+
+void WatchListGrid::MakeLinkCell(std::int64_t itemId, int column) {
+    m_model.MakeLinkCell(m_model.RowOf(itemId), column);
+}
+
+void WatchListGrid::SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) {
+    m_model.SetHealth(m_model.RowOf(itemId), failed, FromWide(tip));
+}
+
+void WatchListGrid::SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) {
+    m_model.SetEndTimeTip(m_model.RowOf(itemId), FromWide(tip));
+}
+
+std::vector<std::int64_t> WatchListGrid::ShownOrder() const {
+    std::vector<std::int64_t> order;
+    order.reserve(static_cast<std::size_t>(m_model.rowCount()));
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        order.push_back(m_model.ItemAt(row));
     }
-    return ToWide(m_model.Text(row - 1, column));
+    return order;
 }
 
-void WatchListGrid::SetCell(int row, int column, const std::wstring& text, Rgb background,
-                            std::optional<double> sortValue) {
-    m_model.SetCell(row - 1, column, FromWide(text), background, sortValue);
-}
-
-void WatchListGrid::SetTimeLeft(int row, const std::wstring& text, Rgb textColour) {
-    m_model.SetTimeLeft(row - 1, FromWide(text), textColour);
-}
-
-void WatchListGrid::MakeLinkCell(int row, int column) {
-    m_model.MakeLinkCell(row - 1, column);
-}
-
-void WatchListGrid::SetHealth(int row, bool failed, const std::wstring& tip) {
-    m_model.SetHealth(row - 1, failed, FromWide(tip));
-}
-
-std::int64_t WatchListGrid::Hidden(int row, HiddenValue which) const {
-    return m_model.Hidden(row - 1, which);
-}
-
-void WatchListGrid::SetHidden(int row, HiddenValue which, std::int64_t value) {
-    m_model.SetHidden(row - 1, which, value);
-}
-
-bool WatchListGrid::IsRowSelected(int row) const {
-    const QModelIndex first = m_model.index(row - 1, 0);
-    return first.isValid() && selectionModel()->isSelected(first);
+std::vector<std::int64_t> WatchListGrid::SelectedItems() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::int64_t> items;
+    items.reserve(rows.size());
+    for (const int row : rows) {
+        items.push_back(m_model.ItemAt(row));
+    }
+    return items;
 }
 
 void WatchListGrid::RedrawAll() {

@@ -10,27 +10,29 @@
 namespace gavelon {
 
 // The watch-list grid: whole-row multi-selection, sorting by a click on a title, link cells with
-// the hand cursor. Row numbers are the watch list's: row 0 is the title row.
+// the hand cursor. The watch list names rows by item id.
 class WatchListGrid : public QTableView, public WatchListRows {
     Q_OBJECT
 
 public:
     explicit WatchListGrid(QWidget* parent = nullptr);
 
-    int RowCount() const override;
-    void AppendRow() override;
-    void DeleteRow(int row) override;
-    std::wstring Text(int row, int column) const override;
-    void SetCell(int row, int column, const std::wstring& text, Rgb background,
+    void AddRow(std::int64_t itemId) override;
+    void RemoveRow(std::int64_t itemId) override;
+    void SetCell(std::int64_t itemId, int column, const std::wstring& text, Rgb background,
                  std::optional<double> sortValue = std::nullopt) override;
-    void SetTimeLeft(int row, const std::wstring& text, Rgb textColour) override;
-    void MakeLinkCell(int row, int column) override;
-    void SetHealth(int row, bool failed, const std::wstring& tip) override;
-    std::int64_t Hidden(int row, HiddenValue which) const override;
-    void SetHidden(int row, HiddenValue which, std::int64_t value) override;
-    bool IsRowSelected(int row) const override;
+    void SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb textColour) override;
+    void MakeLinkCell(std::int64_t itemId, int column) override;
+    void SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) override;
+    void SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) override;
+    std::vector<std::int64_t> ShownOrder() const override;
+    std::vector<std::int64_t> SelectedItems() const override;
     void RedrawAll() override;
     void Layout() override;
+
+    // What the row at `row` (0 is the first item row) shows in `column`; empty outside the
+    // grid. For tests and pictures: the watch list never reads it.
+    std::wstring ShownText(int row, int column) const;
 
     // The tooltip of an item cell: the row's health for the "Item Number" cell, and the full
     // text of a cell too narrow for it. Empty when there is none.
@@ -40,11 +42,12 @@ public:
     void SortByColumn(int column);
 
     WatchListModel& Model() { return m_model; }
+    const WatchListModel& Model() const { return m_model; }
     WatchListHeader& Header() { return m_header; }
 
 signals:
-    // A click on an item cell, in watch-list rows.
-    void CellClicked(int row, int column);
+    // A click on an item cell.
+    void CellClicked(qint64 itemId, int column);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

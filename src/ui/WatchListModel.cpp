@@ -48,12 +48,18 @@ QVariant WatchListModel::data(const QModelIndex& index, int role) const {
                 return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
             }
             return {};
-        case Qt::ToolTipRole:
-            // The health of the row's facts; the grid adds full texts of cut cells.
-            if (index.column() == ItemNumberColumn && !m_rows[index.row()].healthTip.isEmpty()) {
-                return m_rows[index.row()].healthTip;
+        case Qt::ToolTipRole: {
+            // The health of the row's facts and the end in local time; the grid adds full
+            // texts of cut cells.
+            const Row& row = m_rows[index.row()];
+            if (index.column() == ItemNumberColumn && !row.healthTip.isEmpty()) {
+                return row.healthTip;
+            }
+            if (index.column() == EndTimeColumn && !row.endTimeTip.isEmpty()) {
+                return row.endTimeTip;
             }
             return {};
+        }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         default:
@@ -74,11 +80,7 @@ QVariant WatchListModel::headerData(int section, Qt::Orientation orientation, in
     return {};
 }
 
-bool WatchListModel::RowLess(const Row& a, const Row& b, int column) const {
-    if (column == EndTimeColumn || column == TimeLeftColumn) {
-        const auto endTime = static_cast<std::size_t>(HiddenValue::EndTime);
-        return a.hidden[endTime] < b.hidden[endTime];
-    }
+bool WatchListModel::RowLess(const Row& a, const Row& b, int column) {
     const Cell& left = a.cells[column];
     const Cell& right = b.cells[column];
     // Cells with a value come first, by value; the rest ("N/A", text columns) by text.
@@ -113,6 +115,7 @@ void WatchListModel::sort(int column, Qt::SortOrder order) {
         newPlace[oldRowAt[i]] = static_cast<int>(i);
     }
     m_rows = std::move(sorted);
+    IndexRowsFrom(0);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
@@ -123,10 +126,29 @@ void WatchListModel::sort(int column, Qt::SortOrder order) {
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void WatchListModel::AppendRow() {
+void WatchListModel::IndexRowsFrom(int first) {
+    for (int row = first; row < rowCount(); ++row) {
+        m_rowOf[m_rows[row].itemId] = row;
+    }
+}
+
+int WatchListModel::RowOf(std::int64_t itemId) const {
+    const auto found = m_rowOf.find(itemId);
+    return found == m_rowOf.end() ? -1 : found->second;
+}
+
+std::int64_t WatchListModel::ItemAt(int row) const {
+    return row >= 0 && row < rowCount() ? m_rows[row].itemId : 0;
+}
+
+void WatchListModel::AppendRow(std::int64_t itemId) {
+    if (m_rowOf.contains(itemId)) {
+        return;
+    }
     const int row = rowCount();
     beginInsertRows({}, row, row);
-    m_rows.emplace_back();
+    m_rows.emplace_back().itemId = itemId;
+    m_rowOf[itemId] = row;
     endInsertRows();
 }
 
@@ -135,7 +157,9 @@ void WatchListModel::RemoveRow(int row) {
         return;
     }
     beginRemoveRows({}, row, row);
+    m_rowOf.erase(m_rows[row].itemId);
     m_rows.erase(m_rows.begin() + row);
+    IndexRowsFrom(row);
     endRemoveRows();
 }
 
@@ -182,6 +206,15 @@ void WatchListModel::SetHealth(int row, bool failed, const QString& tip) {
     emit dataChanged(changed, changed, {Qt::DecorationRole, Qt::ToolTipRole});
 }
 
+void WatchListModel::SetEndTimeTip(int row, const QString& tip) {
+    if (row < 0 || row >= rowCount()) {
+        return;
+    }
+    m_rows[row].endTimeTip = tip;
+    const QModelIndex changed = index(row, EndTimeColumn);
+    emit dataChanged(changed, changed, {Qt::ToolTipRole});
+}
+
 bool WatchListModel::IsFailed(int row) const {
     return row >= 0 && row < rowCount() && m_rows[row].failed;
 }
@@ -196,20 +229,6 @@ const QString& WatchListModel::Text(int row, int column) const {
         return empty;
     }
     return m_rows[row].cells[column].text;
-}
-
-std::int64_t WatchListModel::Hidden(int row, HiddenValue which) const {
-    if (row < 0 || row >= rowCount()) {
-        return 0;
-    }
-    return m_rows[row].hidden[static_cast<std::size_t>(which)];
-}
-
-void WatchListModel::SetHidden(int row, HiddenValue which, std::int64_t value) {
-    if (row < 0 || row >= rowCount()) {
-        return;
-    }
-    m_rows[row].hidden[static_cast<std::size_t>(which)] = value;
 }
 
 }  // namespace gavelon

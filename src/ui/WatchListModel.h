@@ -6,14 +6,15 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/WatchListPorts.h"
 
 namespace gavelon {
 
-// The watch-list rows behind the grid. Model row r is watch-list row r + 1: the header row of
-// the watch list is the view's header, not a model row.
+// The rows behind the grid, one for each item, each named by its item's id. The texts are what
+// the watch list gave to show; the model keeps nothing else of the item.
 class WatchListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -24,21 +25,24 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // Rows move with all their cells, hidden values and colours; equal keys keep their order.
+    // Rows move with all their cells and colours; equal keys keep their order.
     void sort(int column, Qt::SortOrder order) override;
 
-    void AppendRow();
+    // -1 for an id without a row.
+    int RowOf(std::int64_t itemId) const;
+    std::int64_t ItemAt(int row) const;
+
+    void AppendRow(std::int64_t itemId);
     void RemoveRow(int row);
     void SetCell(int row, int column, const QString& text, Rgb background,
                  std::optional<double> sortValue);
     void SetTimeLeft(int row, const QString& text, Rgb textColour);
     void MakeLinkCell(int row, int column);
     void SetHealth(int row, bool failed, const QString& tip);
+    void SetEndTimeTip(int row, const QString& tip);
     bool IsFailed(int row) const;
     bool IsLinkCell(int row, int column) const;
     const QString& Text(int row, int column) const;
-    std::int64_t Hidden(int row, HiddenValue which) const;
-    void SetHidden(int row, HiddenValue which, std::int64_t value);
 
 private:
     struct Cell {
@@ -49,15 +53,19 @@ private:
         bool link = false;
     };
     struct Row {
+        std::int64_t itemId = 0;
         std::array<Cell, WatchListColumnCount> cells;
-        std::array<std::int64_t, HiddenValueCount> hidden{};
         bool failed = false;
         QString healthTip;
+        QString endTimeTip;
     };
 
-    bool RowLess(const Row& a, const Row& b, int column) const;
+    static bool RowLess(const Row& a, const Row& b, int column);
+    // Places of the rows from `first` on, after rows moved.
+    void IndexRowsFrom(int first);
 
     std::vector<Row> m_rows;
+    std::unordered_map<std::int64_t, int> m_rowOf;
 };
 
 }  // namespace gavelon

@@ -34,7 +34,7 @@ signals:
     void AddToListClicked();
     // The user chose another site; the entry index is the site table row.
     void SiteChosen(int index);
-    void CellClicked(int row, int column);
+    void CellClicked(qint64 itemId, int column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include "core/StatusTexts.h"
+
 namespace gavelon {
 
 WatchListWindow::WatchListWindow(WatchListSources sources)
@@ -52,7 +54,7 @@ void WatchListWindow::ConnectCommands() {
     QObject::connect(&panel, &WatchListPanel::SiteChosen, &m_window,
                      [&logic](int index) { logic.OnSiteChange(index); });
     QObject::connect(&panel, &WatchListPanel::CellClicked, &m_window,
-                     [&logic](int row, int column) { logic.OnGridClick(row, column); });
+                     [&logic](qint64 itemId, int column) { logic.OnGridClick(itemId, column); });
     QObject::connect(&m_window, &MainWindow::RefreshRequested, &m_window,
                      [&logic] { logic.OnRefresh(); });
     QObject::connect(&m_window, &MainWindow::OpenInBrowserRequested, &m_window,
@@ -61,6 +63,13 @@ void WatchListWindow::ConnectCommands() {
                      [&logic] { logic.OnDeleteItem(); });
     QObject::connect(&m_window, &MainWindow::PreferencesRequested, &m_window,
                      [&logic] { logic.OnPreferences(); });
+}
+
+void WatchListWindow::FinishSaving() {
+    const std::wstring lost = UnsavedAtCloseText(m_store->Finish());
+    if (!lost.empty()) {
+        m_messages.ShowMessage(lost);
+    }
 }
 
 void WatchListWindow::Start() {

@@ -47,6 +47,9 @@ public:
 
     // Shows the window and runs the watch list's start-up.
     void Start();
+    // After the window closed: writes what the file has not taken yet, for a bounded time,
+    // and tells the user what could not be saved.
+    void FinishSaving();
 
     MainWindow& Window() { return m_window; }
     WatchList& Logic() { return *m_watchList; }

@@ -18,14 +18,15 @@ namespace gavelon {
 namespace {
 
 // The fake database, noting the threads it wrote on and any two calls that ran at once; its
-// writes can be held at a gate, as a disk or another program's lock holds them.
+// writes can be held at a gate, as a disk holds them, or refused, as another program's lock
+// refuses them.
 class SlowStore : public testing::FakeStore {
 public:
     SlowStore(std::map<int, AuctionItem>& keptAtClose, std::shared_future<void> gate)
         : m_keptAtClose(keptAtClose), m_gate(std::move(gate)) {}
     ~SlowStore() override { m_keptAtClose = Items; }
 
-    void UpdateItem(const AuctionItem& item) override {
+    SaveResult UpdateItem(const AuctionItem& item) override {
         const Inside inside(*this);
         WriteThreads.insert(std::this_thread::get_id());
         // Bounded, so that a caller that waited for this write fails the test instead of
@@ -33,19 +34,41 @@ public:
         HeldTooLong =
             HeldTooLong || m_gate.wait_for(std::chrono::seconds(10)) == std::future_status::timeout;
         std::this_thread::sleep_for(WriteTime);
-        FakeStore::UpdateItem(item);
+        return Locked() ? SaveResult{SaveRefusal::Locked} : FakeStore::UpdateItem(item);
     }
-    bool ContainsItemNumber(const std::wstring& itemNumber) override {
+    SaveResult InsertItem(const AuctionItem& item) override {
+        return Locked() ? SaveResult{SaveRefusal::Locked} : FakeStore::InsertItem(item);
+    }
+    SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override {
+        return Locked() ? SaveResult{SaveRefusal::Locked} : FakeStore::RecordOutcome(itemId, outcome);
+    }
+    SaveResult DeleteItems(const std::vector<int>& itemIds) override {
+        return Locked() ? SaveResult{SaveRefusal::Locked} : FakeStore::DeleteItems(itemIds);
+    }
+    SaveResult SavePreferences(const Preferences& preferences) override {
+        return Locked() ? SaveResult{SaveRefusal::Locked} : FakeStore::SavePreferences(preferences);
+    }
+    std::optional<WatchListSettings> ReadSettings() override {
         const Inside inside(*this);
-        return FakeStore::ContainsItemNumber(itemNumber);
+        return FakeStore::ReadSettings();
     }
 
     std::chrono::microseconds WriteTime{0};
     std::set<std::thread::id> WriteThreads;
     bool HeldTooLong = false;
     std::atomic<bool> Overlapped{false};
+    std::atomic<bool> LockedByAnother{false};
+    std::atomic<int> RefusedTries{0};
 
 private:
+    bool Locked() {
+        if (!LockedByAnother) {
+            return false;
+        }
+        ++RefusedTries;
+        return true;
+    }
+
     class Inside {
     public:
         explicit Inside(SlowStore& store) : m_store(store) {
@@ -77,7 +100,19 @@ struct Background {
         auto slow = std::make_unique<SlowStore>(KeptAtClose, Gate.get_future().share());
         Slow = slow.get();
         Slow->Put(Named(0, L"Lamp"));
-        Store = std::make_unique<BackgroundWatchListStore>(std::move(slow));
+        Store = std::make_unique<BackgroundWatchListStore>(std::move(slow),
+                                                           std::chrono::milliseconds(1));
+    }
+    // Waits, bounded, until the store thread has been refused `tries` times.
+    bool WaitForRefusals(int tries) const {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Slow->RefusedTries < tries) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
     std::vector<std::wstring> Names() {
         std::vector<std::wstring> names;
@@ -108,13 +143,11 @@ TEST(BackgroundWatchListStore, AnswersSeeTheWritesQueuedBeforeThem) {
     background.Gate.set_value();
     BackgroundWatchListStore& store = *background.Store;
     ASSERT_TRUE(store.Open());
-    const std::optional<int> added = store.InsertItem(Named(0, L"Vase"));
-    ASSERT_TRUE(added);
-    store.UpdateItem(Named(*added, L"Blue vase"));
+    store.InsertItem(Named(2, L"Vase"));
+    store.UpdateItem(Named(2, L"Blue vase"));
     store.SavePreferences(Preferences{.RefreshRate = 7});
-    EXPECT_TRUE(store.ContainsItemNumber(std::to_wstring(100 + *added)));
     EXPECT_EQ(store.ReadSettings()->Timing.RefreshRate, 7);
-    EXPECT_TRUE(store.DeleteItems({1}));
+    store.DeleteItems({1});
     EXPECT_EQ(background.Names(), std::vector<std::wstring>{L"Blue vase"});
 }
 
@@ -137,7 +170,7 @@ TEST(BackgroundWatchListStore, WritesRunOnTheirThreadAndNeverBesideAnAnswer) {
     background.Slow->WriteTime = std::chrono::microseconds(500);
     for (int round = 0; round < 200; ++round) {
         background.Store->UpdateItem(Named(1, L"Clock"));
-        background.Store->ContainsItemNumber(L"101");
+        background.Store->ReadSettings();
     }
     std::thread::id visitedOn;
     background.Store->ForEachItem(
@@ -154,10 +187,57 @@ TEST(BackgroundWatchListStore, AReplacedFileFoundByAWriteIsToldOnce) {
     background.Gate.set_value();
     background.Slow->ReplacedFile = true;  // before any call: the store thread is idle
     background.Store->UpdateItem(Named(1, L"Clock"));
-    background.Store->ContainsItemNumber(L"101");  // the write before it is done
+    background.Store->ReadSettings();  // the write before it is done
 
     EXPECT_TRUE(background.Store->TakeReplacedFileNotice());
     EXPECT_FALSE(background.Store->TakeReplacedFileNotice());
+}
+
+// Another program's lock refuses the writes: they stay queued, in order, the store says why,
+// and they are all written once the lock goes.
+TEST(BackgroundWatchListStore, RefusedWritesAreKeptInOrderAndTriedAgain) {
+    Background background;
+    background.Gate.set_value();
+    background.Slow->LockedByAnother = true;
+    BackgroundWatchListStore& store = *background.Store;
+    store.InsertItem(Named(2, L"Vase"));
+    store.UpdateItem(Named(2, L"Blue vase"));
+    store.RecordOutcome(2, RefreshOutcome::Unreachable);
+    store.DeleteItems({1});
+    store.SavePreferences(Preferences{.RefreshRate = 7});
+    ASSERT_TRUE(background.WaitForRefusals(3));  // the first write, tried again and again
+    EXPECT_EQ(store.Unsaved(), (UnsavedWrites{.AddedItems = 1,
+                                              .DeletedItems = 1,
+                                              .ItemFacts = 2,
+                                              .Settings = 1,
+                                              .Why = SaveRefusal::Locked}));
+
+    background.Slow->LockedByAnother = false;
+    EXPECT_EQ(store.ReadSettings()->Timing.RefreshRate, 7);  // after every write before it
+    EXPECT_EQ(background.Names(), std::vector<std::wstring>{L"Blue vase"});
+    EXPECT_EQ(background.Slow->Items.at(2).LastOutcome, OutcomeCode(RefreshOutcome::Unreachable));
+    EXPECT_TRUE(store.Unsaved().Empty());
+}
+
+TEST(BackgroundWatchListStore, ClosingGivesUpInItsTimeAndSaysWhatWasLost) {
+    Background background;
+    background.Gate.set_value();
+    background.Slow->LockedByAnother = true;
+    BackgroundWatchListStore& store = *background.Store;
+    store.InsertItem(Named(2, L"Vase"));
+    store.UpdateItem(Named(2, L"Blue vase"));
+    store.DeleteItems({1});
+    const auto started = std::chrono::steady_clock::now();
+    const UnsavedWrites lost = store.Close(std::chrono::milliseconds(100));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(lost, (UnsavedWrites{.AddedItems = 1,
+                                   .DeletedItems = 1,
+                                   .ItemFacts = 1,
+                                   .Why = SaveRefusal::Locked}));
+    EXPECT_GT(background.Slow->RefusedTries, 1);
+    // Closed: later writes are refused at once and nothing more is lost.
+    EXPECT_FALSE(store.UpdateItem(Named(1, L"Clock")));
+    EXPECT_TRUE(store.Close().Empty());
 }
 
 }  // namespace

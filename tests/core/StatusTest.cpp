@@ -71,5 +71,41 @@ INSTANTIATE_TEST_SUITE_P(
                       DifferenceCase{-45, L"45 s behind this computer's clock"},
                       DifferenceCase{-600, L"10 min behind this computer's clock"}));
 
+struct SaveTextCase {
+    const char* name;
+    UnsavedWrites unsaved;
+    std::wstring statusText;
+    std::wstring closingText;
+};
+
+class SaveTextTest : public ::testing::TestWithParam<SaveTextCase> {};
+
+TEST_P(SaveTextTest, SaysWhatIsNotSavedAndWhy) {
+    EXPECT_EQ(SaveStateText(GetParam().unsaved), GetParam().statusText);
+    EXPECT_EQ(UnsavedAtCloseText(GetParam().unsaved), GetParam().closingText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, SaveTextTest,
+    ::testing::Values(
+        SaveTextCase{"Saved", {}, L"", L""},
+        // Written now, not refused: nothing to say while the program runs.
+        SaveTextCase{"BeingWritten",
+                     {.ItemFacts = 1},
+                     L"",
+                     L"These changes to the watch list were not saved, as the watch list file "
+                     L"cannot be written: 1 refreshed item."},
+        SaveTextCase{"Locked",
+                     {.AddedItems = 2, .DeletedItems = 1, .Why = SaveRefusal::Locked},
+                     L"Not saved yet: the watch list file is locked by another program",
+                     L"These changes to the watch list were not saved, as the watch list file is "
+                     L"locked by another program: 2 items added, 1 deletion."},
+        SaveTextCase{"Unwritable",
+                     {.ItemFacts = 3, .Settings = 2, .Why = SaveRefusal::Unwritable},
+                     L"Not saved yet: the watch list file cannot be written",
+                     L"These changes to the watch list were not saved, as the watch list file "
+                     L"cannot be written: 3 refreshed items, the settings."}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace gavelon

@@ -135,12 +135,13 @@ TEST(WatchListAdd, AnItemWhosePageCannotBeReadShowsItWasNeverRead) {
 TEST(WatchListAdd, AnItemThatCannotBeStoredIsReportedAndNotShown) {
     WatchListHarness h;
     h.Start();
-    h.Store.InsertFails = true;
+    h.Store.Refusal = SaveRefusal::Unwritable;
     h.Ebay.Pages[L"111"] = h.Item(L"111");
     h.List.OnAddToList(L"111");
     EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{
                                     L"The auction item could not be saved in your watch list."});
     EXPECT_EQ(h.Rows.RowCount(), 1);
+    EXPECT_EQ(h.List.Items().Size(), 0u);
     EXPECT_TRUE(h.Ebay.Calls.empty());
 }
 
@@ -152,7 +153,7 @@ WatchListHarness& WithItems(WatchListHarness& h, int count) {
     return h;
 }
 
-TEST(WatchListDelete, RemovesTheSelectedRowsFromTheBottomUp) {
+TEST(WatchListDelete, RemovesTheSelectedItemsTogether) {
     WatchListHarness h;
     WithItems(h, 6);
     h.Rows.Rows[2].Selected = true;
@@ -160,8 +161,8 @@ TEST(WatchListDelete, RemovesTheSelectedRowsFromTheBottomUp) {
     h.List.OnDeleteItem();
     EXPECT_EQ(h.Messages.Asked,
               std::vector<std::wstring>{L"Delete the selected auctions from the list?"});
-    EXPECT_EQ(h.Rows.DeletedRows, (std::vector<int>{5, 2}));
-    EXPECT_EQ(h.Store.DeletedIds, (std::vector<int>{5, 2}));
+    EXPECT_EQ(h.Rows.RemovedItems, (std::vector<std::int64_t>{2, 5}));
+    EXPECT_EQ(h.Store.DeletedIds, (std::vector<int>{2, 5}));
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333", L"444", L"666"}));
     EXPECT_EQ(h.Store.Items.size(), 4u);
     EXPECT_EQ(h.Rows.Layouts, 2);
@@ -185,7 +186,7 @@ TEST(WatchListDelete, ARefusedDeleteKeepsEveryRowAndSaysSo) {
     WithItems(h, 3);
     h.Rows.Rows[1].Selected = true;
     h.Rows.Rows[3].Selected = true;
-    h.Store.DeletesFail = true;
+    h.Store.Refusal = SaveRefusal::Locked;
     h.List.OnDeleteItem();
     EXPECT_EQ(
         h.Messages.Shown,
@@ -218,7 +219,7 @@ TEST(WatchListOpenInBrowser, OpensTheFirstSelectedRowOnly) {
 
 struct GridClickCase {
     const char* name;
-    int row;
+    std::int64_t itemId;
     int column;
     std::vector<std::wstring> opened;
 };
@@ -236,9 +237,8 @@ const GridClickCase GridClicks[] = {
       L"&ftab=FeedbackAsSeller"}},
     {"ItemName", 2, ItemNameColumn, {}},
     {"TimeLeft", 2, TimeLeftColumn, {}},
-    {"Header", 0, ItemNumberColumn, {}},
-    {"AboveTheGrid", -1, ItemNumberColumn, {}},
-    {"BelowTheLastRow", 3, ItemNumberColumn, {}},
+    {"NoItem", 0, ItemNumberColumn, {}},
+    {"ADeletedItem", 3, ItemNumberColumn, {}},
 };
 
 class WatchListGridClick : public ::testing::TestWithParam<GridClickCase> {};
@@ -254,7 +254,7 @@ TEST_P(WatchListGridClick, OpensThePageOfTheCellOnTheSiteSelectedNow) {
     h.Store.Put(second);
     h.Start();
     h.List.OnSiteChange(UnitedKingdomSite);
-    h.List.OnGridClick(GetParam().row, GetParam().column);
+    h.List.OnGridClick(GetParam().itemId, GetParam().column);
     EXPECT_EQ(h.Browser.Opened, GetParam().opened);
 }
 

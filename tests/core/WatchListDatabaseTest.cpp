@@ -147,5 +147,25 @@ TEST(WatchListDatabase, ASiteChangeWithoutAPreferencesRowKeepsThePreferences) {
     EXPECT_EQ(ReadDatabase(folder.Path()).settings, (WatchListSettings{7, {15, 5}}));
 }
 
+// The last item deleted, then a new start: the new item does not take the deleted one's id.
+TEST(WatchListDatabase, AnIdOnceGivenIsNotGivenAgain) {
+    TemporaryFolder folder;
+    {
+        DatabaseHarness first(folder.Path());
+        first.Window.Start();
+        first.Window.List.OnAddToList(L"111");
+        first.Window.List.OnAddToList(L"222");
+        first.Window.Rows.Rows[2].Selected = true;
+        first.Window.List.OnDeleteItem();
+    }
+    DatabaseHarness restarted(folder.Path());
+    restarted.Window.Start();
+    restarted.Window.List.OnAddToList(L"333");
+    const DatabaseContents stored = ReadDatabase(folder.Path());
+    ASSERT_EQ(stored.items.size(), 2u);
+    EXPECT_EQ(stored.items[1].eBayItemNumber, L"333");
+    EXPECT_EQ(stored.items[1].ItemID, 3);
+}
+
 }  // namespace
 }  // namespace gavelon

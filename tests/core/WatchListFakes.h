@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/WatchList.h"
 
 namespace gavelon::testing {
@@ -24,52 +26,30 @@ struct FakeRow {
     std::array<bool, WatchListColumnCount> Links{};
     Rgb TimeLeftColour{};
     std::int64_t ItemId = 0;
-    std::int64_t Alerted = 0;
-    std::int64_t EndTime = 0;
-    std::int64_t LastReadTime = 0;
-    std::int64_t NeverRead = 0;
-    std::int64_t LastOutcome = 0;
     bool Failed = false;
     std::wstring HealthTip;
+    std::wstring EndTimeTip;
     bool Selected = false;
     int Fills = 0;  // writes of the "Item Number" cell
 };
 
+// The grid as the watch list sees it; writes to an id without a row fail the test.
 class FakeRows : public WatchListRows {
-    template <typename Row>
-    static auto& Field(Row& row, HiddenValue which) {
-        switch (which) {
-            case HiddenValue::ItemId:
-                return row.ItemId;
-            case HiddenValue::Alerted:
-                return row.Alerted;
-            case HiddenValue::LastReadTime:
-                return row.LastReadTime;
-            case HiddenValue::NeverRead:
-                return row.NeverRead;
-            case HiddenValue::LastOutcome:
-                return row.LastOutcome;
-            case HiddenValue::EndTime:
-                break;
-        }
-        return row.EndTime;
-    }
-
 public:
     FakeRows() : Rows(1) {}
 
-    int RowCount() const override { return static_cast<int>(Rows.size()); }
-    void AppendRow() override { Rows.emplace_back(); }
-    void DeleteRow(int row) override {
-        DeletedRows.push_back(row);
-        Rows.erase(Rows.begin() + row);
+    int RowCount() const { return static_cast<int>(Rows.size()); }
+    void AddRow(std::int64_t itemId) override {
+        EXPECT_EQ(RowOf(itemId), 0) << "a second row for item " << itemId;
+        Rows.emplace_back().ItemId = itemId;
     }
-    std::wstring Text(int row, int column) const override {
-        return Inside(row) ? Rows[row].Texts[column] : std::wstring();
+    void RemoveRow(std::int64_t itemId) override {
+        RemovedItems.push_back(itemId);
+        Rows.erase(Rows.begin() + At(itemId));
     }
-    void SetCell(int row, int column, const std::wstring& text, Rgb background,
+    void SetCell(std::int64_t itemId, int column, const std::wstring& text, Rgb background,
                  std::optional<double> sortValue) override {
-        FakeRow& target = Rows.at(row);
+        FakeRow& target = Rows.at(At(itemId));
         target.Texts[column] = text;
         target.Backgrounds[column] = background;
         target.SortValues[column] = sortValue;
@@ -77,22 +57,37 @@ public:
             ++target.Fills;
         }
     }
-    void SetTimeLeft(int row, const std::wstring& text, Rgb textColour) override {
-        Rows.at(row).Texts[TimeLeftColumn] = text;
-        Rows.at(row).TimeLeftColour = textColour;
+    void SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb textColour) override {
+        FakeRow& target = Rows.at(At(itemId));
+        target.Texts[TimeLeftColumn] = text;
+        target.TimeLeftColour = textColour;
     }
-    void MakeLinkCell(int row, int column) override { Rows.at(row).Links[column] = true; }
-    void SetHealth(int row, bool failed, const std::wstring& tip) override {
-        Rows.at(row).Failed = failed;
-        Rows.at(row).HealthTip = tip;
+    void MakeLinkCell(std::int64_t itemId, int column) override {
+        Rows.at(At(itemId)).Links[column] = true;
     }
-    std::int64_t Hidden(int row, HiddenValue which) const override {
-        return Inside(row) ? Field(Rows[row], which) : 0;
+    void SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) override {
+        Rows.at(At(itemId)).Failed = failed;
+        Rows.at(At(itemId)).HealthTip = tip;
     }
-    void SetHidden(int row, HiddenValue which, std::int64_t value) override {
-        Field(Rows.at(row), which) = value;
+    void SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) override {
+        Rows.at(At(itemId)).EndTimeTip = tip;
     }
-    bool IsRowSelected(int row) const override { return Inside(row) && Rows[row].Selected; }
+    std::vector<std::int64_t> ShownOrder() const override {
+        std::vector<std::int64_t> order;
+        for (int row = 1; row < RowCount(); ++row) {
+            order.push_back(Rows[row].ItemId);
+        }
+        return order;
+    }
+    std::vector<std::int64_t> SelectedItems() const override {
+        std::vector<std::int64_t> selected;
+        for (int row = 1; row < RowCount(); ++row) {
+            if (Rows[row].Selected) {
+                selected.push_back(Rows[row].ItemId);
+            }
+        }
+        return selected;
+    }
     void RedrawAll() override { ++Redraws; }
     void Layout() override { ++Layouts; }
 
@@ -103,6 +98,7 @@ public:
                               : a.Texts[column] < b.Texts[column];
         });
     }
+    // 0 when no row shows the number or holds the id.
     int RowOf(const std::wstring& itemNumber) const {
         for (int row = 1; row < RowCount(); ++row) {
             if (Rows[row].Texts[ItemNumberColumn] == itemNumber) {
@@ -110,6 +106,18 @@ public:
             }
         }
         return 0;
+    }
+    int RowOf(std::int64_t itemId) const {
+        for (int row = 1; row < RowCount(); ++row) {
+            if (Rows[row].ItemId == itemId) {
+                return row;
+            }
+        }
+        return 0;
+    }
+    // Empty for a cell outside the grid.
+    std::wstring Text(int row, int column) const {
+        return row >= 1 && row < RowCount() ? Rows[row].Texts[column] : std::wstring();
     }
     std::vector<std::wstring> ItemNumbers() const {
         std::vector<std::wstring> numbers;
@@ -120,12 +128,16 @@ public:
     }
 
     std::vector<FakeRow> Rows;  // [0] is the header
-    std::vector<int> DeletedRows;
+    std::vector<std::int64_t> RemovedItems;
     int Redraws = 0;
     int Layouts = 0;
 
 private:
-    bool Inside(int row) const { return row >= 0 && row < RowCount(); }
+    std::size_t At(std::int64_t itemId) const {
+        const int row = RowOf(itemId);
+        EXPECT_NE(row, 0) << "no row for item " << itemId;
+        return row == 0 ? Rows.size() : static_cast<std::size_t>(row);
+    }
 };
 
 class FakeForm : public WatchListForm {
@@ -139,6 +151,12 @@ public:
 class FakeMessages : public MessageBoxes {
 public:
     void ShowMessage(const std::wstring& text) override { Shown.push_back(text); }
+    void ShowNotice(const std::wstring& text) override {
+        Notices.push_back(text);
+        if (WhileNoticing) {
+            WhileNoticing();
+        }
+    }
     bool AskYesNo(const std::wstring& question) override {
         Asked.push_back(question);
         if (WhileAsking) {
@@ -147,9 +165,11 @@ public:
         return Answer;
     }
     std::vector<std::wstring> Shown;
+    std::vector<std::wstring> Notices;
     std::vector<std::wstring> Asked;
     bool Answer = true;
     std::function<void()> WhileAsking;
+    std::function<void()> WhileNoticing;
 };
 
 class FakeBrowser : public BrowserOpener {
@@ -196,65 +216,87 @@ public:
     int Starts = 0;
 };
 
-// The database in memory; ids are handed out as SQLite does, never reused.
+// The database in memory; ids are handed out as SQLite does, never reused. `Refusal` makes
+// every write fail so.
 class FakeStore : public WatchListStore {
 public:
     bool Open() override { return Opens; }
     std::optional<WatchListSettings> ReadSettings() override { return Settings; }
-    void SaveCountryIndex(const WatchListSettings& live) override {
+    SaveResult SaveCountryIndex(const WatchListSettings& live) override {
+        if (Refusal != SaveRefusal::None) {
+            return {Refusal};
+        }
         ++SettingWrites;
         if (!Settings) {
             Settings = live;
         }
         Settings->CountryIndex = live.CountryIndex;
+        return {};
     }
-    void SavePreferences(const Preferences& preferences) override {
+    SaveResult SavePreferences(const Preferences& preferences) override {
+        if (Refusal != SaveRefusal::None) {
+            return {Refusal};
+        }
         ++SettingWrites;
         if (Settings) {
             Settings->Timing = preferences;
         }
+        return {};
     }
     void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override {
         for (const auto& [id, item] : Items) {
             visit(item);
         }
     }
-    bool ContainsItemNumber(const std::wstring& itemNumber) override {
+    int HighestIdGiven() override { return NextId - 1; }
+    bool ContainsItemNumber(const std::wstring& itemNumber) const {
         return std::any_of(Items.begin(), Items.end(), [&](const auto& entry) {
             return entry.second.eBayItemNumber == itemNumber;
         });
     }
-    std::optional<int> InsertItem(const AuctionItem& item) override {
-        if (InsertFails) {
-            return std::nullopt;
+    SaveResult InsertItem(const AuctionItem& item) override {
+        if (Refusal != SaveRefusal::None) {
+            return {Refusal};
         }
         AuctionItem stored = item;
-        stored.ItemID = NextId++;
+        if (stored.ItemID <= 0) {
+            stored.ItemID = NextId;
+        }
+        NextId = std::max(NextId, stored.ItemID + 1);
         Items[stored.ItemID] = stored;
-        return stored.ItemID;
+        return {};
     }
-    void UpdateItem(const AuctionItem& item) override {
+    SaveResult UpdateItem(const AuctionItem& item) override {
+        if (Refusal != SaveRefusal::None) {
+            return {Refusal};
+        }
         ++Updates;
         if (Items.contains(item.ItemID)) {
             Items[item.ItemID] = item;
         }
+        return {};
     }
-    void RecordOutcome(int itemId, RefreshOutcome outcome) override {
+    SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override {
+        if (Refusal != SaveRefusal::None) {
+            return {Refusal};
+        }
         if (Items.contains(itemId)) {
             Items[itemId].LastOutcome = OutcomeCode(outcome);
         }
+        return {};
     }
-    bool DeleteItems(const std::vector<int>& itemIds) override {
-        if (DeletesFail) {
-            return false;
+    SaveResult DeleteItems(const std::vector<int>& itemIds) override {
+        if (Refusal != SaveRefusal::None) {
+            return {Refusal};
         }
         for (const int itemId : itemIds) {
             DeletedIds.push_back(itemId);
             Items.erase(itemId);
         }
-        return true;
+        return {};
     }
     bool TakeReplacedFileNotice() override { return std::exchange(ReplacedFile, false); }
+    UnsavedWrites Unsaved() override { return Pending; }
 
     int Put(AuctionItem item) {
         item.ItemID = NextId++;
@@ -266,12 +308,12 @@ public:
     std::optional<WatchListSettings> Settings = WatchListSettings{};
     std::map<int, AuctionItem> Items;
     int NextId = 1;
-    bool InsertFails = false;
+    SaveRefusal Refusal = SaveRefusal::None;
     int SettingWrites = 0;
     int Updates = 0;
     std::vector<int> DeletedIds;
-    bool DeletesFail = false;
     bool ReplacedFile = false;
+    UnsavedWrites Pending;
 };
 
 // eBay as the refresh sees it: item number -> the facts its page shows. Numbers without a
@@ -291,8 +333,13 @@ struct FakeEbay {
             return RefreshOutcome::Unreachable;
         }
         const int itemId = item.ItemID;
+        const std::wstring endTimeBefore = item.AuctionEndTime;
         item = page->second;
         item.ItemID = itemId;
+        // As the reader does: an end time the page does not show keeps the one the item had.
+        if (item.AuctionEndTime.empty()) {
+            item.AuctionEndTime = endTimeBefore;
+        }
         item.eBayItemNumber = page->first;
         return RefreshOutcome::Read;
     }
@@ -317,9 +364,11 @@ public:
         ClockTexts.push_back(text);
         ClockTip = tip;
     }
+    void ShowSaveState(const std::wstring& text) override { SaveTexts.push_back(text); }
     std::vector<std::pair<int, int>> Progress;
     std::vector<std::wstring> ClockTexts;
     std::wstring ClockTip;
+    std::vector<std::wstring> SaveTexts;
 };
 
 // A watch list wired to fakes, on the fake database unless given a real one. The clock
@@ -340,6 +389,7 @@ struct WatchListHarness {
     std::int64_t Now = 1'300'000'000;
     int ClockSyncs = 0;
     bool ClockSettled = true;
+    bool KeysRejected = false;
     std::optional<EbayTimeReading> ClockReading;
     FakeStatus Status;
     // With DeferReads, reads wait in PendingReads until a test runs them, as if their pages
@@ -363,6 +413,7 @@ struct WatchListHarness {
                               const SiteInfo& site) { return Ebay.Refresh(item, site); },
             .StartClockSync = [this] { ++ClockSyncs; },
             .ClockSettled = [this] { return ClockSettled; },
+            .TakeKeysRejectedNotice = [this] { return std::exchange(KeysRejected, false); },
             .ClockReading = [this] { return ClockReading; },
             .Status = &Status,
             .RunInBackground =

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "WatchListFakes.h"
+#include "api/BrowseApiSession.h"
+#include "base/Utf8.h"
 
 namespace gavelon {
 namespace {
@@ -23,7 +25,8 @@ TEST(WatchListStartUp, LoadsTheStoredItemsAndStartsTheTimer) {
     EXPECT_EQ(second.Texts[ItemNameColumn], L"Item 222");
     EXPECT_EQ(second.Texts[TimeLeftColumn], L"12m 34s");
     EXPECT_EQ(second.TimeLeftColour, RedText);
-    EXPECT_EQ(second.EndTime, h.Now + 754);
+    EXPECT_EQ(second.SortValues[EndTimeColumn], static_cast<double>(h.Now + 754));
+    EXPECT_EQ(h.List.Items().Find(2)->Facts.TimeInSeconds, h.Now + 754);
     EXPECT_EQ(h.Rows.Layouts, 1);
     EXPECT_TRUE(h.Timer.Running);
     EXPECT_TRUE(h.Ebay.Calls.empty());
@@ -70,16 +73,22 @@ TEST(WatchListStartUp, AStoredSiteOutsideTheTableIsTheUnitedStates) {
     }
 }
 
-TEST(WatchListTimer, AReplacedDatabaseFileIsToldOnceAtTheNextTick) {
+// A notice is shown once, with the timer running: the count-down goes on while it is open.
+TEST(WatchListTimer, NoticesAreToldOnceWhileTheTimerRuns) {
     WatchListHarness h;
     h.Watch(L"111");
     h.Start();
     h.Ticks(2);
-    EXPECT_TRUE(h.Messages.Shown.empty());
+    EXPECT_TRUE(h.Messages.Notices.empty());
+    std::vector<bool> timerRunning;
+    h.Messages.WhileNoticing = [&] { timerRunning.push_back(h.Timer.Running); };
     h.Store.ReplacedFile = true;
+    h.KeysRejected = true;
     h.Ticks(3);
-    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{std::wstring(ReplacedFileMessage)});
-    EXPECT_TRUE(h.Timer.Running);
+    EXPECT_EQ(h.Messages.Notices, (std::vector<std::wstring>{FromUtf8(KeysRejectedMessage),
+                                                            std::wstring(ReplacedFileMessage)}));
+    EXPECT_EQ(timerRunning, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(h.Messages.Shown.empty());
 }
 
 TEST(WatchListTimer, TheFirstTickRefreshesEveryItemInTheBackground) {
@@ -172,7 +181,7 @@ TEST(WatchListAlert, JustInsideTheNoticePeriodAlertsOnceAtLoad) {
     h.Watch(L"111", 299);
     h.Start();
     EXPECT_EQ(h.Alerts.Raised, (std::vector<RaisedAlert>{{L"111", L"Item 111", ItemPage111}}));
-    EXPECT_EQ(h.Rows.Rows[1].Alerted, 1);
+    EXPECT_TRUE(h.List.Items().Find(1)->Alerted);
     h.Ticks(1);   // refresh cycle fills the row again
     h.Ticks(50);  // count-down
     h.Rows.SortByColumn(ItemNumberColumn, true);

@@ -21,6 +21,7 @@
 #include "FaultSupport.h"
 #include "WatchListFakes.h"
 #include "base/Utf8.h"
+#include "core/BackgroundWatchListStore.h"
 #include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
 
@@ -223,7 +224,7 @@ TEST(StorageFault, ADatabaseCopiedIntoPlaceIsNeverWritten) {
 
     EXPECT_TRUE(FileBytes(file) == copied) << "the new file was written";
     EXPECT_EQ(Numbers(StoredItems(folder.Path())), std::vector<std::wstring>{L"999"});
-    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{std::wstring(ReplacedFileMessage)});
+    EXPECT_EQ(h.Messages.Notices, std::vector<std::wstring>{std::wstring(ReplacedFileMessage)});
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333"}));
     EXPECT_EQ(h.Rows.Rows[1].Texts[NumberOfBidsColumn], L"9");
 }
@@ -275,6 +276,74 @@ TEST(StorageFault, AReaderHoldingTheFileForAMomentOnlyDelaysAnAdd) {
     EXPECT_TRUE(h.Messages.Shown.empty());
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"222"}));
     EXPECT_EQ(Numbers(StoredItems(folder.Path())), (std::vector<std::wstring>{L"111", L"222"}));
+}
+
+// Until `done` holds, bounded.
+bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// Another program holds the file's write lock past the program's wait: the user's commands
+// answer at once, the status bar says the list is not saved and why, and every change reaches
+// the file, in order, once the lock goes; closing under the lock gives up in its time and says
+// what was lost.
+TEST(StorageFault, AnotherProgramsLockNeitherHoldsUpTheWindowNorLosesWrites) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / std::string(DatabaseFileName);
+    { ListInFolder list(folder.Path(), {L"111", L"222"}); }
+    BackgroundWatchListStore database(
+        std::make_unique<TableWatchListStore>([&](CItemTbl& items, CSettingTbl& settings) {
+            return OpenDatabase(folder.Path(), items, settings);
+        }),
+        std::chrono::milliseconds(50));
+    WatchListHarness h(&database);
+    for (const wchar_t* number : {L"111", L"222", L"333"}) {
+        h.Ebay.Pages[number] = h.Item(number);
+        h.Ebay.Pages[number].NumberOfBids = 4;
+    }
+    h.Start();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto started = std::chrono::steady_clock::now();
+    h.Ticks(1);  // the first tick refreshes every item: two writes wait for the lock
+    h.List.OnAddToList(L"333");
+    h.Rows.Rows[static_cast<std::size_t>(h.Rows.RowOf(L"111"))].Selected = true;
+    h.List.OnDeleteItem();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"222", L"333"}));
+    ASSERT_TRUE(WaitFor([&] { return database.Unsaved().Why == SaveRefusal::Locked; },
+                        std::chrono::seconds(20)));
+    h.Ticks(1);
+    EXPECT_EQ(h.Status.SaveTexts.back(),
+              L"Not saved yet: the watch list file is locked by another program");
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return database.Unsaved().Empty(); }, std::chrono::seconds(20)));
+    h.Ticks(1);
+    EXPECT_EQ(h.Status.SaveTexts.back(), L"");
+    const std::vector<AuctionItem> stored = StoredItems(folder.Path());
+    ASSERT_EQ(Numbers(stored), (std::vector<std::wstring>{L"222", L"333"}));
+    EXPECT_EQ(stored[0].NumberOfBids, 4);
+    EXPECT_EQ(stored[1].NumberOfBids, 4);
+
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    h.Ebay.Pages[L"444"] = h.Item(L"444");
+    h.List.OnAddToList(L"444");
+    const UnsavedWrites lost = database.Close(std::chrono::milliseconds(200));
+    EXPECT_EQ(lost.AddedItems, 1);
+    EXPECT_EQ(lost.Why, SaveRefusal::Locked);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Numbers(StoredItems(folder.Path())), (std::vector<std::wstring>{L"222", L"333"}));
 }
 
 // The program killed in the middle of a refresh cycle, again and again: the file is sound and

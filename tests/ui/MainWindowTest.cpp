@@ -153,15 +153,15 @@ const SampleTexts SampleRows = {
 void FillRows(WatchListGrid& grid, const SampleTexts& rows) {
     const std::vector<Rgb> timeColours = {BlackText, RedText, GreyText};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        grid.AppendRow();
-        const int row = grid.RowCount() - 1;
-        const Rgb background = row % 2 ? OddRowBackground : EvenRowBackground;
+        const auto itemId = static_cast<std::int64_t>(i + 1);
+        grid.AddRow(itemId);
+        const Rgb background = i % 2 == 0 ? OddRowBackground : EvenRowBackground;
         for (int column = 0; column < WatchListColumnCount; ++column) {
-            grid.SetCell(row, column, rows[i][column], background);
+            grid.SetCell(itemId, column, rows[i][column], background);
         }
-        grid.SetTimeLeft(row, rows[i][TimeLeftColumn], timeColours[i % timeColours.size()]);
+        grid.SetTimeLeft(itemId, rows[i][TimeLeftColumn], timeColours[i % timeColours.size()]);
         for (int column : {ItemNumberColumn, SellerColumn, SellerReputationColumn}) {
-            grid.MakeLinkCell(row, column);
+            grid.MakeLinkCell(itemId, column);
         }
     }
 }
@@ -230,6 +230,14 @@ TEST(MainWindowTest, StatusBarShowsRefreshProgressAndTheClock) {
     EXPECT_EQ(window.ClockMessage().text(), QStringLiteral("eBay time read 14:02"));
     EXPECT_EQ(window.ClockMessage().toolTip(), QStringLiteral("Why it matters"));
     EXPECT_TRUE(window.ClockMessage().isVisible());
+
+    EXPECT_FALSE(window.SaveMessage().isVisible());
+    window.ShowSaveState(L"Not saved yet: the watch list file is locked by another program");
+    EXPECT_TRUE(window.SaveMessage().isVisible());
+    EXPECT_EQ(window.SaveMessage().text(),
+              QStringLiteral("Not saved yet: the watch list file is locked by another program"));
+    window.ShowSaveState(L"");
+    EXPECT_FALSE(window.SaveMessage().isVisible());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void ExpectNoFacts(const std::vector<std::wstring>& cells) {
 std::vector<std::wstring> RowTexts(WatchListWindow& window, int row) {
     std::vector<std::wstring> cells;
     for (int column = 0; column < WatchListColumnCount; ++column) {
-        cells.push_back(window.Window().Panel().Grid().Text(row, column));
+        cells.push_back(window.Window().Panel().Grid().ShownText(row - 1, column));
     }
     return cells;
 }
@@ -64,7 +64,7 @@ TEST_P(NeverShownItemTest, ShowsNoLongerOnEbayWithoutFactsAndKeepsItAfterARestar
     const std::string number = GetParam().number;
     const std::int64_t now = m_proxy.StartTime();
     const auto expectNeverShown = [](WatchListWindow& window) {
-        ASSERT_EQ(Grid(window).RowCount(), 2);
+        ASSERT_EQ(Grid(window).Model().rowCount(), 1);
         const auto cells = RowTexts(window, 1);
         ExpectNoFacts(cells);
         EXPECT_EQ(cells[TimeLeftColumn], NoLongerOnEbayText);
@@ -118,7 +118,7 @@ TEST_P(LaterFailureTest, KeepsTheFactsWithAWarningAndTheLastGoodRead) {
     const std::wstring tip = L"The last refresh failed: " + failure.reason + L".\nLast read " +
                              EbayTimeText(firstRead) + L".";
     const auto expectFailedWithFacts = [&](WatchListWindow& window) {
-        ASSERT_EQ(Grid(window).RowCount(), 2);
+        ASSERT_EQ(Grid(window).Model().rowCount(), 1);
         EXPECT_EQ(Cell(window, 1, ItemNameColumn), L"Brass Lamp");
         EXPECT_EQ(Cell(window, 1, BidColumn), L"US $45.50");
         EXPECT_EQ(Cell(window, 1, SellerColumn), L"brass_collector");

@@ -30,7 +30,7 @@ TEST_F(SampleEbayWindowTest, ScreenshotWithHealthyFailedAndNeverReadRows) {
     WaitForReads(*window);
 
     WatchListGrid& grid = Grid(*window);
-    ASSERT_EQ(grid.RowCount(), 6);
+    ASSERT_EQ(grid.Model().rowCount(), 5);
     EXPECT_FALSE(Failed(*window, 1));
     EXPECT_TRUE(Failed(*window, 3));
     EXPECT_EQ(Cell(*window, 3, ItemNameColumn), L"Pocket Watch");

@@ -75,8 +75,9 @@ protected:
 
     static WatchListGrid& Grid(WatchListWindow& window) { return window.Window().Panel().Grid(); }
 
+    // Watch-list row `row` (1 on) as the grid shows it.
     static std::wstring Cell(WatchListWindow& window, int row, int column) {
-        return Grid(window).Text(row, column);
+        return Grid(window).ShownText(row - 1, column);
     }
 
     // Watch-list row `row` (1 on) as the grid's model holds it.

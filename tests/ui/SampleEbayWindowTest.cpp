@@ -12,7 +12,7 @@ TEST_F(SampleEbayWindowTest, AddedItemShowsItsPageAndSurvivesARestart) {
     {
         auto window = Open(now);
         Add(*window, "200000000001");
-        ASSERT_EQ(window->Window().Panel().Grid().RowCount(), 2);
+        ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 1);
         EXPECT_EQ(Cell(*window, 1, ItemNameColumn), L"Brass Lamp");
         EXPECT_NE(Cell(*window, 1, BidColumn).find(L"45.50"), std::wstring::npos);
         EXPECT_EQ(Cell(*window, 1, NumberOfBidsColumn), L"12");
@@ -21,7 +21,7 @@ TEST_F(SampleEbayWindowTest, AddedItemShowsItsPageAndSurvivesARestart) {
         EXPECT_EQ(Cell(*window, 1, TimeLeftColumn), L"2d 03h 00m");
     }
     auto window = Open(now);
-    ASSERT_EQ(window->Window().Panel().Grid().RowCount(), 2);
+    ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 1);
     EXPECT_EQ(Cell(*window, 1, ItemNameColumn), L"Brass Lamp");
 }
 

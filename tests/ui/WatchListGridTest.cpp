@@ -31,28 +31,31 @@ const std::vector<SampleRow> SampleRows = {
     {L"200", L"dave", L"$10.50", 10.5, L"02h 00m", 3000},
 };
 
+// Rows named by their item numbers, as the watch list fills them.
 void Fill(WatchListGrid& grid, const std::vector<SampleRow>& rows) {
-    for (const SampleRow& sample : rows) {
-        grid.AppendRow();
-        const int row = grid.RowCount() - 1;
-        const Rgb background = row % 2 ? OddRowBackground : EvenRowBackground;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SampleRow& sample = rows[i];
+        const std::int64_t itemId = std::stoi(sample.itemNumber);
+        grid.AddRow(itemId);
+        const Rgb background = i % 2 == 0 ? OddRowBackground : EvenRowBackground;
         for (int column = 0; column < WatchListColumnCount; ++column) {
-            grid.SetCell(row, column, L"", background);
+            grid.SetCell(itemId, column, L"", background);
         }
-        grid.SetCell(row, ItemNumberColumn, sample.itemNumber, background);
-        grid.SetCell(row, SellerColumn, sample.seller, background);
-        grid.SetCell(row, BidColumn, sample.bid, background, sample.bidValue);
-        grid.SetTimeLeft(row, sample.timeLeft, BlackText);
-        grid.SetHidden(row, HiddenValue::ItemId, std::stoi(sample.itemNumber));
-        grid.SetHidden(row, HiddenValue::EndTime, sample.endTime);
-        grid.MakeLinkCell(row, ItemNumberColumn);
+        const auto endTime = static_cast<double>(sample.endTime);
+        grid.SetCell(itemId, ItemNumberColumn, sample.itemNumber, background);
+        grid.SetCell(itemId, SellerColumn, sample.seller, background);
+        grid.SetCell(itemId, BidColumn, sample.bid, background, sample.bidValue);
+        grid.SetCell(itemId, EndTimeColumn, L"", background, endTime);
+        grid.SetCell(itemId, TimeLeftColumn, L"", background, endTime);
+        grid.SetTimeLeft(itemId, sample.timeLeft, BlackText);
+        grid.MakeLinkCell(itemId, ItemNumberColumn);
     }
 }
 
 std::vector<std::wstring> Column(const WatchListGrid& grid, int column) {
     std::vector<std::wstring> texts;
-    for (int row = 1; row < grid.RowCount(); ++row) {
-        texts.push_back(grid.Text(row, column));
+    for (int row = 0; row < grid.Model().rowCount(); ++row) {
+        texts.push_back(grid.ShownText(row, column));
     }
     return texts;
 }
@@ -92,69 +95,84 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"ThirdClickAscendsAgain", ItemNumberColumn, 3, {L"100", L"200", L"300", L"400"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WatchListGridTest, RowsMoveWithHiddenValuesColoursAndLinks) {
+TEST(WatchListGridTest, RowsMoveWithTheirItemsColoursAndLinks) {
     WatchListGrid grid;
     Fill(grid, SampleRows);
-    grid.SetHidden(2, HiddenValue::Alerted, 1);
-    grid.SetTimeLeft(2, L"Ended", GreyText);
-    grid.SortByColumn(ItemNumberColumn);  // row 2 ("100", on the even colour) becomes row 1
+    grid.SetTimeLeft(100, L"Ended", GreyText);
+    grid.SortByColumn(ItemNumberColumn);  // "100", second on the even colour, comes first
 
-    ASSERT_EQ(grid.Text(1, ItemNumberColumn), L"100");
-    EXPECT_EQ(grid.Hidden(1, HiddenValue::ItemId), 100);
-    EXPECT_EQ(grid.Hidden(1, HiddenValue::Alerted), 1);
-    EXPECT_EQ(grid.Hidden(1, HiddenValue::EndTime), 2000);
-    EXPECT_EQ(grid.Hidden(2, HiddenValue::Alerted), 0);
+    ASSERT_EQ(grid.ShownText(0, ItemNumberColumn), L"100");
+    EXPECT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{100, 200, 300, 400}));
     const QModelIndex timeLeft = grid.Model().index(0, TimeLeftColumn);
     EXPECT_EQ(timeLeft.data(Qt::ForegroundRole).value<QBrush>().color(), ToQColor(GreyText));
     const QModelIndex bid = grid.Model().index(0, BidColumn);
     EXPECT_EQ(bid.data(Qt::BackgroundRole).value<QBrush>().color(), ToQColor(EvenRowBackground));
     EXPECT_TRUE(grid.Model().IsLinkCell(0, ItemNumberColumn));
+    // Writes after the sort reach the item's row where it is now.
+    grid.SetCell(400, SellerColumn, L"eve", OddRowBackground);
+    EXPECT_EQ(grid.ShownText(3, SellerColumn), L"eve");
 }
 
-TEST(WatchListGridTest, SelectionFollowsRowsWhenSorted) {
+TEST(WatchListGridTest, SelectionFollowsItemsWhenSorted) {
     WatchListGrid grid;
     Fill(grid, SampleRows);
-    grid.selectRow(1);  // model row 1 is watch-list row 2, item "100"
-    ASSERT_TRUE(grid.IsRowSelected(2));
+    grid.selectRow(1);
+    ASSERT_EQ(grid.SelectedItems(), std::vector<std::int64_t>{100});
     grid.SortByColumn(ItemNumberColumn);
-    EXPECT_TRUE(grid.IsRowSelected(1));
-    EXPECT_FALSE(grid.IsRowSelected(2));
+    EXPECT_EQ(grid.SelectedItems(), std::vector<std::int64_t>{100});
+    EXPECT_TRUE(grid.selectionModel()->isRowSelected(0));
+    grid.selectRow(3);
+    grid.selectionModel()->select(grid.Model().index(1, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(grid.SelectedItems(), (std::vector<std::int64_t>{200, 400}));
 }
 
-TEST(WatchListGridTest, CellsOutsideTheGridAreEmpty) {
+TEST(WatchListGridTest, WritesForAnItemWithoutARowChangeNothing) {
     WatchListGrid grid;
     Fill(grid, SampleRows);
-    EXPECT_EQ(grid.Text(0, ItemNameColumn), L"Item Name");
-    EXPECT_EQ(grid.Text(5, ItemNumberColumn), L"");
-    EXPECT_EQ(grid.Text(1, WatchListColumnCount), L"");
-    EXPECT_EQ(grid.Hidden(5, HiddenValue::ItemId), 0);
-    EXPECT_EQ(grid.Hidden(-1, HiddenValue::EndTime), 0);
-    EXPECT_FALSE(grid.IsRowSelected(9));
-    grid.SetHidden(9, HiddenValue::Alerted, 1);
-    grid.DeleteRow(9);
-    EXPECT_EQ(grid.RowCount(), 5);
+    QSignalSpy changes(&grid.Model(), &QAbstractItemModel::dataChanged);
+    grid.SetCell(999, ItemNumberColumn, L"999", OddRowBackground);
+    grid.SetTimeLeft(999, L"Ended", GreyText);
+    grid.SetHealth(999, true, L"tip");
+    grid.RemoveRow(999);
+    grid.AddRow(100);  // an id already shown
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{300, 100, 400, 200}));
+    EXPECT_EQ(grid.ShownText(4, ItemNumberColumn), L"");
+    EXPECT_EQ(grid.ShownText(0, WatchListColumnCount), L"");
 }
 
 TEST(WatchListGridTest, TimeLeftRepaintsOnlyItsCell) {
     WatchListGrid grid;
     Fill(grid, SampleRows);
     QSignalSpy changes(&grid.Model(), &QAbstractItemModel::dataChanged);
-    grid.SetTimeLeft(2, L"59m 58s", RedText);
+    grid.SetTimeLeft(100, L"59m 58s", RedText);
     ASSERT_EQ(changes.size(), 1);
     const auto topLeft = changes[0][0].toModelIndex();
     const auto bottomRight = changes[0][1].toModelIndex();
     EXPECT_EQ(topLeft, bottomRight);
     EXPECT_EQ(topLeft.row(), 1);
     EXPECT_EQ(topLeft.column(), TimeLeftColumn);
-    EXPECT_EQ(grid.Text(2, TimeLeftColumn), L"59m 58s");
+    EXPECT_EQ(grid.ShownText(1, TimeLeftColumn), L"59m 58s");
 }
 
-TEST(WatchListGridTest, DeleteMovesLowerRowsUp) {
+TEST(WatchListGridTest, RemovingARowMovesLowerRowsUp) {
     WatchListGrid grid;
     Fill(grid, SampleRows);
-    grid.DeleteRow(2);
+    grid.RemoveRow(100);
     EXPECT_EQ(Column(grid, ItemNumberColumn), (std::vector<std::wstring>{L"300", L"400", L"200"}));
-    EXPECT_EQ(grid.Hidden(2, HiddenValue::ItemId), 400);
+    grid.SetCell(200, SellerColumn, L"eve", OddRowBackground);
+    EXPECT_EQ(grid.ShownText(2, SellerColumn), L"eve");
+}
+
+TEST(WatchListGridTest, TheEndTimeTipShowsOnItsCell) {
+    WatchListGrid grid;
+    Fill(grid, SampleRows);
+    grid.SetEndTimeTip(400, L"Ends 16 Dec 2026 14:05:09 (local time)");
+    EXPECT_EQ(grid.Model().index(2, EndTimeColumn).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Ends 16 Dec 2026 14:05:09 (local time)"));
+    EXPECT_FALSE(grid.Model().index(2, BidColumn).data(Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(grid.Model().index(0, EndTimeColumn).data(Qt::ToolTipRole).isValid());
 }
 
 TEST(WatchListGridTest, LinkCellsAreBlueUnderlinedWithHandCursor) {
@@ -175,7 +193,7 @@ TEST(WatchListGridTest, LinkCellsAreBlueUnderlinedWithHandCursor) {
     EXPECT_EQ(grid.viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST(WatchListGridTest, ClicksReportWatchListRows) {
+TEST(WatchListGridTest, ClicksReportTheItem) {
     WatchListGrid grid;
     grid.resize(900, 300);
     Fill(grid, SampleRows);
@@ -185,9 +203,9 @@ TEST(WatchListGridTest, ClicksReportWatchListRows) {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                       grid.visualRect(grid.Model().index(2, SellerColumn)).center());
     ASSERT_EQ(clicks.size(), 1);
-    EXPECT_EQ(clicks[0][0].toInt(), 3);
+    EXPECT_EQ(clicks[0][0].toLongLong(), 400);
     EXPECT_EQ(clicks[0][1].toInt(), SellerColumn);
-    EXPECT_TRUE(grid.IsRowSelected(3));
+    EXPECT_EQ(grid.SelectedItems(), std::vector<std::int64_t>{400});
 }
 
 TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {

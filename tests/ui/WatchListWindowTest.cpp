@@ -17,10 +17,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "FakeKeyring.h"
 #include "ModalResponder.h"
 #include "RecordingOpener.h"
+#include "api/BrowseApiSession.h"
 #include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
 #include "ui/DeveloperKeysSection.h"
@@ -59,14 +61,27 @@ protected:
         m_pages[L"555"] = Page(L"555", 10.5, L"kim", 120);
     }
 
+    // The database, which at closing reports `m_lostAtClose` as not saved.
+    class ClosingStore : public TableWatchListStore {
+    public:
+        ClosingStore(Startup startup, UnsavedWrites lost)
+            : TableWatchListStore(std::move(startup)), m_lost(lost) {}
+        UnsavedWrites Finish() override { return m_lost; }
+
+    private:
+        UnsavedWrites m_lost;
+    };
+
     std::unique_ptr<WatchListWindow> Open() {
         WatchListSources sources;
         const std::filesystem::path folder = m_folder.path().toStdString();
-        sources.Store =
-            std::make_unique<TableWatchListStore>([folder](CItemTbl& items, CSettingTbl& settings) {
+        sources.Store = std::make_unique<ClosingStore>(
+            [folder](CItemTbl& items, CSettingTbl& settings) {
                 return OpenDatabase(folder, items, settings);
-            });
-        sources.EbayNow = [] { return Now; };
+            },
+            m_lostAtClose);
+        sources.EbayNow = [this] { return m_now; };
+        sources.TakeKeysRejectedNotice = [this] { return std::exchange(m_keysRejected, false); };
         // Runs on the window's worker threads.
         sources.Refresh = [this](AuctionItem& item, const SiteInfo& site) {
             const std::lock_guard lock(m_pagesMutex);
@@ -110,7 +125,7 @@ protected:
     }
 
     static std::wstring Cell(WatchListWindow& window, int row, int column) {
-        return window.Window().Panel().Grid().Text(row, column);
+        return window.Window().Panel().Grid().ShownText(row - 1, column);
     }
 
     static void CloseAlerts(WatchListWindow& window) {
@@ -120,6 +135,9 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    std::int64_t m_now = Now;
+    bool m_keysRejected = false;
+    UnsavedWrites m_lostAtClose;
     std::mutex m_pagesMutex;
     std::map<std::wstring, AuctionItem> m_pages;
     std::vector<std::wstring> m_refreshSites;
@@ -131,7 +149,7 @@ TEST_F(WatchListWindowTest, EnterAddsARowThatSurvivesARestart) {
     {
         auto window = Open();
         Add(*window, QStringLiteral("100"));
-        ASSERT_EQ(window->Window().Panel().Grid().RowCount(), 2);
+        ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 1);
         EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"100");
         EXPECT_EQ(Cell(*window, 1, ItemNameColumn), L"Item 100");
         EXPECT_EQ(Cell(*window, 1, BidColumn), L"$100.00");
@@ -140,7 +158,7 @@ TEST_F(WatchListWindowTest, EnterAddsARowThatSurvivesARestart) {
         EXPECT_EQ(Cell(*window, 1, TimeLeftColumn), L"3d 00h 00m");
     }
     auto window = Open();
-    ASSERT_EQ(window->Window().Panel().Grid().RowCount(), 2);
+    ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 1);
     EXPECT_EQ(Cell(*window, 1, ItemNameColumn), L"Item 100");
     EXPECT_EQ(Cell(*window, 1, BidColumn), L"$100.00");
 }
@@ -165,7 +183,7 @@ TEST_F(WatchListWindowTest, DeleteAsksAndKeepsRowsOnNo) {
     Add(*window, QStringLiteral("9"));
     window->Window().Panel().Grid().selectRow(0);
     for (auto [answer, rowsAfter] :
-         {std::pair{QMessageBox::No, 3}, std::pair{QMessageBox::Yes, 2}}) {
+         {std::pair{QMessageBox::No, 2}, std::pair{QMessageBox::Yes, 1}}) {
         QString question;
         testing::RespondToNextModal([&, answer](QWidget& modal) {
             auto& box = static_cast<QMessageBox&>(modal);
@@ -174,11 +192,11 @@ TEST_F(WatchListWindowTest, DeleteAsksAndKeepsRowsOnNo) {
         });
         window->Window().DeleteItemAction().trigger();
         EXPECT_EQ(question, QStringLiteral("Delete the selected auctions from the list?"));
-        EXPECT_EQ(window->Window().Panel().Grid().RowCount(), rowsAfter);
+        EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), rowsAfter);
     }
     EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"9");
     window.reset();
-    EXPECT_EQ(Open()->Window().Panel().Grid().RowCount(), 2);
+    EXPECT_EQ(Open()->Window().Panel().Grid().Model().rowCount(), 1);
 }
 
 TEST_F(WatchListWindowTest, SellerClickOpensTheSellerPage) {
@@ -201,7 +219,7 @@ TEST_F(WatchListWindowTest, InvalidEntryIsRefusedWithItsMessage) {
     });
     Add(*window, QStringLiteral("12a"));
     EXPECT_EQ(message, QStringLiteral("Please enter a valid eBay item number."));
-    EXPECT_EQ(window->Window().Panel().Grid().RowCount(), 1);
+    EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 0);
 }
 
 TEST_F(WatchListWindowTest, EndingItemRaisesOneAlertOnTheSiteOfThatMoment) {
@@ -247,6 +265,83 @@ TEST_F(WatchListWindowTest, MenuCommandsReachTheWatchList) {
     });
     window->Window().PreferencesAction().trigger();
     EXPECT_EQ(window->Logic().Settings().Timing.RefreshRate, 30);
+}
+
+std::vector<QMessageBox*> OpenNotices() {
+    std::vector<QMessageBox*> notices;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box != nullptr && box->objectName() == QStringLiteral("Notice") && box->isVisible()) {
+            notices.push_back(box);
+        }
+    }
+    return notices;
+}
+
+// A notice stays open while the window goes on: the count-down changes under it, and the
+// notice shows once however many ticks pass.
+TEST_F(WatchListWindowTest, TheTickGoesOnWhileANoticeIsOpen) {
+    m_pages[L"42"] = Page(L"42", 42.0, L"ann", 3000);
+    auto window = Open();
+    Add(*window, QStringLiteral("42"));
+    // A notice shown modally would hold the test in its loop: it is closed and noted instead.
+    bool modal = false;
+    QTimer modalGuard;
+    modalGuard.setInterval(5);
+    QObject::connect(&modalGuard, &QTimer::timeout, [&modal] {
+        if (QWidget* shown = QApplication::activeModalWidget()) {
+            modal = true;
+            shown->close();
+        }
+    });
+    modalGuard.start();
+    m_keysRejected = true;
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenNotices().empty(); }, 3000));
+    QMessageBox* notice = OpenNotices().front();
+    EXPECT_EQ(notice->text(), QString::fromUtf8(KeysRejectedMessage));
+
+    const std::wstring before = Cell(*window, 1, TimeLeftColumn);
+    m_now += 7;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(*window, 1, TimeLeftColumn) != before; }, 3000));
+    EXPECT_EQ(Cell(*window, 1, TimeLeftColumn), L"49m 53s");
+    QTest::qWait(600);  // more ticks
+    EXPECT_EQ(OpenNotices().size(), 1u);
+    EXPECT_TRUE(notice->isVisible());
+    notice->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(QTest::qWaitFor([] { return OpenNotices().empty(); }, 3000));
+    EXPECT_FALSE(modal);
+}
+
+TEST_F(WatchListWindowTest, ClosingSaysWhatWasNotSaved) {
+    m_lostAtClose = UnsavedWrites{.AddedItems = 1, .Why = SaveRefusal::Locked};
+    auto window = Open();
+    window->Window().close();
+    QString message;
+    testing::RespondToNextModal([&](QWidget& modal) {
+        message = static_cast<QMessageBox&>(modal).text();
+        static_cast<QMessageBox&>(modal).accept();
+    });
+    window->FinishSaving();
+    EXPECT_EQ(message, QStringLiteral("These changes to the watch list were not saved, as the "
+                                      "watch list file is locked by another program: 1 item "
+                                      "added."));
+}
+
+TEST_F(WatchListWindowTest, ClosingWithEverythingSavedSaysNothing) {
+    auto window = Open();
+    window->Window().close();
+    bool asked = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&asked] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+    poll.start();
+    window->FinishSaving();
+    EXPECT_FALSE(asked);
 }
 
 // Answers No to every question while it lives, counting them, so a question that should not
@@ -301,7 +396,7 @@ TEST_F(WatchListWindowTest, KeysReachTheirCommands) {
         QTest::keyClick(&entry, Qt::Key_Delete);
         EXPECT_EQ(entry.text(), QStringLiteral("23"));
         EXPECT_EQ(questions.Asked, 0);
-        EXPECT_EQ(grid.RowCount(), 3);
+        EXPECT_EQ(grid.Model().rowCount(), 2);
     }
 
     grid.setFocus();
@@ -314,7 +409,7 @@ TEST_F(WatchListWindowTest, KeysReachTheirCommands) {
     });
     QTest::keyClick(&grid, Qt::Key_Delete);
     EXPECT_EQ(question, QStringLiteral("Delete the selected auctions from the list?"));
-    ASSERT_EQ(grid.RowCount(), 2);
+    ASSERT_EQ(grid.Model().rowCount(), 1);
     EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"9");
 
     main.activateWindow();
@@ -333,7 +428,7 @@ TEST_F(WatchListWindowTest, PastedAddressAddsTheItemFromItsSite) {
     QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(&entry, Qt::Key_Return);
     WaitForReads(*window);
-    ASSERT_EQ(window->Window().Panel().Grid().RowCount(), 2);
+    ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 1);
     EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"100");
     EXPECT_EQ(window->Window().Panel().SiteBox().currentText(), QStringLiteral("Germany"));
     const std::lock_guard lock(m_pagesMutex);
@@ -351,10 +446,9 @@ TEST_F(WatchListWindowTest, CtrlOrShiftClickOnALinkCellOnlySelects) {
         return grid.visualRect(grid.Model().index(viewRow, SellerColumn)).center();
     };
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, sellerCell(0));
-    EXPECT_TRUE(grid.IsRowSelected(1));
+    EXPECT_EQ(grid.SelectedItems().size(), 1u);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, sellerCell(1));
-    EXPECT_TRUE(grid.IsRowSelected(1));
-    EXPECT_TRUE(grid.IsRowSelected(2));
+    EXPECT_EQ(grid.SelectedItems().size(), 2u);
     EXPECT_TRUE(m_opener->opened.empty());
 
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, sellerCell(1));

@@ -85,6 +85,7 @@ int main(int argc, char* argv[]) {
     // Closing must not wait for slow servers: downloads in flight stop within a second, their
     // results are dropped with the window, and the next start may claim the lock at once.
     gavelon::AbandonAllTransfers();
+    window->FinishSaving();
     window.reset();
     instance.Release();
     gavelon::SetAuthenticationPrompt(nullptr);

@@ -1,0 +1,70 @@
+#include "core/WatchListItems.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace gavelon {
+
+void WatchListItems::Load(const AuctionItem& stored) {
+    const std::int64_t itemId = stored.ItemID;
+    if (itemId <= 0 || m_records.contains(itemId)) {
+        return;
+    }
+    m_records[itemId].Facts = stored;
+    m_places[itemId] = static_cast<int>(m_order.size());
+    m_order.push_back(itemId);
+    m_nextId = std::max(m_nextId, itemId + 1);
+}
+
+void WatchListItems::ReserveIdsUpTo(std::int64_t itemId) {
+    m_nextId = std::max(m_nextId, itemId + 1);
+}
+
+WatchedItem& WatchListItems::Add(AuctionItem facts) {
+    const std::int64_t itemId = m_nextId++;
+    facts.ItemID = static_cast<int>(itemId);
+    WatchedItem& record = m_records[itemId];
+    record.Facts = std::move(facts);
+    m_places[itemId] = static_cast<int>(m_order.size());
+    m_order.push_back(itemId);
+    return record;
+}
+
+bool WatchListItems::Remove(std::int64_t itemId) {
+    if (m_records.erase(itemId) == 0) {
+        return false;
+    }
+    m_order.erase(std::find(m_order.begin(), m_order.end(), itemId));
+    m_placesStale = true;
+    return true;
+}
+
+WatchedItem* WatchListItems::Find(std::int64_t itemId) {
+    const auto found = m_records.find(itemId);
+    return found == m_records.end() ? nullptr : &found->second;
+}
+
+const WatchedItem* WatchListItems::Find(std::int64_t itemId) const {
+    const auto found = m_records.find(itemId);
+    return found == m_records.end() ? nullptr : &found->second;
+}
+
+bool WatchListItems::ContainsItemNumber(const std::wstring& itemNumber) const {
+    return std::any_of(m_records.begin(), m_records.end(), [&](const auto& entry) {
+        return entry.second.Facts.eBayItemNumber == itemNumber;
+    });
+}
+
+int WatchListItems::PlaceOf(std::int64_t itemId) const {
+    if (m_placesStale) {
+        m_places.clear();
+        for (std::size_t place = 0; place < m_order.size(); ++place) {
+            m_places[m_order[place]] = static_cast<int>(place);
+        }
+        m_placesStale = false;
+    }
+    const auto found = m_places.find(itemId);
+    return found == m_places.end() ? -1 : found->second;
+}
+
+}  // namespace gavelon

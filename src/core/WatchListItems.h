@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/AuctionItem.h"
+
+namespace gavelon {
+
+// One watched auction as the program holds it: its facts, as stored, and what the program
+// keeps beside them for this session.
+struct WatchedItem {
+    AuctionItem Facts;
+    // The ending alert was raised.
+    bool Alerted = false;
+    // Added, and its first page has not come back yet.
+    bool AwaitingFirstRead = false;
+    // Near-end reading: when it was last asked for, and whether the read after the end was
+    // made. Seen is set once the item was watched inside the near-end period.
+    struct NearEndPlan {
+        bool Seen = false;
+        std::int64_t LastAsked = 0;
+        bool FinalReadDone = false;
+    } NearEnd;
+};
+
+// The watch list's items, keyed by id, in the order they were stored or added. The database
+// holds their copy on disk; nothing here waits for it. Ids are handed out here, above every id
+// ever seen, so that an item gets its id before the file has taken it.
+class WatchListItems {
+public:
+    // An item read from the database at start-up.
+    void Load(const AuctionItem& stored);
+    // New ids go above `itemId`: it was given once, to an item deleted since.
+    void ReserveIdsUpTo(std::int64_t itemId);
+    // A new item with the next free id; the returned record stays valid until it is removed.
+    WatchedItem& Add(AuctionItem facts);
+    // False when there is no such item.
+    bool Remove(std::int64_t itemId);
+
+    WatchedItem* Find(std::int64_t itemId);
+    const WatchedItem* Find(std::int64_t itemId) const;
+    bool ContainsItemNumber(const std::wstring& itemNumber) const;
+
+    // Ids in stored order.
+    const std::vector<std::int64_t>& Order() const { return m_order; }
+    std::size_t Size() const { return m_order.size(); }
+    // The place of the item in stored order; -1 when there is none.
+    int PlaceOf(std::int64_t itemId) const;
+
+private:
+    std::unordered_map<std::int64_t, WatchedItem> m_records;
+    std::vector<std::int64_t> m_order;
+    // Places are found again after a removal, lazily.
+    mutable std::unordered_map<std::int64_t, int> m_places;
+    mutable bool m_placesStale = false;
+    std::int64_t m_nextId = 1;
+};
+
+}  // namespace gavelon

@@ -27,6 +27,13 @@ std::wstring UnitedStatesLineStart() {
            L" (ebay time)</b><br><font size=\"2\">";
 }
 
+// Whole seconds since `moment`: what the answer said was eBay's time then, not after the body
+// came in.
+std::int64_t SecondsSince(std::chrono::steady_clock::time_point moment) {
+    return std::chrono::round<std::chrono::seconds>(std::chrono::steady_clock::now() - moment)
+        .count();
+}
+
 }  // namespace
 
 EbayClock::EbayClock(ClockTicks ticks) : m_now(FootingNow()), m_ticks(ticks) {
@@ -77,14 +84,14 @@ int EbayClock::SyncEbayClock() {
     const TimePageReading reading = ReadTimePage(usTime, ukTime);
     if (reading.unitedStatesRead) {
         const std::lock_guard lock(m_nowMutex);
-        m_now = usTime;
+        m_now = usTime + SecondsSince(reading.headersArrived);
         m_source = ClockSource::TimePage;
         m_reading = EbayTimeReading{.ReadAt = m_now, .Difference = m_now - FootingNow()};
     } else if (reading.dateUtc) {
         // The official time page is gone from today's eBay; the server's own clock, to the
         // second, is the next best. It says nothing about the two sites' distance.
         const std::lock_guard lock(m_nowMutex);
-        m_now = FootingFromUtc(*reading.dateUtc);
+        m_now = FootingFromUtc(*reading.dateUtc) + SecondsSince(reading.headersArrived);
         m_source = ClockSource::DateHeader;
         m_reading = EbayTimeReading{
             .ReadAt = m_now, .Difference = m_now - FootingNow(), .FromDateHeader = true};
@@ -108,6 +115,7 @@ EbayClock::TimePageReading EbayClock::ReadTimePage(std::int64_t& usTime, std::in
         std::wstring page;
         GetPage(EbayTimePageUrl(), page, answer);
         reading.dateUtc = answer.dateUtc;
+        reading.headersArrived = answer.headersArrived;
         CleanPage(page);
         // A line that is no time (a year 1969 or 3001, a month 13) counts as missing: taking
         // the computer's time for it would set HourOffset to nonsense.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -74,6 +75,7 @@ private:
         bool unitedStatesRead = false;
         bool complete = false;
         std::optional<std::int64_t> dateUtc;
+        std::chrono::steady_clock::time_point headersArrived;
     };
     TimePageReading ReadTimePage(std::int64_t& usTime, std::int64_t& ukTime);
     void StartTimer();

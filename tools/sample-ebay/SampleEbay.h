@@ -42,6 +42,7 @@ struct SampleResponse {
     std::string contentType = "text/html; charset=utf-8";
     std::string contentEncoding{};       // "gzip" when the body is compressed
     std::chrono::milliseconds delay{0};  // before the answer starts
+    std::chrono::milliseconds bodyDelay{0};  // after the header lines, before the body
     std::string location{};              // the Location header of a redirect
     std::string date{};                  // the Date header; none when empty
     Transfer transfer = Transfer::Whole;

@@ -19,6 +19,7 @@ std::optional<int> Number(std::string_view text, int low, int high) {
 
 std::optional<ApiFault> FaultOf(std::string_view code) {
     constexpr std::pair<std::string_view, ApiFault> Faults[] = {{"401", ApiFault::Unauthorized},
+                                                                {"403", ApiFault::Forbidden},
                                                                 {"404", ApiFault::NotFound},
                                                                 {"429", ApiFault::RateLimited},
                                                                 {"500", ApiFault::ServerError}};

@@ -146,6 +146,9 @@ std::optional<SampleResponse> SampleBrowseApi::Respond(const SampleRequest& requ
     if (path != TokenPath && path != ItemPath) {
         return std::nullopt;
     }
+    if (m_fault.load() == ApiFault::NeverAnswers) {
+        return SampleResponse{.transfer = Transfer::NeverAnswered};
+    }
     SampleResponse response = path == TokenPath ? Token(request) : Item(request);
     response.headers.emplace_back("Date", HttpDateText(std::time(nullptr)));
     return response;

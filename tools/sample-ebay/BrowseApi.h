@@ -33,6 +33,7 @@ enum class ApiFault {
     NotFound,      // 404 for every item
     RateLimited,   // 429
     ServerError,   // 500
+    NeverAnswers,  // the request is read and never answered
 };
 
 class SampleBrowseApi {

@@ -22,7 +22,8 @@ std::optional<ApiFault> FaultOf(std::string_view code) {
                                                                 {"403", ApiFault::Forbidden},
                                                                 {"404", ApiFault::NotFound},
                                                                 {"429", ApiFault::RateLimited},
-                                                                {"500", ApiFault::ServerError}};
+                                                                {"500", ApiFault::ServerError},
+                                                                {"never", ApiFault::NeverAnswers}};
     for (const auto& [text, fault] : Faults) {
         if (text == code) {
             return fault;

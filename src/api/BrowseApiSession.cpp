@@ -42,7 +42,8 @@ std::chrono::seconds Lifetime(const nlohmann::json& expiresIn) {
         return std::chrono::seconds(static_cast<std::int64_t>(
             std::min<std::uint64_t>(expiresIn.get<std::uint64_t>(), Longest)));
     }
-    return std::chrono::seconds(std::clamp<std::int64_t>(expiresIn.get<std::int64_t>(), 0, Longest));
+    return std::chrono::seconds(
+        std::clamp<std::int64_t>(expiresIn.get<std::int64_t>(), 0, Longest));
 }
 
 }  // namespace

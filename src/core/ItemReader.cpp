@@ -7,8 +7,8 @@ namespace gavelon {
 
 void ItemReader::SetKeys(const ApiKeys& keys) {
     const auto address = BrowseApiBaseAddress();
-    auto session = keys.Empty() || !address ? nullptr
-                                            : std::make_shared<BrowseApiSession>(keys, *address);
+    auto session =
+        keys.Empty() || !address ? nullptr : std::make_shared<BrowseApiSession>(keys, *address);
     const std::lock_guard lock(m_mutex);
     m_session = std::move(session);
 }

@@ -13,6 +13,7 @@ namespace {
 
 // The whole request header block. Sent as it stands, libcurl adds no Accept of its own; the
 // body comes as sent and DecodeBody inflates it.
+// clang-format off
 const std::string PageHeaderLines[] = {
     "Accept: text/*",
     "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)",
@@ -21,6 +22,7 @@ const std::string PageHeaderLines[] = {
     "Cache-Control: no-cache",
     "Pragma: no-cache",
 };
+// clang-format on
 
 // Overwrites the credentials before their memory is given back.
 void Wipe(Credentials& credentials) {

@@ -33,8 +33,7 @@ bool IsLoopbackHost(std::string_view host) {
     if (host.starts_with('[') && host.ends_with(']')) {
         const std::string inside(host.substr(1, host.size() - 2));
         in6_addr address{};
-        return inet_pton(AF_INET6, inside.c_str(), &address) == 1 &&
-               IN6_IS_ADDR_LOOPBACK(&address);
+        return inet_pton(AF_INET6, inside.c_str(), &address) == 1 && IN6_IS_ADDR_LOOPBACK(&address);
     }
     const std::string name(host);
     in_addr address{};

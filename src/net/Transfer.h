@@ -15,8 +15,8 @@ namespace gavelon {
 // What one caller asks of a transfer. The rules in TransferRules.h apply to every one alike.
 // The transfer copies what it needs when it is made; these need not outlive that.
 struct TransferRequest {
-    std::string_view address;                   // a checked http or https address
-    std::string_view method = "GET";            // "GET" or "POST"
+    std::string_view address;                    // a checked http or https address
+    std::string_view method = "GET";             // "GET" or "POST"
     std::span<const std::string> headerLines{};  // whole lines, sent as they stand
     std::string_view body{};                     // sent with a POST
     const Credentials* basicAuth = nullptr;      // sent as HTTP Basic

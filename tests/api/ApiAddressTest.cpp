@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AddressCase{"NotSet", nullptr, "https://api.ebay.com"},
         AddressCase{"Sandbox", "https://api.sandbox.ebay.com/", "https://api.sandbox.ebay.com"},
-        AddressCase{"HttpsInCapitals", "HTTPS://api.sandbox.ebay.com", "HTTPS://api.sandbox.ebay.com"},
+        AddressCase{"HttpsInCapitals", "HTTPS://api.sandbox.ebay.com",
+                    "HTTPS://api.sandbox.ebay.com"},
         AddressCase{"Loopback", "http://127.0.0.1:8080", "http://127.0.0.1:8080"},
         AddressCase{"AnyLoopbackAddress", "http://127.200.3.4:99", "http://127.200.3.4:99"},
         AddressCase{"Localhost", "http://localhost:8080/", "http://localhost:8080"},

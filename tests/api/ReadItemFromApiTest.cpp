@@ -151,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ApiOutcome::Unavailable},
         FailureCase{"Unauthorized", sample::ApiFault::Unauthorized, "200000000001",
                     ApiOutcome::KeysRejected},
-        FailureCase{"Forbidden", sample::ApiFault::Forbidden, "200000000001",
-                    ApiOutcome::Refused},
+        FailureCase{"Forbidden", sample::ApiFault::Forbidden, "200000000001", ApiOutcome::Refused},
         FailureCase{"NotANumber", sample::ApiFault::None, "12a", ApiOutcome::ItemUnknown}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 

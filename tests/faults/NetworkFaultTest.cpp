@@ -202,10 +202,9 @@ void PrintTo(const SlowTimePage& page, std::ostream* out) {
 class SlowTimePageTest : public ::testing::TestWithParam<SlowTimePage> {
 protected:
     std::int64_t ClockAfterSync(std::chrono::milliseconds bodyDelay) {
-        proxy.Pages().SetPage("cgi.ebay.co.uk", "/ws/eBayISAPI.dll?EbayTime",
-                              {.body = GetParam().body,
-                               .bodyDelay = bodyDelay,
-                               .date = GetParam().date});
+        proxy.Pages().SetPage(
+            "cgi.ebay.co.uk", "/ws/eBayISAPI.dll?EbayTime",
+            {.body = GetParam().body, .bodyDelay = bodyDelay, .date = GetParam().date});
         EbayClock clock(ClockTicks::Manual);
         clock.SyncEbayClock();
         return clock.GetNow();

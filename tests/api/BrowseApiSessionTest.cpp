@@ -92,7 +92,7 @@ TEST_P(SharedFetchTest, ReadersAskingTogetherShareOneFetch) {
     HttpTestServer server;
     server.Routes().Post(TokenPath, [&](const httplib::Request&, httplib::Response& response) {
         const int number = ++requests;
-        std::this_thread::sleep_for(300ms);
+        std::this_thread::sleep_for(500ms);
         response.status = GetParam().status;
         response.set_content("{\"access_token\":\"made-up-token-" + std::to_string(number) +
                                  "\",\"expires_in\":7200}",

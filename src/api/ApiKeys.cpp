@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "net/HttpUrl.h"
+
 namespace gavelon {
 namespace {
 
@@ -16,13 +18,16 @@ ApiKeys ApiKeysFromEnvironment() {
     return {Environment("GAVELON_EBAY_CLIENT_ID"), Environment("GAVELON_EBAY_CLIENT_SECRET")};
 }
 
-std::string BrowseApiBaseAddress() {
+std::optional<std::string> BrowseApiBaseAddress() {
     std::string address = Environment("GAVELON_EBAY_API");
     if (address.empty()) {
         address = "https://api.ebay.com";
     }
     while (address.ends_with('/')) {
         address.pop_back();
+    }
+    if (!CarriesSecretsSafely(address)) {
+        return std::nullopt;
     }
     return address;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace gavelon {
@@ -16,7 +17,8 @@ struct ApiKeys {
 ApiKeys ApiKeysFromEnvironment();
 
 // https://api.ebay.com, or GAVELON_EBAY_API when set (eBay's sandbox, or a stand-in on this
-// computer); without a trailing slash.
-std::string BrowseApiBaseAddress();
+// computer); without a trailing slash. nullopt when GAVELON_EBAY_API would carry the secret
+// in the clear (plain http to another computer): then the API is not used.
+std::optional<std::string> BrowseApiBaseAddress();
 
 }  // namespace gavelon

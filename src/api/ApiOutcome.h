@@ -8,7 +8,8 @@ enum class ApiOutcome {
     Unavailable,   // eBay unreachable, rate-limited (429) or failing (5xx): try again next cycle
     ItemUnknown,   // eBay does not know the item: as an invalid item page
     Unreadable,    // an answer that does not say what it should
-    KeysRejected,  // eBay refused the application keys: go on with the pages
+    Refused,       // eBay refused this one read (403, or a fresh token refused): the page serves
+    KeysRejected,  // eBay's token service refused the application keys: go on with the pages
 };
 
 }  // namespace gavelon

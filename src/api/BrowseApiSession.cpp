@@ -14,6 +14,12 @@ constexpr const char* TokenPath = "/identity/v1/oauth2/token";
 constexpr const char* GrantBody =
     "grant_type=client_credentials&scope=https%3A%2F%2Fapi.ebay.com%2Foauth%2Fapi_scope";
 
+void Wipe(std::string& text) {
+    explicit_bzero(text.data(), text.size());
+    text.clear();
+}
+
+// The token service's refusal is the one answer that says the keys themselves are wrong.
 ApiOutcome FailureOf(const HttpAnswer& answer) {
     if (answer.status != 0 || answer.httpStatus == 429 || answer.httpStatus >= 500) {
         return ApiOutcome::Unavailable;
@@ -29,6 +35,17 @@ ApiOutcome FailureOf(const HttpAnswer& answer) {
     return ApiOutcome::Unreadable;
 }
 
+// `expires_in` within 0 and LongestTokenLife: a huge promise must not overflow the clock.
+std::chrono::seconds Lifetime(const nlohmann::json& expiresIn) {
+    constexpr auto Longest = BrowseApiSession::LongestTokenLife.count();
+    if (expiresIn.is_number_unsigned()) {
+        return std::chrono::seconds(static_cast<std::int64_t>(
+            std::min<std::uint64_t>(expiresIn.get<std::uint64_t>(), Longest)));
+    }
+    return std::chrono::seconds(
+        std::clamp<std::int64_t>(expiresIn.get<std::int64_t>(), 0, Longest));
+}
+
 }  // namespace
 
 BrowseApiSession::BrowseApiSession(ApiKeys keys, std::string baseAddress, Clock clock)
@@ -39,28 +56,55 @@ BrowseApiSession::~BrowseApiSession() {
     Wipe(m_token);
 }
 
-void BrowseApiSession::Wipe(std::string& text) {
-    explicit_bzero(text.data(), text.size());
-    text.clear();
-}
-
 BrowseApiSession::TokenResult BrowseApiSession::Token() {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     if (m_rejected) {
         return {.outcome = ApiOutcome::KeysRejected};
     }
     if (!m_token.empty() && m_clock() < m_renewAt) {
         return {.token = m_token};
     }
-    TokenResult fetched = Fetch();
-    if (fetched.outcome == ApiOutcome::KeysRejected) {
-        m_rejected = true;
+    if (m_fetching) {
+        return AfterFetchBy(lock);
     }
-    return fetched;
+    m_fetching = true;
+    Wipe(m_token);
+    lock.unlock();
+    const Fetched fetched = Fetch();
+    lock.lock();
+    Keep(fetched);
+    return fetched.result;
 }
 
-BrowseApiSession::TokenResult BrowseApiSession::Fetch() {
-    Wipe(m_token);
+BrowseApiSession::TokenResult BrowseApiSession::AfterFetchBy(std::unique_lock<std::mutex>& lock) {
+    const std::uint64_t ended = m_fetchesEnded;
+    m_fetchEnded.wait(lock, [&] { return m_fetchesEnded != ended; });
+    if (m_rejected) {
+        return {.outcome = ApiOutcome::KeysRejected};
+    }
+    if (m_token.empty()) {
+        return {.outcome = m_lastFetchOutcome};
+    }
+    return {.token = m_token};
+}
+
+void BrowseApiSession::Keep(const Fetched& fetched) {
+    if (fetched.result.token) {
+        m_token = *fetched.result.token;
+        // A short-lived token (a stand-in's) is still reused for the first half of its life.
+        m_renewAt = m_clock() + fetched.lifetime -
+                    std::min<std::chrono::seconds>(ExpiryMargin, fetched.lifetime / 2);
+    }
+    if (fetched.result.outcome == ApiOutcome::KeysRejected) {
+        m_rejected = true;
+    }
+    m_lastFetchOutcome = fetched.result.outcome;
+    m_fetching = false;
+    ++m_fetchesEnded;
+    m_fetchEnded.notify_all();
+}
+
+BrowseApiSession::Fetched BrowseApiSession::Fetch() const {
     HttpRequest request{
         .method = "POST",
         .url = m_baseAddress + TokenPath,
@@ -69,10 +113,10 @@ BrowseApiSession::TokenResult BrowseApiSession::Fetch() {
         .basicAuth = Credentials{m_keys.clientId, m_keys.clientSecret}};
     HttpAnswer answer = SendRequest(request);
     Wipe(request.basicAuth->password);
-    TokenResult result{.dateUtc = answer.dateUtc};
+    Fetched fetched{.result = {.dateUtc = answer.dateUtc}};
     if (answer.status != 0 || answer.httpStatus != 200) {
-        result.outcome = FailureOf(answer);
-        return result;
+        fetched.result.outcome = FailureOf(answer);
+        return fetched;
     }
     auto body = nlohmann::json::parse(answer.body, nullptr, false);
     Wipe(answer.body);
@@ -81,16 +125,13 @@ BrowseApiSession::TokenResult BrowseApiSession::Fetch() {
     if (token == body.end() || !token->is_string() ||
         token->get_ref<const std::string&>().empty() || expiresIn == body.end() ||
         !expiresIn->is_number_integer()) {
-        result.outcome = ApiOutcome::Unreadable;
-        return result;
+        fetched.result.outcome = ApiOutcome::Unreadable;
+        return fetched;
     }
-    m_token = token->get<std::string>();
+    fetched.result.token = token->get<std::string>();
     Wipe(token->get_ref<std::string&>());
-    // A short-lived token (a stand-in's) is still reused for the first half of its life.
-    const std::chrono::seconds lifetime(std::max<std::int64_t>(expiresIn->get<std::int64_t>(), 0));
-    m_renewAt = m_clock() + lifetime - std::min<std::chrono::seconds>(ExpiryMargin, lifetime / 2);
-    result.token = m_token;
-    return result;
+    fetched.lifetime = Lifetime(*expiresIn);
+    return fetched;
 }
 
 void BrowseApiSession::Forget(const std::string& token) {
@@ -100,19 +141,8 @@ void BrowseApiSession::Forget(const std::string& token) {
     }
 }
 
-void BrowseApiSession::RejectKeys() {
-    const std::lock_guard lock(m_mutex);
-    m_rejected = true;
-    Wipe(m_token);
-}
-
 bool BrowseApiSession::TakeRejectionNotice() {
-    const std::lock_guard lock(m_mutex);
-    if (!m_rejected || m_rejectionNoticed) {
-        return false;
-    }
-    m_rejectionNoticed = true;
-    return true;
+    return m_rejected && !m_rejectionNoticed.exchange(true);
 }
 
 }  // namespace gavelon

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -21,9 +23,12 @@ public:
 
     // A token is fetched again this long before eBay says it expires.
     static constexpr std::chrono::seconds ExpiryMargin{300};
+    // eBay's tokens live two hours; a longer promise counts as this long.
+    static constexpr std::chrono::seconds LongestTokenLife{std::chrono::hours(24)};
 
-    explicit BrowseApiSession(ApiKeys keys, std::string baseAddress = BrowseApiBaseAddress(),
-                              Clock clock = &std::chrono::steady_clock::now);
+    // `baseAddress`: BrowseApiBaseAddress(), or a stand-in's in tests.
+    BrowseApiSession(ApiKeys keys, std::string baseAddress,
+                     Clock clock = &std::chrono::steady_clock::now);
     ~BrowseApiSession();
     BrowseApiSession(const BrowseApiSession&) = delete;
     BrowseApiSession& operator=(const BrowseApiSession&) = delete;
@@ -33,32 +38,41 @@ public:
         ApiOutcome outcome = ApiOutcome::Read;
         std::optional<std::int64_t> dateUtc{};  // of the token answer, when one was fetched
     };
-    // The current token, fetched when there is none or it is about to expire. Once eBay has
-    // rejected the keys, KeysRejected at once, without asking again.
+    // The current token, fetched when there is none or it is about to expire. Once eBay's token
+    // service has refused the keys, KeysRejected at once, without asking again. One caller
+    // fetches at a time, holding no lock meanwhile; callers that come during a fetch wait for
+    // it and share its outcome. Abandoning transfers ends the fetch and so their wait.
     TokenResult Token();
     // eBay refused `token` (401): the next Token() fetches a new one.
     void Forget(const std::string& token);
-    // eBay answered a valid token with a refusal of the keys themselves.
-    void RejectKeys();
 
-    // True once, the first time it is asked after eBay rejected the keys: the caller says so
-    // in plain words once and goes on with the pages.
+    // True once, the first time it is asked after eBay refused the keys: the caller says so
+    // in plain words once and goes on with the pages. Never waits, whatever is being fetched.
     bool TakeRejectionNotice();
 
     const std::string& BaseAddress() const { return m_baseAddress; }
 
 private:
-    TokenResult Fetch();
-    void Wipe(std::string& text);
+    struct Fetched {
+        TokenResult result;
+        std::chrono::seconds lifetime{0};
+    };
+    Fetched Fetch() const;
+    TokenResult AfterFetchBy(std::unique_lock<std::mutex>& lock);
+    void Keep(const Fetched& fetched);
 
     ApiKeys m_keys;
     const std::string m_baseAddress;
     const Clock m_clock;
-    std::mutex m_mutex;
+    std::mutex m_mutex;  // guards the members below it; never held across a request
+    std::condition_variable m_fetchEnded;
+    bool m_fetching = false;
+    std::uint64_t m_fetchesEnded = 0;
+    ApiOutcome m_lastFetchOutcome = ApiOutcome::Read;
     std::string m_token;
     std::chrono::steady_clock::time_point m_renewAt{};
-    bool m_rejected = false;
-    bool m_rejectionNoticed = false;
+    std::atomic<bool> m_rejected{false};
+    std::atomic<bool> m_rejectionNoticed{false};
 };
 
 // "keys rejected", in plain words for the user.

@@ -84,8 +84,7 @@ ApiReadResult ReadItemFromApi(AuctionItem& item, const SiteInfo& site, BrowseApi
         }
         session.Forget(*token.token);
         if (round == 1) {
-            session.RejectKeys();
-            result.outcome = ApiOutcome::KeysRejected;
+            result.outcome = ApiOutcome::Refused;
             return result;
         }
     }
@@ -97,9 +96,8 @@ ApiReadResult ReadItemFromApi(AuctionItem& item, const SiteInfo& site, BrowseApi
     } else if (answer.httpStatus == 400 || answer.httpStatus == 404 || answer.httpStatus == 410) {
         result.outcome = ClientErrorOutcome(answer);
     } else if (answer.httpStatus == 403) {
-        // A token without the access the Browse API needs: these keys cannot serve.
-        session.RejectKeys();
-        result.outcome = ApiOutcome::KeysRejected;
+        // Only the token service speaks for the keys; a refusal here is this item's alone.
+        result.outcome = ApiOutcome::Refused;
     } else {
         result.outcome = ApiOutcome::Unreadable;
     }

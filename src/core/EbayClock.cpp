@@ -50,6 +50,13 @@ std::optional<OfficialLine> ReadOfficialLine(const std::wstring& line, const Tim
     return OfficialLine{instant, text->WallSeconds};
 }
 
+// Whole seconds since `moment`: what the answer said was eBay's time then, not after the body
+// came in.
+std::int64_t SecondsSince(std::chrono::steady_clock::time_point moment) {
+    return std::chrono::round<std::chrono::seconds>(std::chrono::steady_clock::now() - moment)
+        .count();
+}
+
 }  // namespace
 
 std::int64_t ComputerUtcNow() {
@@ -105,14 +112,14 @@ int EbayClock::SyncEbayClock() {
     const TimePageReading reading = ReadTimePage(usTime, ukTime);
     if (reading.unitedStatesRead) {
         const std::lock_guard lock(m_nowMutex);
-        m_now = usTime;
+        m_now = usTime + SecondsSince(reading.headersArrived);
         m_source = ClockSource::TimePage;
         m_reading = EbayTimeReading{.ReadAt = m_now, .Difference = m_now - m_computer()};
     } else if (reading.dateUtc) {
         // The official time page is gone from today's eBay; the server's own clock, to the
         // second, is the next best. It says nothing about the two sites' distance.
         const std::lock_guard lock(m_nowMutex);
-        m_now = *reading.dateUtc;
+        m_now = *reading.dateUtc + SecondsSince(reading.headersArrived);
         m_source = ClockSource::DateHeader;
         m_reading = EbayTimeReading{
             .ReadAt = m_now, .Difference = m_now - m_computer(), .FromDateHeader = true};
@@ -136,6 +143,7 @@ EbayClock::TimePageReading EbayClock::ReadTimePage(std::int64_t& usTime, std::in
         std::wstring page;
         GetPage(EbayTimePageUrl(), page, answer);
         reading.dateUtc = answer.dateUtc;
+        reading.headersArrived = answer.headersArrived;
         CleanPage(page);
         std::wstring line;
         std::optional<OfficialLine> read;

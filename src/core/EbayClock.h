@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +83,7 @@ private:
         std::int64_t usWall = 0;
         std::int64_t ukWall = 0;
         std::optional<std::int64_t> dateUtc;
+        std::chrono::steady_clock::time_point headersArrived;
     };
     TimePageReading ReadTimePage(std::int64_t& usTime, std::int64_t& ukTime);
     void StartTimer();

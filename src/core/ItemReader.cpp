@@ -6,7 +6,9 @@
 namespace gavelon {
 
 void ItemReader::SetKeys(const ApiKeys& keys) {
-    auto session = keys.Empty() ? nullptr : std::make_shared<BrowseApiSession>(keys);
+    const auto address = BrowseApiBaseAddress();
+    auto session =
+        keys.Empty() || !address ? nullptr : std::make_shared<BrowseApiSession>(keys, *address);
     const std::lock_guard lock(m_mutex);
     m_session = std::move(session);
 }
@@ -28,6 +30,7 @@ RefreshOutcome ItemReader::Read(AuctionItem& item, const SiteInfo& site) {
                 return RefreshOutcome::NoLongerShown;
             case ApiOutcome::Unreadable:
                 return RefreshOutcome::Unreadable;
+            case ApiOutcome::Refused:
             case ApiOutcome::KeysRejected:
                 break;  // the pages still work
         }

@@ -16,7 +16,8 @@ namespace gavelon {
 // change the keys, so every member may be called from any thread.
 class ItemReader {
 public:
-    // Empty keys: the pages only.
+    // Empty keys, or a GAVELON_EBAY_API that would carry the secret in the clear: the pages
+    // only.
     void SetKeys(const ApiKeys& keys);
     RefreshOutcome Read(AuctionItem& item, const SiteInfo& site);
     // True once after eBay turned the keys away; the pages go on meanwhile.

@@ -2,20 +2,27 @@
 
 #include <string.h>
 
-#include <atomic>
-
 #include "base/Utf8.h"
 #include "net/HttpDate.h"
 #include "net/HttpUrl.h"
-#include "net/PageTransfer.h"
+#include "net/Transfer.h"
 #include "net/TransferAbandon.h"
 
 namespace gavelon {
 namespace {
 
-std::atomic<std::chrono::seconds::rep> receiveTimeoutSeconds{60};
-// A server that trickles bytes never falls silent, but may hold a read no longer than this.
-std::atomic<std::chrono::seconds::rep> deadlineSeconds{120};
+// The whole request header block. Sent as it stands, libcurl adds no Accept of its own; the
+// body comes as sent and DecodeBody inflates it.
+// clang-format off
+const std::string PageHeaderLines[] = {
+    "Accept: text/*",
+    "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)",
+    "Accept-Language: en-us",
+    "Accept-Encoding: gzip,deflate",
+    "Cache-Control: no-cache",
+    "Pragma: no-cache",
+};
+// clang-format on
 
 // Overwrites the credentials before their memory is given back.
 void Wipe(Credentials& credentials) {
@@ -27,7 +34,7 @@ void Wipe(Credentials& credentials) {
 
 // Sends the request again as long as the server answers 401 and the prompt gives
 // credentials. False when the prompt is missing or cancelled.
-bool Authenticate(PageTransfer& transfer, CURLcode& result) {
+bool Authenticate(Transfer& transfer, CURLcode& result) {
     while (result == CURLE_OK && transfer.HttpStatus() == 401 && !TransfersAbandoned()) {
         const auto prompt = CurrentAuthenticationPrompt();
         if (!prompt) {
@@ -54,8 +61,11 @@ int Download(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
     if (TransfersAbandoned()) {
         return PageStatus::InternetFailure;
     }
-    PageTransfer transfer(*address, std::chrono::seconds(receiveTimeoutSeconds.load()),
-                          std::chrono::seconds(deadlineSeconds.load()));
+    Transfer transfer({.address = *address,
+                       .headerLines = PageHeaderLines,
+                       .followRedirects = true,
+                       .rawBody = true,
+                       .http10 = true});
     if (!transfer.Ready()) {
         return PageStatus::InternetFailure;
     }
@@ -63,14 +73,12 @@ int Download(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
     const bool authorised = Authenticate(transfer, result);
     answer.httpStatus = static_cast<int>(transfer.HttpStatus());
     answer.dateUtc = ReadHttpDate(transfer.DateHeader());
+    answer.headersArrived = transfer.HeadersArrived();
     if (!authorised) {
         return PageStatus::Unauthorized;
     }
-    if (transfer.TooLarge() || result == CURLE_FILESIZE_EXCEEDED) {
-        return PageStatus::OutOfMemory;
-    }
-    if (result != CURLE_OK) {
-        return PageStatus::InternetFailure;
+    if (const int status = transfer.StatusOf(result); status != PageStatus::Complete) {
+        return status;
     }
     return DecodeBody(transfer.Body(), transfer.ContentEncoding(), page, transfer.ContentType());
 }
@@ -90,14 +98,6 @@ int GetPage(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
     page.clear();
     answer = PageAnswer{};
     return Download(url, page, answer);
-}
-
-void SetReceiveTimeoutForTesting(std::chrono::seconds limit) {
-    receiveTimeoutSeconds.store(limit.count());
-}
-
-void SetDownloadDeadlineForTesting(std::chrono::seconds limit) {
-    deadlineSeconds.store(limit.count());
 }
 
 }  // namespace gavelon

@@ -8,10 +8,12 @@
 #include "net/AuthenticationPrompt.h"
 #include "net/BodyDecoding.h"
 #include "net/PageStatus.h"
+#include "net/TransferRules.h"
 
 namespace gavelon {
 
-// Downloads one http or https page with a GET and returns its text in `page` (emptied first).
+// Downloads one http or https page with a GET, following redirects and asking the
+// authentication prompt after a 401, and returns its text in `page` (emptied first).
 // The result is a PageStatus code; `httpStatus`, when given, receives the status of the final
 // response (0 when none arrived). Nothing is shared between calls, so several threads may
 // download at once.
@@ -21,20 +23,12 @@ int GetPage(const std::wstring& url, std::wstring& page, int* httpStatus = nullp
 struct PageAnswer {
     int httpStatus = 0;                   // 0 when no response arrived
     std::optional<std::int64_t> dateUtc;  // its Date header as a UTC instant, when readable
+    // When its headers arrived: the moment its Date and its contents speak of, however long
+    // the body took after it. The clock's epoch when no response arrived.
+    std::chrono::steady_clock::time_point headersArrived{};
 };
 
 // The same download, reporting the final response's status and Date header.
 int GetPage(const std::wstring& url, std::wstring& page, PageAnswer& answer);
-
-// How long a download may go without receiving a byte before it fails with InternetFailure;
-// 60 seconds unless a test shortens it.
-void SetReceiveTimeoutForTesting(std::chrono::seconds limit);
-
-// The certificate authority file that https downloads trust in place of the system's store,
-// for tests with a loopback https server; an empty path goes back to the system's store.
-void SetTrustedCaFileForTesting(std::string path);
-// How long one download may take in all before it fails with InternetFailure, however steadily
-// the server sends; two minutes unless a test shortens it.
-void SetDownloadDeadlineForTesting(std::chrono::seconds limit);
 
 }  // namespace gavelon

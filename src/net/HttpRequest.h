@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,9 +10,9 @@
 
 namespace gavelon {
 
-// One request to a web service (eBay's API) through the same libcurl agent as the pages:
-// http or https only, the proxy from the environment, at most MaxPageBytes of body, 30 seconds
-// to connect and 60 without a byte. Redirects are not followed and no prompt is asked.
+// One request to a web service (eBay's API) on the same rules as the pages (TransferRules.h):
+// abandoned at close, two minutes in all, 60 seconds without a byte. Redirects are not
+// followed and no prompt is asked.
 struct HttpRequest {
     std::string method = "GET";  // "GET" or "POST"
     std::string url{};
@@ -25,6 +26,8 @@ struct HttpAnswer {
     int httpStatus = 0;  // 0 when none arrived
     std::string body{};  // the bytes as sent, after gzip/deflate decoding; UTF-8 for JSON
     std::optional<std::int64_t> dateUtc{};  // the response's Date header, when readable
+    // When its headers arrived; the clock's epoch when no response arrived.
+    std::chrono::steady_clock::time_point headersArrived{};
 };
 
 // Nothing is shared between calls, so several threads may send at once. Neither the request

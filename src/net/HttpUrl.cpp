@@ -1,6 +1,8 @@
 #include "net/HttpUrl.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <memory>
 
@@ -27,7 +29,36 @@ CurlText GetPart(CURLU* url, CURLUPart part) {
     return CurlText(text);
 }
 
+bool IsLoopbackHost(std::string_view host) {
+    if (host.starts_with('[') && host.ends_with(']')) {
+        const std::string inside(host.substr(1, host.size() - 2));
+        in6_addr address{};
+        return inet_pton(AF_INET6, inside.c_str(), &address) == 1 && IN6_IS_ADDR_LOOPBACK(&address);
+    }
+    const std::string name(host);
+    in_addr address{};
+    if (inet_pton(AF_INET, name.c_str(), &address) == 1) {
+        return (ntohl(address.s_addr) >> 24) == 127;
+    }
+    return strcasecmp(name.c_str(), "localhost") == 0;
+}
+
 }  // namespace
+
+bool CarriesSecretsSafely(std::string_view url) {
+    const std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    if (!parsed ||
+        curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) {
+        return false;
+    }
+    const CurlText scheme = GetPart(parsed.get(), CURLUPART_SCHEME);
+    const CurlText host = GetPart(parsed.get(), CURLUPART_HOST);
+    if (!scheme || !host) {
+        return false;
+    }
+    const std::string_view schemeText(scheme.get());
+    return schemeText == "https" || (schemeText == "http" && IsLoopbackHost(host.get()));
+}
 
 std::optional<std::string> CheckedHttpUrl(std::wstring_view url) {
     const std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());

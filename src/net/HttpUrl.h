@@ -10,4 +10,8 @@ namespace gavelon {
 // scheme (in any mix of capitals) is http or https.
 std::optional<std::string> CheckedHttpUrl(std::wstring_view url);
 
+// The address may be sent a secret: https anywhere, plain http only to this computer
+// (127.0.0.0/8, localhost, [::1]), where tests run their stand-ins.
+bool CarriesSecretsSafely(std::string_view url);
+
 }  // namespace gavelon

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <string>
 
-#include "net/HttpAgent.h"
+#include "net/TransferRules.h"
 
 namespace gavelon {
 namespace {

@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ApiOutcome::Unavailable},
         FailureCase{"Unauthorized", sample::ApiFault::Unauthorized, "200000000001",
                     ApiOutcome::KeysRejected},
+        FailureCase{"Forbidden", sample::ApiFault::Forbidden, "200000000001", ApiOutcome::Refused},
         FailureCase{"NotANumber", sample::ApiFault::None, "12a", ApiOutcome::ItemUnknown}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
@@ -161,6 +162,21 @@ TEST_F(ReadItemFromApiTest, RefusedTokenTwiceRejectsTheKeys) {
     m_ebay.Api().SetFault(sample::ApiFault::Unauthorized);
     EXPECT_EQ(ReadItemFromApi(item, SiteTable[UnitedStatesSite], *session).outcome,
               ApiOutcome::KeysRejected);
+}
+
+// Only the token service speaks for the keys: a refused item read leaves the API in use.
+TEST_F(ReadItemFromApiTest, ForbiddenItemReadLeavesTheKeysInUse) {
+    auto session = Session();
+    AuctionItem item = Item("200000000001");
+    m_ebay.Api().SetFault(sample::ApiFault::Forbidden);
+    EXPECT_EQ(ReadItemFromApi(item, SiteTable[UnitedStatesSite], *session).outcome,
+              ApiOutcome::Refused);
+    EXPECT_FALSE(session->TakeRejectionNotice());
+
+    m_ebay.Api().SetFault(sample::ApiFault::None);
+    EXPECT_EQ(ReadItemFromApi(item, SiteTable[UnitedStatesSite], *session).outcome,
+              ApiOutcome::Read);
+    EXPECT_EQ(m_ebay.Api().TokensIssued(), 1);
 }
 
 TEST_F(ReadItemFromApiTest, WrongSecretIsReportedOnceAndNotTriedAgain) {

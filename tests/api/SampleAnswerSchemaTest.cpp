@@ -150,8 +150,8 @@ TEST_F(SampleApiAnswers, RefusalsFitTheErrorSchema) {
     ExpectErrorFits(Ask(ItemTarget("123")).body);
     ExpectErrorFits(Ask(ItemTarget("200000000001"), "EBAY_XX").body);
     for (const sample::ApiFault fault :
-         {sample::ApiFault::Unauthorized, sample::ApiFault::NotFound, sample::ApiFault::RateLimited,
-          sample::ApiFault::ServerError}) {
+         {sample::ApiFault::Unauthorized, sample::ApiFault::Forbidden, sample::ApiFault::NotFound,
+          sample::ApiFault::RateLimited, sample::ApiFault::ServerError}) {
         m_ebay.Api().SetFault(fault);
         const sample::SampleResponse answer = Ask(ItemTarget("200000000001"));
         EXPECT_NE(answer.status, 200);

@@ -37,8 +37,9 @@ void PrintTo(const SourceCase& c, std::ostream* out) {
 
 class ItemReaderTest : public testing::TestWithParam<SourceCase> {
 protected:
-    // The API's requests go through the same proxy as the pages.
-    ItemReaderTest() { setenv("GAVELON_EBAY_API", "http://api.ebay.com", 1); }
+    // The API's requests go through the same proxy as the pages; plain http is taken only
+    // for this computer.
+    ItemReaderTest() { setenv("GAVELON_EBAY_API", "http://localhost", 1); }
     ~ItemReaderTest() override { unsetenv("GAVELON_EBAY_API"); }
 
     SampleEbayProxy proxy;
@@ -56,7 +57,7 @@ TEST_P(ItemReaderTest, ReadsFromTheApiWithKeysAndFromThePagesOtherwise) {
     item.eBayItemNumber = L"200000000001";
     item.ItemName = L"Kept";
     EXPECT_EQ(reader.Read(item, SiteTable[UnitedStatesSite]), c.outcome);
-    EXPECT_EQ(Asked(proxy, "api.ebay.com/"), c.apiAsked);
+    EXPECT_EQ(Asked(proxy, "localhost/"), c.apiAsked);
     EXPECT_EQ(Asked(proxy, std::string("item=") + Number), c.pageAsked);
     EXPECT_EQ(item.ItemName != L"Kept", c.outcome == RefreshOutcome::Read);
     EXPECT_EQ(reader.TakeKeysRejectedNotice(), c.rejectedNotice);
@@ -75,10 +76,28 @@ INSTANTIATE_TEST_SUITE_P(
                                RefreshOutcome::Unreachable, true, false, false},
                     SourceCase{"UnknownItem", true, sample::ApiFault::NotFound,
                                RefreshOutcome::NoLongerShown, true, false, false},
+                    // One read refused: the page serves it, and the keys stay.
+                    SourceCase{"ItemReadForbidden", true, sample::ApiFault::Forbidden,
+                               RefreshOutcome::Read, true, true, false},
                     // Bad keys: said once, and the pages go on.
                     SourceCase{"KeysRejected", true, sample::ApiFault::Unauthorized,
                                RefreshOutcome::Read, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An API address that would carry the secret in the clear is never asked: the pages serve.
+TEST(ItemReaderAddressTest, PlainHttpToAnotherComputerLeavesThePages) {
+    SampleEbayProxy proxy;
+    setenv("GAVELON_EBAY_API", "http://api.ebay.com", 1);
+    ItemReader reader;
+    reader.SetKeys({std::string(sample::SampleClientId), std::string(sample::SampleClientSecret)});
+    unsetenv("GAVELON_EBAY_API");
+    AuctionItem item;
+    item.eBayItemNumber = L"200000000001";
+    EXPECT_EQ(reader.Read(item, SiteTable[UnitedStatesSite]), RefreshOutcome::Read);
+    EXPECT_FALSE(Asked(proxy, "api.ebay.com/"));
+    EXPECT_TRUE(Asked(proxy, std::string("item=") + Number));
+    EXPECT_FALSE(reader.TakeKeysRejectedNotice());
+}
 
 }  // namespace
 }  // namespace gavelon

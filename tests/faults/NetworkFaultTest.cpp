@@ -187,5 +187,49 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Sunday, 14 13, 2008 13:45:00 GMT"}),
     [](const ::testing::TestParamInfo<AbsurdTimePage>& info) { return info.param.name; });
 
+// A time page whose body comes long after its headers: eBay's time is as of the headers, so the
+// clock reads that time plus the wait, from the page's lines or from the Date header alike.
+struct SlowTimePage {
+    std::string name;
+    std::string body;
+    std::string date;
+};
+
+void PrintTo(const SlowTimePage& page, std::ostream* out) {
+    *out << page.name;
+}
+
+class SlowTimePageTest : public ::testing::TestWithParam<SlowTimePage> {
+protected:
+    std::int64_t ClockAfterSync(std::chrono::milliseconds bodyDelay) {
+        proxy.Pages().SetPage(
+            "cgi.ebay.co.uk", "/ws/eBayISAPI.dll?EbayTime",
+            {.body = GetParam().body, .bodyDelay = bodyDelay, .date = GetParam().date});
+        EbayClock clock(ClockTicks::Manual);
+        clock.SyncEbayClock();
+        return clock.GetNow();
+    }
+
+    SampleEbayProxy proxy;
+};
+
+TEST_P(SlowTimePageTest, ClockIsNotSetLateByTheBody) {
+    const std::int64_t promptly = ClockAfterSync(std::chrono::milliseconds(0));
+    const std::int64_t slowly = ClockAfterSync(std::chrono::milliseconds(2000));
+    EXPECT_GE(slowly - promptly, 2);
+    EXPECT_LE(slowly - promptly, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SlowTimePageTest,
+    ::testing::Values(
+        SlowTimePage{"TimePage",
+                     sample::OfficialTimePageWithLines("Sunday, 14 December, 2008 05:45:00 PST",
+                                                       "Sunday, 14 December, 2008 13:45:00 GMT"),
+                     "Sun, 14 Dec 2008 13:45:00 GMT"},
+        SlowTimePage{"DateHeader", "<html><body>no time here</body></html>",
+                     "Wed, 15 Apr 2026 01:50:04 GMT"}),
+    [](const ::testing::TestParamInfo<SlowTimePage>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace gavelon

@@ -2,10 +2,11 @@
 # The desktop program on a private X server, against sample-ebay: closing the window while a
 # download never answers ends the process within a second, and a start right after it shows
 # its window (the single-instance lock went with the window).
-#   CloseWhileWaiting.sh GAVELON SAMPLE_EBAY item-page|time-page
+#   CloseWhileWaiting.sh GAVELON SAMPLE_EBAY item-page|time-page|api-token
 # item-page: the refresh cycle waits on an item page; time-page: the clock's first
-# synchronisation waits on the official time page. Exits 77 (skipped) without Xvfb or the
-# X tools it drives.
+# synchronisation waits on the official time page; api-token: with (made-up) developer keys,
+# every reader waits on the Browse API's token, which never comes. Exits 77 (skipped) without
+# Xvfb or the X tools it drives.
 set -euo pipefail
 program=$1
 server=$2
@@ -19,7 +20,13 @@ start_x_server
 
 server_args=()
 [ "$waiting_on" = time-page ] && server_args=(--time-page-never-answers)
+[ "$waiting_on" = api-token ] && server_args=(--api-answer never)
 start_sample_ebay "${server_args[@]}"
+if [ "$waiting_on" = api-token ]; then
+    # The program's API address is sample-ebay's own, on this computer.
+    export GAVELON_EBAY_API=$http_proxy
+    export GAVELON_EBAY_CLIENT_ID=made-up-client-id GAVELON_EBAY_CLIENT_SECRET=made-up-secret
+fi
 
 # Closes the program's window and checks the process ends within a second.
 close_and_time() {
@@ -42,11 +49,11 @@ database=$work/bin/Gavelon.db
 [ -f "$database" ] || fail "no database beside the program"
 sqlite3 "$database" "INSERT INTO [Item] ([eBayItemNumber]) VALUES ('$hanging_item')"
 
-if [ "$waiting_on" = item-page ]; then
-    asked='ViewItem&item='$hanging_item
-else
-    asked='?EbayTime'
-fi
+case $waiting_on in
+    item-page) asked='ViewItem&item='$hanging_item ;;
+    time-page) asked='?EbayTime' ;;
+    api-token) asked='/identity/v1/oauth2/token' ;;
+esac
 # Only the requests of the next start count.
 seen=$(wc -l <"$work/sample-ebay.log")
 asked_for_it() { tail -n +"$((seen + 1))" "$work/sample-ebay.log" | grep -qF "$asked"; }

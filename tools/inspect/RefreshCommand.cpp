@@ -24,6 +24,8 @@ const char* OutcomeName(ApiOutcome outcome) {
             return "item unknown";
         case ApiOutcome::Unreadable:
             return "unreadable";
+        case ApiOutcome::Refused:
+            return "refused";
         case ApiOutcome::KeysRejected:
             return "keys rejected";
     }
@@ -37,7 +39,11 @@ nlohmann::json ReadFromApi(AuctionItem& item, const SiteInfo& site) {
         throw UsageError(
             "--api needs GAVELON_EBAY_CLIENT_ID and GAVELON_EBAY_CLIENT_SECRET in the environment");
     }
-    BrowseApiSession session(keys);
+    const auto address = BrowseApiBaseAddress();
+    if (!address) {
+        throw UsageError("GAVELON_EBAY_API must be an https address, or http on this computer");
+    }
+    BrowseApiSession session(keys, *address);
     const ApiReadResult result = ReadItemFromApi(item, site, session);
     nlohmann::json fields = {{"ok", result.outcome == ApiOutcome::Read},
                              {"api_outcome", OutcomeName(result.outcome)},

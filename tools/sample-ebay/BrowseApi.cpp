@@ -59,6 +59,10 @@ SampleResponse FaultAnswer(ApiFault fault) {
                                              "There was a problem with an eBay internal system or "
                                              "process. Contact eBay developer support for "
                                              "assistance."));
+        case ApiFault::Forbidden:
+            return Json(403, BrowseErrorJson(1100, "REQUEST",
+                                             "Access denied. Insufficient permissions to fulfill "
+                                             "the request."));
         default:
             return InvalidToken();
     }
@@ -142,6 +146,9 @@ std::optional<SampleResponse> SampleBrowseApi::Respond(const SampleRequest& requ
     if (path != TokenPath && path != ItemPath) {
         return std::nullopt;
     }
+    if (m_fault.load() == ApiFault::NeverAnswers) {
+        return SampleResponse{.transfer = Transfer::NeverAnswered};
+    }
     SampleResponse response = path == TokenPath ? Token(request) : Item(request);
     response.headers.emplace_back("Date", HttpDateText(std::time(nullptr)));
     return response;
@@ -186,7 +193,8 @@ SampleResponse SampleBrowseApi::Item(const SampleRequest& request) {
     if (fault == ApiFault::Unauthorized || !TokenValid(request.authorization)) {
         return InvalidToken();
     }
-    if (fault == ApiFault::RateLimited || fault == ApiFault::ServerError) {
+    if (fault == ApiFault::RateLimited || fault == ApiFault::ServerError ||
+        fault == ApiFault::Forbidden) {
         return FaultAnswer(fault);
     }
     if (!KnownMarketplace(request.marketplace)) {

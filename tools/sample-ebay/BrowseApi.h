@@ -29,9 +29,11 @@ std::string SampleBasicAuthorization();
 enum class ApiFault {
     None,
     Unauthorized,  // 401: keys and tokens refused
+    Forbidden,     // 403 for every item read; the token service takes the keys
     NotFound,      // 404 for every item
     RateLimited,   // 429
     ServerError,   // 500
+    NeverAnswers,  // the request is read and never answered
 };
 
 class SampleBrowseApi {

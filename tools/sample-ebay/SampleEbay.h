@@ -40,10 +40,11 @@ struct SampleResponse {
     int status = 200;
     std::string body{};
     std::string contentType = "text/html; charset=utf-8";
-    std::string contentEncoding{};       // "gzip" when the body is compressed
-    std::chrono::milliseconds delay{0};  // before the answer starts
-    std::string location{};              // the Location header of a redirect
-    std::string date{};                  // the Date header; none when empty
+    std::string contentEncoding{};           // "gzip" when the body is compressed
+    std::chrono::milliseconds delay{0};      // before the answer starts
+    std::chrono::milliseconds bodyDelay{0};  // after the header lines, before the body
+    std::string location{};                  // the Location header of a redirect
+    std::string date{};                      // the Date header; none when empty
     Transfer transfer = Transfer::Whole;
     std::uint64_t streamedBytes = 0;
     std::vector<std::pair<std::string, std::string>> headers{};  // further header lines

@@ -18,10 +18,10 @@ std::optional<int> Number(std::string_view text, int low, int high) {
 }
 
 std::optional<ApiFault> FaultOf(std::string_view code) {
-    constexpr std::pair<std::string_view, ApiFault> Faults[] = {{"401", ApiFault::Unauthorized},
-                                                                {"404", ApiFault::NotFound},
-                                                                {"429", ApiFault::RateLimited},
-                                                                {"500", ApiFault::ServerError}};
+    constexpr std::pair<std::string_view, ApiFault> Faults[] = {
+        {"401", ApiFault::Unauthorized}, {"403", ApiFault::Forbidden},
+        {"404", ApiFault::NotFound},     {"429", ApiFault::RateLimited},
+        {"500", ApiFault::ServerError},  {"never", ApiFault::NeverAnswers}};
     for (const auto& [text, fault] : Faults) {
         if (text == code) {
             return fault;

@@ -14,10 +14,11 @@ struct SampleOptions {
 };
 
 inline constexpr const char* SampleUsage =
-    "usage: sample-ebay [--port PORT] [--api-answer 401|404|429|500] [--https]\n"
+    "usage: sample-ebay [--port PORT] [--api-answer 401|403|404|429|500|never] [--https]\n"
     "                   [--time-page-never-answers]\n"
     "  --port PORT                0 or none: any free port\n"
-    "  --api-answer CODE          every Browse API answer is this refusal\n"
+    "  --api-answer CODE          every Browse API answer is this refusal (403: the item "
+    "reads only; never: none answered)\n"
     "  --https                    today's items redirect to https pages under a test "
     "certificate\n"
     "  --time-page-never-answers  the official time page reads the request and never answers\n";

@@ -165,7 +165,12 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
         answer.transfer == Transfer::ShortOfLength ? body->size() + 1000 : body->size();
     response.set_content_provider(
         announced, answer.contentType,
-        [body, sent](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        [this, body, sent, bodyDelay = answer.bodyDelay](std::size_t offset, std::size_t length,
+                                                         httplib::DataSink& sink) {
+            // The header lines are out by the time the body is asked for.
+            if (offset == 0 && bodyDelay.count() > 0 && !WaitOut(bodyDelay)) {
+                return false;
+            }
             return offset < sent &&
                    sink.write(body->data() + offset, std::min(length, sent - offset));
         });

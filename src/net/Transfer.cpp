@@ -1,37 +1,33 @@
-#include "net/PageTransfer.h"
+#include "net/Transfer.h"
+
+#include <string.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "net/BodyDecoding.h"
 #include "net/CurlGlobal.h"
 #include "net/HeaderText.h"
 #include "net/LargeText.h"
+#include "net/PageStatus.h"
 #include "net/TransferAbandon.h"
+#include "net/TransferRules.h"
 #include "net/TrustedCaFile.h"
 
 namespace gavelon {
 namespace {
 
-// The whole request header block. Sent as it stands, libcurl adds no Accept of its own and,
-// as no encoding is set through libcurl, leaves the body for us to inflate.
-// clang-format off
-constexpr const char* RequestHeaderLines[] = {
-    "Accept: text/*",
-    "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)",
-    "Accept-Language: en-us",
-    "Accept-Encoding: gzip,deflate",
-    "Cache-Control: no-cache",
-    "Pragma: no-cache",
-};
-// clang-format on
-
 constexpr long ConnectTimeoutSeconds = 30;
 constexpr long MaxRedirects = 20;
 
-curl_slist* MakeHeaderList() {
+std::atomic<std::chrono::seconds::rep> receiveTimeoutSeconds{60};
+// A server that trickles bytes never falls silent, but may hold a transfer no longer than this.
+std::atomic<std::chrono::seconds::rep> deadlineSeconds{120};
+
+curl_slist* MakeHeaderList(std::span<const std::string> lines) {
     curl_slist* list = nullptr;
-    for (const char* line : RequestHeaderLines) {
-        curl_slist* longer = curl_slist_append(list, line);
+    for (const std::string& line : lines) {
+        curl_slist* longer = curl_slist_append(list, line.c_str());
         if (longer == nullptr) {
             curl_slist_free_all(list);
             return nullptr;
@@ -43,12 +39,26 @@ curl_slist* MakeHeaderList() {
 
 }  // namespace
 
-PageTransfer::PageTransfer(const std::string& address, std::chrono::seconds receiveTimeout,
-                           std::chrono::seconds deadline)
-    : m_receiveTimeout(receiveTimeout) {
+void SetReceiveTimeoutForTesting(std::chrono::seconds limit) {
+    receiveTimeoutSeconds.store(limit.count());
+}
+
+void SetDownloadDeadlineForTesting(std::chrono::seconds limit) {
+    deadlineSeconds.store(limit.count());
+}
+
+void Transfer::WipingHeaderListDeleter::operator()(curl_slist* list) const {
+    for (curl_slist* line = list; line != nullptr; line = line->next) {
+        explicit_bzero(line->data, strlen(line->data));
+    }
+    curl_slist_free_all(list);
+}
+
+Transfer::Transfer(const TransferRequest& request)
+    : m_receiveTimeout(receiveTimeoutSeconds.load()) {
     EnsureCurlInitialised();
-    m_headers.reset(MakeHeaderList());
-    if (!m_headers) {
+    m_headers.reset(MakeHeaderList(request.headerLines));
+    if (!m_headers && !request.headerLines.empty()) {
         return;
     }
     m_handle.reset(curl_easy_init());
@@ -56,36 +66,60 @@ PageTransfer::PageTransfer(const std::string& address, std::chrono::seconds rece
     if (handle == nullptr) {
         return;
     }
+    const std::string address(request.address);
     curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    if (request.followRedirects) {
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
+    }
+    if (request.http10) {
+        curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    }
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, m_headers.get());
-    curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    if (request.rawBody) {
+        curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    } else {
+        curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    }
+    if (request.method == "POST") {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, std::string(request.body).c_str());
+    }
+    if (request.basicAuth != nullptr) {
+        curl_easy_setopt(handle, CURLOPT_USERNAME, request.basicAuth->user.c_str());
+        curl_easy_setopt(handle, CURLOPT_PASSWORD, request.basicAuth->password.c_str());
+        curl_easy_setopt(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+    }
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(deadline.count()));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(deadlineSeconds.load()));
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxPageBytes));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &PageTransfer::OnBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &PageTransfer::OnHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &PageTransfer::OnConnected);
+    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &Transfer::OnConnected);
     curl_easy_setopt(handle, CURLOPT_PREREQDATA, this);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &PageTransfer::OnProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
     ApplyTrustedCaFile(handle);
 }
 
-CURLcode PageTransfer::Perform() {
+void Transfer::ClearResponse() {
     m_body.clear();
     m_contentEncoding.clear();
     m_contentType.clear();
     m_date.clear();
+}
+
+CURLcode Transfer::Perform() {
+    ClearResponse();
     m_tooLarge = false;
+    m_headersArrived = {};
     m_lastActivity = Clock::now();
     return RunToEnd();
 }
@@ -93,7 +127,7 @@ CURLcode PageTransfer::Perform() {
 // curl_easy_perform looks at a silent connection only once a second, so an abandoned
 // download could keep the closing program that long; this loop looks every
 // AbandonCheckMilliseconds.
-CURLcode PageTransfer::RunToEnd() {
+CURLcode Transfer::RunToEnd() {
     const std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
     if (!multi || curl_multi_add_handle(multi.get(), m_handle.get()) != CURLM_OK) {
         return CURLE_OUT_OF_MEMORY;
@@ -122,7 +156,7 @@ CURLcode PageTransfer::RunToEnd() {
     return result;
 }
 
-void PageTransfer::UseCredentials(const Credentials& credentials, const std::string& address) {
+void Transfer::UseCredentials(const Credentials& credentials, const std::string& address) {
     // Straight to the server that asked: by the first address libcurl would not hand them on
     // across the redirect, and that server never asked for them.
     curl_easy_setopt(m_handle.get(), CURLOPT_URL, address.c_str());
@@ -131,20 +165,30 @@ void PageTransfer::UseCredentials(const Credentials& credentials, const std::str
     curl_easy_setopt(m_handle.get(), CURLOPT_HTTPAUTH, CURLAUTH_ANY);
 }
 
-std::string PageTransfer::EffectiveUrl() const {
+int Transfer::StatusOf(CURLcode result) const {
+    if (m_tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        return PageStatus::OutOfMemory;
+    }
+    if (result == CURLE_BAD_CONTENT_ENCODING) {
+        return PageStatus::CorruptBody;
+    }
+    return result == CURLE_OK ? PageStatus::Complete : PageStatus::InternetFailure;
+}
+
+std::string Transfer::EffectiveUrl() const {
     const char* url = nullptr;
     curl_easy_getinfo(m_handle.get(), CURLINFO_EFFECTIVE_URL, &url);
     return url != nullptr ? url : "";
 }
 
-long PageTransfer::HttpStatus() const {
+long Transfer::HttpStatus() const {
     long status = 0;
     curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &status);
     return status;
 }
 
-std::size_t PageTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
-    auto& transfer = *static_cast<PageTransfer*>(self);
+std::size_t Transfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
     const std::size_t length = size * count;
     transfer.m_lastActivity = Clock::now();
     if (length > MaxPageBytes - transfer.m_body.size()) {
@@ -158,7 +202,7 @@ std::size_t PageTransfer::OnBody(char* data, std::size_t size, std::size_t count
     return length;
 }
 
-void PageTransfer::ReserveAnnouncedLength() {
+void Transfer::ReserveAnnouncedLength() {
     curl_off_t announced = -1;
     curl_easy_getinfo(m_handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (announced > 0) {
@@ -166,8 +210,8 @@ void PageTransfer::ReserveAnnouncedLength() {
     }
 }
 
-std::size_t PageTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
-    auto& transfer = *static_cast<PageTransfer*>(self);
+std::size_t Transfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
     const std::size_t length = size * count;
     const std::string_view line(data, length);
     transfer.m_lastActivity = Clock::now();
@@ -175,11 +219,10 @@ std::size_t PageTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     constexpr std::string_view ContentType = "content-type:";
     constexpr std::string_view Date = "date:";
     if (line.starts_with("HTTP/")) {
-        // A status line starts the next response (after a redirect): only the last one counts.
-        transfer.m_body.clear();
-        transfer.m_contentEncoding.clear();
-        transfer.m_contentType.clear();
-        transfer.m_date.clear();
+        // A status line starts the next response (after a redirect or a 100 Continue): only
+        // the last one counts.
+        transfer.ClearResponse();
+        transfer.m_headersArrived = transfer.m_lastActivity;
     } else if (StartsWithIgnoringCase(line, Date)) {
         const std::string_view value = TrimBlanks(line.substr(Date.size()));
         transfer.m_date.assign(value.begin(), value.end());
@@ -193,14 +236,14 @@ std::size_t PageTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     return length;
 }
 
-int PageTransfer::OnConnected(void* self, char*, char*, int, int) {
+int Transfer::OnConnected(void* self, char*, char*, int, int) {
     // The silence allowed starts again once the connection stands.
-    static_cast<PageTransfer*>(self)->m_lastActivity = Clock::now();
+    static_cast<Transfer*>(self)->m_lastActivity = Clock::now();
     return CURL_PREREQFUNC_OK;
 }
 
-int PageTransfer::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto& transfer = *static_cast<const PageTransfer*>(self);
+int Transfer::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto& transfer = *static_cast<const Transfer*>(self);
     if (TransfersAbandoned()) {
         return 1;
     }

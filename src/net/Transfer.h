@@ -1,0 +1,103 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "net/AuthenticationPrompt.h"
+
+namespace gavelon {
+
+// What one caller asks of a transfer. The rules in TransferRules.h apply to every one alike.
+// The transfer copies what it needs when it is made; these need not outlive that.
+struct TransferRequest {
+    std::string_view address;                    // a checked http or https address
+    std::string_view method = "GET";             // "GET" or "POST"
+    std::span<const std::string> headerLines{};  // whole lines, sent as they stand
+    std::string_view body{};                     // sent with a POST
+    const Credentials* basicAuth = nullptr;      // sent as HTTP Basic
+    bool followRedirects = false;
+    // The body exactly as sent, compressed or not, for a caller that inflates it itself;
+    // otherwise libcurl asks for gzip or deflate and inflates the body.
+    bool rawBody = false;
+    bool http10 = false;
+};
+
+// One request on a libcurl handle of its own. The callbacks point at this object, so it stays
+// where it was made.
+class Transfer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit Transfer(const TransferRequest& request);
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    // False when libcurl could not make a handle.
+    bool Ready() const { return m_handle != nullptr; }
+
+    // Sends the request and receives the final response's body, within the time limits, and
+    // gives up within AbandonCheckMilliseconds once transfers are abandoned.
+    CURLcode Perform();
+    // The PageStatus code of a Perform's result.
+    int StatusOf(CURLcode result) const;
+
+    // The next Perform asks `address` again, with the credentials. libcurl keeps its own copy;
+    // the caller may wipe `credentials` at once.
+    void UseCredentials(const Credentials& credentials, const std::string& address);
+
+    // The address of the last request made: after redirects, the server that answered.
+    std::string EffectiveUrl() const;
+
+    long HttpStatus() const;
+    // The body was larger than MaxPageBytes; the transfer was cut off.
+    bool TooLarge() const { return m_tooLarge; }
+    std::string_view Body() const { return m_body; }
+    std::string TakeBody() { return std::move(m_body); }
+    std::string_view ContentEncoding() const { return m_contentEncoding; }
+    std::string_view ContentType() const { return m_contentType; }
+    // The final response's Date header value; empty when it had none.
+    std::string_view DateHeader() const { return m_date; }
+    // When the final response's status line arrived: the moment its Date and its contents
+    // speak of, however long the body took after it. Clock's epoch when none arrived.
+    Clock::time_point HeadersArrived() const { return m_headersArrived; }
+
+    static constexpr int AbandonCheckMilliseconds = 100;
+
+private:
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
+    static int OnConnected(void* self, char*, char*, int, int);
+    static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    void ReserveAnnouncedLength();
+    void ClearResponse();
+    CURLcode RunToEnd();
+
+    struct HandleDeleter {
+        void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    };
+    struct MultiDeleter {
+        void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    };
+    // The lines may hold a token: they are overwritten before their memory is given back.
+    struct WipingHeaderListDeleter {
+        void operator()(curl_slist* list) const;
+    };
+
+    std::unique_ptr<curl_slist, WipingHeaderListDeleter> m_headers;
+    std::unique_ptr<CURL, HandleDeleter> m_handle;
+    std::string m_body;
+    std::string m_contentEncoding;
+    std::string m_contentType;
+    std::string m_date;
+    bool m_tooLarge = false;
+    std::chrono::seconds m_receiveTimeout;
+    Clock::time_point m_lastActivity;
+    Clock::time_point m_headersArrived;
+};
+
+}  // namespace gavelon

@@ -87,13 +87,12 @@ struct Layout {
 };
 
 const Layout& ClassicLayout() {
-    static const Layout layout{
-        [] {
-            std::wstring page = BuildPage(ClassicTitle, ClassicMarkers);
-            CleanPage(page);
-            return page;
-        }(),
-        UnitedStatesSite};
+    static const Layout layout{[] {
+                                   std::wstring page = BuildPage(ClassicTitle, ClassicMarkers);
+                                   CleanPage(page);
+                                   return page;
+                               }(),
+                               UnitedStatesSite};
     return layout;
 }
 
@@ -133,8 +132,7 @@ void LowerCase(benchmark::State& state, const Layout& (*layout)()) {
 // The steps of the item refresh after the download, on a cleaned page.
 AuctionItem ReadCleanedPage(const std::wstring& cleaned, std::size_t site, bool& accepted) {
     const TitleMarkers markers = TitleMarkersOf(SiteTable[site]);
-    const std::wstring lowered = LowerAscii(cleaned);
-    const LoweredPage page(cleaned, lowered);
+    const LoweredPage page(cleaned);
     AuctionItem item;
     item.eBayItemNumber = L"110123456789";
     accepted = ReadItemDetails(page, item);
@@ -165,22 +163,26 @@ void ReadPage(benchmark::State& state, const Layout& (*layout)()) {
 // The most heap held at once while a large body, held as the download holds it, is decoded,
 // cleaned and read, over the body's bytes.
 void PrintReadingPeak() {
-    const std::string body = ToUtf8(BuildPage(ClassicTitle, ClassicMarkers, LargeBodyBytes));
+    std::string body = ToUtf8(BuildPage(ClassicTitle, ClassicMarkers, LargeBodyBytes));
+    const std::size_t bodyBytes = body.size();
     ResetHeapPeak();
     const std::size_t before = HeapPeak();
     bool accepted = false;
     {
         std::wstring page;
         DecodeBody(body, {}, page, "text/html; charset=utf-8");
+        // The download's body is given back once its text is decoded.
+        std::string().swap(body);
         CleanPage(page);
         const AuctionItem item = ReadCleanedPage(page, UnitedStatesSite, accepted);
         accepted = ReadCompletely(accepted, item, 3);
     }
-    const double peak = static_cast<double>(HeapPeak() - before + body.size());
-    std::printf("A %.1f MiB page%s: reading holds at most %.1f MiB, %.2f times the page "
-                "(goal about 4)\n",
-                static_cast<double>(body.size()) / (1 << 20), accepted ? "" : " (NOT READ)",
-                peak / (1 << 20), peak / static_cast<double>(body.size()));
+    const double peak = static_cast<double>(HeapPeak() - before + bodyBytes);
+    std::printf(
+        "A %.1f MiB page%s: reading holds at most %.1f MiB, %.2f times the page "
+        "(goal about 4)\n",
+        static_cast<double>(bodyBytes) / (1 << 20), accepted ? "" : " (NOT READ)", peak / (1 << 20),
+        peak / static_cast<double>(bodyBytes));
 }
 
 BENCHMARK_CAPTURE(LowerCase, Classic, ClassicLayout)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,6 @@
 #include "base/PageUrls.h"
 #include "net/HttpAgent.h"
 #include "parse/ItemPage.h"
-#include "parse/Text.h"
 #include "parse/Title.h"
 
 namespace gavelon {
@@ -56,8 +55,7 @@ RefreshOutcome RefreshItem(AuctionItem& item, std::wstring domain, std::wstring 
     if (page.empty()) {
         return RefreshOutcome::Unreadable;
     }
-    const std::wstring lowered = LowerAscii(page);
-    const LoweredPage englishPage(page, lowered);
+    const LoweredPage englishPage(page);
     // Every item page names its item. One that does not (random bytes, a proxy's or a captive
     // portal's page) is no page of this item: read as one it would wipe the item's facts.
     // Only eBay's page for a number it does not have names none; the readers refuse it before

@@ -1,8 +1,8 @@
 #include "parse/MarkerSearch.h"
 
 #include <array>
-#include <stdexcept>
 
+#include "parse/ByteSearch.h"
 #include "parse/Text.h"
 
 namespace gavelon {
@@ -54,11 +54,44 @@ std::size_t FindMarkerIgnoringCase(std::wstring_view text, std::wstring_view low
     return Find<true>(text, lowerMarker, from);
 }
 
-LoweredPage::LoweredPage(std::wstring_view text, std::wstring_view lowered)
-    : m_text(text), m_lowered(lowered) {
-    if (text.size() != lowered.size()) {
-        throw std::invalid_argument("a page and its lowered copy differ in length");
+namespace {
+
+char LoweredByte(wchar_t c) {
+    return static_cast<char>(c < 0x80 ? LowerAsciiChar(c) : 0x80 | (c & 0x7F));
+}
+
+bool MatchesAt(std::wstring_view text, std::size_t at, std::wstring_view lowerMarker) {
+    for (std::size_t i = 0; i < lowerMarker.size(); ++i) {
+        if (LowerAsciiChar(text[at + i]) != lowerMarker[i]) {
+            return false;
+        }
     }
+    return true;
+}
+
+}  // namespace
+
+LoweredPage::LoweredPage(std::wstring_view text) : m_text(text), m_lowered(text.size(), '\0') {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        m_lowered[i] = LoweredByte(text[i]);
+    }
+}
+
+std::size_t LoweredPage::Find(std::wstring_view lowerMarker, std::size_t from) const {
+    std::string bytes(lowerMarker.size(), '\0');
+    bool ascii = true;
+    for (std::size_t i = 0; i < lowerMarker.size(); ++i) {
+        bytes[i] = LoweredByte(lowerMarker[i]);
+        ascii = ascii && lowerMarker[i] < 0x80;
+    }
+    // Characters beyond ASCII share their byte with others: those places need the page itself.
+    for (std::size_t at = FindBytes(m_lowered, bytes, from); at != NotFound;
+         at = FindBytes(m_lowered, bytes, at + 1)) {
+        if (ascii || MatchesAt(m_text, at, lowerMarker)) {
+            return at;
+        }
+    }
+    return NotFound;
 }
 
 }  // namespace gavelon

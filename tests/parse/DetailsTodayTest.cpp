@@ -11,7 +11,6 @@
 #include "TimeZone.h"
 #include "base/TimeFooting.h"
 #include "parse/ItemPage.h"
-#include "parse/Text.h"
 
 namespace gavelon {
 namespace {
@@ -26,8 +25,7 @@ struct ReadResult {
 
 ReadResult ReadPage(std::wstring page, AuctionItem item = {}) {
     CleanPage(page);
-    const std::wstring lowered = LowerAscii(page);
-    const LoweredPage cleaned(page, lowered);
+    const LoweredPage cleaned(page);
     ReadResult result;
     result.layout = ChooseLayout(cleaned);
     result.accepted = ReadItemDetails(cleaned, item);

@@ -8,7 +8,6 @@
 #include "TimeZone.h"
 #include "base/SiteTable.h"
 #include "parse/HourOffset.h"
-#include "parse/Text.h"
 
 namespace gavelon {
 namespace {
@@ -45,7 +44,6 @@ protected:
 TEST_P(ParseTitleTest, SetsNameAndEndTime) {
     const auto& [c, useLoweredPage] = GetParam();
     const std::wstring page = L"<html><head><TITLE>" + c.title + L"</TITLE></head>";
-    const std::wstring lowered = LowerAscii(page);
     AuctionItem item;
     item.ItemName = L"old name";
     item.AuctionEndTime = L"old end";
@@ -53,9 +51,8 @@ TEST_P(ParseTitleTest, SetsNameAndEndTime) {
 
     const TitleMarkers markers = TitleMarkersOf(SiteTable[c.site]);
     const bool endTimeTaken =
-        useLoweredPage
-            ? ParseTitleAndEndTime(c.computeTime, markers, LoweredPage(page, lowered), item)
-            : ParseTitleAndEndTime(c.computeTime, markers, page, item);
+        useLoweredPage ? ParseTitleAndEndTime(c.computeTime, markers, LoweredPage(page), item)
+                       : ParseTitleAndEndTime(c.computeTime, markers, page, item);
 
     EXPECT_EQ(item.ItemName, c.itemName);
     EXPECT_EQ(item.AuctionEndTime, c.endTime);

@@ -1,5 +1,7 @@
 #include "parse/DetailsToday.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -32,6 +34,12 @@ constexpr std::wstring_view ErrorPageTitle = L"<title>error page | ebay";
 // holds a handful of "endDate" keys at most, so a few tries suffice.
 constexpr std::wstring_view EndDateKey = L"\"enddate\":";
 constexpr int EndDateTries = 8;
+
+// TimeInSeconds has 32 bits. An end past January 2038 keeps the largest value rather than
+// wrapping round to a time long past, which would make the item look ended.
+int ToTimeInSeconds(std::int64_t seconds) {
+    return static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max()));
+}
 
 bool HasDigit(std::wstring_view text) {
     for (const wchar_t c : text) {
@@ -195,7 +203,7 @@ bool ParseDetailsToday(const LoweredPage& page, AuctionItem& item) {
     }
     if (const auto endUtc = ReadEndUtc(page)) {
         item.AuctionEndTime = PacificTimeText(*endUtc);
-        item.TimeInSeconds = static_cast<int>(FootingFromUtc(*endUtc));
+        item.TimeInSeconds = ToTimeInSeconds(FootingFromUtc(*endUtc));
     }
     std::wstring currency;
     item.CurrentBid = ReadContainerPrice(page, BidPrice, currency);

@@ -8,12 +8,14 @@ namespace gavelon {
 // In place, in one pass: a page may be tens of megabytes, and a cleaned copy beside it would
 // double what its reading holds.
 void CleanPage(std::wstring& page) {
+    wchar_t* const text = page.data();
+    const std::size_t size = page.size();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < page.size(); ++i) {
-        const wchar_t c = page[i];
-        const bool pairStart = c == L'\r' && i + 1 < page.size() && page[i + 1] == L'\n';
+    for (std::size_t i = 0; i < size; ++i) {
+        const wchar_t c = text[i];
+        const bool pairStart = c == L'\r' && i + 1 < size && text[i + 1] == L'\n';
         if (c != L'\n' && c != L'\t' && !pairStart) {
-            page[kept++] = c;
+            text[kept++] = c;
         }
     }
     page.resize(kept);

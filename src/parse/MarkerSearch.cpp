@@ -1,5 +1,6 @@
 #include "parse/MarkerSearch.h"
 
+#include <algorithm>
 #include <array>
 
 #include "parse/ByteSearch.h"
@@ -72,21 +73,22 @@ bool MatchesAt(std::wstring_view text, std::size_t at, std::wstring_view lowerMa
 }  // namespace
 
 LoweredPage::LoweredPage(std::wstring_view text) : m_text(text), m_lowered(text.size(), '\0') {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        m_lowered[i] = LoweredByte(text[i]);
-    }
+    std::transform(text.begin(), text.end(), m_lowered.begin(), LoweredByte);
 }
 
 std::size_t LoweredPage::Find(std::wstring_view lowerMarker, std::size_t from) const {
-    std::string bytes(lowerMarker.size(), '\0');
-    bool ascii = true;
-    for (std::size_t i = 0; i < lowerMarker.size(); ++i) {
-        bytes[i] = LoweredByte(lowerMarker[i]);
-        ascii = ascii && lowerMarker[i] < 0x80;
-    }
+    // Markers are short: narrowed on the stack, as a reader asks for dozens of them.
+    constexpr std::size_t ShortMarker = 128;
+    char onStack[ShortMarker];
+    std::string onHeap(lowerMarker.size() > ShortMarker ? lowerMarker.size() : 0, '\0');
+    char* const bytes = onHeap.empty() ? onStack : onHeap.data();
+    std::transform(lowerMarker.begin(), lowerMarker.end(), bytes, LoweredByte);
+    const bool ascii =
+        std::all_of(lowerMarker.begin(), lowerMarker.end(), [](wchar_t c) { return c < 0x80; });
+    const std::string_view marker(bytes, lowerMarker.size());
     // Characters beyond ASCII share their byte with others: those places need the page itself.
-    for (std::size_t at = FindBytes(m_lowered, bytes, from); at != NotFound;
-         at = FindBytes(m_lowered, bytes, at + 1)) {
+    for (std::size_t at = FindBytes(m_lowered, marker, from); at != NotFound;
+         at = FindBytes(m_lowered, marker, at + 1)) {
         if (ascii || MatchesAt(m_text, at, lowerMarker)) {
             return at;
         }

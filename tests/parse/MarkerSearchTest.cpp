@@ -52,5 +52,14 @@ TEST(MarkerSearch, LoweredPageFindsWhatPlainSearchFindsInTheLoweredText) {
     }
 }
 
+// Past the room a marker has on the stack; U+0169 shares U+00E9's byte in a lowered page.
+TEST(MarkerSearch, LoweredPageFindsMarkersOfAnyLength) {
+    const std::wstring marker = std::wstring(300, L'a') + L"\u00e9";
+    const std::wstring text =
+        L"<" + std::wstring(300, L'A') + L"\u0169<" + std::wstring(300, L'A') + L"\u00e9";
+    EXPECT_EQ(LoweredPage(text).Find(marker), 303u);
+    EXPECT_EQ(LoweredPage(text).Find(marker, 304), NotFound);
+}
+
 }  // namespace
 }  // namespace gavelon

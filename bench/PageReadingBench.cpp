@@ -1,7 +1,9 @@
 // Reading a 1 MiB item page completely (lowering, detail reader, both title passes, as the
-// item refresh does) against one lower-casing pass over the same page. Goal: at most 8 times.
+// item refresh does) against one lower-casing pass over the same page. Goal: under 5 times.
 // Today's layout is measured on a real page of about 800 KB, read as the refresh reads it
 // (lowering, layout choice, today's reader, no title passes).
+// Then the memory: the most heap held at once while a 31 MiB body becomes the item's facts
+// (decoding, cleaning, reading), against the body's bytes. Goal: about 4 times.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "HeapPeak.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
+#include "net/BodyDecoding.h"
 #include "parse/ItemPage.h"
 #include "parse/Text.h"
 #include "parse/Title.h"
@@ -24,6 +28,7 @@ namespace {
 using namespace gavelon;
 
 constexpr std::size_t PageSize = 1 << 20;
+constexpr std::size_t LargeBodyBytes = std::size_t{31} << 20;
 
 const std::vector<std::wstring> ClassicMarkers = {
     L"<span id=\"DetailsCurrentBidValue\" class=\"sectionTitle\"><b>US $1,234.56</b></span>",
@@ -55,21 +60,25 @@ const std::vector<std::wstring> CurrentMarkers = {
 };
 
 // A title, then HTML-like filler with the markers spread evenly through it.
-std::wstring BuildPage(const std::wstring& title, const std::vector<std::wstring>& markers) {
+std::wstring BuildPage(const std::wstring& title, const std::vector<std::wstring>& markers,
+                       std::size_t size = PageSize) {
     std::wstring page = L"<html><head><title>" + title + L"</title></head><body><table>";
-    page.reserve(PageSize + 4096);
+    page.reserve(size + 4096);
     std::size_t line = 0;
     std::size_t nextMarker = 0;
-    while (page.size() < PageSize) {
+    while (page.size() < size) {
         if (nextMarker < markers.size() &&
-            page.size() >= (nextMarker + 1) * PageSize / (markers.size() + 1)) {
+            page.size() >= (nextMarker + 1) * size / (markers.size() + 1)) {
             page += markers[nextMarker++];
         }
         page += L"<tr><td class=\"desc-row\"><span>Lovely Brass Lamp, line " +
-                std::to_wstring(line++) + L": polished, working, UK plug.</span></td></tr>";
+                std::to_wstring(line++) + L": polished, working, UK plug.</span></td></tr>\r\n";
     }
     return page + L"</table></body></html>";
 }
+
+constexpr wchar_t ClassicTitle[] =
+    L"Brass Lamp - eBay (item 110123456789 end time Dec-14-08 13:45:00 PST)";
 
 struct Layout {
     std::wstring page;
@@ -78,16 +87,23 @@ struct Layout {
 };
 
 const Layout& ClassicLayout() {
-    static const Layout layout{
-        BuildPage(L"Brass Lamp - eBay (item 110123456789 end time Dec-14-08 13:45:00 PST)",
-                  ClassicMarkers),
-        UnitedStatesSite};
+    static const Layout layout{[] {
+                                   std::wstring page = BuildPage(ClassicTitle, ClassicMarkers);
+                                   CleanPage(page);
+                                   return page;
+                               }(),
+                               UnitedStatesSite};
     return layout;
 }
 
 const Layout& CurrentLayout() {
     static const Layout layout{
-        BuildPage(L"Brass Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)", CurrentMarkers),
+        [] {
+            std::wstring page =
+                BuildPage(L"Brass Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)", CurrentMarkers);
+            CleanPage(page);
+            return page;
+        }(),
         UnitedKingdomSite};
     return layout;
 }
@@ -113,27 +129,60 @@ void LowerCase(benchmark::State& state, const Layout& (*layout)()) {
     }
 }
 
+// The steps of the item refresh after the download, on a cleaned page.
+AuctionItem ReadCleanedPage(const std::wstring& cleaned, std::size_t site, bool& accepted) {
+    const TitleMarkers markers = TitleMarkersOf(SiteTable[site]);
+    const LoweredPage page(cleaned);
+    AuctionItem item;
+    item.eBayItemNumber = L"110123456789";
+    accepted = ReadItemDetails(page, item);
+    if (ChooseLayout(page) != PageLayout::Today) {
+        ParseTitleAndEndTime(true, markers, page, item);
+        ParseTitleAndEndTime(false, markers, page, item);
+    }
+    return item;
+}
+
+bool ReadCompletely(bool accepted, const AuctionItem& item, int quantity) {
+    return accepted && item.Quantity == quantity && !item.Seller.empty() && !item.ItemName.empty();
+}
+
 void ReadPage(benchmark::State& state, const Layout& (*layout)()) {
     const Layout& l = layout();
-    const TitleMarkers markers = TitleMarkersOf(SiteTable[l.site]);
     for (auto _ : state) {
-        const std::wstring lowered = LowerAscii(l.page);
-        const LoweredPage page(l.page, lowered);
-        AuctionItem item;
-        item.eBayItemNumber = L"110123456789";
-        const bool accepted = ReadItemDetails(page, item);
-        if (ChooseLayout(page) != PageLayout::Today) {
-            ParseTitleAndEndTime(true, markers, page, item);
-            ParseTitleAndEndTime(false, markers, page, item);
-        }
-        const int quantity = l.today ? 1 : 3;
-        if (!accepted || item.Quantity != quantity || item.Seller.empty() ||
-            item.ItemName.empty()) {
+        bool accepted = false;
+        const AuctionItem item = ReadCleanedPage(l.page, l.site, accepted);
+        if (!ReadCompletely(accepted, item, l.today ? 1 : 3)) {
             state.SkipWithError("the page was not read completely");
             break;
         }
         benchmark::DoNotOptimize(item);
     }
+}
+
+// The most heap held at once while a large body, held as the download holds it, is decoded,
+// cleaned and read, over the body's bytes.
+void PrintReadingPeak() {
+    std::string body = ToUtf8(BuildPage(ClassicTitle, ClassicMarkers, LargeBodyBytes));
+    const std::size_t bodyBytes = body.size();
+    ResetHeapPeak();
+    const std::size_t before = HeapPeak();
+    bool accepted = false;
+    {
+        std::wstring page;
+        DecodeBody(body, {}, page, "text/html; charset=utf-8");
+        // The download's body is given back once its text is decoded.
+        std::string().swap(body);
+        CleanPage(page);
+        const AuctionItem item = ReadCleanedPage(page, UnitedStatesSite, accepted);
+        accepted = ReadCompletely(accepted, item, 3);
+    }
+    const double peak = static_cast<double>(HeapPeak() - before + bodyBytes);
+    std::printf(
+        "A %.1f MiB page%s: reading holds at most %.1f MiB, %.2f times the page "
+        "(goal about 4)\n",
+        static_cast<double>(bodyBytes) / (1 << 20), accepted ? "" : " (NOT READ)", peak / (1 << 20),
+        peak / static_cast<double>(bodyBytes));
 }
 
 BENCHMARK_CAPTURE(LowerCase, Classic, ClassicLayout)->Unit(benchmark::kMicrosecond);
@@ -153,10 +202,11 @@ int main(int argc, char** argv) {
         const auto lower = reporter.times.find(std::string("LowerCase/") + layout);
         const auto read = reporter.times.find(std::string("ReadPage/") + layout);
         if (lower != reporter.times.end() && read != reporter.times.end()) {
-            std::printf("%s layout: reading costs %.2f lower-casing passes (goal <= 8)\n", layout,
+            std::printf("%s layout: reading costs %.2f lower-casing passes (goal < 5)\n", layout,
                         read->second / lower->second);
         }
     }
+    PrintReadingPeak();
     benchmark::Shutdown();
     return 0;
 }

@@ -5,7 +5,7 @@
 
 #include "FuzzText.h"
 #include "base/AuctionItem.h"
-#include "parse/Text.h"
+#include "parse/MarkerSearch.h"
 
 namespace gavelon::fuzz {
 
@@ -14,13 +14,12 @@ namespace gavelon::fuzz {
 template <typename Reader>
 int ReadDetails(const std::uint8_t* data, std::size_t size, Reader reader) {
     const std::wstring page = WideText({reinterpret_cast<const char*>(data), size});
-    const std::wstring lowered = LowerAscii(page);
     AuctionItem before;
     before.eBayItemNumber = L"110123456789";
     before.ItemName = L"stored name";
     before.CurrentBid = 3.5;
     AuctionItem item = before;
-    if (!reader(page, lowered, item) && !(item == before)) {
+    if (!reader(LoweredPage(page), item) && !(item == before)) {
         Broken();
     }
     return 0;

@@ -5,7 +5,6 @@
 #include "FuzzText.h"
 #include "parse/ItemPage.h"
 #include "parse/MarkerSearch.h"
-#include "parse/Text.h"
 
 // Cleans the input as a downloaded page and reads it with the reader its layout chooses.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,12 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (page.find_first_of(L"\n\t") != std::wstring::npos) {
         fuzz::Broken();
     }
-    const std::wstring lowered = LowerAscii(page);
     AuctionItem before;
     before.eBayItemNumber = L"110123456789";
     before.ItemName = L"stored name";
     AuctionItem item = before;
-    if (!ReadItemDetails(LoweredPage(page, lowered), item) && !(item == before)) {
+    if (!ReadItemDetails(LoweredPage(page), item) && !(item == before)) {
         fuzz::Broken();
     }
     return 0;

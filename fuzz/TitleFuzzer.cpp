@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto site = input.ConsumeIntegralInRange<std::size_t>(0, SiteCount - 1);
     const bool computeTime = input.ConsumeBool();
     const std::wstring page = fuzz::WideText(input.ConsumeRemainingBytesAsString());
-    const std::wstring lowered = LowerAscii(page);
-    const LoweredPage loweredPage(page, lowered);
+    const LoweredPage loweredPage(page);
 
     AuctionItem fromPage;
     fromPage.TimeInSeconds = 7;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), seeded from
-# the test fixtures. Prints, per target, the executions and what was found; fails when anything
-# was. fuzz.sh [SECONDS]
+# the test fixtures; the page readers and the body decoding from the cuts of them in
+# fuzz/seeds/pages (made by fuzz/cut-seeds.sh). Prints, per target, the executions and what was
+# found; fails when anything was. fuzz.sh [SECONDS]
 # Everything stays in build-fuzz: the growing corpora (corpus/), the seeds made from the
 # fixtures (seeds/), the logs (logs/), the inputs that failed (findings/) and summary.tsv.
 set -euo pipefail
@@ -9,6 +10,12 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 out=build-fuzz
 fixtures=tests/fixtures
+# The targets seeded from the page cuts, and their longest input: the largest cut (1020 bytes)
+# and its two choice bytes fit. Each run costs about what its input's length does: whole pages
+# made them a thousand times dearer.
+page_targets=(fuzz_title fuzz_details_classic fuzz_details_current fuzz_details_today
+              fuzz_item_page fuzz_decode_body)
+page_max_len=1024
 targets=(fuzz_date_time fuzz_split_price fuzz_title fuzz_details_classic fuzz_details_current
          fuzz_details_today fuzz_item_page fuzz_decode_body fuzz_http_date fuzz_browse_item)
 
@@ -29,19 +36,21 @@ rm -rf "$out/seeds"
 printf '%s' '{"legacyItemId":"200000000001","title":"Brass Lamp","buyingOptions":["AUCTION","FIXED_PRICE"],"currentBidPrice":{"value":"45.50","currency":"USD"},"price":{"value":"90.00","currency":"USD"},"bidCount":12,"reservePriceMet":true,"itemEndDate":"2026-04-15T01:50:04.000Z","shippingOptions":[{"shippingCost":{"value":"8.50","currency":"USD"}}],"seller":{"username":"brass_collector","feedbackScore":1523,"feedbackPercentage":"99.8"},"estimatedAvailabilities":[{"estimatedAvailableQuantity":3}]}' |
     seed fuzz_browse_item item
 printf '%s' 'Wed, 15 Apr 2026 01:50:04 GMT' | seed fuzz_browse_item date
-for page in "$fixtures"/*.html; do
-    name=$(basename "$page" .html)
-    for target in fuzz_details_classic fuzz_details_current fuzz_details_today; do
-        seed "$target" "$name" <"$page"
+for cut in fuzz/seeds/pages/*.html; do
+    name=$(basename "$cut" .html)
+    for target in fuzz_details_classic fuzz_details_current fuzz_details_today fuzz_item_page; do
+        seed "$target" "$name" <"$cut"
     done
-    seed fuzz_item_page "$name" <"$page"
-    # Bodies: the last byte picks the Content-Encoding (0 none, 1 gzip).
-    seed fuzz_decode_body "$name-plain" '\000' <"$page"
-    gzip -c "$page" | seed fuzz_decode_body "$name-gzip" '\001'
     # Site rows: 0 United States, 7 Germany, 14 United Kingdom; the byte before picks computeTime.
     for site in 0 7 14; do
-        seed fuzz_title "$name-site$site" "\\001\\$(printf %03o "$site")" <"$page"
+        seed fuzz_title "$name-site$site" "\\001\\$(printf %03o "$site")" <"$cut"
     done
+    # Bodies: the last byte picks the Content-Encoding (0 none, 1 gzip).
+    seed fuzz_decode_body "$name-plain" '\000' <"$cut"
+    gzip -c "$cut" | seed fuzz_decode_body "$name-gzip" '\001'
+done
+for page in "$fixtures"/*.html; do
+    name=$(basename "$page" .html)
     # The end times of the titles, with the pattern of their site (0 United States, 1 others).
     end_time=$(sed -nE 's/.*<title>.*\((end time|endet) ([^)]*)\).*<\/title>.*/\2/Ip' "$page")
     printf '%s' "$end_time" | seed fuzz_date_time "$name-us-pattern" '\000'
@@ -67,10 +76,12 @@ printf '%s\t%s\t%s\n' target executions findings >"$out/summary.tsv"
 for target in "${targets[@]}"; do
     mkdir -p "$out/corpus/$target" "$out/findings/$target" "$out/logs"
     log=$out/logs/$target.log
+    limits=()
+    [[ " ${page_targets[*]} " == *" $target "* ]] && limits=(-max_len="$page_max_len")
     echo "== $target: $seconds s"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         "$out/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$out/findings/$target/" \
+        "${limits[@]}" -print_final_stats=1 -artifact_prefix="$out/findings/$target/" \
         "$out/corpus/$target" "$out/seeds/$target" >"$log" 2>&1 || true
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     found=$(find "$out/findings/$target" -type f | wc -l)

@@ -76,9 +76,7 @@ std::wstring ReadSellerOutsideBidderRow(const LoweredPage& page) {
 
 }  // namespace
 
-bool ParseDetailsClassic(std::wstring_view pageText, std::wstring_view loweredPage,
-                         AuctionItem& item) {
-    const LoweredPage page(pageText, loweredPage);
+bool ParseDetailsClassic(const LoweredPage& page, AuctionItem& item) {
     if (page.Contains(InvalidItem)) {
         return false;
     }

@@ -58,9 +58,7 @@ double ReadShipping(const LoweredPage& page) {
 
 }  // namespace
 
-bool ParseDetailsCurrent(std::wstring_view pageText, std::wstring_view loweredPage,
-                         AuctionItem& item) {
-    const LoweredPage page(pageText, loweredPage);
+bool ParseDetailsCurrent(const LoweredPage& page, AuctionItem& item) {
     if (page.Contains(RemovedItem)) {
         return false;
     }

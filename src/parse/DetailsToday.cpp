@@ -1,5 +1,6 @@
 #include "parse/DetailsToday.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 

@@ -2,14 +2,23 @@
 
 #include "parse/Details.h"
 #include "parse/DetailsToday.h"
-#include "parse/Text.h"
 
 namespace gavelon {
 
+// In place, in one pass: a page may be tens of megabytes, and a cleaned copy beside it would
+// double what its reading holds.
 void CleanPage(std::wstring& page) {
-    ReplaceAll(page, L"\r\n", L"");
-    ReplaceAll(page, L"\n", L"");
-    ReplaceAll(page, L"\t", L"");
+    wchar_t* const text = page.data();
+    const std::size_t size = page.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const wchar_t c = text[i];
+        const bool pairStart = c == L'\r' && i + 1 < size && text[i + 1] == L'\n';
+        if (c != L'\n' && c != L'\t' && !pairStart) {
+            text[kept++] = c;
+        }
+    }
+    page.resize(kept);
 }
 
 PageLayout ChooseLayout(const LoweredPage& cleanedPage) {
@@ -30,11 +39,11 @@ bool ReadItemDetails(const LoweredPage& cleanedPage, AuctionItem& item) {
         case PageLayout::Today:
             return ParseDetailsToday(cleanedPage, item);
         case PageLayout::Current:
-            return ParseDetailsCurrent(cleanedPage.Text(), cleanedPage.Lowered(), item);
+            return ParseDetailsCurrent(cleanedPage, item);
         case PageLayout::Classic:
             break;
     }
-    return ParseDetailsClassic(cleanedPage.Text(), cleanedPage.Lowered(), item);
+    return ParseDetailsClassic(cleanedPage, item);
 }
 
 }  // namespace gavelon

@@ -1,8 +1,9 @@
 #include "parse/MarkerSearch.h"
 
+#include <algorithm>
 #include <array>
-#include <stdexcept>
 
+#include "parse/ByteSearch.h"
 #include "parse/Text.h"
 
 namespace gavelon {
@@ -54,11 +55,45 @@ std::size_t FindMarkerIgnoringCase(std::wstring_view text, std::wstring_view low
     return Find<true>(text, lowerMarker, from);
 }
 
-LoweredPage::LoweredPage(std::wstring_view text, std::wstring_view lowered)
-    : m_text(text), m_lowered(lowered) {
-    if (text.size() != lowered.size()) {
-        throw std::invalid_argument("a page and its lowered copy differ in length");
+namespace {
+
+char LoweredByte(wchar_t c) {
+    return static_cast<char>(c < 0x80 ? LowerAsciiChar(c) : 0x80 | (c & 0x7F));
+}
+
+bool MatchesAt(std::wstring_view text, std::size_t at, std::wstring_view lowerMarker) {
+    for (std::size_t i = 0; i < lowerMarker.size(); ++i) {
+        if (LowerAsciiChar(text[at + i]) != lowerMarker[i]) {
+            return false;
+        }
     }
+    return true;
+}
+
+}  // namespace
+
+LoweredPage::LoweredPage(std::wstring_view text) : m_text(text), m_lowered(text.size(), '\0') {
+    std::transform(text.begin(), text.end(), m_lowered.begin(), LoweredByte);
+}
+
+std::size_t LoweredPage::Find(std::wstring_view lowerMarker, std::size_t from) const {
+    // Markers are short: narrowed on the stack, as a reader asks for dozens of them.
+    constexpr std::size_t ShortMarker = 128;
+    char onStack[ShortMarker];
+    std::string onHeap(lowerMarker.size() > ShortMarker ? lowerMarker.size() : 0, '\0');
+    char* const bytes = onHeap.empty() ? onStack : onHeap.data();
+    std::transform(lowerMarker.begin(), lowerMarker.end(), bytes, LoweredByte);
+    const bool ascii =
+        std::all_of(lowerMarker.begin(), lowerMarker.end(), [](wchar_t c) { return c < 0x80; });
+    const std::string_view marker(bytes, lowerMarker.size());
+    // Characters beyond ASCII share their byte with others: those places need the page itself.
+    for (std::size_t at = FindBytes(m_lowered, marker, from); at != NotFound;
+         at = FindBytes(m_lowered, marker, at + 1)) {
+        if (ascii || MatchesAt(m_text, at, lowerMarker)) {
+            return at;
+        }
+    }
+    return NotFound;
 }
 
 }  // namespace gavelon

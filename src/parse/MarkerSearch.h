@@ -15,26 +15,30 @@ std::size_t FindMarker(std::wstring_view text, std::wstring_view marker, std::si
 std::size_t FindMarkerIgnoringCase(std::wstring_view text, std::wstring_view lowerMarker,
                                    std::size_t from = 0);
 
-// A page together with its copy lowered for A to Z. Markers are found in the lowered copy and
-// values cut from the page, so a reader lowers a page once however many markers it looks for.
+// A page together with a copy of it lowered for A to Z, one byte per character: ASCII
+// characters lowered, every other character a byte of 0x80 or more. Markers are found in the
+// copy and values cut from the page, so a reader lowers a page once however many markers it
+// looks for, and the copy holds a quarter of the page's memory.
 class LoweredPage {
 public:
-    // Throws std::invalid_argument when the two differ in length: positions found in one
-    // could not be used in the other.
-    LoweredPage(std::wstring_view text, std::wstring_view lowered);
+    explicit LoweredPage(std::wstring_view text);
+    // The page holds a view of the text: a temporary text would be gone before its reading.
+    explicit LoweredPage(std::wstring&&) = delete;
+    LoweredPage(const LoweredPage&) = delete;
+    LoweredPage& operator=(const LoweredPage&) = delete;
 
     std::wstring_view Text() const { return m_text; }
-    std::wstring_view Lowered() const { return m_lowered; }
+    // The same positions as Text(); structure (tags, quotes, class names) is ASCII, so it
+    // reads the same here.
+    std::string_view Lowered() const { return m_lowered; }
 
-    // `lowerMarker` must be in lower case.
-    std::size_t Find(std::wstring_view lowerMarker, std::size_t from = 0) const {
-        return FindMarker(m_lowered, lowerMarker, from);
-    }
+    // What FindMarkerIgnoringCase finds in Text(). `lowerMarker` must be in lower case.
+    std::size_t Find(std::wstring_view lowerMarker, std::size_t from = 0) const;
     bool Contains(std::wstring_view lowerMarker) const { return Find(lowerMarker) != NotFound; }
 
 private:
     std::wstring_view m_text;
-    std::wstring_view m_lowered;
+    std::string m_lowered;
 };
 
 }  // namespace gavelon

@@ -12,7 +12,6 @@
 #include "core/TimeLeft.h"
 #include "parse/HourOffset.h"
 #include "parse/ItemPage.h"
-#include "parse/Text.h"
 
 namespace gavelon {
 namespace {
@@ -117,10 +116,9 @@ class TimeLeftZoneTest : public ClockFallbackTest,
 TEST_P(TimeLeftZoneTest, TodayItemCountsDownFromTheServersDate) {
     const testing_support::ScopedTimeZone zone(GetParam());
     const std::wstring page = LegoPage();
-    const std::wstring lowered = LowerAscii(page);
     AuctionItem item;
     item.eBayItemNumber = L"198187151691";
-    ASSERT_TRUE(ReadItemDetails(LoweredPage(page, lowered), item));
+    ASSERT_TRUE(ReadItemDetails(LoweredPage(page), item));
 
     ServeTimePage({.status = 404, .body = GonePage, .date = ServerDate});
     EbayClock clock(ClockTicks::Manual);

@@ -4,7 +4,6 @@
 
 #include "PageFiles.h"
 #include "parse/Details.h"
-#include "parse/Text.h"
 
 namespace gavelon {
 namespace {
@@ -63,7 +62,7 @@ class ParseDetailsClassicTest : public testing::TestWithParam<ClassicCase> {};
 TEST_P(ParseDetailsClassicTest, ReadsEachFactOnItsOwn) {
     const ClassicCase& c = GetParam();
     AuctionItem item = FreshItem();
-    EXPECT_TRUE(ParseDetailsClassic(c.page, LowerAscii(c.page), item));
+    EXPECT_TRUE(ParseDetailsClassic(LoweredPage(c.page), item));
     AuctionItem expected = NothingFound();
     c.expect(expected);
     EXPECT_EQ(item, expected);
@@ -178,14 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseDetailsClassic, InvalidItemPageIsRejectedUntouched) {
     const std::wstring page = L"<h1>INVALID Item</h1>" + Bid + L"US $5.00</b>Reserve met";
     AuctionItem item = FreshItem();
-    EXPECT_FALSE(ParseDetailsClassic(page, LowerAscii(page), item));
+    EXPECT_FALSE(ParseDetailsClassic(LoweredPage(page), item));
     EXPECT_EQ(item, FreshItem());
 }
 
 TEST(ParseDetailsClassic, ReadsTheHandMadeClassicPage) {
     const std::wstring page = testing_support::ReadFixturePage("classic-item-110123456789.html");
     AuctionItem item = FreshItem();
-    ASSERT_TRUE(ParseDetailsClassic(page, LowerAscii(page), item));
+    ASSERT_TRUE(ParseDetailsClassic(LoweredPage(page), item));
     AuctionItem expected = FreshItem();
     expected.CurrentBid = 1234.56;
     expected.CurrencyUnit = L"US $";

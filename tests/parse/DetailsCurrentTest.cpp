@@ -4,7 +4,6 @@
 
 #include "PageFiles.h"
 #include "parse/Details.h"
-#include "parse/Text.h"
 
 namespace gavelon {
 namespace {
@@ -54,7 +53,7 @@ class ParseDetailsCurrentTest : public testing::TestWithParam<CurrentCase> {};
 TEST_P(ParseDetailsCurrentTest, ReadsEachFactOnItsOwn) {
     const CurrentCase& c = GetParam();
     AuctionItem item = FreshItem();
-    EXPECT_TRUE(ParseDetailsCurrent(c.page, LowerAscii(c.page), item));
+    EXPECT_TRUE(ParseDetailsCurrent(LoweredPage(c.page), item));
     AuctionItem expected = NothingFound();
     c.expect(expected);
     EXPECT_EQ(item, expected);
@@ -126,14 +125,14 @@ TEST(ParseDetailsCurrent, RemovedItemPageIsRejectedUntouched) {
     const std::wstring page =
         L"This listing Has Been Removed Or Is No Longer Available." + Bids + L"5</span>";
     AuctionItem item = FreshItem();
-    EXPECT_FALSE(ParseDetailsCurrent(page, LowerAscii(page), item));
+    EXPECT_FALSE(ParseDetailsCurrent(LoweredPage(page), item));
     EXPECT_EQ(item, FreshItem());
 }
 
 TEST(ParseDetailsCurrent, ReadsTheHandMadeCurrentPage) {
     const std::wstring page = testing_support::ReadFixturePage("current-item-110123456789.html");
     AuctionItem item = FreshItem();
-    ASSERT_TRUE(ParseDetailsCurrent(page, LowerAscii(page), item));
+    ASSERT_TRUE(ParseDetailsCurrent(LoweredPage(page), item));
     AuctionItem expected = FreshItem();
     expected.CurrentBid = 12.5;
     expected.CurrencyUnit = L"GBP";

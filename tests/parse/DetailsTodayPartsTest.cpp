@@ -4,7 +4,6 @@
 
 #include "parse/DetailsTodayData.h"
 #include "parse/DetailsTodayMarkup.h"
-#include "parse/Text.h"
 
 namespace gavelon {
 namespace {
@@ -32,10 +31,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, IsoUtcTest,
                                          IsoCase{L"", std::nullopt}));
 
 struct Page {
-    explicit Page(std::wstring text) : text(std::move(text)), lowered(LowerAscii(this->text)) {}
-    LoweredPage View() const { return LoweredPage(text, lowered); }
+    explicit Page(std::wstring text) : text(std::move(text)) {}
+    LoweredPage View() const { return LoweredPage(text); }
     std::wstring text;
-    std::wstring lowered;
 };
 
 std::wstring TextOfClass(const std::wstring& markup, std::wstring_view lowerClass) {

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <ostream>
 
 #include "PageFiles.h"
 #include "TimeZone.h"
 #include "parse/ItemPage.h"
-#include "parse/Text.h"
 
 namespace gavelon {
 namespace {
@@ -25,8 +25,7 @@ struct ReadResult {
 
 ReadResult ReadPage(std::wstring page, AuctionItem item = {}) {
     CleanPage(page);
-    const std::wstring lowered = LowerAscii(page);
-    const LoweredPage cleaned(page, lowered);
+    const LoweredPage cleaned(page);
     ReadResult result;
     result.layout = ChooseLayout(cleaned);
     result.accepted = ReadItemDetails(cleaned, item);
@@ -226,6 +225,15 @@ INSTANTIATE_TEST_SUITE_P(
                            i.ItemName = L"Lamp";
                            i.AuctionEndTime = L"Apr-14-26 06:50:04 PDT";
                            i.TimeInSeconds = LegoEndUtc;
+                       })},
+        // 32 bits of seconds end in January 2038: later ends keep the largest value.
+        QuirkCase{"EndDateAfter2038",
+                  Heading + L"{\"listingLifecycle\":{\"endDate\":\"2040-01-01T00:00:00.000Z\"}}",
+                  With(Missing(),
+                       [](AuctionItem& i) {
+                           i.ItemName = L"Lamp";
+                           i.AuctionEndTime = L"Dec-31-39 16:00:00 PST";
+                           i.TimeInSeconds = std::numeric_limits<int>::max();
                        })},
         QuirkCase{"UnclosedElementsEndWithThePage",
                   L"<h1 class=x-item-title__mainTitle><span class=\"ux-textspans--BOLD\">Lamp "

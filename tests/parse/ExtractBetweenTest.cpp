@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "parse/HtmlEntities.h"
-#include "parse/Text.h"
 
 namespace gavelon {
 namespace {
@@ -25,10 +24,8 @@ TEST_P(ExtractBetweenTest, CutsBetweenMarkers) {
     EXPECT_EQ(ExtractBetween(c.text, c.start, c.end, out), c.expected.size());
     EXPECT_EQ(out, c.expected);
 
-    const std::wstring lowered = LowerAscii(c.text);
     std::wstring fromLowered = L"stale";
-    EXPECT_EQ(ExtractBetween(LoweredPage(c.text, lowered), c.start, c.end, fromLowered),
-              c.expected.size());
+    EXPECT_EQ(ExtractBetween(LoweredPage(c.text), c.start, c.end, fromLowered), c.expected.size());
     EXPECT_EQ(fromLowered, c.expected);
 }
 

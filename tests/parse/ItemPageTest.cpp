@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "parse/Text.h"
-
 namespace gavelon {
 namespace {
 
@@ -23,7 +21,9 @@ TEST_P(CleanPageTest, RemovesLineBreaksAndTabs) {
 INSTANTIATE_TEST_SUITE_P(Cases, CleanPageTest,
                          testing::Values(CleanCase{L"<b>\r\nUS $5\t</b>\n", L"<b>US $5</b>"},
                                          CleanCase{L"a\rb\r\r\nc\n\rd", L"a\rb\rc\rd"},
-                                         CleanCase{L"\r\n\t\n\r\n", L""}, CleanCase{L"", L""}));
+                                         CleanCase{L"\r\n\t\n\r\n", L""}, CleanCase{L"", L""},
+                                         // Pairs go first: a tab between CR and LF keeps the CR.
+                                         CleanCase{L"a\r\t\nb", L"a\rb"}));
 
 // Pages that the two readers judge differently show which reader ran: only the classic one
 // rejects "invalid item", only the current one rejects a removed item. The layout decides on
@@ -44,9 +44,8 @@ TEST_P(ReadItemDetailsTest, ChoosesTheReaderByLayout) {
     const LayoutCase& c = GetParam();
     std::wstring page = c.page;
     CleanPage(page);
-    const std::wstring lowered = LowerAscii(page);
     AuctionItem item;
-    EXPECT_EQ(ReadItemDetails(LoweredPage(page, lowered), item), c.accepted);
+    EXPECT_EQ(ReadItemDetails(LoweredPage(page), item), c.accepted);
 }
 
 const std::wstring CurrentInvalid = L"<div id=\"v4-1\">invalid item</div>";

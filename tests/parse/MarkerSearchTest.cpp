@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <stdexcept>
 
 #include "parse/Text.h"
 
 namespace gavelon {
 namespace {
 
-// Characters that share a low byte ('a' and U+0161, 'A' and U+0141) exercise the skip table.
-constexpr std::wstring_view Alphabet = L"aAbB<>\"\u0161\u0141 ";
+// Characters that share a low byte ('a' and U+0161, 'A' and U+0141) exercise the skip table;
+// U+00E1 and U+0161, U+00C1 and U+0141 share a byte in a lowered page.
+constexpr std::wstring_view Alphabet = L"aAbB<>\"\u0161\u0141\u00e1\u00c1 ";
 
 std::wstring RandomText(std::mt19937& random, std::size_t maxLength) {
     std::uniform_int_distribution<std::size_t> length(0, maxLength);
@@ -39,8 +39,26 @@ TEST(MarkerSearch, AgreesWithPlainSearchOnRandomTexts) {
     }
 }
 
-TEST(MarkerSearch, LoweredPageRefusesCopiesOfAnotherLength) {
-    EXPECT_THROW(LoweredPage(L"Abc", L"ab"), std::invalid_argument);
+// Long enough texts for whole blocks of the byte search, and their tails.
+TEST(MarkerSearch, LoweredPageFindsWhatPlainSearchFindsInTheLoweredText) {
+    std::mt19937 random(20260412);
+    for (int round = 0; round < 20000; ++round) {
+        const std::wstring text = RandomText(random, 80);
+        const std::wstring lowerMarker = LowerAscii(RandomText(random, 5));
+        const std::size_t from = std::uniform_int_distribution<std::size_t>(0, 82)(random);
+        ASSERT_EQ(LoweredPage(text).Find(lowerMarker, from),
+                  std::wstring_view(LowerAscii(text)).find(lowerMarker, from))
+            << "round " << round;
+    }
+}
+
+// Past the room a marker has on the stack; U+0169 shares U+00E9's byte in a lowered page.
+TEST(MarkerSearch, LoweredPageFindsMarkersOfAnyLength) {
+    const std::wstring marker = std::wstring(300, L'a') + L"\u00e9";
+    const std::wstring text =
+        L"<" + std::wstring(300, L'A') + L"\u0169<" + std::wstring(300, L'A') + L"\u00e9";
+    EXPECT_EQ(LoweredPage(text).Find(marker), 303u);
+    EXPECT_EQ(LoweredPage(text).Find(marker, 304), NotFound);
 }
 
 }  // namespace

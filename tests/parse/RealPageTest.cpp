@@ -11,7 +11,6 @@
 #include "base/CivilTime.h"
 #include "base/SiteTable.h"
 #include "parse/ItemPage.h"
-#include "parse/Text.h"
 #include "parse/Title.h"
 
 namespace gavelon {
@@ -26,8 +25,7 @@ std::wstring CleanedPage(const std::string& file) {
 
 // The refresh's steps for a United States or United Kingdom item: one page for everything.
 AuctionItem ReadAsRefresh(std::wstring_view page, std::wstring_view itemNumber, std::size_t site) {
-    const std::wstring lowered = LowerAscii(page);
-    const LoweredPage cleaned(page, lowered);
+    const LoweredPage cleaned(page);
     AuctionItem item;
     item.eBayItemNumber = itemNumber;
     if (ReadItemDetails(cleaned, item)) {

@@ -8,7 +8,6 @@
 #include "TimeZone.h"
 #include "base/SiteTable.h"
 #include "parse/HourOffset.h"
-#include "parse/Text.h"
 
 namespace gavelon {
 namespace {
@@ -54,7 +53,6 @@ TEST_P(ParseTitleTest, SetsNameAndEndTime) {
 
 void ExpectTitleRead(const TitleCase& c, bool useLoweredPage) {
     const std::wstring page = L"<html><head><TITLE>" + c.title + L"</TITLE></head>";
-    const std::wstring lowered = LowerAscii(page);
     AuctionItem item;
     item.ItemName = L"old name";
     item.AuctionEndTime = L"old end";
@@ -62,9 +60,8 @@ void ExpectTitleRead(const TitleCase& c, bool useLoweredPage) {
 
     const TitleMarkers markers = TitleMarkersOf(SiteTable[c.site]);
     const bool endTimeTaken =
-        useLoweredPage
-            ? ParseTitleAndEndTime(c.computeTime, markers, LoweredPage(page, lowered), item)
-            : ParseTitleAndEndTime(c.computeTime, markers, page, item);
+        useLoweredPage ? ParseTitleAndEndTime(c.computeTime, markers, LoweredPage(page), item)
+                       : ParseTitleAndEndTime(c.computeTime, markers, page, item);
 
     EXPECT_EQ(item.ItemName, c.itemName);
     EXPECT_EQ(item.AuctionEndTime, c.endTime);

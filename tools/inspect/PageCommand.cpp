@@ -5,7 +5,6 @@
 #include "base/Utf8.h"
 #include "net/BodyDecoding.h"
 #include "parse/ItemPage.h"
-#include "parse/Text.h"
 #include "parse/Title.h"
 
 namespace gavelon::inspect {
@@ -55,8 +54,7 @@ int RunPage(const CommandWords& words) {
     const std::wstring sitePage = sitePagePath ? ReadPageFile(*sitePagePath) : std::wstring();
 
     CleanPage(page);
-    const std::wstring lowered = LowerAscii(page);
-    const LoweredPage cleaned(page, lowered);
+    const LoweredPage cleaned(page);
 
     AuctionItem item;
     item.eBayItemNumber = FromUtf8(arguments.Option("item").value_or(""));

@@ -138,16 +138,18 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto painted = reporter.times.find("BM_StartUpWith10000ItemsUntilPainted/iterations:5");
     if (painted != reporter.times.end()) {
-        std::printf("start-up with %d items until painted: %.0f ms (target < %.0f ms, ratio %.2f)\n",
-                    gavelon::ItemCount, painted->second, gavelon::PaintTargetMilliseconds,
-                    painted->second / gavelon::PaintTargetMilliseconds);
+        std::printf(
+            "start-up with %d items until painted: %.0f ms (target < %.0f ms, ratio %.2f)\n",
+            gavelon::ItemCount, painted->second, gavelon::PaintTargetMilliseconds,
+            painted->second / gavelon::PaintTargetMilliseconds);
     }
     gavelon::RunningWindow();
     const double resident = gavelon::ResidentMebibytes();
-    std::printf("resident memory with %d rows in the window: %.1f MiB (target < %.0f MiB, "
-                "ratio %.2f)\n",
-                gavelon::ItemCount, resident, gavelon::ResidentTargetMebibytes,
-                resident / gavelon::ResidentTargetMebibytes);
+    std::printf(
+        "resident memory with %d rows in the window: %.1f MiB (target < %.0f MiB, "
+        "ratio %.2f)\n",
+        gavelon::ItemCount, resident, gavelon::ResidentTargetMebibytes,
+        resident / gavelon::ResidentTargetMebibytes);
     benchmark::Shutdown();
     return 0;
 }

@@ -173,9 +173,8 @@ std::int64_t InstantOfWallClock(const TimeZoneRule& zone, std::int64_t wallSecon
 
 std::optional<TimeZoneRule> ZoneOfWord(std::wstring_view word, const TimeZoneRule& siteZone) {
     if (SameWord(word, L"IST")) {
-        return siteZone == IndiaZone
-                   ? IndiaZone
-                   : TimeZoneRule{Hour, DaylightRule::None, L"IST", L""};
+        return siteZone == IndiaZone ? IndiaZone
+                                     : TimeZoneRule{Hour, DaylightRule::None, L"IST", L""};
     }
     for (const FixedWord& fixed : FixedWords) {
         if (SameWord(word, fixed.Word)) {

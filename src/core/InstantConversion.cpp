@@ -30,9 +30,8 @@ std::wstring SiteDomain(const AuctionItem& item, int countryIndex) {
         return item.Domain;
     }
     const bool known = countryIndex >= 0 && countryIndex < static_cast<int>(SiteCount);
-    return std::wstring(SiteTable[known ? static_cast<std::size_t>(countryIndex)
-                                        : UnitedStatesSite]
-                            .Domain);
+    return std::wstring(
+        SiteTable[known ? static_cast<std::size_t>(countryIndex) : UnitedStatesSite].Domain);
 }
 
 bool ConvertItems(CItemTbl& items, int countryIndex) {
@@ -45,7 +44,8 @@ bool ConvertItems(CItemTbl& items, int countryIndex) {
         if (item.TimeInSeconds > 0) {
             const auto end =
                 StoredEndTimeInstant(item.AuctionEndTime, SiteDomain(item, countryIndex));
-            item.TimeInSeconds = ToTimeInSeconds(end ? *end : InstantOfOldFooting(item.TimeInSeconds));
+            item.TimeInSeconds =
+                ToTimeInSeconds(end ? *end : InstantOfOldFooting(item.TimeInSeconds));
         }
         item.LastReadTime = ToTimeInSeconds(InstantOfOldFooting(item.LastReadTime));
         if (!items.Edit()) {

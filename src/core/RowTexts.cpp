@@ -71,9 +71,9 @@ std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item) {
 
 std::wstring LocalEndTip(std::int64_t endInstant) {
     // Month names of their own: the program's locale may name months otherwise.
-    static constexpr std::array<const wchar_t*, 12> Months{
-        L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
-        L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
+    static constexpr std::array<const wchar_t*, 12> Months{L"Jan", L"Feb", L"Mar", L"Apr",
+                                                           L"May", L"Jun", L"Jul", L"Aug",
+                                                           L"Sep", L"Oct", L"Nov", L"Dec"};
     const auto seconds = static_cast<std::time_t>(endInstant);
     std::tm local{};
     if (endInstant <= 0 || localtime_r(&seconds, &local) == nullptr) {

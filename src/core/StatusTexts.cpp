@@ -108,7 +108,8 @@ std::wstring UnsavedAtCloseText(const UnsavedWrites& unsaved) {
     for (const std::wstring& part : parts) {
         list += (list.empty() ? L"" : L", ") + part;
     }
-    const SaveRefusal why = unsaved.Why == SaveRefusal::None ? SaveRefusal::Unwritable : unsaved.Why;
+    const SaveRefusal why =
+        unsaved.Why == SaveRefusal::None ? SaveRefusal::Unwritable : unsaved.Why;
     return L"These changes to the watch list were not saved, as " + RefusalReason(why) + L": " +
            list + L".";
 }

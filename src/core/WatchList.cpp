@@ -281,8 +281,8 @@ void WatchList::FillRow(std::int64_t itemId) {
     if (neverRead) {
         // No 0.00, FREE or Ended that could pass for facts.
         for (int column = ItemNameColumn; column < TimeLeftColumn; ++column) {
-            cells[column] = {std::wstring(NoFactText), column == EndTimeColumn ? endOrder
-                                                                               : std::nullopt};
+            cells[column] = {std::wstring(NoFactText),
+                             column == EndTimeColumn ? endOrder : std::nullopt};
         }
     }
     for (int column = 0; column < TimeLeftColumn; ++column) {
@@ -294,7 +294,8 @@ void WatchList::FillRow(std::int64_t itemId) {
         m_around.Rows.MakeLinkCell(itemId, SellerColumn);
         m_around.Rows.MakeLinkCell(itemId, SellerReputationColumn);
     }
-    m_around.Rows.SetEndTimeTip(itemId, neverRead ? std::wstring() : LocalEndTip(item.TimeInSeconds));
+    m_around.Rows.SetEndTimeTip(itemId,
+                                neverRead ? std::wstring() : LocalEndTip(item.TimeInSeconds));
     ShowHealth(*record);
     const Rgb colour = FormatTimeLeft(*record, m_timeLeftText);
     m_around.Rows.SetCell(itemId, TimeLeftColumn, m_timeLeftText, background, endOrder);

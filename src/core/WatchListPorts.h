@@ -63,8 +63,8 @@ public:
 
     // A data cell: its text on the row's background. `sortValue` orders the column by value; a
     // cell without one sorts after every value, by text.
-    virtual void SetCell(std::int64_t itemId, int column, const std::wstring& text,
-                         Rgb background, std::optional<double> sortValue = std::nullopt) = 0;
+    virtual void SetCell(std::int64_t itemId, int column, const std::wstring& text, Rgb background,
+                         std::optional<double> sortValue = std::nullopt) = 0;
     // The "Time Left" cell: new text and text colour, background and sort value kept; only it
     // is repainted.
     virtual void SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb textColour) = 0;

@@ -109,8 +109,8 @@ std::optional<DateTimeText> ReadDateTimeText(std::wstring_view text, std::wstrin
         return std::nullopt;
     }
     return DateTimeText{
-        .WallSeconds = WallSeconds({fields.year, fields.month, fields.day, fields.hour,
-                                    fields.minute, fields.second}),
+        .WallSeconds = WallSeconds(
+            {fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second}),
         .Zone = ZoneOfWord(fields.zoneWord, siteZone),
     };
 }
@@ -123,7 +123,8 @@ bool ParseDateTime(std::wstring_view text, std::wstring_view pattern,
     if (!read) {
         return false;
     }
-    const std::int64_t instant = InstantOfWallClock(read->Zone.value_or(siteZone), read->WallSeconds);
+    const std::int64_t instant =
+        InstantOfWallClock(read->Zone.value_or(siteZone), read->WallSeconds);
     if (instant < 0 || instant > LatestDateTime) {
         return false;
     }

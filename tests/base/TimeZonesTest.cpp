@@ -64,8 +64,8 @@ TEST(InstantOfWallClockTest, ReadsEachReadingWithTheZonesOffsetThen) {
     const WallCase cases[] = {
         {"PDT", PacificZone, Utc(2026, 4, 14, 6, 50, 4), SpringInstant},
         {"PST", PacificZone, Utc(2026, 12, 16, 4, 0, 0), Utc(2026, 12, 16, 12, 0, 0)},
-        {"the repeated autumn hour: its daylight reading", PacificZone,
-         Utc(2026, 11, 1, 1, 30, 0), Utc(2026, 11, 1, 8, 30, 0)},
+        {"the repeated autumn hour: its daylight reading", PacificZone, Utc(2026, 11, 1, 1, 30, 0),
+         Utc(2026, 11, 1, 8, 30, 0)},
         {"the skipped spring hour: as standard time", PacificZone, Utc(2026, 3, 8, 2, 30, 0),
          Utc(2026, 3, 8, 10, 30, 0)},
         {"BST", UnitedKingdomZone, Utc(2026, 9, 24, 7, 15, 6), Utc(2026, 9, 24, 6, 15, 6)},
@@ -86,11 +86,14 @@ struct WordCase {
 
 TEST(ZoneOfWordTest, NamesTheDistanceFromUtcWhateverTheCase) {
     const WordCase cases[] = {
-        {L"PDT", 0, -7 * 60},     {L"pst", 0, -8 * 60},      {L"GMT", 14, 0},
-        {L"BST", 14, 60},         {L"MESZ", 7, 120},         {L"MEZ", 2, 60},
-        {L"CEST", 12, 120},       {L"AEDT", 1, 11 * 60},     {L"AEST", 1, 10 * 60},
-        {L"IST", 8, 5 * 60 + 30}, {L"IST", 9, 60},           {L"SGT", 11, 8 * 60},
-        {L"EDT", 5, -4 * 60},     {L"Paris", 6, std::nullopt}, {L"", 0, std::nullopt},
+        {L"PDT", 0, -7 * 60},   {L"pst", 0, -8 * 60},
+        {L"GMT", 14, 0},        {L"BST", 14, 60},
+        {L"MESZ", 7, 120},      {L"MEZ", 2, 60},
+        {L"CEST", 12, 120},     {L"AEDT", 1, 11 * 60},
+        {L"AEST", 1, 10 * 60},  {L"IST", 8, 5 * 60 + 30},
+        {L"IST", 9, 60},        {L"SGT", 11, 8 * 60},
+        {L"EDT", 5, -4 * 60},   {L"Paris", 6, std::nullopt},
+        {L"", 0, std::nullopt},
     };
     for (const WordCase& c : cases) {
         const std::optional<TimeZoneRule> zone = ZoneOfWord(c.word, SiteTimeZone(c.site));
@@ -116,9 +119,10 @@ TEST(PacificTimeTextTest, WritesTheUnitedStatesTitleForm) {
 }
 
 TEST(CivilTimeTest, RoundTripsAcrossLeapDaysAndCenturies) {
-    for (const CivilTime civil : {CivilTime{2024, 2, 29, 23, 59, 59}, CivilTime{2000, 3, 1, 0, 0, 0},
-                                  CivilTime{2100, 2, 28, 12, 0, 0}, CivilTime{1969, 12, 31, 23, 0, 0},
-                                  CivilTime{3000, 12, 31, 23, 59, 59}}) {
+    for (const CivilTime civil :
+         {CivilTime{2024, 2, 29, 23, 59, 59}, CivilTime{2000, 3, 1, 0, 0, 0},
+          CivilTime{2100, 2, 28, 12, 0, 0}, CivilTime{1969, 12, 31, 23, 0, 0},
+          CivilTime{3000, 12, 31, 23, 59, 59}}) {
         const CivilTime back = CivilFromWallSeconds(WallSeconds(civil));
         EXPECT_EQ(back.Year, civil.Year);
         EXPECT_EQ(back.Month, civil.Month);

@@ -40,7 +40,8 @@ public:
         return Locked() ? SaveResult{SaveRefusal::Locked} : FakeStore::InsertItem(item);
     }
     SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override {
-        return Locked() ? SaveResult{SaveRefusal::Locked} : FakeStore::RecordOutcome(itemId, outcome);
+        return Locked() ? SaveResult{SaveRefusal::Locked}
+                        : FakeStore::RecordOutcome(itemId, outcome);
     }
     SaveResult DeleteItems(const std::vector<int>& itemIds) override {
         return Locked() ? SaveResult{SaveRefusal::Locked} : FakeStore::DeleteItems(itemIds);
@@ -230,10 +231,9 @@ TEST(BackgroundWatchListStore, ClosingGivesUpInItsTimeAndSaysWhatWasLost) {
     const auto started = std::chrono::steady_clock::now();
     const UnsavedWrites lost = store.Close(std::chrono::milliseconds(100));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
-    EXPECT_EQ(lost, (UnsavedWrites{.AddedItems = 1,
-                                   .DeletedItems = 1,
-                                   .ItemFacts = 1,
-                                   .Why = SaveRefusal::Locked}));
+    EXPECT_EQ(lost,
+              (UnsavedWrites{
+                  .AddedItems = 1, .DeletedItems = 1, .ItemFacts = 1, .Why = SaveRefusal::Locked}));
     EXPECT_GT(background.Slow->RefusedTries, 1);
     // Closed: later writes are refused at once and nothing more is lost.
     EXPECT_FALSE(store.UpdateItem(Named(1, L"Clock")));

@@ -24,13 +24,21 @@ struct ChangeCase {
 };
 
 const ChangeCase Cases[] = {
-    {"US spring", {2026, 3, 7, 12, 0, 0}, UnitedStatesSite,
+    {"US spring",
+     {2026, 3, 7, 12, 0, 0},
+     UnitedStatesSite,
      L"Lamp - eBay (item 111 end time Mar-09-26 05:10:00 PDT)"},
-    {"US autumn", {2026, 10, 31, 12, 0, 0}, UnitedStatesSite,
+    {"US autumn",
+     {2026, 10, 31, 12, 0, 0},
+     UnitedStatesSite,
      L"Lamp - eBay (item 111 end time Nov-02-26 04:10:00 PST)"},
-    {"European spring", {2026, 3, 28, 12, 0, 0}, UnitedKingdomSite,
+    {"European spring",
+     {2026, 3, 28, 12, 0, 0},
+     UnitedKingdomSite,
      L"Lamp on eBay, (end time 30-Mar-26 13:10:00 BST)"},
-    {"European autumn", {2026, 10, 24, 12, 0, 0}, UnitedKingdomSite,
+    {"European autumn",
+     {2026, 10, 24, 12, 0, 0},
+     UnitedKingdomSite,
      L"Lamp on eBay, (end time 26-Oct-26 12:10:00 GMT)"},
 };
 

@@ -12,10 +12,10 @@
 #include "TimeZone.h"
 #include "WallClock.h"
 #include "base/TimeZones.h"
-#include "parse/Title.h"
 #include "core/TimeLeft.h"
 #include "parse/DateTime.h"
 #include "parse/HourOffset.h"
+#include "parse/Title.h"
 
 namespace gavelon {
 namespace {
@@ -196,9 +196,8 @@ TEST_F(EbayClockTest, TimeLeftFromTheTimePageIsRightInEveryZone) {
         EbayClock clock(ClockTicks::Manual);
         clock.SyncEbayClock();
         std::int64_t endTime = 0;
-        ASSERT_TRUE(
-            ParseDateTime(L"Dec-14-08 06:00:00 PST", L"mmm-dd-yy HH:MM:SS Z", MonthNames,
-                          PacificZone, endTime));
+        ASSERT_TRUE(ParseDateTime(L"Dec-14-08 06:00:00 PST", L"mmm-dd-yy HH:MM:SS Z", MonthNames,
+                                  PacificZone, endTime));
         std::wstring text;
         const TimeLeftLook look = DescribeTimeLeft(endTime, clock.GetNow(), text);
         EXPECT_EQ(look.SecondsLeft, 15 * 60) << zone;

@@ -40,22 +40,27 @@ protected:
         const std::int64_t oldEnd = testing_support::LocalSeconds(2008, 12, 14, 13, 45, 0);
         const std::string end = std::to_string(oldEnd);
         const std::string read = std::to_string(oldEnd - 60);
-        ASSERT_EQ(test::RunSqlite3(
-                      m_folder / "Gavelon.db",
-                      "CREATE TABLE Item (ItemID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                      "eBayItemNumber TEXT, AuctionEndTime TEXT, Domain TEXT, "
-                      "TimeInSeconds INTEGER, LastReadTime INTEGER);"
-                      "CREATE TABLE Setting (SettingID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                      "CountryIndex INTEGER, RefreshRate INTEGER, NotifyMinutes INTEGER);"
-                      "INSERT INTO Setting VALUES (1, 0, 15, 5);"
-                      "INSERT INTO Item VALUES (1, '1', 'Dec-14-08 13:45:00 PST', '', " + end +
-                          ", " + read + ");"
-                      "INSERT INTO Item VALUES (2, '2', '14.12.08 22:45:00 MEZ', 'ebay.de', 1, " +
-                          read + ");"
-                      "INSERT INTO Item VALUES (3, '3', '14-d\xc3\xa9" "c.-08 22:45:00', 'ebay.fr', " +
-                          end + ", " + read + ");"
-                      "INSERT INTO Item VALUES (4, '4', '', '', 0, 0);"),
-                  0);
+        ASSERT_EQ(
+            test::RunSqlite3(
+                m_folder / "Gavelon.db",
+                "CREATE TABLE Item (ItemID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                "eBayItemNumber TEXT, AuctionEndTime TEXT, Domain TEXT, "
+                "TimeInSeconds INTEGER, LastReadTime INTEGER);"
+                "CREATE TABLE Setting (SettingID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                "CountryIndex INTEGER, RefreshRate INTEGER, NotifyMinutes INTEGER);"
+                "INSERT INTO Setting VALUES (1, 0, 15, 5);"
+                "INSERT INTO Item VALUES (1, '1', 'Dec-14-08 13:45:00 PST', '', " +
+                    end + ", " + read +
+                    ");"
+                    "INSERT INTO Item VALUES (2, '2', '14.12.08 22:45:00 MEZ', 'ebay.de', 1, " +
+                    read +
+                    ");"
+                    "INSERT INTO Item VALUES (3, '3', '14-d\xc3\xa9"
+                    "c.-08 22:45:00', 'ebay.fr', " +
+                    end + ", " + read +
+                    ");"
+                    "INSERT INTO Item VALUES (4, '4', '', '', 0, 0);"),
+            0);
     }
 
     std::map<int, AuctionItem> OpenAsTheProgramDoes() {
@@ -86,8 +91,7 @@ TEST_P(InstantConversionTest, EveryEndBecomesItsInstantOnce) {
         }
         EXPECT_EQ(items[4].TimeInSeconds, 0);
         EXPECT_EQ(items[4].LastReadTime, 0);
-        EXPECT_EQ(test::QueryRows(m_folder / "Gavelon.db",
-                                             "SELECT TimesAreInstants FROM Setting"),
+        EXPECT_EQ(test::QueryRows(m_folder / "Gavelon.db", "SELECT TimesAreInstants FROM Setting"),
                   std::vector<std::string>{"1"});
     }
 }

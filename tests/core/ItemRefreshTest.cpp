@@ -313,8 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         SampleItemCase{"EndsIn2037", "200000000006", UnitedKingdomSite, true,
                        [](const AuctionItem& item) {
-                           EXPECT_EQ(item.TimeInSeconds,
-                                     sample::UtcSeconds(2037, 6, 30, 12, 0, 0));
+                           EXPECT_EQ(item.TimeInSeconds, sample::UtcSeconds(2037, 6, 30, 12, 0, 0));
                        }},
         SampleItemCase{"Gzip", "200000000008", UnitedKingdomSite, true,
                        [](const AuctionItem& item) {

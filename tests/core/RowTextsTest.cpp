@@ -118,17 +118,19 @@ constexpr std::int64_t July1AtNoonUtc = 1'782'907'200;
 
 INSTANTIATE_TEST_SUITE_P(
     Zones, LocalEndTipTest,
-    ::testing::Values(
-        LocalEndCase{"Utc", "UTC", December16At140509Utc, L"Ends 16 Dec 2026 14:05:09 (local time)"},
-        LocalEndCase{"LosAngelesWinter", "America/Los_Angeles", December16At140509Utc,
-                     L"Ends 16 Dec 2026 06:05:09 (local time)"},
-        LocalEndCase{"BerlinWinter", "Europe/Berlin", December16At140509Utc,
-                     L"Ends 16 Dec 2026 15:05:09 (local time)"},
-        LocalEndCase{"Tokyo", "Asia/Tokyo", December16At140509Utc,
-                     L"Ends 16 Dec 2026 23:05:09 (local time)"},
-        LocalEndCase{"NewYorkSummer", "America/New_York", July1AtNoonUtc, L"Ends 1 Jul 2026 08:00:00 (local time)"},
-        LocalEndCase{"LondonSummer", "Europe/London", July1AtNoonUtc, L"Ends 1 Jul 2026 13:00:00 (local time)"},
-        LocalEndCase{"NoEnd", "Europe/Berlin", 0, L""}),
+    ::testing::Values(LocalEndCase{"Utc", "UTC", December16At140509Utc,
+                                   L"Ends 16 Dec 2026 14:05:09 (local time)"},
+                      LocalEndCase{"LosAngelesWinter", "America/Los_Angeles", December16At140509Utc,
+                                   L"Ends 16 Dec 2026 06:05:09 (local time)"},
+                      LocalEndCase{"BerlinWinter", "Europe/Berlin", December16At140509Utc,
+                                   L"Ends 16 Dec 2026 15:05:09 (local time)"},
+                      LocalEndCase{"Tokyo", "Asia/Tokyo", December16At140509Utc,
+                                   L"Ends 16 Dec 2026 23:05:09 (local time)"},
+                      LocalEndCase{"NewYorkSummer", "America/New_York", July1AtNoonUtc,
+                                   L"Ends 1 Jul 2026 08:00:00 (local time)"},
+                      LocalEndCase{"LondonSummer", "Europe/London", July1AtNoonUtc,
+                                   L"Ends 1 Jul 2026 13:00:00 (local time)"},
+                      LocalEndCase{"NoEnd", "Europe/Berlin", 0, L""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Month names stay English whatever the program's locale names them.

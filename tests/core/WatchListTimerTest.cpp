@@ -86,7 +86,7 @@ TEST(WatchListTimer, NoticesAreToldOnceWhileTheTimerRuns) {
     h.KeysRejected = true;
     h.Ticks(3);
     EXPECT_EQ(h.Messages.Notices, (std::vector<std::wstring>{FromUtf8(KeysRejectedMessage),
-                                                            std::wstring(ReplacedFileMessage)}));
+                                                             std::wstring(ReplacedFileMessage)}));
     EXPECT_EQ(timerRunning, (std::vector<bool>{true, true}));
     EXPECT_TRUE(h.Messages.Shown.empty());
 }

@@ -16,7 +16,6 @@
 namespace gavelon {
 namespace {
 
-
 std::wstring CleanedPage(const std::string& file) {
     std::wstring page = testing_support::ReadFixturePage(file);
     CleanPage(page);

@@ -241,12 +241,12 @@ TEST(ParseTitle, HourOffsetServesOnlyWhereNoZoneCanBeTold) {
         markers.Domain = c.domain;
         HourOffset = 1;
         AuctionItem item;
-        ParseTitleAndEndTime(true, markers,
-                             L"<title>Lamp on eBay, (end time " + std::wstring(c.endTime) +
-                                 L")</title>",
-                             item);
+        ParseTitleAndEndTime(
+            true, markers,
+            L"<title>Lamp on eBay, (end time " + std::wstring(c.endTime) + L")</title>", item);
         HourOffset = 8;
-        EXPECT_EQ(item.TimeInSeconds, c.timeInSeconds) << std::wstring(c.domain) << L" " << std::wstring(c.endTime);
+        EXPECT_EQ(item.TimeInSeconds, c.timeInSeconds)
+            << std::wstring(c.domain) << L" " << std::wstring(c.endTime);
     }
 }
 

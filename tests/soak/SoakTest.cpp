@@ -18,8 +18,8 @@
 #include "SampleEbay.h"
 #include "SampleItems.h"
 #include "SampleServer.h"
-#include "WallClock.h"
 #include "SiteTitles.h"
+#include "WallClock.h"
 
 namespace gavelon {
 namespace {

@@ -130,8 +130,7 @@ TEST_P(LaterFailureTest, KeepsTheFactsWithAWarningAndTheLastGoodRead) {
         auto window = Open(firstRead);
         Add(*window, LampNumber);
         ASSERT_FALSE(Failed(*window, 1));
-        EXPECT_EQ(ItemNumberTip(*window, 1),
-                  L"Last read " + EbayTimeText(firstRead) + L".");
+        EXPECT_EQ(ItemNumberTip(*window, 1), L"Last read " + EbayTimeText(firstRead) + L".");
 
         failure.makeFail(m_proxy);
         m_now = firstRead + 60;

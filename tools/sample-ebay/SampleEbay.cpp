@@ -142,8 +142,8 @@ SampleResponse SampleEbay::TodayHttpsResponse(const std::string& host,
     if (!site || item == nullptr || item->layout != Layout::Today) {
         return NotFound();
     }
-    return Page(TodayItemPage(*item, ToUtf8(SiteTable[*site].Domain),
-                              ItemEndTime(*item, m_startTime)));
+    return Page(
+        TodayItemPage(*item, ToUtf8(SiteTable[*site].Domain), ItemEndTime(*item, m_startTime)));
 }
 
 SampleResponse SampleEbay::BuiltInResponse(const std::string& host,

@@ -51,12 +51,12 @@ constexpr std::string_view SpanishMonths[] = {"ene", "feb", "mar", "abr", "may",
                                               "jul", "ago", "sep", "oct", "nov", "dic"};
 
 std::string DateText(DateStyle style, const WallClock& clock) {
-    const std::string day = TwoDigits(clock.day);
-    const std::string year = TwoDigits(clock.year);
-    const int month = clock.month - 1;
+    const std::string day = TwoDigits(clock.civil.Day);
+    const std::string year = TwoDigits(static_cast<int>(clock.civil.Year % 100));
+    const int month = clock.civil.Month - 1;
     switch (style) {
         case DateStyle::Numeric:
-            return day + "." + TwoDigits(clock.month) + "." + year;
+            return day + "." + TwoDigits(clock.civil.Month) + "." + year;
         case DateStyle::Dutch:
             return day + "-" + std::string(DutchMonths[month]) + "-" + year;
         case DateStyle::French:

@@ -3,8 +3,6 @@
 #include <ctime>
 #include <string_view>
 
-#include "base/CivilTime.h"
-
 namespace gavelon::sample {
 
 namespace {
@@ -20,9 +18,7 @@ constexpr std::string_view Weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wedne
 }  // namespace
 
 WallClock WallClockIn(const TimeZoneRule& zone, std::int64_t utc) {
-    const CivilTime civil = CivilFromWallSeconds(utc + UtcOffsetAt(zone, utc));
-    return {static_cast<int>(civil.Year), civil.Month,  civil.Day,     civil.Hour,
-            civil.Minute,                 civil.Second, civil.Weekday, ZoneWordAt(zone, utc)};
+    return {CivilFromWallSeconds(utc + UtcOffsetAt(zone, utc)), ZoneWordAt(zone, utc)};
 }
 
 std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second) {
@@ -39,7 +35,8 @@ std::string TwoDigits(int value) {
 }
 
 std::string ClockText(const WallClock& clock) {
-    return TwoDigits(clock.hour) + ":" + TwoDigits(clock.minute) + ":" + TwoDigits(clock.second);
+    return TwoDigits(clock.civil.Hour) + ":" + TwoDigits(clock.civil.Minute) + ":" +
+           TwoDigits(clock.civil.Second);
 }
 
 std::string ZoneText(const WallClock& clock) {
@@ -48,20 +45,22 @@ std::string ZoneText(const WallClock& clock) {
 
 std::string UnitedStatesEndTime(std::int64_t utc) {
     const WallClock clock = WallClockIn(PacificZone, utc);
-    return std::string(ShortMonths[clock.month - 1]) + "-" + TwoDigits(clock.day) + "-" +
-           TwoDigits(clock.year) + " " + ClockText(clock) + " " + ZoneText(clock);
+    return std::string(ShortMonths[clock.civil.Month - 1]) + "-" + TwoDigits(clock.civil.Day) +
+           "-" + TwoDigits(static_cast<int>(clock.civil.Year % 100)) + " " + ClockText(clock) +
+           " " + ZoneText(clock);
 }
 
 std::string UnitedKingdomEndTime(std::int64_t utc) {
     const WallClock clock = WallClockIn(UnitedKingdomZone, utc);
-    return TwoDigits(clock.day) + "-" + std::string(ShortMonths[clock.month - 1]) + "-" +
-           TwoDigits(clock.year) + " " + ClockText(clock) + " " + ZoneText(clock);
+    return TwoDigits(clock.civil.Day) + "-" + std::string(ShortMonths[clock.civil.Month - 1]) +
+           "-" + TwoDigits(static_cast<int>(clock.civil.Year % 100)) + " " + ClockText(clock) +
+           " " + ZoneText(clock);
 }
 
 std::string OfficialTimeLine(const WallClock& clock) {
-    return std::string(Weekdays[clock.weekday]) + ", " + TwoDigits(clock.day) + " " +
-           std::string(LongMonths[clock.month - 1]) + ", " + std::to_string(clock.year) + " " +
-           ClockText(clock) + " " + ZoneText(clock);
+    return std::string(Weekdays[clock.civil.Weekday]) + ", " + TwoDigits(clock.civil.Day) + " " +
+           std::string(LongMonths[clock.civil.Month - 1]) + ", " +
+           std::to_string(clock.civil.Year) + " " + ClockText(clock) + " " + ZoneText(clock);
 }
 
 }  // namespace gavelon::sample

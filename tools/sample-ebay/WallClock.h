@@ -4,20 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "base/CivilTime.h"
 #include "base/TimeZones.h"
 
 // Texts of a moment as the sample pages write it. Moments are UTC instants, as the program
 // counts them; each site writes them on its own zone's clocks.
 namespace gavelon::sample {
 
+// A reading on a zone's clocks, with the word the zone's clocks then go by.
 struct WallClock {
-    int year = 0;
-    int month = 0;  // 1 to 12
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int weekday = 0;  // 0 = Sunday
+    CivilTime civil;
     std::wstring_view zoneWord;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FuzzText.h"
+#include "base/CivilTime.h"
 #include "base/SiteTable.h"
 #include "parse/DateTime.h"
 

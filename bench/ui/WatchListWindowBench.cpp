@@ -76,6 +76,7 @@ void BM_StartUpWith10000ItemsUntilPainted(benchmark::State& state) {
     for (auto _ : state) {
         auto window = OpenWindow();
         window->Start();
+        window->WaitUntilLoaded();
         QApplication::sendPostedEvents();
         window->Window().repaint();
         state.PauseTiming();
@@ -89,6 +90,7 @@ WatchListWindow& RunningWindow() {
     static auto* window = [] {
         auto made = OpenWindow();
         made->Start();
+        made->WaitUntilLoaded();
         made->Timer().Stop();
         made->Logic().OnTimer();  // the start-up refresh cycle
         made->Timer().Stop();

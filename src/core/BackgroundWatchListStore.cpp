@@ -137,6 +137,9 @@ UnsavedWrites BackgroundWatchListStore::CountUnsaved() const {
             continue;
         }
         switch (*write.Kind) {
+            case WriteKind::ListToRead:
+                unsaved.ListUnread = true;
+                break;
             case WriteKind::AddedItem:
                 ++unsaved.AddedItems;
                 break;
@@ -151,7 +154,7 @@ UnsavedWrites BackgroundWatchListStore::CountUnsaved() const {
                 break;
         }
     }
-    if (!unsaved.Empty()) {
+    if (!unsaved.Empty() || unsaved.ListUnread) {
         unsaved.Why = m_lastRefusal;
     }
     return unsaved;
@@ -166,6 +169,24 @@ void BackgroundWatchListStore::NoteReplacedFile() {
     if (m_store->TakeReplacedFileNotice()) {
         m_replacedFileNotice = true;
     }
+}
+
+void BackgroundWatchListStore::LoadList(std::function<void(StoredList)> done) {
+    Post(WriteKind::ListToRead, [this, done = std::move(done)] {
+        StoredList list = m_store->Load();
+        if (list.Locked) {
+            return SaveResult{SaveRefusal::Locked};
+        }
+        if (!Stopping()) {
+            done(std::move(list));
+        }
+        return SaveResult{};
+    });
+}
+
+bool BackgroundWatchListStore::Stopping() {
+    const std::lock_guard lock(m_mutex);
+    return m_stopping;
 }
 
 bool BackgroundWatchListStore::Open() {

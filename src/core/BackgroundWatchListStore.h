@@ -35,6 +35,10 @@ public:
     BackgroundWatchListStore& operator=(const BackgroundWatchListStore&) = delete;
 
     bool Open() override;
+    // Loads on the database thread, after the writes before it; while another program holds
+    // the file's lock it tries again after each pause. `done` runs there, unless closing
+    // came first.
+    void LoadList(std::function<void(StoredList)> done) override;
     std::optional<WatchListSettings> ReadSettings() override;
     SaveResult SaveCountryIndex(const WatchListSettings& live) override;
     SaveResult SavePreferences(const Preferences& preferences) override;
@@ -54,7 +58,8 @@ public:
     UnsavedWrites Close(std::chrono::milliseconds limit = DefaultClosingTime);
 
 private:
-    enum class WriteKind { AddedItem, DeletedItems, ItemFacts, Settings };
+    // What a queued job keeps: the list still to be read, or a write.
+    enum class WriteKind { ListToRead, AddedItem, DeletedItems, ItemFacts, Settings };
     struct Write {
         // None for a caller's turn, which is no write.
         std::optional<WriteKind> Kind;
@@ -75,6 +80,7 @@ private:
         bool m_posted = false;
     };
 
+    bool Stopping();
     // False, and nothing is queued, once closed.
     bool Post(std::optional<WriteKind> kind, std::function<SaveResult()> run);
     SaveResult Queue(WriteKind kind, std::function<SaveResult()> run);

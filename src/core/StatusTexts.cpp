@@ -81,6 +81,9 @@ std::wstring Counted(int count, const wchar_t* one, const wchar_t* many) {
 }  // namespace
 
 std::wstring SaveStateText(const UnsavedWrites& unsaved) {
+    if (unsaved.ListUnread && unsaved.Why != SaveRefusal::None) {
+        return L"Not read yet: " + RefusalReason(unsaved.Why);
+    }
     if (unsaved.Empty() || unsaved.Why == SaveRefusal::None) {
         return {};
     }

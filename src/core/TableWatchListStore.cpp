@@ -1,12 +1,17 @@
 #include "core/TableWatchListStore.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "core/InstantConversion.h"
+#include "store/FileLock.h"
 #include "store/TableFilters.h"
 
 namespace gavelon {
+
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr int PreferencesRowId = 1;
@@ -21,12 +26,35 @@ SaveResult Written(const SQLiteTbl& table, bool written) {
 
 }  // namespace
 
-TableWatchListStore::TableWatchListStore(Startup startup) : m_startup(std::move(startup)) {}
+TableWatchListStore::TableWatchListStore(Startup startup, std::vector<fs::path> files)
+    : m_startup(std::move(startup)), m_files(std::move(files)) {}
 
 bool TableWatchListStore::Open() {
-    const bool created = !m_startup(m_items, m_settings).CanNotCreate;
+    const DatabaseStartup startup = m_startup(m_items, m_settings);
+    m_file = startup.File;
     ConvertOldFootingTimes(m_items, m_settings);
-    return created;
+    return !startup.CanNotCreate;
+}
+
+StoredList TableWatchListStore::Load() {
+    StoredList locked;
+    locked.Locked = true;
+    // Under another program's lock each statement of the start-up would wait its time out.
+    if (HeldByAnotherProgram(m_file) || std::ranges::any_of(m_files, HeldByAnotherProgram)) {
+        return locked;
+    }
+    // A try under the lock may have left the tables open or closed.
+    m_items.Close();
+    m_settings.Close();
+    const bool opened = Open();
+    if (HeldByAnotherProgram(m_file)) {
+        m_items.Close();
+        m_settings.Close();
+        return locked;
+    }
+    StoredList list = ReadWhole();
+    list.Opened = opened;
+    return list;
 }
 
 std::optional<bool> TableWatchListStore::FindSettingsRow() {

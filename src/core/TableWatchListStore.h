@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "core/WatchListStore.h"
@@ -17,9 +18,13 @@ public:
     // OpenDatabase on a folder of their own in tests.
     using Startup = std::function<DatabaseStartup(CItemTbl& items, CSettingTbl& settings)>;
 
-    explicit TableWatchListStore(Startup startup);
+    // `files`: those the start-up may open, looked at before it for another program's lock.
+    explicit TableWatchListStore(Startup startup, std::vector<std::filesystem::path> files = {});
 
     bool Open() override;
+    // As the base does, but nothing is read while another program holds the file's lock: the
+    // tables are closed again and the list says Locked, to be loaded again later.
+    StoredList Load() override;
     std::optional<WatchListSettings> ReadSettings() override;
     SaveResult SaveCountryIndex(const WatchListSettings& live) override;
     SaveResult SavePreferences(const Preferences& preferences) override;
@@ -38,6 +43,8 @@ private:
     std::optional<bool> FindItem(int itemId);
 
     Startup m_startup;
+    std::vector<std::filesystem::path> m_files;
+    std::filesystem::path m_file;
     CItemTbl m_items;
     CSettingTbl m_settings;
     bool m_replacedFileTold = false;

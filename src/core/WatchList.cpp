@@ -48,24 +48,49 @@ const SiteInfo& WatchList::SelectedSite() const {
     return SiteTable[static_cast<std::size_t>(m_settings.CountryIndex)];
 }
 
+WatchList::~WatchList() {
+    *m_alive = false;
+}
+
+// The window never waits for the file: the list is read on the database's thread, which
+// waits out another program's lock, and shows when it arrives.
 void WatchList::OnInitialUpdate() {
     m_around.StartClockSync();
-    if (!m_around.Store.Open()) {
+    m_around.Store.LoadList(
+        [this, alive = m_alive, post = m_around.PostToWindow](StoredList list) mutable {
+            post([this, alive, list = std::move(list)]() mutable {
+                if (*alive) {
+                    ApplyLoaded(std::move(list));
+                }
+            });
+        });
+    ShowProgress();
+    ShowClockState();
+    ShowSaveState();
+    m_around.Timer.Start();
+}
+
+void WatchList::ApplyLoaded(StoredList list) {
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    if (!list.Opened) {
         m_around.Messages.ShowMessage(std::wstring(CanNotCreateDatabaseMessage));
     }
-    if (const auto stored = m_around.Store.ReadSettings()) {
-        m_settings = *stored;
+    if (list.Settings) {
+        m_settings = *list.Settings;
         m_hasSettingsRow = true;
     }
     if (m_settings.CountryIndex < 0 || m_settings.CountryIndex >= static_cast<int>(SiteCount)) {
         m_settings.CountryIndex = UnitedStatesSite;
     }
     m_around.Form.ShowSites(m_settings.CountryIndex);
-    LoadItems();
-    ShowProgress();
-    ShowClockState();
+    LoadItems(list);
     ShowSaveState();
-    m_around.Timer.Start();
+    for (const std::wstring& entered : std::exchange(m_enteredBeforeLoad, {})) {
+        OnAddToList(entered);
+    }
 }
 
 void WatchList::ShowProgress() {
@@ -105,10 +130,12 @@ void WatchList::ShowSaveState() {
 }
 
 // The database is read once; from then on the items live here.
-void WatchList::LoadItems() {
-    m_around.Store.ForEachItem([this](const AuctionItem& item) { m_items.Load(item); });
+void WatchList::LoadItems(const StoredList& list) {
+    for (const AuctionItem& item : list.Items) {
+        m_items.Load(item);
+    }
     // An id once given is not given again, whatever was kept under it.
-    m_items.ReserveIdsUpTo(m_around.Store.HighestIdGiven());
+    m_items.ReserveIdsUpTo(list.HighestIdGiven);
     for (const std::int64_t itemId : m_items.Order()) {
         m_around.Rows.AddRow(itemId);
         FillRow(itemId);
@@ -118,18 +145,9 @@ void WatchList::LoadItems() {
 
 void WatchList::OnTimer() {
     m_around.Timer.Stop();
-    if (!m_initialRefreshDone) {
-        m_initialRefreshDone = true;
-        RefreshAll();
-    } else {
-        const int refreshRate = m_settings.Timing.RefreshRate;
-        // At or past the threshold: lowering the rate below the count so far must not
-        // switch the automatic refresh off.
-        if (refreshRate > 0 &&
-            ++m_tickCount >= static_cast<std::int64_t>(refreshRate) * TicksPerMinute) {
-            m_tickCount = 0;
-            RefreshAll();
-        }
+    // The first refresh waits for the list.
+    if (m_loaded) {
+        RefreshOnSchedule();
     }
     CountDown();
     const std::int64_t now = m_around.EbayNow();
@@ -141,6 +159,22 @@ void WatchList::OnTimer() {
     ShowSaveState();
     m_around.Timer.Start();
     ShowNotices();
+}
+
+void WatchList::RefreshOnSchedule() {
+    if (!m_initialRefreshDone) {
+        m_initialRefreshDone = true;
+        RefreshAll();
+        return;
+    }
+    const int refreshRate = m_settings.Timing.RefreshRate;
+    // At or past the threshold: lowering the rate below the count so far must not switch the
+    // automatic refresh off.
+    if (refreshRate > 0 &&
+        ++m_tickCount >= static_cast<std::int64_t>(refreshRate) * TicksPerMinute) {
+        m_tickCount = 0;
+        RefreshAll();
+    }
 }
 
 // Notices stay open while the count-down, the refresh and the alerts go on. Each is taken
@@ -330,6 +364,10 @@ Rgb WatchList::FormatTimeLeft(WatchedItem& record, std::wstring& text) {
 }
 
 void WatchList::OnAddToList(const std::wstring& entryText) {
+    if (!m_loaded) {
+        m_enteredBeforeLoad.push_back(entryText);
+        return;
+    }
     const std::optional<EnteredItem> entered = ReadEnteredItem(entryText);
     if (!entered) {
         m_around.Messages.ShowMessage(std::wstring(InvalidItemNumberMessage));

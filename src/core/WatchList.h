@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <memory>
 #include <optional>
@@ -79,6 +80,7 @@ struct WatchListSurroundings {
 class WatchList {
 public:
     explicit WatchList(WatchListSurroundings surroundings);
+    ~WatchList();
     WatchList(const WatchList&) = delete;
     WatchList& operator=(const WatchList&) = delete;
 
@@ -99,12 +101,18 @@ public:
 
     const WatchListItems& Items() const { return m_items; }
     const WatchListSettings& Settings() const { return m_settings; }
+    // The list has been read from the database.
+    bool Loaded() const { return m_loaded; }
     bool IsRefreshing() const { return m_engine->CycleRunning(); }
     const RefreshEngine& Engine() const { return *m_engine; }
 
 private:
     const SiteInfo& SelectedSite() const;
-    void LoadItems();
+    // Takes the list read from the database; commands given before it run then.
+    void ApplyLoaded(StoredList list);
+    void LoadItems(const StoredList& list);
+    // The first tick's refresh, then one every RefreshRate minutes of ticks.
+    void RefreshOnSchedule();
     void CountDown();
     void OpenPage(std::wstring_view urlFormat, const std::wstring& value);
     RefreshEngine::Hooks EngineHooks();
@@ -130,6 +138,12 @@ private:
     WatchListSettings m_settings;
     // Whether the database has a preferences row to write the preferences into.
     bool m_hasSettingsRow = false;
+    // The database is read on its own thread: until it has been, the list is empty and the
+    // items entered wait.
+    bool m_loaded = false;
+    std::vector<std::wstring> m_enteredBeforeLoad;
+    // Cleared when the watch list goes, for what its store's thread posts after that.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     WatchListItems m_items;
     bool m_initialRefreshDone = false;
     int m_tickCount = 0;

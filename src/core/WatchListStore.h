@@ -39,9 +39,23 @@ struct UnsavedWrites {
     int DeletedItems = 0;
     int ItemFacts = 0;
     int Settings = 0;
+    // The list has not been read from the file yet.
+    bool ListUnread = false;
     SaveRefusal Why = SaveRefusal::None;
     bool Empty() const { return AddedItems + DeletedItems + ItemFacts + Settings == 0; }
     bool operator==(const UnsavedWrites&) const = default;
+};
+
+// Everything the watch list reads from its database, once, at start-up.
+struct StoredList {
+    // False only when a new database could not be created: the watch list then runs on the
+    // defaults.
+    bool Opened = true;
+    std::optional<WatchListSettings> Settings;
+    std::vector<AuctionItem> Items;
+    int HighestIdGiven = 0;
+    // Another program held the file's lock past the wait: nothing could be read yet.
+    bool Locked = false;
 };
 
 // The watch list's database: the Item table and the preferences row. The watch list reads it
@@ -80,11 +94,22 @@ public:
     // database's path; the watch list goes on with the list it opened.
     virtual bool TakeReplacedFileNotice() = 0;
 
+    // Opens the database and reads it whole.
+    virtual StoredList Load();
+    // Hands Load's result to `done`, at once or, for a store with a thread of its own, from
+    // that thread once the file could be read (never while its lock is held by another
+    // program).
+    virtual void LoadList(std::function<void(StoredList)> done) { done(Load()); }
+
     // The writes asked for and not yet saved. A store that writes at once has none.
     virtual UnsavedWrites Unsaved() { return {}; }
     // At closing: writes what is still to be written, for a bounded time, and returns what
     // was lost. Nothing is written afterwards.
     virtual UnsavedWrites Finish() { return Unsaved(); }
+
+protected:
+    // The settings, items and highest id of the open database.
+    StoredList ReadWhole();
 };
 
 }  // namespace gavelon

@@ -109,6 +109,17 @@ DatabaseStartup OpenProgramDatabase(CItemTbl& items, CSettingTbl& settings) {
     return CanNotCreate(settings);
 }
 
+std::vector<fs::path> ProgramDatabaseFiles() {
+    std::vector<fs::path> files;
+    for (const auto& folder :
+         {ProgramFolder(), UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))}) {
+        if (folder) {
+            files.push_back(*folder / DatabaseFileName);
+        }
+    }
+    return files;
+}
+
 std::optional<fs::path> ProgramFolder() {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);

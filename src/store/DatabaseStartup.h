@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "store/ItemTbl.h"
 #include "store/SettingTbl.h"
@@ -34,6 +35,10 @@ DatabaseStartup OpenDatabase(const std::filesystem::path& programFolder,
 
 // The program's start-up: the running executable's folder, then the user's data folder.
 DatabaseStartup OpenProgramDatabase(CItemTbl& items, CSettingTbl& settings);
+
+// The files OpenProgramDatabase may open: in the executable's folder and in the user's data
+// folder.
+std::vector<std::filesystem::path> ProgramDatabaseFiles();
 
 // The folder of the running executable, from /proc/self/exe.
 std::optional<std::filesystem::path> ProgramFolder();

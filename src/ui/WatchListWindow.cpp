@@ -1,5 +1,7 @@
 #include "ui/WatchListWindow.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaObject>
 
 #include "core/StatusTexts.h"
@@ -70,6 +72,14 @@ void WatchListWindow::FinishSaving() {
     if (!lost.empty()) {
         m_messages.ShowMessage(lost);
     }
+}
+
+bool WatchListWindow::WaitUntilLoaded(int limit) {
+    QDeadlineTimer deadline(limit);
+    while (!m_watchList->Loaded() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return m_watchList->Loaded();
 }
 
 void WatchListWindow::Start() {

@@ -46,7 +46,11 @@ public:
     WatchListWindow& operator=(const WatchListWindow&) = delete;
 
     // Shows the window and runs the watch list's start-up.
+    // Shows the window and starts the watch list; its list arrives from the database's thread.
     void Start();
+    // For tests and measurements: waits, handling the window's events, until the list has
+    // arrived; false when it did not within `limit` milliseconds.
+    bool WaitUntilLoaded(int limit = 30000);
     // After the window closed: writes what the file has not taken yet, for a bounded time,
     // and tells the user what could not be saved.
     void FinishSaving();

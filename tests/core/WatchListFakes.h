@@ -4,12 +4,15 @@
 // the timer, the database, the eBay clock and the item refresh.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -392,6 +395,9 @@ struct WatchListHarness {
     bool KeysRejected = false;
     std::optional<EbayTimeReading> ClockReading;
     FakeStatus Status;
+    const std::thread::id m_thread = std::this_thread::get_id();
+    std::mutex m_postedMutex;
+    std::deque<std::function<void()>> m_posted;
     // With DeferReads, reads wait in PendingReads until a test runs them, as if their pages
     // were still on their way.
     bool DeferReads = false;
@@ -424,6 +430,16 @@ struct WatchListHarness {
                         work();
                     }
                 },
+            // What another thread posts (the database's) waits for this thread.
+            .PostToWindow =
+                [this](std::function<void()> work) {
+                    if (std::this_thread::get_id() == m_thread) {
+                        work();
+                        return;
+                    }
+                    const std::lock_guard lock(m_postedMutex);
+                    m_posted.push_back(std::move(work));
+                },
         };
     }
 
@@ -451,7 +467,26 @@ struct WatchListHarness {
         Store.Put(Item(number, secondsLeft));
         Ebay.Pages[number] = Item(number, secondsLeft);
     }
-    void Start() { List.OnInitialUpdate(); }
+    // Starts the watch list and waits until it has its list.
+    void Start() {
+        List.OnInitialUpdate();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!List.Loaded() && std::chrono::steady_clock::now() < deadline) {
+            RunPosted();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // Runs what other threads posted to this one.
+    void RunPosted() {
+        std::deque<std::function<void()>> posted;
+        {
+            const std::lock_guard lock(m_postedMutex);
+            posted.swap(m_posted);
+        }
+        for (auto& work : posted) {
+            work();
+        }
+    }
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) {
             List.OnTimer();

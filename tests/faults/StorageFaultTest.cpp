@@ -346,6 +346,50 @@ TEST(StorageFault, AnotherProgramsLockNeitherHoldsUpTheWindowNorLosesWrites) {
     EXPECT_EQ(Numbers(StoredItems(folder.Path())), (std::vector<std::wstring>{L"222", L"333"}));
 }
 
+// Started while another program holds the file: the window goes on at once, an item typed
+// meanwhile waits for the list, and the list shows as soon as the lock goes.
+TEST(StorageFault, AStartUnderAnotherProgramsLockWaitsForNothing) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / std::string(DatabaseFileName);
+    { ListInFolder list(folder.Path(), {L"111", L"222"}); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    BackgroundWatchListStore database(std::make_unique<TableWatchListStore>(
+                                          [&](CItemTbl& items, CSettingTbl& settings) {
+                                              return OpenDatabase(folder.Path(), items, settings);
+                                          },
+                                          std::vector<fs::path>{file}),
+                                      std::chrono::milliseconds(50));
+    WatchListHarness h(&database);
+    h.Ebay.Pages[L"333"] = h.Item(L"333");
+
+    const auto started = std::chrono::steady_clock::now();
+    h.List.OnInitialUpdate();
+    h.List.OnAddToList(L"333");
+    h.Ticks(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_FALSE(h.List.Loaded());
+    ASSERT_TRUE(WaitFor([&] { return database.Unsaved().Why == SaveRefusal::Locked; },
+                        std::chrono::seconds(20)));
+    h.Ticks(1);
+    EXPECT_EQ(h.Status.SaveTexts.back(),
+              L"Not read yet: the watch list file is locked by another program");
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            h.RunPosted();
+            return h.List.Loaded();
+        },
+        std::chrono::seconds(20)));
+    EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"222", L"333"}));
+    ASSERT_TRUE(WaitFor([&] { return database.Unsaved().Empty(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(Numbers(StoredItems(folder.Path())),
+              (std::vector<std::wstring>{L"111", L"222", L"333"}));
+}
+
 // The program killed in the middle of a refresh cycle, again and again: the file is sound and
 // holds every item, each row as one whole refresh wrote it.
 TEST(StorageFault, SigkillInTheMiddleOfARefreshCycle) {

@@ -52,6 +52,7 @@ protected:
         auto window = std::make_unique<WatchListWindow>(std::move(sources));
         window->Window().resize(width, 400);
         window->Start();
+        EXPECT_TRUE(window->WaitUntilLoaded());
         return window;
     }
 

@@ -103,6 +103,7 @@ protected:
         auto window = std::make_unique<WatchListWindow>(std::move(sources));
         window->Window().resize(1100, 400);
         window->Start();
+        EXPECT_TRUE(window->WaitUntilLoaded());
         return window;
     }
 

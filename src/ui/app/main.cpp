@@ -56,7 +56,8 @@ int main(int argc, char* argv[]) {
         std::make_unique<gavelon::TableWatchListStore>(
             [](gavelon::CItemTbl& items, gavelon::CSettingTbl& settings) {
                 return gavelon::OpenProgramDatabase(items, settings);
-            }));
+            },
+            gavelon::ProgramDatabaseFiles()));
     sources.EbayNow = [&clock] { return clock.GetNow(); };
     // eBay's Browse API with the user's developer keys, the item pages without.
     gavelon::ItemReader reader;

@@ -64,7 +64,11 @@ int InflateInto(std::string_view compressed, std::string& text) {
     z_stream& stream = inflater.Stream();
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
     stream.avail_in = static_cast<uInt>(compressed.size());
-    ReserveLargeText(text, std::min(GzipSizeHint(compressed), MaxPageBytes));
+    // Deflate gives at most about 1,032 bytes for one: a trailer that claims more is false,
+    // and reserving what it claims would let a tiny body hold the largest page's memory.
+    constexpr std::size_t MostInflatedPerByte = 1032;
+    ReserveLargeText(text, std::min({GzipSizeHint(compressed),
+                                     compressed.size() * MostInflatedPerByte, MaxPageBytes}));
 
     std::array<unsigned char, InflateChunkBytes> chunk;
     std::size_t inflatedBytes = 0;

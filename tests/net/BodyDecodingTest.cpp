@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Compression.h"
+#include "net/Inflate.h"
 
 namespace gavelon {
 namespace {
@@ -14,6 +15,16 @@ TEST(DecodeBody, StreamAskingForAPresetDictionaryIsCorrupt) {
     const std::string body = CompressWithDictionary("lamp lamp lamp", "lamp");
     EXPECT_EQ(DecodeBody(body, "deflate", page), -3);
     EXPECT_EQ(page, L"");
+}
+
+// The size a gzip trailer claims is a hint only: a small body claiming 32 MiB holds no more
+// memory than it can inflate to.
+TEST(DecodeBody, AFalseGzipSizeReservesNoMoreThanTheBodyCanHold) {
+    std::string body = Compress("lamp", Wrapper::Gzip);
+    body.replace(body.size() - 4, 4, std::string("\x00\x00\x00\x02", 4));
+    std::string text;
+    InflateInto(body, text);
+    EXPECT_LT(text.capacity(), body.size() * 1100);
 }
 
 struct LimitCase {

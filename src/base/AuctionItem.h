@@ -7,6 +7,17 @@
 
 namespace gavelon {
 
+// How a listing ended. The numbers are stored.
+enum class AuctionResult {
+    Unknown = 0,
+    // An auction with bids, its reserve met or none.
+    Sold = 1,
+    // An auction without bids, or with its reserve not met.
+    NotSold = 2,
+    // A fixed-price listing that sold out or ended with sales.
+    Bought = 3,
+};
+
 // One watched auction. Members are named and ordered as the columns of the Item table.
 // Amounts and counts use -1 for "the page does not show it".
 struct AuctionItem {
@@ -31,6 +42,8 @@ struct AuctionItem {
     int LastReadTime = 0;
     // OutcomeCode of the last refresh; 0 when none is recorded.
     int LastOutcome = 0;
+    // How the listing ended (AuctionResult); 0 while it runs or when it is not known.
+    int Result = 0;
 
     bool operator==(const AuctionItem&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "core/WatchList.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -87,6 +89,10 @@ void WatchList::ApplyLoaded(StoredList list) {
     }
     m_around.Form.ShowSites(m_settings.CountryIndex);
     LoadItems(list);
+    list = {};
+    // The list was read into memory of the database thread's own, and its copies are gone
+    // now: hand the freed pages back rather than keep them for the program's whole run.
+    malloc_trim(0);
     ShowSaveState();
     for (const std::wstring& entered : std::exchange(m_enteredBeforeLoad, {})) {
         OnAddToList(entered);
@@ -130,9 +136,9 @@ void WatchList::ShowSaveState() {
 }
 
 // The database is read once; from then on the items live here.
-void WatchList::LoadItems(const StoredList& list) {
-    for (const AuctionItem& item : list.Items) {
-        m_items.Load(item);
+void WatchList::LoadItems(StoredList& list) {
+    for (AuctionItem& item : list.Items) {
+        m_items.Load(std::move(item));
     }
     // An id once given is not given again, whatever was kept under it.
     m_items.ReserveIdsUpTo(list.HighestIdGiven);

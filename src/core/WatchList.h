@@ -110,7 +110,7 @@ private:
     const SiteInfo& SelectedSite() const;
     // Takes the list read from the database; commands given before it run then.
     void ApplyLoaded(StoredList list);
-    void LoadItems(const StoredList& list);
+    void LoadItems(StoredList& list);
     // The first tick's refresh, then one every RefreshRate minutes of ticks.
     void RefreshOnSchedule();
     void CountDown();

@@ -5,12 +5,12 @@
 
 namespace gavelon {
 
-void WatchListItems::Load(const AuctionItem& stored) {
+void WatchListItems::Load(AuctionItem stored) {
     const std::int64_t itemId = stored.ItemID;
     if (itemId <= 0 || m_records.contains(itemId)) {
         return;
     }
-    m_records[itemId].Facts = stored;
+    m_records[itemId].Facts = std::move(stored);
     m_places[itemId] = static_cast<int>(m_order.size());
     m_order.push_back(itemId);
     m_nextId = std::max(m_nextId, itemId + 1);

@@ -32,7 +32,7 @@ struct WatchedItem {
 class WatchListItems {
 public:
     // An item read from the database at start-up.
-    void Load(const AuctionItem& stored);
+    void Load(AuctionItem stored);
     // New ids go above `itemId`: it was given once, to an item deleted since.
     void ReserveIdsUpTo(std::int64_t itemId);
     // A new item with the next free id; the returned record stays valid until it is removed.

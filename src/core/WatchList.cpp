@@ -277,8 +277,7 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
         item.Result = KeptResult(item, record->Facts.Result, now);
         record->Facts = item;
         m_around.Store.UpdateItem(item);
-        m_around.Store.RecordSample(item.ItemID,
-                                    SampleOf(item, now, SampleSource::Unknown, final));
+        m_around.Store.RecordSample(item.ItemID, SampleOf(item, now, SampleSource::Unknown, final));
         FillRow(item.ItemID);
     } else {
         record->Facts.LastOutcome = outcomeCode;
@@ -356,7 +355,8 @@ Rgb WatchList::FormatTimeLeft(WatchedItem& record, std::wstring& text) {
         text = NotReadYetText;
         return GreyText;
     }
-    const TimeLeftLook look = DescribeTimeLeft(item.TimeInSeconds, m_around.EbayNow(), text, item.Result);
+    const TimeLeftLook look =
+        DescribeTimeLeft(item.TimeInSeconds, m_around.EbayNow(), text, item.Result);
     const std::int64_t noticeSeconds = std::int64_t{m_settings.Timing.NotifyMinutes} * 60;
     if (look.SecondsLeft > 0 && look.SecondsLeft < noticeSeconds && !record.Alerted &&
         m_around.ClockSettled()) {

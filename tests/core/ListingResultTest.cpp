@@ -12,8 +12,8 @@ namespace {
 constexpr std::int64_t Now = 1'300'000'000;
 constexpr int Ended = static_cast<int>(Now - 60);
 
-AuctionItem Listing(int bids, int reserveMet, double buyItNow, int quantity,
-                    int endTime = Ended, int givenResult = 0) {
+AuctionItem Listing(int bids, int reserveMet, double buyItNow, int quantity, int endTime = Ended,
+                    int givenResult = 0) {
     AuctionItem item;
     item.CurrentBid = 12.5;
     item.NumberOfBids = bids;

@@ -192,8 +192,10 @@ SaveResult TableWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
 }
 
 SaveResult TableWatchListStore::RecordSample(int itemId, const PriceSample& sample) {
+    // A file that took no History table keeps no history; refusing would hold up every
+    // write queued behind the sample.
     if (!m_history.IsOpen()) {
-        return {SaveRefusal::Unwritable};
+        return {};
     }
     m_history.SetFilter(ItemIdFilter(itemId));
     if (!m_history.Requery()) {

@@ -149,6 +149,8 @@ UnsavedWrites BackgroundWatchListStore::CountUnsaved() const {
             case WriteKind::ItemFacts:
                 ++unsaved.ItemFacts;
                 break;
+            case WriteKind::Sample:
+                break;
             case WriteKind::Settings:
                 ++unsaved.Settings;
                 break;
@@ -229,6 +231,16 @@ SaveResult BackgroundWatchListStore::UpdateItem(const AuctionItem& item) {
 SaveResult BackgroundWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome) {
     return Queue(WriteKind::ItemFacts,
                  [this, itemId, outcome] { return m_store->RecordOutcome(itemId, outcome); });
+}
+
+SaveResult BackgroundWatchListStore::RecordSample(int itemId, const PriceSample& sample) {
+    return Queue(WriteKind::Sample,
+                 [this, itemId, sample] { return m_store->RecordSample(itemId, sample); });
+}
+
+std::vector<PriceSample> BackgroundWatchListStore::ReadHistory(int itemId) {
+    const Turn turn(*this);
+    return m_store->ReadHistory(itemId);
 }
 
 SaveResult BackgroundWatchListStore::DeleteItems(const std::vector<int>& itemIds) {

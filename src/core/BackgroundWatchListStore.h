@@ -48,6 +48,8 @@ public:
     SaveResult UpdateItem(const AuctionItem& item) override;
     SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override;
     SaveResult DeleteItems(const std::vector<int>& itemIds) override;
+    SaveResult RecordSample(int itemId, const PriceSample& sample) override;
+    std::vector<PriceSample> ReadHistory(int itemId) override;
     bool TakeReplacedFileNotice() override;
     UnsavedWrites Unsaved() override;
     UnsavedWrites Finish() override { return Close(); }
@@ -59,7 +61,8 @@ public:
 
 private:
     // What a queued job keeps: the list still to be read, or a write.
-    enum class WriteKind { ListToRead, AddedItem, DeletedItems, ItemFacts, Settings };
+    // A Sample goes with its read's ItemFacts write and is told with it.
+    enum class WriteKind { ListToRead, AddedItem, DeletedItems, ItemFacts, Sample, Settings };
     struct Write {
         // None for a caller's turn, which is no write.
         std::optional<WriteKind> Kind;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/HistoryRows.h"
 #include "core/InstantConversion.h"
 #include "store/FileLock.h"
 #include "store/TableFilters.h"
@@ -33,6 +34,10 @@ bool TableWatchListStore::Open() {
     const DatabaseStartup startup = m_startup(m_items, m_settings);
     m_file = startup.File;
     ConvertOldFootingTimes(m_items, m_settings);
+    m_history.Close();
+    if (m_items.IsOpen()) {
+        m_history.OpenInFile(m_file.string());
+    }
     return !startup.CanNotCreate;
 }
 
@@ -46,10 +51,12 @@ StoredList TableWatchListStore::Load() {
     // A try under the lock may have left the tables open or closed.
     m_items.Close();
     m_settings.Close();
+    m_history.Close();
     const bool opened = Open();
     if (HeldByAnotherProgram(m_file)) {
         m_items.Close();
         m_settings.Close();
+        m_history.Close();
         return locked;
     }
     StoredList list = ReadWhole();
@@ -184,11 +191,43 @@ SaveResult TableWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
     return result;
 }
 
+SaveResult TableWatchListStore::RecordSample(int itemId, const PriceSample& sample) {
+    // A file that took no History table keeps no history; refusing would hold up every
+    // write queued behind the sample.
+    if (!m_history.IsOpen()) {
+        return {};
+    }
+    m_history.SetFilter(ItemIdFilter(itemId));
+    if (!m_history.Requery()) {
+        return Refused(m_history);
+    }
+    std::optional<PriceSample> last;
+    if (!m_history.IsEOF()) {
+        m_history.MoveTo(m_history.m_nRowCount);
+        last = RowToSample(m_history);
+    }
+    if (ExtendsLast(last, sample)) {
+        if (!m_history.Edit()) {
+            return Refused(m_history);
+        }
+        m_history.SeenUntil = ToTimeInSeconds(sample.SeenUntil);
+        return Written(m_history, m_history.Update());
+    }
+    m_history.AddNew();
+    SampleToRow(itemId, sample, m_history);
+    return Written(m_history, m_history.Update());
+}
+
+std::vector<PriceSample> TableWatchListStore::ReadHistory(int itemId) {
+    return ReadItemHistory(m_history, itemId).value_or(std::vector<PriceSample>{});
+}
+
 bool TableWatchListStore::TakeReplacedFileNotice() {
-    // Both tables meet the other file, each on its own first write: one notice for both.
+    // Every table meets the other file, each on its own first write: one notice for all.
     const bool items = m_items.TakeReplacedFileNotice();
     const bool settings = m_settings.TakeReplacedFileNotice();
-    if ((!items && !settings) || m_replacedFileTold) {
+    const bool history = m_history.TakeReplacedFileNotice();
+    if ((!items && !settings && !history) || m_replacedFileTold) {
         return false;
     }
     m_replacedFileTold = true;

@@ -5,13 +5,14 @@
 
 #include "core/WatchListStore.h"
 #include "store/DatabaseStartup.h"
+#include "store/HistoryTbl.h"
 #include "store/ItemTbl.h"
 #include "store/SettingTbl.h"
 
 namespace gavelon {
 
-// The watch list's database on the Item and Setting tables, each with its own connection for
-// the watch list's whole life.
+// The watch list's database on the Item, Setting and History tables, each with its own connection
+// for the watch list's whole life.
 class TableWatchListStore : public WatchListStore {
 public:
     // Runs the database start-up on the two tables: OpenProgramDatabase in the program,
@@ -34,6 +35,8 @@ public:
     SaveResult UpdateItem(const AuctionItem& item) override;
     SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override;
     SaveResult DeleteItems(const std::vector<int>& itemIds) override;
+    SaveResult RecordSample(int itemId, const PriceSample& sample) override;
+    std::vector<PriceSample> ReadHistory(int itemId) override;
     bool TakeReplacedFileNotice() override;
 
 private:
@@ -47,6 +50,7 @@ private:
     std::filesystem::path m_file;
     CItemTbl m_items;
     CSettingTbl m_settings;
+    CHistoryTbl m_history;
     bool m_replacedFileTold = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "core/ListingResult.h"
+
 namespace gavelon {
 namespace {
 
@@ -42,7 +44,8 @@ void AppendTwoDigits(std::wstring& text, std::int64_t value) {
 
 }  // namespace
 
-TimeLeftLook DescribeTimeLeft(std::int64_t endTime, std::int64_t now, std::wstring& text) {
+TimeLeftLook DescribeTimeLeft(std::int64_t endTime, std::int64_t now, std::wstring& text,
+                              int result) {
     TimeLeftLook look;
     text.clear();
     // No end time was ever read (0): nothing to count down, and the item has not ended.
@@ -81,7 +84,7 @@ TimeLeftLook DescribeTimeLeft(std::int64_t endTime, std::int64_t now, std::wstri
         text += L's';
         look.Colour = RedText;
     } else {
-        text = L"Ended";
+        text = ResultText(result).value_or(L"Ended");
         look.Colour = GreyText;
     }
     return look;

@@ -16,7 +16,9 @@ struct TimeLeftLook {
 // Writes the cell's text into `text` (reusing its storage: the count-down runs over every
 // row five times a second) and returns the seconds left and the text colour. An end time in
 // local year 2037 is eBay's mark for a listing without end: "Indefinite". An end time of 0 or
-// less was never read: "N/A", with no time left.
-TimeLeftLook DescribeTimeLeft(std::int64_t endTime, std::int64_t now, std::wstring& text);
+// less was never read: "N/A", with no time left. Once ended the cell tells the item's
+// `result` (AuctionResult) when it is known, "Ended" otherwise.
+TimeLeftLook DescribeTimeLeft(std::int64_t endTime, std::int64_t now, std::wstring& text,
+                              int result = 0);
 
 }  // namespace gavelon

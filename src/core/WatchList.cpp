@@ -11,6 +11,7 @@
 #include "base/PageUrls.h"
 #include "base/Utf8.h"
 #include "core/ItemAddress.h"
+#include "core/ListingResult.h"
 #include "core/NearEnd.h"
 #include "core/RowHealth.h"
 #include "core/RowTexts.h"
@@ -273,10 +274,16 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
     const bool firstRead = std::exchange(record->AwaitingFirstRead, false);
     const int outcomeCode = OutcomeCode(outcome);
     if (outcome == RefreshOutcome::Read) {
+        const std::int64_t now = m_around.EbayNow();
+        // The first read after the end holds the final price: a history row of its own.
+        const bool final = item.TimeInSeconds > 0 && now >= item.TimeInSeconds &&
+                           record->Facts.LastReadTime < item.TimeInSeconds;
         item.LastOutcome = outcomeCode;
-        item.LastReadTime = static_cast<int>(m_around.EbayNow());
+        item.LastReadTime = static_cast<int>(now);
+        item.Result = KeptResult(item, record->Facts.Result, now);
         record->Facts = item;
         m_around.Store.UpdateItem(item);
+        m_around.Store.RecordSample(item.ItemID, SampleOf(item, now, SampleSource::Unknown, final));
         FillRow(item.ItemID);
     } else {
         record->Facts.LastOutcome = outcomeCode;
@@ -354,7 +361,8 @@ Rgb WatchList::FormatTimeLeft(WatchedItem& record, std::wstring& text) {
         text = NotReadYetText;
         return GreyText;
     }
-    const TimeLeftLook look = DescribeTimeLeft(item.TimeInSeconds, m_around.EbayNow(), text);
+    const TimeLeftLook look =
+        DescribeTimeLeft(item.TimeInSeconds, m_around.EbayNow(), text, item.Result);
     const std::int64_t noticeSeconds = std::int64_t{m_settings.Timing.NotifyMinutes} * 60;
     if (look.SecondsLeft > 0 && look.SecondsLeft < noticeSeconds && !record.Alerted &&
         m_around.ClockSettled()) {

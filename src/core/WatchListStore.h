@@ -7,6 +7,7 @@
 
 #include "base/AuctionItem.h"
 #include "base/RefreshOutcome.h"
+#include "core/PriceHistory.h"
 #include "core/WatchListPorts.h"
 
 namespace gavelon {
@@ -89,6 +90,12 @@ public:
     virtual SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) = 0;
     // Removes the rows with these ids in one transaction: all of them, or none (refused).
     virtual SaveResult DeleteItems(const std::vector<int>& itemIds) = 0;
+    // Keeps one read's facts in the item's history: a row of their own, or the last row seen
+    // until the sample's time when they are the same (ExtendsLast). Deleting an item deletes
+    // its history with it. A store without history keeps nothing.
+    virtual SaveResult RecordSample(int /*itemId*/, const PriceSample& /*sample*/) { return {}; }
+    // The item's history, oldest first.
+    virtual std::vector<PriceSample> ReadHistory(int /*itemId*/) { return {}; }
 
     // True once, after a write found that another program had put a different file at the
     // database's path; the watch list goes on with the list it opened.

@@ -24,6 +24,7 @@ CItemTbl::CItemTbl() {
     DefineField(15, "TimeInSeconds", FieldInteger, &TimeInSeconds);
     DefineField(16, "LastReadTime", FieldInteger, &LastReadTime);
     DefineField(17, "LastOutcome", FieldInteger, &LastOutcome);
+    DefineField(18, "Result", FieldInteger, &Result);
 }
 
 void CItemTbl::ItemToRow(const AuctionItem& item) {
@@ -45,6 +46,7 @@ void CItemTbl::ItemToRow(const AuctionItem& item) {
     TimeInSeconds = item.TimeInSeconds;
     LastReadTime = item.LastReadTime;
     LastOutcome = item.LastOutcome;
+    Result = item.Result;
 }
 
 AuctionItem CItemTbl::RowToItem() const {
@@ -67,6 +69,7 @@ AuctionItem CItemTbl::RowToItem() const {
     item.TimeInSeconds = TimeInSeconds;
     item.LastReadTime = LastReadTime;
     item.LastOutcome = LastOutcome;
+    item.Result = Result;
     return item;
 }
 

@@ -14,7 +14,7 @@ public:
     CItemTbl();
 
     const char* GetTableName() const override { return "Item"; }
-    int GetFieldCount() const override { return 18; }
+    int GetFieldCount() const override { return 19; }
     bool Open(const std::string& path) override { return OpenAndQuery(path); }
 
     // Overwrites all bound members; call AddNew or Edit before and Update after.
@@ -39,6 +39,8 @@ public:
     int TimeInSeconds = 0;
     int LastReadTime = 0;
     int LastOutcome = 0;
+    // How the listing ended (AuctionResult). Added later: older files gain it as 0.
+    int Result = 0;
 };
 
 }  // namespace gavelon

@@ -50,7 +50,8 @@ TEST(DatabaseStartup, FirstStartCreatesBothTablesAndThePreferencesRow) {
                   "INTEGER,[BuyItNowPrice] DOUBLE,[NumberOfBids] INTEGER,[AuctionEndTime] TEXT,"
                   "[CurrencyUnit] TEXT,[Domain] TEXT,[SellerReputation] TEXT,[Quantity] "
                   "INTEGER,[Shipping] DOUBLE,[Seller] TEXT,[PayPalRequired] INTEGER,"
-                  "[TimeInSeconds] INTEGER,[LastReadTime] INTEGER,[LastOutcome] INTEGER)",
+                  "[TimeInSeconds] INTEGER,[LastReadTime] INTEGER,[LastOutcome] INTEGER,"
+                  "[Result] INTEGER)",
                   "CREATE TABLE [Setting] ( [SettingID] INTEGER NOT NULL PRIMARY KEY "
                   "AUTOINCREMENT,[CountryIndex] INTEGER,[RefreshRate] INTEGER,[NotifyMinutes] "
                   "INTEGER,[AlertStyle] INTEGER,[TimesAreInstants] INTEGER)"}));
@@ -156,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "CurrencyUnit TEXT, Domain TEXT, SellerReputation TEXT, "
                                     "Quantity INTEGER, Shipping DOUBLE, Seller TEXT, "
                                     "PayPalRequired INTEGER, TimeInSeconds INTEGER, "
-                                    "LastReadTime INTEGER, LastOutcome INTEGER);",
+                                    "LastReadTime INTEGER, LastOutcome INTEGER, "
+                                    "Result INTEGER);",
                                     true}),
     [](const testing::TestParamInfo<ForeignFileCase>& info) { return info.param.name; });
 

@@ -36,6 +36,7 @@ AuctionItem SampleItem(const std::wstring& number, const std::wstring& name) {
     item.TimeInSeconds = 1299634971;
     item.LastReadTime = 1299600000;
     item.LastOutcome = OutcomeCode(RefreshOutcome::Unreachable);
+    item.Result = static_cast<int>(AuctionResult::NotSold);
     return item;
 }
 
@@ -98,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "eBayItemNumber TEXT, ItemName TEXT, CurrentBid DOUBLE);") +
                 OldRow,
             // Added columns are filled with their empty value in the old row: no read time
-            // and no outcome recorded.
-            "SELECT typeof(Seller), typeof(TimeInSeconds), Shipping, LastReadTime, LastOutcome "
-            "FROM Item ORDER BY ItemID",
-            {"text|integer|0.0|0|0", "text|integer|-1.0|1299600000|2"}},
+            // and no outcome or result recorded.
+            "SELECT typeof(Seller), typeof(TimeInSeconds), Shipping, LastReadTime, LastOutcome, "
+            "Result FROM Item ORDER BY ItemID",
+            {"text|integer|0.0|0|0|0", "text|integer|-1.0|1299600000|2|2"}},
         StoredTableCase{
             "ExtraColumn",
             std::string(

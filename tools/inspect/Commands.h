@@ -17,6 +17,8 @@ int RunPrice(const CommandWords& words);
 int RunPage(const CommandWords& words);
 // db FOLDER: the preferences and the watch list after the database start-up on FOLDER.
 int RunDb(const CommandWords& words);
+// history FOLDER NUMBER: the item's stored history, oldest first.
+int RunHistory(const CommandWords& words);
 // get URL [--out FILE]: what GetPage returns for the address.
 int RunGet(const CommandWords& words);
 // refresh NUMBER [--site INDEX] [--api]: RefreshItem through the environment's proxy, or the

@@ -9,6 +9,7 @@
 #include "base/RefreshOutcome.h"
 #include "base/Utf8.h"
 #include "core/InstantConversion.h"
+#include "core/ListingResult.h"
 #include "core/RowHealth.h"
 #include "store/DatabaseStartup.h"
 #include "store/TableFilters.h"
@@ -41,6 +42,7 @@ int RunDb(const CommandWords& words) {
                                    : *outcome == RefreshOutcome::Read
                                        ? "read"
                                        : ToUtf8(FailureReason(*outcome));
+        entry["ResultText"] = ToUtf8(ResultText(item.Result).value_or(L"unknown"));
         list.push_back(entry);
     }
     PrintJson({

@@ -30,6 +30,7 @@ nlohmann::json ItemToJson(const AuctionItem& item) {
         {"TimeInSeconds", item.TimeInSeconds},
         {"LastReadTime", item.LastReadTime},
         {"LastOutcome", item.LastOutcome},
+        {"Result", item.Result},
     };
 }
 

@@ -9,7 +9,7 @@ namespace gavelon::inspect {
 
 std::string Text(std::wstring_view text);
 
-// The sixteen members under their own names; numbers as numbers, texts as UTF-8.
+// The members under their own names; numbers as numbers, texts as UTF-8.
 nlohmann::json ItemToJson(const AuctionItem& item);
 
 // Writes one JSON object and a line feed to standard output.

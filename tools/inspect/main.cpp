@@ -24,6 +24,7 @@ constexpr Command Commands[] = {
     {"price", "price TEXT", RunPrice},
     {"page", "page FILE [--site INDEX] [--item NUMBER] [--site-page FILE2]", RunPage},
     {"db", "db FOLDER", RunDb},
+    {"history", "history FOLDER NUMBER", RunHistory},
     {"get", "get URL [--out FILE]", RunGet},
     {"refresh", "refresh NUMBER [--site INDEX] [--api]", RunRefresh},
     {"clock", "clock", RunClock},

@@ -1,0 +1,50 @@
+#include "core/HistoryRows.h"
+
+#include "base/Utf8.h"
+#include "store/StoredText.h"
+#include "store/TableFilters.h"
+
+namespace gavelon {
+
+PriceSample RowToSample(const CHistoryTbl& table) {
+    return {
+        .ReadTime = table.ReadTime,
+        .SeenUntil = table.SeenUntil,
+        .Source = static_cast<SampleSource>(table.Source),
+        .CurrentBid = table.CurrentBid,
+        .CurrencyUnit = FromStoredText(table.CurrencyUnit),
+        .NumberOfBids = table.NumberOfBids,
+        .BuyItNowPrice = table.BuyItNowPrice,
+        .Shipping = table.Shipping,
+        .ReserveMet = table.ReserveMet,
+        .Quantity = table.Quantity,
+    };
+}
+
+void SampleToRow(int itemId, const PriceSample& sample, CHistoryTbl& table) {
+    table.ItemID = itemId;
+    table.ReadTime = ToTimeInSeconds(sample.ReadTime);
+    table.SeenUntil = ToTimeInSeconds(sample.SeenUntil);
+    table.Source = static_cast<int>(sample.Source);
+    table.CurrentBid = sample.CurrentBid;
+    table.CurrencyUnit = ToUtf8(sample.CurrencyUnit);
+    table.NumberOfBids = sample.NumberOfBids;
+    table.BuyItNowPrice = sample.BuyItNowPrice;
+    table.Shipping = sample.Shipping;
+    table.ReserveMet = sample.ReserveMet;
+    table.Quantity = sample.Quantity;
+}
+
+std::optional<std::vector<PriceSample>> ReadItemHistory(CHistoryTbl& table, int itemId) {
+    table.SetFilter(ItemIdFilter(itemId));
+    if (!table.Requery()) {
+        return std::nullopt;
+    }
+    std::vector<PriceSample> samples;
+    for (; !table.IsEOF(); table.MoveNext()) {
+        samples.push_back(RowToSample(table));
+    }
+    return samples;
+}
+
+}  // namespace gavelon

@@ -50,7 +50,7 @@ struct EntityCase {
 
 class DecodeHtmlEntitiesTest : public testing::TestWithParam<EntityCase> {};
 
-TEST_P(DecodeHtmlEntitiesTest, ReplacesTheFixedReferencesInTableOrder) {
+TEST_P(DecodeHtmlEntitiesTest, ReplacesTheFixedReferencesInTableOrderThenTheRest) {
     std::wstring text = GetParam().text;
     DecodeHtmlEntities(text);
     EXPECT_EQ(text, GetParam().expected);
@@ -66,7 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
                     EntityCase{L"&amp;quot;", L"&quot;"},  // row 1 has already run
                     EntityCase{L"&amp;amp;", L"&amp;"},    // one pass does not rescan its output
                     EntityCase{L"&#x3c;&#X3C;&LT;", L"&#x3c;&#X3C;&LT;"},  // exact case only
-                    EntityCase{L"&#163;", L"&#163;"}));
+                    EntityCase{L"Collector&#039;s &#x27;lamp&#X27;", L"Collector's 'lamp'"},
+                    EntityCase{L"&#163;5 &pound;5 &euro;1 &#8364;1", L"\u00a35 \u00a35 \u20ac1 \u20ac1"},
+                    EntityCase{L"Caf&eacute; M&uuml;ller &Auml;", L"Caf\u00e9 M\u00fcller \u00c4"},
+                    EntityCase{L"&amp;#039;", L"'"},  // as &amp;lt;: the rows' output is read on
+                    EntityCase{L"&#0; &#xD800; &#x110000; &#99999999999; &#; &#x;",
+                               L"&#0; &#xD800; &#x110000; &#99999999999; &#; &#x;"},
+                    EntityCase{L"&Eacute &unknown; a & b; &apos", L"&Eacute &unknown; a & b; &apos"}));
 
 }  // namespace
 }  // namespace gavelon

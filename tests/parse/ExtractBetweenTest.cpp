@@ -58,21 +58,22 @@ TEST_P(DecodeHtmlEntitiesTest, ReplacesTheFixedReferencesInTableOrderThenTheRest
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeHtmlEntitiesTest,
-    testing::Values(EntityCase{L"&quot;Rare&quot;", L"\"Rare\""},
-                    EntityCase{L"&#34;&#x22;&#38;&#x26;&#60;&#x3C;&#62;&#x3E;", L"\"\"&&<<>>"},
-                    EntityCase{L"&circ;&#710;&#x2C6;&tilde;&#732;&#x2DC;", L"^^^~~~"},
-                    EntityCase{L"a&nbsp;b&#160;c&#xA0;d", L"a b c d"},
-                    EntityCase{L"&amp;lt;", L"<"},         // row 2 makes &lt;, row 3 decodes it
-                    EntityCase{L"&amp;quot;", L"&quot;"},  // row 1 has already run
-                    EntityCase{L"&amp;amp;", L"&amp;"},    // one pass does not rescan its output
-                    EntityCase{L"&#x3c;&#X3C;&LT;", L"&#x3c;&#X3C;&LT;"},  // exact case only
-                    EntityCase{L"Collector&#039;s &#x27;lamp&#X27;", L"Collector's 'lamp'"},
-                    EntityCase{L"&#163;5 &pound;5 &euro;1 &#8364;1", L"\u00a35 \u00a35 \u20ac1 \u20ac1"},
-                    EntityCase{L"Caf&eacute; M&uuml;ller &Auml;", L"Caf\u00e9 M\u00fcller \u00c4"},
-                    EntityCase{L"&amp;#039;", L"'"},  // as &amp;lt;: the rows' output is read on
-                    EntityCase{L"&#0; &#xD800; &#x110000; &#99999999999; &#; &#x;",
-                               L"&#0; &#xD800; &#x110000; &#99999999999; &#; &#x;"},
-                    EntityCase{L"&Eacute &unknown; a & b; &apos", L"&Eacute &unknown; a & b; &apos"}));
+    testing::Values(
+        EntityCase{L"&quot;Rare&quot;", L"\"Rare\""},
+        EntityCase{L"&#34;&#x22;&#38;&#x26;&#60;&#x3C;&#62;&#x3E;", L"\"\"&&<<>>"},
+        EntityCase{L"&circ;&#710;&#x2C6;&tilde;&#732;&#x2DC;", L"^^^~~~"},
+        EntityCase{L"a&nbsp;b&#160;c&#xA0;d", L"a b c d"},
+        EntityCase{L"&amp;lt;", L"<"},         // row 2 makes &lt;, row 3 decodes it
+        EntityCase{L"&amp;quot;", L"&quot;"},  // row 1 has already run
+        EntityCase{L"&amp;amp;", L"&amp;"},    // one pass does not rescan its output
+        EntityCase{L"&#x3c;&#X3C;&LT;", L"&#x3c;&#X3C;&LT;"},  // the rows keep to their forms
+        EntityCase{L"Collector&#039;s &#x27;lamp&#X27;", L"Collector's 'lamp'"},
+        EntityCase{L"&#163;5 &pound;5 &euro;1 &#8364;1", L"\u00a35 \u00a35 \u20ac1 \u20ac1"},
+        EntityCase{L"Caf&eacute; M&uuml;ller &Auml;", L"Caf\u00e9 M\u00fcller \u00c4"},
+        EntityCase{L"&amp;#039;", L"'"},  // as &amp;lt;: the rows' output is read on
+        EntityCase{L"&#0; &#xD800; &#x110000; &#99999999999; &#; &#x;",
+                   L"&#0; &#xD800; &#x110000; &#99999999999; &#; &#x;"},
+        EntityCase{L"&Eacute &unknown; a & b; &apos", L"&Eacute &unknown; a & b; &apos"}));
 
 }  // namespace
 }  // namespace gavelon

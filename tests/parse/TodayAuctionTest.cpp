@@ -74,10 +74,10 @@ TEST_P(RealAuctionExcerpt, ReadsTheFactsAPersonReads) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, RealAuctionExcerpt,
     testing::Values(
-        ExcerptCase{"uk-2026-auction-live-336671046336.excerpt.html",
-                    Facts(L"MSI NVIDIA GeForce RTX 2070 SUPER GAMING X TRIO Graphics Card", 107.08,
-                          L"GBP", 9, 6.16, L"danlally91", L"318 | 100%", LiveEndUtc,
-                          AuctionResult::Unknown)},
+        ExcerptCase{
+            "uk-2026-auction-live-336671046336.excerpt.html",
+            Facts(L"MSI NVIDIA GeForce RTX 2070 SUPER GAMING X TRIO Graphics Card", 107.08, L"GBP",
+                  9, 6.16, L"danlally91", L"318 | 100%", LiveEndUtc, AuctionResult::Unknown)},
         ExcerptCase{"uk-2026-auction-ended-sold-128083783938.excerpt.html",
                     Facts(L"Crucial 16GB (2x8GB) DDR4-3200 UDIMM PC4-25600 Unbuffered RAM", 47.10,
                           L"EUR", 9, -1, L"", L"78 | 100%", EndedEndUtc, AuctionResult::Sold)}));
@@ -148,12 +148,14 @@ TEST_P(TodayResult, FollowsTheStructureAndData) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TodayResult,
     testing::Values(
-        ResultCase{"RunningAuction", BidPrice + Data(L"\"listingStatus\":\"ACTIVE\",\"bidCount\":3"),
+        ResultCase{"RunningAuction",
+                   BidPrice + Data(L"\"listingStatus\":\"ACTIVE\",\"bidCount\":3"),
                    AuctionResult::Unknown},
         ResultCase{"AuctionWithBids",
                    Data(L"\"listingStatus\":\"ENDED\",\"bidCount\":3,\"hasReservePrice\":false"),
                    AuctionResult::Sold},
-        ResultCase{"AuctionWithoutBids", BidPrice + Data(L"\"listingStatus\":\"ENDED\",\"bidCount\":0"),
+        ResultCase{"AuctionWithoutBids",
+                   BidPrice + Data(L"\"listingStatus\":\"ENDED\",\"bidCount\":0"),
                    AuctionResult::NotSold},
         ResultCase{"ReserveNotMet",
                    Data(L"\"listingStatus\":\"ENDED\",\"bidCount\":4,\"reservePriceMet\":false"),
@@ -231,16 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"TimerInTheSiteZone", Timer(L"24 Sep, 2026 07:15:06"), L"ebay.co.uk", Ended},
         EndCase{"TimerWithoutComma", Timer(L"24 Sep 2026 07:15:06 BST"), L"ebay.co.uk", Ended},
         // Another language's month reads where it starts as the English one does.
-        EndCase{"TimerGermanSeptember", Timer(L"24 Sept. 2026 08:15:06 MESZ"), L"ebay.de",
-                Ended},
-        EndCase{"TimerMonthNotKnown", Timer(L"24 Mai 2026 08:15:06 MESZ"), L"ebay.de",
-                StoredEnd},
+        EndCase{"TimerGermanSeptember", Timer(L"24 Sept. 2026 08:15:06 MESZ"), L"ebay.de", Ended},
+        EndCase{"TimerMonthNotKnown", Timer(L"24 Mai 2026 08:15:06 MESZ"), L"ebay.de", StoredEnd},
         EndCase{"RunningTimerIsNoEnd",
                 L"<div class=x-end-time><span class=ux-timer><span class=ux-timer__text>"
                 L"<span class=ux-timer__label>Ends in </span>3m 37s</span></span></div>",
                 L"ebay.co.uk", StoredEnd},
-        EndCase{"RobotsNotADate",
-                L"<meta name=\"robots\" content=\"unavailable_after: soon\" />",
+        EndCase{"RobotsNotADate", L"<meta name=\"robots\" content=\"unavailable_after: soon\" />",
                 L"ebay.co.uk", StoredEnd}));
 
 TEST(TodayBidData, ReadWhereTheMarkupHasNone) {

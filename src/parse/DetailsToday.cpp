@@ -97,7 +97,7 @@ std::wstring ReadName(const LoweredPage& page) {
     }
     // The Product data carries the name as the markup writes it, references and all.
     std::wstring decoded = *name;
-    DecodeHtmlEntities(decoded);
+    DecodeAllCharacterReferences(decoded);
     return Trim(decoded);
 }
 
@@ -259,15 +259,16 @@ bool ParseDetailsToday(const LoweredPage& page, AuctionItem& item) {
         item.TimeInSeconds = ToTimeInSeconds(*endUtc);
     }
     std::wstring currency;
+    item.NumberOfBids = ReadBids(page);
     item.CurrentBid = ReadContainerPrice(page, BidPrice, currency);
-    if (item.CurrentBid < 0) {
+    // Only an auction has a bid to look for in the data.
+    if (item.CurrentBid < 0 && item.NumberOfBids >= 0) {
         item.CurrentBid = ReadDataBid(page, currency);
     }
     item.BuyItNowPrice = ReadContainerPrice(page, BuyItNowPrice, currency);
     if (!currency.empty()) {
         item.CurrencyUnit = std::move(currency);
     }
-    item.NumberOfBids = ReadBids(page);
     item.ReserveMet = ReadReserve(page);
     item.SellerReputation = ReadSellerReputation(page);
     item.Seller = ReadSellerId(page);

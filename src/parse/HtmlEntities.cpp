@@ -109,7 +109,12 @@ char32_t ReferencedCharacter(std::wstring_view body) {
     return 0;
 }
 
-void DecodeRemainingReferences(std::wstring& text) {
+}  // namespace
+
+void DecodeOtherCharacterReferences(std::wstring& text) {
+    if (text.find(L'&') == std::wstring::npos) {
+        return;
+    }
     std::wstring out;
     out.reserve(text.size());
     std::size_t at = 0;
@@ -136,8 +141,6 @@ void DecodeRemainingReferences(std::wstring& text) {
     text = std::move(out);
 }
 
-}  // namespace
-
 void DecodeHtmlEntities(std::wstring& text) {
     if (text.find(L'&') == std::wstring::npos) {
         return;
@@ -147,7 +150,11 @@ void DecodeHtmlEntities(std::wstring& text) {
         ReplaceAll(text, reference.decimal, reference.replacement);
         ReplaceAll(text, reference.hexadecimal, reference.replacement);
     }
-    DecodeRemainingReferences(text);
+}
+
+void DecodeAllCharacterReferences(std::wstring& text) {
+    DecodeHtmlEntities(text);
+    DecodeOtherCharacterReferences(text);
 }
 
 }  // namespace gavelon

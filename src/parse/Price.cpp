@@ -51,9 +51,7 @@ void RewriteSingaporeDollar(std::wstring& price) {
 
 void SplitPrice(std::wstring_view text, std::wstring& currency, std::wstring& amount) {
     std::wstring price(text);
-    // Texts arrive with their references decoded; a raw one still reads the same.
     ReplaceAll(price, L"&#163;", L"GBP");
-    ReplaceAll(price, L"\u00a3", L"GBP");
     RewriteSingaporeDollar(price);
     ReplaceAll(price, L"z\u0142", L"PLN");
     const std::wstring_view trimmed = TrimPageSpaceView(price);

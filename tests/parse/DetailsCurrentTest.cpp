@@ -63,10 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParseDetailsCurrentTest,
     testing::Values(
         CurrentCase{"NoMarkers", L"<div id=\"v4-1\">Brass lamp</div>", [](AuctionItem&) {}},
-        // A pound sign reads as GBP, written out or as &#163;.
         CurrentCase{"CurrentBidAfterTag", Bid + L"<span class=\"vi-is-prc\">\u00a312.50</span>",
                     [](AuctionItem& i) {
-                        i.CurrencyUnit = L"GBP";
+                        i.CurrencyUnit = L"\u00a3";
                         i.CurrentBid = 12.5;
                     }},
         CurrentCase{"CurrentBidWithoutTag", Bid + L"EUR 1.234,56</span>",

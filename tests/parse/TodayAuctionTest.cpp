@@ -252,8 +252,8 @@ TEST(TodayBidData, ReadWhereTheMarkupHasNone) {
     EXPECT_EQ(fromNested.CurrentBid, 107.08);
     EXPECT_EQ(fromNested.CurrencyUnit, L"GBP");
 
-    const AuctionItem fromFlat =
-        ReadPage(Heading + Data(L"\"currentBidPrice\":{\"value\":34,\"currency\":\"USD\"}"));
+    const AuctionItem fromFlat = ReadPage(
+        Heading + Data(L"\"bidCount\":0,\"currentBidPrice\":{\"value\":34,\"currency\":\"USD\"}"));
     EXPECT_EQ(fromFlat.CurrentBid, 34);
     EXPECT_EQ(fromFlat.CurrencyUnit, L"USD");
 

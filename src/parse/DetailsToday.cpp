@@ -7,7 +7,9 @@
 #include "base/TimeZones.h"
 #include "parse/DetailReading.h"
 #include "parse/DetailsTodayData.h"
+#include "parse/DetailsTodayEnd.h"
 #include "parse/DetailsTodayMarkup.h"
+#include "parse/HtmlEntities.h"
 #include "parse/Text.h"
 
 namespace gavelon {
@@ -29,10 +31,13 @@ constexpr std::wstring_view SecondarySpan = L"ux-textspans--secondary";
 constexpr std::wstring_view PseudoLinkSpan = L"ux-textspans--pseudolink";
 constexpr std::wstring_view SellerItemsPath = L"/sch/";
 constexpr std::wstring_view ErrorPageTitle = L"<title>error page | ebay";
-// The end date appears as a plain string (listingLifecycle) or as {"value": …, …}; a page
-// holds a handful of "endDate" keys at most, so a few tries suffice.
-constexpr std::wstring_view EndDateKey = L"\"enddate\":";
-constexpr int EndDateTries = 8;
+constexpr std::wstring_view SellerCardMark = L"x-sellercard-atf";
+// The bid count is a number in one place of the listing data and an object in another; a page
+// holds a handful of them.
+constexpr std::wstring_view BidCountKey = L"\"bidcount\":";
+constexpr int BidCountTries = 8;
+// How far past an amount's key its value and currency lie.
+constexpr std::size_t AmountLookAhead = 160;
 
 bool HasDigit(std::wstring_view text) {
     for (const wchar_t c : text) {
@@ -87,22 +92,13 @@ std::wstring ReadName(const LoweredPage& page) {
     const auto product = FindProductJsonLd(page);
     const auto name =
         product ? JsonStringAfter(page, L"name", product->begin, product->end) : std::nullopt;
-    return name ? Trim(*name) : std::wstring();
-}
-
-std::optional<std::int64_t> ReadEndUtc(const LoweredPage& page) {
-    std::size_t at = page.Find(EndDateKey);
-    for (int tries = 0; tries < EndDateTries && at != NotFound; ++tries) {
-        const std::size_t value = at + EndDateKey.size();
-        const bool object = value < page.Text().size() && page.Text()[value] == L'{';
-        const auto text = object ? JsonStringAfter(page, L"value", value + 1, value + 2)
-                                 : JsonStringAfter(page, L"enddate", at, at + 1);
-        if (const auto utc = text ? ReadIsoUtc(*text) : std::nullopt) {
-            return utc;
-        }
-        at = page.Find(EndDateKey, value);
+    if (!name) {
+        return {};
     }
-    return std::nullopt;
+    // The Product data carries the name as the markup writes it, references and all.
+    std::wstring decoded = *name;
+    DecodeAllCharacterReferences(decoded);
+    return Trim(decoded);
 }
 
 int ReadBids(const LoweredPage& page) {
@@ -111,9 +107,38 @@ int ReadBids(const LoweredPage& page) {
             return *bids;
         }
     }
-    const std::wstring data = JsonScalarAfter(page, L"bidcount");
-    const bool number = !data.empty() && data.find_first_not_of(L"0123456789") == NotFound;
-    return number ? ReadWholeNumber(data) : -1;
+    std::size_t at = page.Find(BidCountKey);
+    for (int tries = 0; tries < BidCountTries && at != NotFound; ++tries) {
+        const std::wstring data = JsonScalarAfter(page, L"bidcount", at, at + 1);
+        if (!data.empty() && data.find_first_not_of(L"0123456789") == NotFound) {
+            return ReadWholeNumber(data);
+        }
+        at = page.Find(BidCountKey, at + BidCountKey.size());
+    }
+    return -1;
+}
+
+// The listing data's bid: {"value":107.08,"currency":"GBP"} under "currentBidPrice", or one
+// level deeper under "bidPrice"; the first numeric "value" near the key is the amount.
+double ReadDataBid(const LoweredPage& page, std::wstring& currency) {
+    for (const std::wstring_view key : {L"currentbidprice", L"bidprice"}) {
+        const std::size_t at = page.Find(L"\"" + std::wstring(key) + L"\":");
+        if (at == NotFound) {
+            continue;
+        }
+        const std::size_t limit = at + AmountLookAhead;
+        for (std::size_t value = page.Find(L"\"value\":", at); value != NotFound && value < limit;
+             value = page.Find(L"\"value\":", value + 1)) {
+            const std::wstring amount = JsonScalarAfter(page, L"value", value, value + 1);
+            if (!amount.empty() && amount.find_first_not_of(L"0123456789.") == NotFound) {
+                if (auto unit = JsonStringAfter(page, L"currency", value, limit)) {
+                    currency = std::move(*unit);
+                }
+                return ReadDecimal(amount);
+            }
+        }
+    }
+    return -1;
 }
 
 int ReadReserve(const LoweredPage& page) {
@@ -167,17 +192,52 @@ std::wstring ReadSellerId(const LoweredPage& page) {
     return id;
 }
 
-// "397 | 100%" from "(397)" and "100% positive"; "N/A" when either is missing.
+// Whether `text` is a feedback score as the card shows it: "(397)", "(1,523)".
+bool IsShownScore(std::wstring_view text) {
+    return text.size() > 2 && text.front() == L'(' && text.back() == L')' &&
+           text.substr(1, text.size() - 2).find_first_not_of(L"0123456789,.") == NotFound &&
+           HasDigit(text);
+}
+
+// Whether `text` starts with a percentage: "100% positive", "99.8% positiv".
+bool IsShownPercentage(std::wstring_view text) {
+    const std::size_t percent = text.find(L'%');
+    return percent != NotFound && percent > 0 &&
+           text.substr(0, percent).find_first_not_of(L"0123456789,.") == NotFound;
+}
+
+// The text of the first span of class `spanClass` from the seller card on (the page's start
+// when it has none) that `fits`.
+std::wstring FirstSpanShaped(const LoweredPage& page, std::wstring_view spanClass,
+                             bool (*fits)(std::wstring_view)) {
+    const std::size_t card = page.Find(SellerCardMark);
+    for (auto span = FindElementByClass(page, spanClass, card == NotFound ? 0 : card); span;
+         span = FindElementByClass(page, spanClass, span->begin)) {
+        std::wstring text = ElementText(page, *span);
+        if (fits(text)) {
+            return text;
+        }
+    }
+    return {};
+}
+
+// "397 | 100%" from "(397)" and "100% positive"; "N/A" when either is missing. The card's
+// boxes are read first; where they are not whole, the spans of the score's and the
+// percentage's shape.
 std::wstring ReadSellerReputation(const LoweredPage& page) {
     std::wstring score = InnerText(page, SellerScore, SecondarySpan);
-    const std::wstring positive = InnerText(page, SellerData, PseudoLinkSpan);
-    const std::size_t percent = positive.find(L'%');
-    if (!HasDigit(score) || percent == NotFound || !HasDigit(positive.substr(0, percent))) {
+    std::wstring positive = InnerText(page, SellerData, PseudoLinkSpan);
+    if (!IsShownScore(score)) {
+        score = FirstSpanShaped(page, SecondarySpan, IsShownScore);
+    }
+    if (!IsShownPercentage(positive)) {
+        positive = FirstSpanShaped(page, PseudoLinkSpan, IsShownPercentage);
+    }
+    if (score.empty() || positive.empty()) {
         return L"N/A";
     }
-    ReplaceAll(score, L"(", L"");
-    ReplaceAll(score, L")", L"");
-    return Trim(score) + L" | " + Trim(positive.substr(0, percent)) + L"%";
+    return score.substr(1, score.size() - 2) + L" | " + positive.substr(0, positive.find(L'%')) +
+           L"%";
 }
 
 }  // namespace
@@ -194,23 +254,28 @@ bool ParseDetailsToday(const LoweredPage& page, AuctionItem& item) {
     if (std::wstring name = ReadName(page); !name.empty()) {
         item.ItemName = std::move(name);
     }
-    if (const auto endUtc = ReadEndUtc(page)) {
+    if (const auto endUtc = ReadTodayEndUtc(page, item.Domain)) {
         item.AuctionEndTime = PacificTimeText(*endUtc);
         item.TimeInSeconds = ToTimeInSeconds(*endUtc);
     }
     std::wstring currency;
+    item.NumberOfBids = ReadBids(page);
     item.CurrentBid = ReadContainerPrice(page, BidPrice, currency);
+    // Only an auction has a bid to look for in the data.
+    if (item.CurrentBid < 0 && item.NumberOfBids >= 0) {
+        item.CurrentBid = ReadDataBid(page, currency);
+    }
     item.BuyItNowPrice = ReadContainerPrice(page, BuyItNowPrice, currency);
     if (!currency.empty()) {
         item.CurrencyUnit = std::move(currency);
     }
-    item.NumberOfBids = ReadBids(page);
     item.ReserveMet = ReadReserve(page);
     item.SellerReputation = ReadSellerReputation(page);
     item.Seller = ReadSellerId(page);
     item.PayPalRequired = 0;
     item.Quantity = ReadQuantity(page);
     item.Shipping = ReadShipping(page);
+    item.Result = static_cast<int>(ReadTodayResult(page, item));
     return true;
 }
 

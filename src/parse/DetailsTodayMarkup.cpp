@@ -170,7 +170,7 @@ std::wstring ElementText(const LoweredPage& page, ElementSpan element) {
         raw.append(page.Text().substr(at, itemStart - at));
         at = next;
     }
-    DecodeHtmlEntities(raw);
+    DecodeAllCharacterReferences(raw);
     std::wstring text;
     text.reserve(raw.size());
     for (const wchar_t c : raw) {

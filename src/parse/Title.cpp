@@ -7,6 +7,7 @@
 #include "base/SiteTable.h"
 #include "parse/EndTimeText.h"
 #include "parse/ExtractBetween.h"
+#include "parse/HtmlEntities.h"
 #include "parse/Text.h"
 
 namespace gavelon {
@@ -98,6 +99,7 @@ bool ParseTitleAndEndTime(bool computeTime, const TitleMarkers& site, std::wstri
                           AuctionItem& item) {
     std::wstring title;
     ExtractBetween(page, L"<title>", L"</title>", title);
+    DecodeOtherCharacterReferences(title);
     return ReadTitle(computeTime, site, title, item);
 }
 
@@ -105,6 +107,7 @@ bool ParseTitleAndEndTime(bool computeTime, const TitleMarkers& site, const Lowe
                           AuctionItem& item) {
     std::wstring title;
     ExtractBetween(page, L"<title>", L"</title>", title);
+    DecodeOtherCharacterReferences(title);
     return ReadTitle(computeTime, site, title, item);
 }
 

@@ -68,5 +68,28 @@ INSTANTIATE_TEST_SUITE_P(
                     EntityCase{L"&#x3c;&#X3C;&LT;", L"&#x3c;&#X3C;&LT;"},  // exact case only
                     EntityCase{L"&#163;", L"&#163;"}));
 
+class DecodeAllCharacterReferencesTest : public testing::TestWithParam<EntityCase> {};
+
+TEST_P(DecodeAllCharacterReferencesTest, DecodesWhatTheFixedRowsLeave) {
+    std::wstring text = GetParam().text;
+    DecodeAllCharacterReferences(text);
+    EXPECT_EQ(text, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeAllCharacterReferencesTest,
+    testing::Values(
+        EntityCase{L"Collector&#039;s &#x27;lamp&#X27; &apos;", L"Collector's 'lamp' '"},
+        EntityCase{L"&#163;5 &pound;5 &euro;1 &#8364;1", L"\u00a35 \u00a35 \u20ac1 \u20ac1"},
+        EntityCase{L"Caf&eacute; M&uuml;ller &Auml; &#x1F600;",
+                   L"Caf\u00e9 M\u00fcller \u00c4 \U0001F600"},
+        // The fixed rows' order still rules: their characters keep to their listed forms.
+        EntityCase{L"&amp;quot; &#x3c;&#X3C;&LT;", L"&quot; &#x3c;&#X3C;&LT;"},
+        EntityCase{L"&amp;#039;", L"'"},  // as &amp;lt;: the rows' output is read on
+        // No character, or no reference: left as written.
+        EntityCase{L"&#0; &#xD800; &#x110000; &#99999999999; &#; &#x; &#12a;",
+                   L"&#0; &#xD800; &#x110000; &#99999999999; &#; &#x; &#12a;"},
+        EntityCase{L"&Eacute &unknown; a & b; &apos", L"&Eacute &unknown; a & b; &apos"}));
+
 }  // namespace
 }  // namespace gavelon

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "ItemPages.h"
+#include "WallClock.h"
 
 namespace gavelon::sample {
 namespace {
@@ -122,8 +123,9 @@ std::string TodayItemPage(const SampleItem& item, std::string_view domain, std::
             "\"@type\":\"MonetaryAmount\",\"value\":\"" +
             Decimal(item.shippingCents) + "\"}}";
     }
+    // Whether the listing has ended is told as eBay tells it: by the data's status, asked now.
     page += "}}</script><script>$MFE={\"listingId\":\"" + number + "\",\"sellerUserName\":\"" +
-            seller + "\"";
+            seller + "\",\"listingStatus\":\"" + (UtcNow() >= endUtc ? "ENDED" : "ACTIVE") + "\"";
     if (item.bidCents >= 0) {
         page += ",\"bidCount\":" + std::to_string(item.bids);
     }

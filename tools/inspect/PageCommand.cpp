@@ -79,7 +79,6 @@ int RunPage(const CommandWords& words) {
 
     nlohmann::json result = {{"accepted", accepted}, {"layout", LayoutName(layout)}};
     result.update(ItemToJson(item));
-    result["Result"] = item.Result;
     PrintJson(result);
     return 0;
 }

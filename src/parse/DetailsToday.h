@@ -12,7 +12,7 @@ namespace gavelon {
 bool IsTodayLayout(const LoweredPage& page);
 
 // Reads every fact of today's item page, name and end time included: the end time is exact
-// (a UTC instant, put on the program's footing), so no title pass or hour offset applies.
+// (a UTC instant), so no title pass or hour offset applies.
 // A fact the page does not show gets its missing value; the name and end time keep theirs.
 // False, with the item untouched, for eBay's error page.
 bool ParseDetailsToday(const LoweredPage& page, AuctionItem& item);

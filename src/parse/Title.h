@@ -23,8 +23,8 @@ inline TitleMarkers TitleMarkersOf(const SiteInfo& site) {
 }
 
 // Sets ItemName and AuctionEndTime from the page title when it matches the markers (the
-// United States site uses built-in ones), and with `computeTime` also TimeInSeconds on the
-// eBay clock's footing. Members the title does not reach keep their values; with
+// United States site uses built-in ones), and with `computeTime` also TimeInSeconds, the
+// instant the end time stands for. Members the title does not reach keep their values; with
 // `computeTime`, an end time that does not read as a time leaves both AuctionEndTime and
 // TimeInSeconds as they were. True when the end time was taken.
 bool ParseTitleAndEndTime(bool computeTime, const TitleMarkers& site, std::wstring_view page,

@@ -79,7 +79,7 @@ TEST_F(ReadItemFromApiTest, ReadsTheSampleItemOnTheSitesMarketplace) {
     EXPECT_EQ(item.BuyItNowPrice, 250);
     EXPECT_EQ(item.Shipping, 0);
     EXPECT_EQ(item.Seller, L"time@keeper.example");
-    // The same end the item's page title gives, on the same footing.
+    // The same instant the item's page title gives.
     EXPECT_EQ(item.TimeInSeconds, sample::ItemEndTime(watch, m_ebay.StartTime()));
 }
 

@@ -18,7 +18,15 @@ enum class AuctionResult {
     Bought = 3,
 };
 
-// One watched auction. Members are named and ordered as the columns of the Item table.
+// How a read got its facts. The numbers are stored with the history.
+enum class SampleSource {
+    Unknown = 0,
+    Page = 1,
+    Api = 2,
+};
+
+// One watched auction. Members up to Result are named and ordered as the columns of the Item
+// table.
 // Amounts and counts use -1 for "the page does not show it".
 struct AuctionItem {
     int ItemID = 0;
@@ -44,6 +52,8 @@ struct AuctionItem {
     int LastOutcome = 0;
     // How the listing ended (AuctionResult); 0 while it runs or when it is not known.
     int Result = 0;
+    // How the last read got these facts; the history keeps it, the Item table does not.
+    SampleSource ReadSource = SampleSource::Unknown;
 
     bool operator==(const AuctionItem&) const = default;
 };

@@ -22,6 +22,7 @@ RefreshOutcome ItemReader::Read(AuctionItem& item, const SiteInfo& site) {
     if (const auto session = Session()) {
         switch (ReadItemFromApi(item, site, *session).outcome) {
             case ApiOutcome::Read:
+                item.ReadSource = SampleSource::Api;
                 return RefreshOutcome::Read;
             // Rate limits and server failures pass: the facts stay until the next cycle.
             case ApiOutcome::Unavailable:
@@ -35,7 +36,11 @@ RefreshOutcome ItemReader::Read(AuctionItem& item, const SiteInfo& site) {
                 break;  // the pages still work
         }
     }
-    return RefreshItem(item, site);
+    const RefreshOutcome outcome = RefreshItem(item, site);
+    if (outcome == RefreshOutcome::Read) {
+        item.ReadSource = SampleSource::Page;
+    }
+    return outcome;
 }
 
 bool ItemReader::TakeKeysRejectedNotice() {

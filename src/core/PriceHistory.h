@@ -8,13 +8,6 @@
 
 namespace gavelon {
 
-// How a read got its facts. The numbers are stored.
-enum class SampleSource {
-    Unknown = 0,
-    Page = 1,
-    Api = 2,
-};
-
 // The facts one read found, kept from ReadTime until SeenUntil, both UTC instants on eBay's
 // clock: reads in between found the same.
 struct PriceSample {

@@ -283,7 +283,7 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
         item.Result = KeptResult(item, record->Facts.Result, now);
         record->Facts = item;
         m_around.Store.UpdateItem(item);
-        m_around.Store.RecordSample(item.ItemID, SampleOf(item, now, SampleSource::Unknown, final));
+        m_around.Store.RecordSample(item.ItemID, SampleOf(item, now, item.ReadSource, final));
         FillRow(item.ItemID);
     } else {
         record->Facts.LastOutcome = outcomeCode;

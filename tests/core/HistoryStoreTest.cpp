@@ -152,6 +152,7 @@ TEST(HistoryStore, TheWatchListKeepsEachReadAndTheResult) {
     TableWatchListStore store(StartupIn(folder));
     WatchListHarness h(&store);
     h.Ebay.Pages[L"111"] = h.Item(L"111");
+    h.Ebay.Pages[L"111"].ReadSource = SampleSource::Page;
     AuctionItem ending = h.Item(L"222", 300);
     ending.NumberOfBids = 2;
     ending.ReserveMet = 1;
@@ -163,6 +164,7 @@ TEST(HistoryStore, TheWatchListKeepsEachReadAndTheResult) {
     h.Ticks(1);
     h.Now += 60;
     h.Ebay.Pages[L"111"].CurrentBid = 2.0;
+    h.Ebay.Pages[L"111"].ReadSource = SampleSource::Api;
     h.Ebay.Pages[L"222"].CurrentBid = 9.0;
     h.List.OnRefresh();
     h.Now += 250;  // ten seconds past the end: the final read
@@ -179,6 +181,10 @@ TEST(HistoryStore, TheWatchListKeepsEachReadAndTheResult) {
     ASSERT_EQ(risingRows.size(), 2u);
     EXPECT_EQ(risingRows[0].CurrentBid, 1.0);
     EXPECT_EQ(risingRows[1].CurrentBid, 2.0);
+    const std::vector<PriceSample> risingSamples = store.ReadHistory(rising);
+    ASSERT_EQ(risingSamples.size(), 2u);
+    EXPECT_EQ(risingSamples[0].Source, SampleSource::Page);
+    EXPECT_EQ(risingSamples[1].Source, SampleSource::Api);
     EXPECT_EQ(Rows(store, ended), (std::vector<Row>{{added, added, 1.0},
                                                     {added + 60, added + 60, 9.0},
                                                     {added + 310, added + 310, 12.0}}));

@@ -29,6 +29,8 @@ struct SourceCase {
     bool apiAsked;
     bool pageAsked;
     bool rejectedNotice;
+    // What the history is told; a failed read tells nothing.
+    SampleSource source;
 };
 
 void PrintTo(const SourceCase& c, std::ostream* out) {
@@ -60,28 +62,30 @@ TEST_P(ItemReaderTest, ReadsFromTheApiWithKeysAndFromThePagesOtherwise) {
     EXPECT_EQ(Asked(proxy, "localhost/"), c.apiAsked);
     EXPECT_EQ(Asked(proxy, std::string("item=") + Number), c.pageAsked);
     EXPECT_EQ(item.ItemName != L"Kept", c.outcome == RefreshOutcome::Read);
+    EXPECT_EQ(item.ReadSource, c.source);
     EXPECT_EQ(reader.TakeKeysRejectedNotice(), c.rejectedNotice);
     EXPECT_FALSE(reader.TakeKeysRejectedNotice());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, ItemReaderTest,
-    testing::Values(SourceCase{"NoKeys", false, sample::ApiFault::None, RefreshOutcome::Read, false,
-                               true, false},
-                    SourceCase{"Keys", true, sample::ApiFault::None, RefreshOutcome::Read, true,
-                               false, false},
-                    SourceCase{"RateLimited", true, sample::ApiFault::RateLimited,
-                               RefreshOutcome::Unreachable, true, false, false},
-                    SourceCase{"ServerError", true, sample::ApiFault::ServerError,
-                               RefreshOutcome::Unreachable, true, false, false},
-                    SourceCase{"UnknownItem", true, sample::ApiFault::NotFound,
-                               RefreshOutcome::NoLongerShown, true, false, false},
-                    // One read refused: the page serves it, and the keys stay.
-                    SourceCase{"ItemReadForbidden", true, sample::ApiFault::Forbidden,
-                               RefreshOutcome::Read, true, true, false},
-                    // Bad keys: said once, and the pages go on.
-                    SourceCase{"KeysRejected", true, sample::ApiFault::Unauthorized,
-                               RefreshOutcome::Read, true, true, true}),
+    testing::Values(
+        SourceCase{"NoKeys", false, sample::ApiFault::None, RefreshOutcome::Read, false, true,
+                   false, SampleSource::Page},
+        SourceCase{"Keys", true, sample::ApiFault::None, RefreshOutcome::Read, true, false, false,
+                   SampleSource::Api},
+        SourceCase{"RateLimited", true, sample::ApiFault::RateLimited, RefreshOutcome::Unreachable,
+                   true, false, false, SampleSource::Unknown},
+        SourceCase{"ServerError", true, sample::ApiFault::ServerError, RefreshOutcome::Unreachable,
+                   true, false, false, SampleSource::Unknown},
+        SourceCase{"UnknownItem", true, sample::ApiFault::NotFound, RefreshOutcome::NoLongerShown,
+                   true, false, false, SampleSource::Unknown},
+        // One read refused: the page serves it, and the keys stay.
+        SourceCase{"ItemReadForbidden", true, sample::ApiFault::Forbidden, RefreshOutcome::Read,
+                   true, true, false, SampleSource::Page},
+        // Bad keys: said once, and the pages go on.
+        SourceCase{"KeysRejected", true, sample::ApiFault::Unauthorized, RefreshOutcome::Read, true,
+                   true, true, SampleSource::Page}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An API address that would carry the secret in the clear is never asked: the pages serve.

@@ -154,6 +154,9 @@ UnsavedWrites BackgroundWatchListStore::CountUnsaved() const {
             case WriteKind::Settings:
                 ++unsaved.Settings;
                 break;
+            case WriteKind::Choices:
+                ++unsaved.Choices;
+                break;
         }
     }
     if (!unsaved.Empty() || unsaved.ListUnread) {
@@ -241,6 +244,24 @@ SaveResult BackgroundWatchListStore::RecordSample(int itemId, const PriceSample&
 std::vector<PriceSample> BackgroundWatchListStore::ReadHistory(int itemId) {
     const Turn turn(*this);
     return m_store->ReadHistory(itemId);
+}
+
+KeptChoices BackgroundWatchListStore::ReadChoices() {
+    const Turn turn(*this);
+    return m_store->ReadChoices();
+}
+
+SaveResult BackgroundWatchListStore::SaveChoices(int itemId, const ItemChoices& choices) {
+    return Queue(WriteKind::Choices,
+                 [this, itemId, choices] { return m_store->SaveChoices(itemId, choices); });
+}
+
+SaveResult BackgroundWatchListStore::SaveGroup(const ItemGroup& group) {
+    return Queue(WriteKind::Choices, [this, group] { return m_store->SaveGroup(group); });
+}
+
+SaveResult BackgroundWatchListStore::DeleteGroup(int groupId) {
+    return Queue(WriteKind::Choices, [this, groupId] { return m_store->DeleteGroup(groupId); });
 }
 
 SaveResult BackgroundWatchListStore::DeleteItems(const std::vector<int>& itemIds) {

@@ -50,6 +50,10 @@ public:
     SaveResult DeleteItems(const std::vector<int>& itemIds) override;
     SaveResult RecordSample(int itemId, const PriceSample& sample) override;
     std::vector<PriceSample> ReadHistory(int itemId) override;
+    KeptChoices ReadChoices() override;
+    SaveResult SaveChoices(int itemId, const ItemChoices& choices) override;
+    SaveResult SaveGroup(const ItemGroup& group) override;
+    SaveResult DeleteGroup(int groupId) override;
     bool TakeReplacedFileNotice() override;
     UnsavedWrites Unsaved() override;
     UnsavedWrites Finish() override { return Close(); }
@@ -62,7 +66,15 @@ public:
 private:
     // What a queued job keeps: the list still to be read, or a write.
     // A Sample goes with its read's ItemFacts write and is told with it.
-    enum class WriteKind { ListToRead, AddedItem, DeletedItems, ItemFacts, Sample, Settings };
+    enum class WriteKind {
+        ListToRead,
+        AddedItem,
+        DeletedItems,
+        ItemFacts,
+        Sample,
+        Settings,
+        Choices
+    };
     struct Write {
         // None for a caller's turn, which is no write.
         std::optional<WriteKind> Kind;

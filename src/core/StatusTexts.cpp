@@ -104,6 +104,10 @@ std::wstring UnsavedAtCloseText(const UnsavedWrites& unsaved) {
     if (unsaved.ItemFacts > 0) {
         parts.push_back(Counted(unsaved.ItemFacts, L"refreshed item", L"refreshed items"));
     }
+    if (unsaved.Choices > 0) {
+        parts.push_back(
+            Counted(unsaved.Choices, L"change to notes or groups", L"changes to notes or groups"));
+    }
     if (unsaved.Settings > 0) {
         parts.push_back(L"the settings");
     }

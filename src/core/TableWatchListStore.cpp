@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "base/Utf8.h"
+#include "core/ChoicesRows.h"
 #include "core/HistoryRows.h"
 #include "core/InstantConversion.h"
 #include "store/FileLock.h"
@@ -34,11 +36,27 @@ bool TableWatchListStore::Open() {
     const DatabaseStartup startup = m_startup(m_items, m_settings);
     m_file = startup.File;
     ConvertOldFootingTimes(m_items, m_settings);
+    OpenSideTables();
+    return !startup.CanNotCreate;
+}
+
+void TableWatchListStore::OpenSideTables() {
     m_history.Close();
+    m_choices.Close();
+    m_groups.Close();
     if (m_items.IsOpen()) {
         m_history.OpenInFile(m_file.string());
+        m_choices.OpenInFile(m_file.string());
+        m_groups.OpenInFile(m_file.string());
     }
-    return !startup.CanNotCreate;
+}
+
+void TableWatchListStore::CloseTables() {
+    m_items.Close();
+    m_settings.Close();
+    m_history.Close();
+    m_choices.Close();
+    m_groups.Close();
 }
 
 StoredList TableWatchListStore::Load() {
@@ -49,14 +67,10 @@ StoredList TableWatchListStore::Load() {
         return locked;
     }
     // A try under the lock may have left the tables open or closed.
-    m_items.Close();
-    m_settings.Close();
-    m_history.Close();
+    CloseTables();
     const bool opened = Open();
     if (HeldByAnotherProgram(m_file)) {
-        m_items.Close();
-        m_settings.Close();
-        m_history.Close();
+        CloseTables();
         return locked;
     }
     StoredList list = ReadWhole();
@@ -222,12 +236,69 @@ std::vector<PriceSample> TableWatchListStore::ReadHistory(int itemId) {
     return ReadItemHistory(m_history, itemId).value_or(std::vector<PriceSample>{});
 }
 
+KeptChoices TableWatchListStore::ReadChoices() {
+    return ReadKeptChoices(m_choices, m_groups).value_or(KeptChoices{});
+}
+
+SaveResult TableWatchListStore::SaveChoices(int itemId, const ItemChoices& choices) {
+    if (!m_choices.IsOpen()) {
+        return {SaveRefusal::Unwritable};
+    }
+    m_choices.SetFilter(ItemIdFilter(itemId));
+    if (!m_choices.Requery()) {
+        return Refused(m_choices);
+    }
+    const bool found = !m_choices.IsEOF();
+    if (choices.Empty()) {
+        return found ? Written(m_choices, m_choices.Delete()) : SaveResult{};
+    }
+    if (found) {
+        if (!m_choices.Edit()) {
+            return Refused(m_choices);
+        }
+    } else {
+        m_choices.AddNew();
+    }
+    ChoicesToRow(itemId, choices, m_choices);
+    return Written(m_choices, m_choices.Update());
+}
+
+SaveResult TableWatchListStore::SaveGroup(const ItemGroup& group) {
+    if (!m_groups.IsOpen()) {
+        return {SaveRefusal::Unwritable};
+    }
+    m_groups.SetFilter(GroupIdFilter(group.GroupID));
+    if (!m_groups.Requery()) {
+        return Refused(m_groups);
+    }
+    if (!m_groups.IsEOF()) {
+        if (!m_groups.Edit()) {
+            return Refused(m_groups);
+        }
+    } else {
+        m_groups.AddNew();
+        m_groups.GroupID = group.GroupID;
+    }
+    m_groups.Name = ToUtf8(group.Name);
+    return Written(m_groups, m_groups.Update());
+}
+
+SaveResult TableWatchListStore::DeleteGroup(int groupId) {
+    if (!m_groups.IsOpen()) {
+        return {SaveRefusal::Unwritable};
+    }
+    // The group's id is its row's ROWID; the trigger takes its items out in the same statement.
+    return Written(m_groups, m_groups.DeleteRowIds({groupId}));
+}
+
 bool TableWatchListStore::TakeReplacedFileNotice() {
     // Every table meets the other file, each on its own first write: one notice for all.
     const bool items = m_items.TakeReplacedFileNotice();
     const bool settings = m_settings.TakeReplacedFileNotice();
     const bool history = m_history.TakeReplacedFileNotice();
-    if ((!items && !settings && !history) || m_replacedFileTold) {
+    const bool choices = m_choices.TakeReplacedFileNotice();
+    const bool groups = m_groups.TakeReplacedFileNotice();
+    if ((!items && !settings && !history && !choices && !groups) || m_replacedFileTold) {
         return false;
     }
     m_replacedFileTold = true;

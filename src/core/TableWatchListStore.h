@@ -6,13 +6,15 @@
 #include "core/WatchListStore.h"
 #include "store/DatabaseStartup.h"
 #include "store/HistoryTbl.h"
+#include "store/ItemChoicesTbl.h"
+#include "store/ItemGroupTbl.h"
 #include "store/ItemTbl.h"
 #include "store/SettingTbl.h"
 
 namespace gavelon {
 
-// The watch list's database on the Item, Setting and History tables, each with its own connection
-// for the watch list's whole life.
+// The watch list's database on the Item, Setting, History, ItemChoices and ItemGroup tables,
+// each with its own connection for the watch list's whole life.
 class TableWatchListStore : public WatchListStore {
 public:
     // Runs the database start-up on the two tables: OpenProgramDatabase in the program,
@@ -37,6 +39,10 @@ public:
     SaveResult DeleteItems(const std::vector<int>& itemIds) override;
     SaveResult RecordSample(int itemId, const PriceSample& sample) override;
     std::vector<PriceSample> ReadHistory(int itemId) override;
+    KeptChoices ReadChoices() override;
+    SaveResult SaveChoices(int itemId, const ItemChoices& choices) override;
+    SaveResult SaveGroup(const ItemGroup& group) override;
+    SaveResult DeleteGroup(int groupId) override;
     bool TakeReplacedFileNotice() override;
 
 private:
@@ -44,6 +50,9 @@ private:
     std::optional<bool> FindSettingsRow();
     // Whether the item's row is there, made current; nullopt when the table could not be read.
     std::optional<bool> FindItem(int itemId);
+    // The tables that live beside Item in its file.
+    void OpenSideTables();
+    void CloseTables();
 
     Startup m_startup;
     std::vector<std::filesystem::path> m_files;
@@ -51,6 +60,8 @@ private:
     CItemTbl m_items;
     CSettingTbl m_settings;
     CHistoryTbl m_history;
+    CItemChoicesTbl m_choices;
+    CItemGroupTbl m_groups;
     bool m_replacedFileTold = false;
 };
 

@@ -143,6 +143,7 @@ void WatchList::LoadItems(StoredList& list) {
     }
     // An id once given is not given again, whatever was kept under it.
     m_items.ReserveIdsUpTo(list.HighestIdGiven);
+    LoadChoices(list.Choices);
     for (const std::int64_t itemId : m_items.Order()) {
         m_around.Rows.AddRow(itemId);
         FillRow(itemId);
@@ -365,7 +366,7 @@ Rgb WatchList::FormatTimeLeft(WatchedItem& record, std::wstring& text) {
         DescribeTimeLeft(item.TimeInSeconds, m_around.EbayNow(), text, item.Result);
     const std::int64_t noticeSeconds = std::int64_t{m_settings.Timing.NotifyMinutes} * 60;
     if (look.SecondsLeft > 0 && look.SecondsLeft < noticeSeconds && !record.Alerted &&
-        m_around.ClockSettled()) {
+        !record.Choices.NoAlerts && m_around.ClockSettled()) {
         // Marked before the alert shows, in case showing it lets another tick run.
         record.Alerted = true;
         const std::wstring itemNumber = item.eBayItemNumber;

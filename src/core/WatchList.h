@@ -12,6 +12,7 @@
 #include "base/AuctionItem.h"
 #include "base/SiteTable.h"
 #include "core/EbayClock.h"
+#include "core/ItemGroups.h"
 #include "core/RefreshEngine.h"
 #include "core/StatusTexts.h"
 #include "core/ViewTimer.h"
@@ -99,6 +100,20 @@ public:
     // ends; otherwise the request is dropped.
     void RefreshAll(bool remember = false);
 
+    // The user's choices for items and the groups: each is kept in the record, stored, and
+    // shown in the item's row at once. Nothing for an unknown item.
+    void SetNote(std::int64_t itemId, std::wstring note);
+    // 0 clears it; a negative or not finite amount is none.
+    void SetMyMax(std::int64_t itemId, double myMax);
+    void SetNoAlerts(std::int64_t itemId, bool noAlerts);
+    // Into the group, or out of every group for 0; nothing for a group that is not there.
+    void MoveToGroup(const std::vector<std::int64_t>& itemIds, int groupId);
+    std::optional<ItemGroup> AddGroup(std::wstring_view name);
+    bool RenameGroup(int groupId, std::wstring_view name);
+    // The group's items stay, in no group.
+    void DeleteGroup(int groupId);
+    const ItemGroups& Groups() const { return m_groups; }
+
     const WatchListItems& Items() const { return m_items; }
     const WatchListSettings& Settings() const { return m_settings; }
     // The list has been read from the database.
@@ -111,6 +126,9 @@ private:
     // Takes the list read from the database; commands given before it run then.
     void ApplyLoaded(StoredList list);
     void LoadItems(StoredList& list);
+    void LoadChoices(KeptChoices& kept);
+    // Stores the record's choices and shows them.
+    void KeepChoices(WatchedItem& record);
     // The first tick's refresh, then one every RefreshRate minutes of ticks.
     void RefreshOnSchedule();
     void CountDown();
@@ -145,6 +163,7 @@ private:
     // Cleared when the watch list goes, for what its store's thread posts after that.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     WatchListItems m_items;
+    ItemGroups m_groups;
     bool m_initialRefreshDone = false;
     int m_tickCount = 0;
     std::wstring m_timeLeftText;

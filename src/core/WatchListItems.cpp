@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/SearchFolding.h"
+
 namespace gavelon {
+
+const std::wstring& WatchedItem::SearchText() const {
+    const bool same = m_search.Number == Facts.eBayItemNumber && m_search.Name == Facts.ItemName &&
+                      m_search.Seller == Facts.Seller && m_search.Note == Choices.Note;
+    if (!same || m_search.Folded.empty()) {
+        m_search = {Facts.eBayItemNumber, Facts.ItemName, Facts.Seller, Choices.Note, {}};
+        m_search.Folded = FoldedForSearch(Facts.eBayItemNumber + L'\n' + Facts.ItemName + L'\n' +
+                                          Facts.Seller + L'\n' + Choices.Note);
+    }
+    return m_search.Folded;
+}
 
 void WatchListItems::Load(AuctionItem stored) {
     const std::int64_t itemId = stored.ItemID;

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "base/AuctionItem.h"
+#include "base/ItemChoices.h"
 
 namespace gavelon {
 
-// One watched auction as the program holds it: its facts, as stored, and what the program
-// keeps beside them for this session.
+// One watched auction as the program holds it: its facts and the user's choices, as stored,
+// and what the program keeps beside them for this session.
 struct WatchedItem {
     AuctionItem Facts;
+    ItemChoices Choices;
     // The ending alert was raised.
     bool Alerted = false;
     // Added, and its first page has not come back yet.
@@ -24,6 +26,17 @@ struct WatchedItem {
         std::int64_t LastAsked = 0;
         bool FinalReadDone = false;
     } NearEnd;
+
+    // The number, name, seller and note as the filter compares them (FoldedForSearch), one
+    // per line; made again only when one of them changed.
+    const std::wstring& SearchText() const;
+
+private:
+    struct FoldedTexts {
+        std::wstring Number, Name, Seller, Note;
+        std::wstring Folded;
+    };
+    mutable FoldedTexts m_search;
 };
 
 // The watch list's items, keyed by id, in the order they were stored or added. The database

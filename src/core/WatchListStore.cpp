@@ -14,6 +14,7 @@ StoredList WatchListStore::ReadWhole() {
     list.Settings = ReadSettings();
     ForEachItem([&list](const AuctionItem& item) { list.Items.push_back(item); });
     list.HighestIdGiven = HighestIdGiven();
+    list.Choices = ReadChoices();
     return list;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/AuctionItem.h"
+#include "base/ItemChoices.h"
 #include "base/RefreshOutcome.h"
 #include "core/PriceHistory.h"
 #include "core/WatchListPorts.h"
@@ -40,11 +41,20 @@ struct UnsavedWrites {
     int DeletedItems = 0;
     int ItemFacts = 0;
     int Settings = 0;
+    // Notes, maximums, groups and their names.
+    int Choices = 0;
     // The list has not been read from the file yet.
     bool ListUnread = false;
     SaveRefusal Why = SaveRefusal::None;
-    bool Empty() const { return AddedItems + DeletedItems + ItemFacts + Settings == 0; }
+    bool Empty() const { return AddedItems + DeletedItems + ItemFacts + Settings + Choices == 0; }
     bool operator==(const UnsavedWrites&) const = default;
+};
+
+// What the user keeps beside the items' facts.
+struct KeptChoices {
+    // By item id; items without choices have none.
+    std::vector<std::pair<int, ItemChoices>> Items;
+    std::vector<ItemGroup> Groups;
 };
 
 // Everything the watch list reads from its database, once, at start-up.
@@ -55,6 +65,7 @@ struct StoredList {
     std::optional<WatchListSettings> Settings;
     std::vector<AuctionItem> Items;
     int HighestIdGiven = 0;
+    KeptChoices Choices;
     // Another program held the file's lock past the wait: nothing could be read yet.
     bool Locked = false;
 };
@@ -96,6 +107,16 @@ public:
     virtual SaveResult RecordSample(int /*itemId*/, const PriceSample& /*sample*/) { return {}; }
     // The item's history, oldest first.
     virtual std::vector<PriceSample> ReadHistory(int /*itemId*/) { return {}; }
+
+    // Every item's choices and every group. A store that keeps none has none.
+    virtual KeptChoices ReadChoices() { return {}; }
+    // Keeps the user's choices for the item in place of the last; an item left with none has
+    // no row. Deleting an item deletes its choices with it.
+    virtual SaveResult SaveChoices(int /*itemId*/, const ItemChoices& /*choices*/) { return {}; }
+    // Stores the group under its id: a new group, or a new name for one.
+    virtual SaveResult SaveGroup(const ItemGroup& /*group*/) { return {}; }
+    // Deletes the group in one transaction with taking its items out of it; the items stay.
+    virtual SaveResult DeleteGroup(int /*groupId*/) { return {}; }
 
     // True once, after a write found that another program had put a different file at the
     // database's path; the watch list goes on with the list it opened.

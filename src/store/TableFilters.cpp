@@ -20,4 +20,8 @@ std::string ItemIdFilter(int itemId) {
     return "[ItemID]=" + std::to_string(itemId);
 }
 
+std::string GroupIdFilter(int groupId) {
+    return "[GroupID]=" + std::to_string(groupId);
+}
+
 }  // namespace gavelon

@@ -19,4 +19,7 @@ std::optional<std::string> ItemNumberFilter(std::wstring_view itemNumber);
 // "[ItemID]=id"
 std::string ItemIdFilter(int itemId);
 
+// "[GroupID]=id"
+std::string GroupIdFilter(int groupId);
+
 }  // namespace gavelon

@@ -120,7 +120,7 @@ TEST(HistoryStore, AnOlderFileGainsTheTableAndTheResultColumn) {
     EXPECT_EQ(list.Items[0].Result, 0);
     EXPECT_EQ(QueryRows(file,
                         "SELECT type, name FROM sqlite_master WHERE tbl_name = 'History' "
-                        "OR type = 'trigger' ORDER BY type, name"),
+                        "OR name = 'ItemDeletesHistory' ORDER BY type, name"),
               (std::vector<std::string>{"index|HistoryItemID", "table|History",
                                         "trigger|ItemDeletesHistory"}));
     ASSERT_TRUE(store.RecordSample(1, Sample(Start, 5.0)));

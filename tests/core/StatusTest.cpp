@@ -104,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {.ItemFacts = 3, .Settings = 2, .Why = SaveRefusal::Unwritable},
                      L"Not saved yet: the watch list file cannot be written",
                      L"These changes to the watch list were not saved, as the watch list file "
-                     L"cannot be written: 3 refreshed items, the settings."}),
+                     L"cannot be written: 3 refreshed items, the settings."},
+        SaveTextCase{"Choices",
+                     {.Settings = 1, .Choices = 1, .Why = SaveRefusal::Locked},
+                     L"Not saved yet: the watch list file is locked by another program",
+                     L"These changes to the watch list were not saved, as the watch list file is "
+                     L"locked by another program: 1 change to notes or groups, the settings."}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

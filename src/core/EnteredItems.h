@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ItemAddress.h"
+
+namespace gavelon {
+
+// A piece of pasted or imported text that names no item.
+struct RejectedEntry {
+    std::wstring Text;
+    // 1-based.
+    std::size_t Line = 0;
+    bool operator==(const RejectedEntry&) const = default;
+};
+
+// What several item numbers or addresses at once name: each item once, in the order first
+// named, and the pieces that name none.
+struct EnteredItems {
+    std::vector<EnteredItem> Items;
+    // Named again after their first time.
+    std::size_t Repeated = 0;
+    std::vector<RejectedEntry> Rejected;
+};
+
+// Reads item numbers and item page addresses separated by line breaks, spaces, tabs, commas or
+// semicolons (ReadEnteredItem for each piece).
+EnteredItems ReadEnteredItems(std::wstring_view text);
+
+}  // namespace gavelon

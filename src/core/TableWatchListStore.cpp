@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "base/Utf8.h"
-#include "core/ChoicesRows.h"
 #include "core/HistoryRows.h"
 #include "core/InstantConversion.h"
 #include "store/FileLock.h"
+#include "store/StoredText.h"
 #include "store/TableFilters.h"
 
 namespace gavelon {
@@ -42,11 +42,9 @@ bool TableWatchListStore::Open() {
 
 void TableWatchListStore::OpenSideTables() {
     m_history.Close();
-    m_choices.Close();
     m_groups.Close();
     if (m_items.IsOpen()) {
         m_history.OpenInFile(m_file.string());
-        m_choices.OpenInFile(m_file.string());
         m_groups.OpenInFile(m_file.string());
     }
 }
@@ -55,7 +53,6 @@ void TableWatchListStore::CloseTables() {
     m_items.Close();
     m_settings.Close();
     m_history.Close();
-    m_choices.Close();
     m_groups.Close();
 }
 
@@ -237,30 +234,37 @@ std::vector<PriceSample> TableWatchListStore::ReadHistory(int itemId) {
 }
 
 KeptChoices TableWatchListStore::ReadChoices() {
-    return ReadKeptChoices(m_choices, m_groups).value_or(KeptChoices{});
+    KeptChoices kept;
+    m_items.SetFilter(std::string(AllRowsFilter));
+    if (m_items.Requery()) {
+        for (; !m_items.IsEOF(); m_items.MoveNext()) {
+            if (ItemChoices choices = m_items.RowToChoices(); !choices.Empty()) {
+                kept.Items.emplace_back(m_items.ItemID, std::move(choices));
+            }
+        }
+    }
+    m_groups.SetFilter(std::string(AllRowsFilter));
+    if (m_groups.IsOpen() && m_groups.Requery()) {
+        for (; !m_groups.IsEOF(); m_groups.MoveNext()) {
+            kept.Groups.push_back({m_groups.GroupID, FromStoredText(m_groups.Name)});
+        }
+    }
+    return kept;
 }
 
 SaveResult TableWatchListStore::SaveChoices(int itemId, const ItemChoices& choices) {
-    if (!m_choices.IsOpen()) {
-        return {SaveRefusal::Unwritable};
+    const std::optional<bool> found = FindItem(itemId);
+    if (!found) {
+        return Refused(m_items);
     }
-    m_choices.SetFilter(ItemIdFilter(itemId));
-    if (!m_choices.Requery()) {
-        return Refused(m_choices);
+    if (!*found) {
+        return {};  // deleted meanwhile
     }
-    const bool found = !m_choices.IsEOF();
-    if (choices.Empty()) {
-        return found ? Written(m_choices, m_choices.Delete()) : SaveResult{};
+    if (!m_items.Edit()) {
+        return Refused(m_items);
     }
-    if (found) {
-        if (!m_choices.Edit()) {
-            return Refused(m_choices);
-        }
-    } else {
-        m_choices.AddNew();
-    }
-    ChoicesToRow(itemId, choices, m_choices);
-    return Written(m_choices, m_choices.Update());
+    m_items.ChoicesToRow(choices);
+    return Written(m_items, m_items.Update());
 }
 
 SaveResult TableWatchListStore::SaveGroup(const ItemGroup& group) {
@@ -296,9 +300,8 @@ bool TableWatchListStore::TakeReplacedFileNotice() {
     const bool items = m_items.TakeReplacedFileNotice();
     const bool settings = m_settings.TakeReplacedFileNotice();
     const bool history = m_history.TakeReplacedFileNotice();
-    const bool choices = m_choices.TakeReplacedFileNotice();
     const bool groups = m_groups.TakeReplacedFileNotice();
-    if ((!items && !settings && !history && !choices && !groups) || m_replacedFileTold) {
+    if ((!items && !settings && !history && !groups) || m_replacedFileTold) {
         return false;
     }
     m_replacedFileTold = true;

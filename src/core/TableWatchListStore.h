@@ -6,15 +6,14 @@
 #include "core/WatchListStore.h"
 #include "store/DatabaseStartup.h"
 #include "store/HistoryTbl.h"
-#include "store/ItemChoicesTbl.h"
 #include "store/ItemGroupTbl.h"
 #include "store/ItemTbl.h"
 #include "store/SettingTbl.h"
 
 namespace gavelon {
 
-// The watch list's database on the Item, Setting, History, ItemChoices and ItemGroup tables,
-// each with its own connection for the watch list's whole life.
+// The watch list's database on the Item, Setting, History and ItemGroup tables, each with its
+// own connection for the watch list's whole life.
 class TableWatchListStore : public WatchListStore {
 public:
     // Runs the database start-up on the two tables: OpenProgramDatabase in the program,
@@ -60,7 +59,6 @@ private:
     CItemTbl m_items;
     CSettingTbl m_settings;
     CHistoryTbl m_history;
-    CItemChoicesTbl m_choices;
     CItemGroupTbl m_groups;
     bool m_replacedFileTold = false;
 };

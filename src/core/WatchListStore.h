@@ -110,8 +110,8 @@ public:
 
     // Every item's choices and every group. A store that keeps none has none.
     virtual KeptChoices ReadChoices() { return {}; }
-    // Keeps the user's choices for the item in place of the last; an item left with none has
-    // no row. Deleting an item deletes its choices with it.
+    // Keeps the user's choices for the item in place of the last, beside its facts: neither
+    // write changes the other.
     virtual SaveResult SaveChoices(int /*itemId*/, const ItemChoices& /*choices*/) { return {}; }
     // Stores the group under its id: a new group, or a new name for one.
     virtual SaveResult SaveGroup(const ItemGroup& /*group*/) { return {}; }

@@ -18,7 +18,7 @@ bool CItemGroupTbl::OpenInFile(const std::string& path) {
     // In the deleting statement's transaction: no item is left in a group that is gone.
     Execute(
         "CREATE TRIGGER IF NOT EXISTS [GroupDeletesMembership] AFTER DELETE ON [ItemGroup] "
-        "BEGIN UPDATE [ItemChoices] SET [GroupID] = 0 WHERE [GroupID] = OLD.[GroupID]; END");
+        "BEGIN UPDATE [Item] SET [GroupID] = 0 WHERE [GroupID] = OLD.[GroupID]; END");
     return true;
 }
 

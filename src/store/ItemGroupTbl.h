@@ -16,8 +16,7 @@ public:
     int GetFieldCount() const override { return 2; }
 
     // Opens the table in the existing file at `path`, adding it (and the trigger that takes a
-    // deleted group's items out of it) to a file that has none. Open the ItemChoices table
-    // first.
+    // deleted group's items out of it) to a file that has none. Open the Item table first.
     bool OpenInFile(const std::string& path);
 
     int GroupID = 0;

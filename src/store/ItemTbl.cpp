@@ -25,6 +25,10 @@ CItemTbl::CItemTbl() {
     DefineField(16, "LastReadTime", FieldInteger, &LastReadTime);
     DefineField(17, "LastOutcome", FieldInteger, &LastOutcome);
     DefineField(18, "Result", FieldInteger, &Result);
+    DefineField(19, "Note", FieldText, &Note);
+    DefineField(20, "MyMax", FieldDouble, &MyMax);
+    DefineField(21, "GroupID", FieldInteger, &GroupID);
+    DefineField(22, "NoAlerts", FieldInteger, &NoAlerts);
 }
 
 void CItemTbl::ItemToRow(const AuctionItem& item) {
@@ -71,6 +75,22 @@ AuctionItem CItemTbl::RowToItem() const {
     item.LastOutcome = LastOutcome;
     item.Result = Result;
     return item;
+}
+
+void CItemTbl::ChoicesToRow(const ItemChoices& choices) {
+    Note = ToUtf8(choices.Note);
+    MyMax = choices.MyMax;
+    GroupID = choices.GroupID;
+    NoAlerts = choices.NoAlerts ? 1 : 0;
+}
+
+ItemChoices CItemTbl::RowToChoices() const {
+    return {
+        .Note = FromStoredText(Note),
+        .MyMax = MyMax,
+        .GroupID = GroupID,
+        .NoAlerts = NoAlerts != 0,
+    };
 }
 
 }  // namespace gavelon

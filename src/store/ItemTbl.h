@@ -3,23 +3,28 @@
 #include <string>
 
 #include "base/AuctionItem.h"
+#include "base/ItemChoices.h"
 #include "store/SQLiteTbl.h"
 
 namespace gavelon {
 
-// The "Item" table: one row per watched auction. Texts are written as UTF-8; a stored text
-// that is not UTF-8 is read as Windows-1252 (FromStoredText).
+// The "Item" table: one row per watched auction, its facts and the user's choices. Texts are
+// written as UTF-8; a stored text that is not UTF-8 is read as Windows-1252 (FromStoredText).
 class CItemTbl : public SQLiteTbl {
 public:
     CItemTbl();
 
     const char* GetTableName() const override { return "Item"; }
-    int GetFieldCount() const override { return 19; }
+    int GetFieldCount() const override { return 23; }
     bool Open(const std::string& path) override { return OpenAndQuery(path); }
 
-    // Overwrites all bound members; call AddNew or Edit before and Update after.
+    // Overwrites the facts' members; call AddNew or Edit before and Update after. Editing
+    // keeps the choices the row has.
     void ItemToRow(const AuctionItem& item);
     AuctionItem RowToItem() const;
+    // The same for the choices' members, keeping the facts.
+    void ChoicesToRow(const ItemChoices& choices);
+    ItemChoices RowToChoices() const;
 
     int ItemID = 0;
     std::string eBayItemNumber;
@@ -41,6 +46,12 @@ public:
     int LastOutcome = 0;
     // How the listing ended (AuctionResult). Added later: older files gain it as 0.
     int Result = 0;
+    // The user's choices (ItemChoices), written only by the user. Added later: older files
+    // gain them empty.
+    std::string Note;
+    double MyMax = 0.0;
+    int GroupID = 0;
+    int NoAlerts = 0;
 };
 
 }  // namespace gavelon

@@ -1,5 +1,6 @@
-// The user's notes, maximums and groups in the real database: kept apart from the facts that
-// every read writes, deleted with their item, and added to files made before them.
+// The user's notes, maximums and groups in the real database: beside the facts that every
+// read writes and never overwritten by them, deleted with their item, and added to files made
+// before them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,7 +109,7 @@ TEST(ChoicesStore, DeletingAnItemDeletesItsChoicesAndDeletingAGroupKeepsItsItems
 
     h.Rows.Rows[h.Rows.RowOf(L"111")].Selected = true;
     h.List.OnDeleteItem();
-    EXPECT_EQ(QueryRows(file, "SELECT ItemID, GroupID FROM ItemChoices"),
+    EXPECT_EQ(QueryRows(file, "SELECT ItemID, GroupID FROM Item"),
               std::vector<std::string>{std::to_string(IdOf(h, L"222")) + "|" +
                                        std::to_string(group->GroupID)});
 
@@ -116,17 +117,12 @@ TEST(ChoicesStore, DeletingAnItemDeletesItsChoicesAndDeletingAGroupKeepsItsItems
     EXPECT_TRUE(h.List.Groups().All().empty());
     EXPECT_EQ(h.List.Items().Find(IdOf(h, L"222"))->Choices,
               (ItemChoices{.Note = L"kept", .MyMax = 0, .GroupID = 0, .NoAlerts = false}));
-    EXPECT_EQ(QueryRows(file, "SELECT Note, GroupID FROM ItemChoices"),
+    EXPECT_EQ(QueryRows(file, "SELECT Note, GroupID FROM Item"),
               std::vector<std::string>{"kept|0"});
     EXPECT_EQ(QueryRows(file, "SELECT COUNT(*) FROM ItemGroup"), std::vector<std::string>{"0"});
-    EXPECT_EQ(QueryRows(file, "SELECT COUNT(*) FROM Item"), std::vector<std::string>{"1"});
-
-    // An item left with no choices has no row.
-    h.List.SetNote(IdOf(h, L"222"), L"");
-    EXPECT_EQ(QueryRows(file, "SELECT COUNT(*) FROM ItemChoices"), std::vector<std::string>{"0"});
 }
 
-TEST(ChoicesStore, AnOlderFileGainsTheTables) {
+TEST(ChoicesStore, AnOlderFileGainsTheColumnsAndTheGroupTable) {
     TempFolder folder;
     const auto file = folder / "Gavelon.db";
     ASSERT_EQ(RunSqlite3(file,
@@ -141,13 +137,12 @@ TEST(ChoicesStore, AnOlderFileGainsTheTables) {
     const StoredList list = store.Load();
     ASSERT_EQ(list.Items.size(), 1u);
     EXPECT_TRUE(list.Choices.Items.empty());
-    EXPECT_EQ(
-        QueryRows(file,
-                  "SELECT type, name FROM sqlite_master WHERE tbl_name IN ('ItemChoices', "
-                  "'ItemGroup') OR name IN ('ItemDeletesChoices', 'GroupDeletesMembership') "
-                  "ORDER BY type, name"),
-        (std::vector<std::string>{"table|ItemChoices", "table|ItemGroup",
-                                  "trigger|GroupDeletesMembership", "trigger|ItemDeletesChoices"}));
+    EXPECT_EQ(QueryRows(file, "SELECT Note, MyMax, GroupID, NoAlerts FROM Item"),
+              std::vector<std::string>{"|0.0|0|0"});
+    EXPECT_EQ(QueryRows(file,
+                        "SELECT type, name FROM sqlite_master WHERE tbl_name = 'ItemGroup' "
+                        "ORDER BY type, name"),
+              (std::vector<std::string>{"table|ItemGroup", "trigger|GroupDeletesMembership"}));
     ASSERT_TRUE(store.SaveGroup({3, L"Lamps"}));
     ASSERT_TRUE(
         store.SaveChoices(1, {.Note = L"brass", .MyMax = 0, .GroupID = 3, .NoAlerts = false}));

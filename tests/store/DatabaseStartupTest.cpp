@@ -51,7 +51,8 @@ TEST(DatabaseStartup, FirstStartCreatesBothTablesAndThePreferencesRow) {
                   "[CurrencyUnit] TEXT,[Domain] TEXT,[SellerReputation] TEXT,[Quantity] "
                   "INTEGER,[Shipping] DOUBLE,[Seller] TEXT,[PayPalRequired] INTEGER,"
                   "[TimeInSeconds] INTEGER,[LastReadTime] INTEGER,[LastOutcome] INTEGER,"
-                  "[Result] INTEGER)",
+                  "[Result] INTEGER,[Note] TEXT,[MyMax] DOUBLE,[GroupID] INTEGER,[NoAlerts] "
+                  "INTEGER)",
                   "CREATE TABLE [Setting] ( [SettingID] INTEGER NOT NULL PRIMARY KEY "
                   "AUTOINCREMENT,[CountryIndex] INTEGER,[RefreshRate] INTEGER,[NotifyMinutes] "
                   "INTEGER,[AlertStyle] INTEGER,[TimesAreInstants] INTEGER)"}));
@@ -158,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Quantity INTEGER, Shipping DOUBLE, Seller TEXT, "
                                     "PayPalRequired INTEGER, TimeInSeconds INTEGER, "
                                     "LastReadTime INTEGER, LastOutcome INTEGER, "
-                                    "Result INTEGER);",
+                                    "Result INTEGER, Note TEXT, MyMax DOUBLE, "
+                                    "GroupID INTEGER, NoAlerts INTEGER);",
                                     true}),
     [](const testing::TestParamInfo<ForeignFileCase>& info) { return info.param.name; });
 

@@ -107,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
             "ExtraColumn",
             std::string(
                 "CREATE TABLE Item (ItemID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                "eBayItemNumber TEXT, Note TEXT, ItemName TEXT, CurrentBid DOUBLE, "
+                "eBayItemNumber TEXT, Remark TEXT, ItemName TEXT, CurrentBid DOUBLE, "
                 "ReserveMet INTEGER, BuyItNowPrice DOUBLE, NumberOfBids INTEGER, "
                 "AuctionEndTime TEXT, CurrencyUnit TEXT, Domain TEXT, SellerReputation TEXT, "
                 "Quantity INTEGER, Shipping DOUBLE, Seller TEXT, PayPalRequired INTEGER, "
                 "TimeInSeconds INTEGER);") +
                 OldRow,
-            "SELECT ItemName, Note FROM Item WHERE ItemID = 2",
+            "SELECT ItemName, Remark FROM Item WHERE ItemID = 2",
             {"New lamp|<null>"}},
         StoredTableCase{
             "ColumnsOutOfOrder",

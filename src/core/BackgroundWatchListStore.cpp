@@ -77,22 +77,23 @@ UnsavedWrites BackgroundWatchListStore::Close(std::chrono::milliseconds limit) {
     return lost;
 }
 
-bool BackgroundWatchListStore::Post(std::optional<WriteKind> kind,
-                                    std::function<SaveResult()> run) {
+bool BackgroundWatchListStore::Post(std::optional<WriteKind> kind, std::function<SaveResult()> run,
+                                    int count) {
     {
         const std::lock_guard lock(m_mutex);
         if (m_closed) {
             return false;
         }
-        m_queue.push_back(Write{kind, std::move(run)});
+        m_queue.push_back(Write{kind, count, std::move(run)});
     }
     m_queued.notify_one();
     return true;
 }
 
-SaveResult BackgroundWatchListStore::Queue(WriteKind kind, std::function<SaveResult()> run) {
+SaveResult BackgroundWatchListStore::Queue(WriteKind kind, std::function<SaveResult()> run,
+                                           int count) {
     // Queued counts as done for the caller; a refusal shows in Unsaved.
-    return Post(kind, std::move(run)) ? SaveResult{} : SaveResult{SaveRefusal::Unwritable};
+    return Post(kind, std::move(run), count) ? SaveResult{} : SaveResult{SaveRefusal::Unwritable};
 }
 
 void BackgroundWatchListStore::Run() {
@@ -141,7 +142,7 @@ UnsavedWrites BackgroundWatchListStore::CountUnsaved() const {
                 unsaved.ListUnread = true;
                 break;
             case WriteKind::AddedItem:
-                ++unsaved.AddedItems;
+                unsaved.AddedItems += write.Count;
                 break;
             case WriteKind::DeletedItems:
                 ++unsaved.DeletedItems;
@@ -225,6 +226,12 @@ SaveResult BackgroundWatchListStore::SavePreferences(const Preferences& preferen
 
 SaveResult BackgroundWatchListStore::InsertItem(const AuctionItem& item) {
     return Queue(WriteKind::AddedItem, [this, item] { return m_store->InsertItem(item); });
+}
+
+SaveResult BackgroundWatchListStore::InsertItems(const std::vector<NewItem>& items) {
+    return Queue(
+        WriteKind::AddedItem, [this, items] { return m_store->InsertItems(items); },
+        static_cast<int>(items.size()));
 }
 
 SaveResult BackgroundWatchListStore::UpdateItem(const AuctionItem& item) {

@@ -45,6 +45,7 @@ public:
     void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override;
     int HighestIdGiven() override;
     SaveResult InsertItem(const AuctionItem& item) override;
+    SaveResult InsertItems(const std::vector<NewItem>& items) override;
     SaveResult UpdateItem(const AuctionItem& item) override;
     SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override;
     SaveResult DeleteItems(const std::vector<int>& itemIds) override;
@@ -78,6 +79,8 @@ private:
     struct Write {
         // None for a caller's turn, which is no write.
         std::optional<WriteKind> Kind;
+        // How many items or changes it keeps.
+        int Count = 1;
         std::function<SaveResult()> Run;
     };
     class Handover;
@@ -97,8 +100,8 @@ private:
 
     bool Stopping();
     // False, and nothing is queued, once closed.
-    bool Post(std::optional<WriteKind> kind, std::function<SaveResult()> run);
-    SaveResult Queue(WriteKind kind, std::function<SaveResult()> run);
+    bool Post(std::optional<WriteKind> kind, std::function<SaveResult()> run, int count = 1);
+    SaveResult Queue(WriteKind kind, std::function<SaveResult()> run, int count = 1);
     void Run();
     // The writes still queued; under the mutex.
     UnsavedWrites CountUnsaved() const;

@@ -156,6 +156,27 @@ SaveResult TableWatchListStore::InsertItem(const AuctionItem& item) {
     return Written(m_items, m_items.Update());
 }
 
+SaveResult TableWatchListStore::InsertItems(const std::vector<NewItem>& items) {
+    if (!m_items.IsOpen()) {
+        return {SaveRefusal::Unwritable};
+    }
+    const bool written = m_items.InTransaction([&] {
+        for (const NewItem& item : items) {
+            m_items.AddNew();
+            m_items.ItemToRow(item.Facts);
+            m_items.ChoicesToRow(item.Choices);
+            if (!m_items.Update()) {
+                return false;
+            }
+        }
+        return true;
+    });
+    // Rows listed before a rollback may be gone.
+    m_items.SetFilter(std::string(AllRowsFilter));
+    m_items.Requery();
+    return Written(m_items, written);
+}
+
 std::optional<bool> TableWatchListStore::FindItem(int itemId) {
     m_items.SetFilter(ItemIdFilter(itemId));
     if (!m_items.Requery()) {

@@ -383,6 +383,13 @@ void WatchList::OnAddToList(const std::wstring& entryText) {
         m_enteredBeforeLoad.push_back(entryText);
         return;
     }
+    if (const EnteredItems pieces = ReadEnteredItems(entryText);
+        pieces.Items.size() + pieces.Repeated + pieces.Rejected.size() > 1) {
+        const AddReport report = AddSeveral(entryText);
+        m_around.Messages.ShowNotice(report.Refused ? std::wstring(ItemNotSavedMessage)
+                                                    : AddReportText(report));
+        return;
+    }
     const std::optional<EnteredItem> entered = ReadEnteredItem(entryText);
     if (!entered) {
         m_around.Messages.ShowMessage(std::wstring(InvalidItemNumberMessage));

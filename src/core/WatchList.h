@@ -11,6 +11,7 @@
 
 #include "base/AuctionItem.h"
 #include "base/SiteTable.h"
+#include "core/AddReport.h"
 #include "core/EbayClock.h"
 #include "core/ItemGroups.h"
 #include "core/RefreshEngine.h"
@@ -99,6 +100,14 @@ public:
     // Starts re-reading every item. While a cycle runs, `remember` starts another one when it
     // ends; otherwise the request is dropped.
     void RefreshAll(bool remember = false);
+
+    // Adds every item the text names (numbers or addresses between line breaks, spaces,
+    // commas or semicolons) in one transaction, and reads them.
+    AddReport AddSeveral(std::wstring_view text);
+    // Adds the items not yet in the list, with their choices, in one transaction: all of them
+    // or, when the file refuses, none. `repeated` and `rejected` come from reading them.
+    AddReport AddItems(std::vector<NewItem> items, std::size_t repeated = 0,
+                       std::vector<RejectedEntry> rejected = {});
 
     // The user's choices for items and the groups: each is kept in the record, stored, and
     // shown in the item's row at once. Nothing for an unknown item.

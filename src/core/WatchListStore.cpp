@@ -9,6 +9,20 @@ StoredList WatchListStore::Load() {
     return list;
 }
 
+SaveResult WatchListStore::InsertItems(const std::vector<NewItem>& items) {
+    for (const NewItem& item : items) {
+        if (SaveResult result = InsertItem(item.Facts); !result) {
+            return result;
+        }
+        if (!item.Choices.Empty()) {
+            if (SaveResult result = SaveChoices(item.Facts.ItemID, item.Choices); !result) {
+                return result;
+            }
+        }
+    }
+    return {};
+}
+
 StoredList WatchListStore::ReadWhole() {
     StoredList list;
     list.Settings = ReadSettings();

@@ -50,6 +50,12 @@ struct UnsavedWrites {
     bool operator==(const UnsavedWrites&) const = default;
 };
 
+// A new item as stored: its facts and the user's choices.
+struct NewItem {
+    AuctionItem Facts;
+    ItemChoices Choices;
+};
+
 // What the user keeps beside the items' facts.
 struct KeptChoices {
     // By item id; items without choices have none.
@@ -95,6 +101,9 @@ public:
     virtual int HighestIdGiven() = 0;
     // Stores a new item under its ItemID (the database gives one when it is 0).
     virtual SaveResult InsertItem(const AuctionItem& item) = 0;
+    // Stores new items in one transaction: all of them, or none (refused). A store without
+    // transactions stores them one by one.
+    virtual SaveResult InsertItems(const std::vector<NewItem>& items);
     // Writes the item over the row with its ItemID; nothing when there is none.
     virtual SaveResult UpdateItem(const AuctionItem& item) = 0;
     // Writes only the outcome of the item's last refresh, keeping its facts.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,10 @@ public:
     // Deletes the rows with these ROWIDs in one transaction: all of them, or none when any
     // delete fails. A row that is already gone counts as deleted. Query again afterwards.
     bool DeleteRowIds(const std::vector<int>& rowIds);
+
+    // Runs `work` (writes through this table) in one transaction: all of its writes, or none
+    // when it returns false or the commit fails. Query again afterwards.
+    bool InTransaction(const std::function<bool()>& work);
 
     // The highest key the table's AUTOINCREMENT ever gave, deleted rows' included; nullopt
     // when the file keeps no such count for the table.

@@ -159,6 +159,22 @@ bool SQLiteTbl::DeleteRowIds(const std::vector<int>& rowIds) {
     return false;
 }
 
+bool SQLiteTbl::InTransaction(const std::function<bool()>& work) {
+    if (!IsOpen() || m_nEditRowId > 0 || m_bAdding) {
+        return false;
+    }
+    ForgetReadAhead();
+    FollowMovedFile();
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    if (work() && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        return true;
+    }
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
 bool SQLiteTbl::LastFailureWasLock() const {
     if (m_db == nullptr) {
         return false;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/EnteredItems.h"
+
+namespace gavelon {
+
+// What adding several items at once did.
+struct AddReport {
+    std::size_t Added = 0;
+    // In the list before, or named twice.
+    std::size_t Already = 0;
+    std::vector<RejectedEntry> Rejected;
+    // The file refused the new items: none was added.
+    bool Refused = false;
+};
+
+// "38 added, 2 already in the list, 1 not an item number (line 17)".
+std::wstring AddReportText(const AddReport& report);
+
+}  // namespace gavelon

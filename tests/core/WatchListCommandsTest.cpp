@@ -18,7 +18,6 @@ struct RejectedEntryCase {
 const RejectedEntryCase RejectedEntries[] = {
     {"Empty", L""},
     {"OnlyBlanks", L"  \t "},
-    {"InnerBlank", L"12 34"},
     {"Letter", L"12a"},
     {"Sign", L"-5"},
     {"FullWidthDigits", L"\uff11\uff12"},

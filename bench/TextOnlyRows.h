@@ -75,8 +75,7 @@ struct QuietWindow : WatchListForm, MessageBoxes, BrowserOpener, PreferencesEdit
     bool AskYesNo(const std::wstring&) override { return false; }
     void Open(const std::wstring&) override {}
     std::optional<Preferences> Edit(const Preferences&) override { return std::nullopt; }
-    void ShowEndingAlert(const std::wstring&, const std::wstring&, const std::wstring&,
-                         AlertStyle) override {}
+    void ShowAlert(const ItemAlert&, AlertStyle) override {}
 };
 
 }  // namespace gavelon

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Utf8.h"
+#include "core/AlertRules.h"
 #include "core/HistoryRows.h"
 #include "core/InstantConversion.h"
 #include "store/FileLock.h"
@@ -91,7 +92,9 @@ std::optional<WatchListSettings> TableWatchListStore::ReadSettings() {
         .CountryIndex = m_settings.CountryIndex,
         .Timing = {.RefreshRate = m_settings.RefreshRate,
                    .NotifyMinutes = m_settings.NotifyMinutes,
-                   .Alerts = AlertStyleFromCode(m_settings.AlertStyle)},
+                   .Alerts = AlertStyleFromCode(m_settings.AlertStyle),
+                   .MoreLeads = LeadsFromStored(m_settings.MoreLeads),
+                   .Rules = AllAlertRules & ~m_settings.AlertRulesOff},
     };
 }
 
@@ -110,6 +113,8 @@ SaveResult TableWatchListStore::SaveCountryIndex(const WatchListSettings& live) 
         m_settings.RefreshRate = live.Timing.RefreshRate;
         m_settings.NotifyMinutes = live.Timing.NotifyMinutes;
         m_settings.AlertStyle = static_cast<int>(live.Timing.Alerts);
+        m_settings.MoreLeads = StoredLeads(live.Timing.MoreLeads);
+        m_settings.AlertRulesOff = AllAlertRules & ~live.Timing.Rules;
     }
     m_settings.CountryIndex = live.CountryIndex;
     return Written(m_settings, m_settings.Update());
@@ -129,6 +134,8 @@ SaveResult TableWatchListStore::SavePreferences(const Preferences& preferences) 
     m_settings.RefreshRate = preferences.RefreshRate;
     m_settings.NotifyMinutes = preferences.NotifyMinutes;
     m_settings.AlertStyle = static_cast<int>(preferences.Alerts);
+    m_settings.MoreLeads = StoredLeads(preferences.MoreLeads);
+    m_settings.AlertRulesOff = AllAlertRules & ~preferences.Rules;
     return Written(m_settings, m_settings.Update());
 }
 

@@ -10,6 +10,7 @@
 #include "api/BrowseApiSession.h"
 #include "base/PageUrls.h"
 #include "base/Utf8.h"
+#include "core/AlertRules.h"
 #include "core/ItemAddress.h"
 #include "core/ListingResult.h"
 #include "core/NearEnd.h"
@@ -21,7 +22,9 @@
 namespace gavelon {
 
 WatchList::WatchList(WatchListSurroundings surroundings)
-    : m_around(std::move(surroundings)), m_engine(std::make_unique<RefreshEngine>(EngineHooks())) {
+    : m_around(std::move(surroundings)),
+      m_alertLeads(AlertLeads(m_settings.Timing)),
+      m_engine(std::make_unique<RefreshEngine>(EngineHooks())) {
     m_engine->SetDownloadsAtOnce(m_around.DownloadsAtOnce);
 }
 
@@ -83,6 +86,7 @@ void WatchList::ApplyLoaded(StoredList list) {
     }
     if (list.Settings) {
         m_settings = *list.Settings;
+        m_alertLeads = AlertLeads(m_settings.Timing);
         m_hasSettingsRow = true;
     }
     if (m_settings.CountryIndex < 0 || m_settings.CountryIndex >= static_cast<int>(SiteCount)) {
@@ -282,10 +286,18 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
         item.LastOutcome = outcomeCode;
         item.LastReadTime = static_cast<int>(now);
         item.Result = KeptResult(item, record->Facts.Result, now);
-        record->Facts = item;
+        const AuctionItem before = std::exchange(record->Facts, item);
         m_around.Store.UpdateItem(item);
         m_around.Store.RecordSample(item.ItemID, SampleOf(item, now, item.ReadSource, final));
         FillRow(item.ItemID);
+        // A first read has nothing before it to compare with.
+        if (!firstRead && !record->Choices.NoAlerts) {
+            for (const AlertCause cause :
+                 RulesSetOff(before, item, record->Choices, m_settings.Timing.Rules,
+                             record->NearEnd.Seen)) {
+                RaiseAlert(item, cause, RuleText(cause, item));
+            }
+        }
     } else {
         record->Facts.LastOutcome = outcomeCode;
         m_around.Store.RecordOutcome(item.ItemID, outcome);
@@ -364,18 +376,25 @@ Rgb WatchList::FormatTimeLeft(WatchedItem& record, std::wstring& text) {
     }
     const TimeLeftLook look =
         DescribeTimeLeft(item.TimeInSeconds, m_around.EbayNow(), text, item.Result);
-    const std::int64_t noticeSeconds = std::int64_t{m_settings.Timing.NotifyMinutes} * 60;
-    if (look.SecondsLeft > 0 && look.SecondsLeft < noticeSeconds && !record.Alerted &&
-        !record.Choices.NoAlerts && m_around.ClockSettled()) {
+    const std::optional<int> lead = DueLead(m_alertLeads, look.SecondsLeft, record.AlertedLead);
+    if (lead && !record.Choices.NoAlerts && m_around.ClockSettled()) {
         // Marked before the alert shows, in case showing it lets another tick run.
-        record.Alerted = true;
-        const std::wstring itemNumber = item.eBayItemNumber;
-        m_around.Alerts.ShowEndingAlert(
-            itemNumber, item.ItemName,
-            BuildUrl(ItemPageUrlFormat, SelectedSite().Domain, itemNumber),
-            m_settings.Timing.Alerts);
+        record.AlertedLead = *lead;
+        RaiseAlert(item, AlertCause::Lead, LeadText(*lead));
     }
     return look.Colour;
+}
+
+void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why) {
+    m_around.Alerts.ShowAlert(
+        {
+            .ItemNumber = item.eBayItemNumber,
+            .ItemName = item.ItemName,
+            .ItemPageUrl = BuildUrl(ItemPageUrlFormat, SelectedSite().Domain, item.eBayItemNumber),
+            .Cause = cause,
+            .Why = std::move(why),
+        },
+        m_settings.Timing.Alerts);
 }
 
 void WatchList::OnAddToList(const std::wstring& entryText) {
@@ -535,6 +554,7 @@ void WatchList::OnPreferences() {
         return;
     }
     m_settings.Timing = *edited;
+    m_alertLeads = AlertLeads(m_settings.Timing);
     m_around.Store.SavePreferences(*edited);
 }
 

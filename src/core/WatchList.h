@@ -154,6 +154,7 @@ private:
     // it has entered the notice period.
     Rgb FormatTimeLeft(WatchedItem& record, std::wstring& text);
     Rgb RowBackground(std::int64_t itemId) const;
+    void RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why);
     void ShowProgress();
     void ShowClockState();
     void ShowSaveState();
@@ -163,6 +164,8 @@ private:
 
     WatchListSurroundings m_around;
     WatchListSettings m_settings;
+    // AlertLeads of the preferences in use.
+    std::vector<int> m_alertLeads;
     // Whether the database has a preferences row to write the preferences into.
     bool m_hasSettingsRow = false;
     // The database is read on its own thread: until it has been, the list is empty and the

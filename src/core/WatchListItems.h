@@ -15,8 +15,8 @@ namespace gavelon {
 struct WatchedItem {
     AuctionItem Facts;
     ItemChoices Choices;
-    // The ending alert was raised.
-    bool Alerted = false;
+    // The nearest lead, in minutes, whose alert was raised; 0 before the first.
+    int AlertedLead = 0;
     // Added, and its first page has not come back yet.
     bool AwaitingFirstRead = false;
     // Near-end reading: when it was last asked for, and whether the read after the end was

@@ -137,10 +137,26 @@ inline AlertStyle AlertStyleFromCode(std::int64_t code) {
                : AlertStyle::Notification;
 }
 
+// Alerts raised by what a read found, each switched on or off in the preferences. The bits
+// are stored, as the rules switched off.
+enum AlertRule : int {
+    // The current bid passed the user's maximum.
+    AboveMyMaxRule = 1,
+    ReserveMetRule = 2,
+    // The item was read as ended, with its result.
+    EndedRule = 4,
+    AllAlertRules = AboveMyMaxRule | ReserveMetRule | EndedRule,
+};
+
 struct Preferences {
     int RefreshRate = 15;
+    // The first alert lead, in minutes.
     int NotifyMinutes = 5;
     AlertStyle Alerts = AlertStyle::Notification;
+    // Further leads, in minutes: each raises an alert of its own.
+    std::vector<int> MoreLeads = {};
+    // AlertRule bits of the rules switched on.
+    int Rules = AllAlertRules;
     bool operator==(const Preferences&) const = default;
 };
 
@@ -151,12 +167,24 @@ public:
     virtual std::optional<Preferences> Edit(const Preferences& current) = 0;
 };
 
+// What raised an alert: a lead before the end, or a rule.
+enum class AlertCause { Lead, AboveMyMax, ReserveMet, Ended };
+
+struct ItemAlert {
+    std::wstring ItemNumber;
+    std::wstring ItemName;
+    // Built from the site selected when the alert is raised.
+    std::wstring ItemPageUrl;
+    AlertCause Cause = AlertCause::Lead;
+    // The lead or rule in words: "Ends within 5 minutes", "Ended: Sold".
+    std::wstring Why;
+    bool operator==(const ItemAlert&) const = default;
+};
+
 class EndingAlerts {
 public:
     virtual ~EndingAlerts() = default;
-    // `itemPageUrl` is built from the site selected when the alert is raised.
-    virtual void ShowEndingAlert(const std::wstring& itemNumber, const std::wstring& itemName,
-                                 const std::wstring& itemPageUrl, AlertStyle style) = 0;
+    virtual void ShowAlert(const ItemAlert& alert, AlertStyle style) = 0;
 };
 
 }  // namespace gavelon

@@ -9,6 +9,8 @@ CSettingTbl::CSettingTbl() {
     DefineField(3, "NotifyMinutes", FieldInteger, &NotifyMinutes);
     DefineField(4, "AlertStyle", FieldInteger, &AlertStyle);
     DefineField(5, "TimesAreInstants", FieldInteger, &TimesAreInstants);
+    DefineField(6, "MoreLeads", FieldText, &MoreLeads);
+    DefineField(7, "AlertRulesOff", FieldInteger, &AlertRulesOff);
 }
 
 void CSettingTbl::SetDefaults() {
@@ -17,6 +19,8 @@ void CSettingTbl::SetDefaults() {
     NotifyMinutes = DefaultNotifyMinutes;
     AlertStyle = 0;
     TimesAreInstants = 1;
+    MoreLeads.clear();
+    AlertRulesOff = 0;
 }
 
 }  // namespace gavelon

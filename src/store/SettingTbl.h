@@ -17,7 +17,7 @@ public:
     CSettingTbl();
 
     const char* GetTableName() const override { return "Setting"; }
-    int GetFieldCount() const override { return 6; }
+    int GetFieldCount() const override { return 8; }
     bool Open(const std::string& path) override { return OpenAndQuery(path); }
 
     void SetDefaults();
@@ -32,6 +32,11 @@ public:
     // 1 once the items' times are UTC instants. Added later: older files gain it as 0, and
     // their times are converted once when opened.
     int TimesAreInstants = 1;
+    // Alert leads in minutes beside NotifyMinutes, as "30,1". Added later: older files gain it
+    // empty.
+    std::string MoreLeads;
+    // The alert rules switched off (AlertRule bits); 0, as older files gain it: all on.
+    int AlertRulesOff = 0;
 };
 
 }  // namespace gavelon

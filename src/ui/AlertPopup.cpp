@@ -17,23 +17,23 @@ const QColor BodyColour(250, 250, 240);
 
 }  // namespace
 
-AlertPopup::AlertPopup(const QString& itemName, std::chrono::milliseconds autoClose,
-                       QWidget* parent)
+AlertPopup::AlertPopup(const QString& title, const QString& message, const QString& itemName,
+                       std::chrono::milliseconds autoClose, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_closeButton(nullptr),
-      m_message(QStringLiteral("eBay auction listed below is about to end!"), this),
+      m_message(message, this),
       m_name(itemName, this),
       m_link(QStringLiteral("Click here to open the auction"), this),
       m_slide(this, "pos") {
     EnsureUiResources();
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(QStringLiteral("Auction Ending Alert"));
+    setWindowTitle(title);
     setWindowOpacity(Opacity);
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/gavelon.svg")).pixmap(16, 16));
-    auto* caption = new QLabel(QStringLiteral("Auction Ending Alert"), this);
+    auto* caption = new QLabel(title, this);
     QFont captionFont = caption->font();
     captionFont.setBold(true);
     caption->setFont(captionFont);

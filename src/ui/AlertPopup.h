@@ -21,8 +21,9 @@ class AlertPopup : public QWidget {
 public:
     static constexpr double Opacity = 230.0 / 255.0;
 
-    AlertPopup(const QString& itemName, std::chrono::milliseconds autoClose,
-               QWidget* parent = nullptr);
+    // `title` heads the alert; `message`, above the name, says why it came.
+    AlertPopup(const QString& title, const QString& message, const QString& itemName,
+               std::chrono::milliseconds autoClose, QWidget* parent = nullptr);
 
     // Slides in from below the bottom of the free screen area up to `place`.
     void SlideIn(const QRect& place, int screenBottom);

@@ -30,24 +30,29 @@ std::vector<AlertPopup*> DesktopEndingAlerts::OpenAlerts() const {
     return open;
 }
 
-void DesktopEndingAlerts::ShowEndingAlert(const std::wstring&, const std::wstring& itemName,
-                                          const std::wstring& itemPageUrl, AlertStyle style) {
-    const QString name = FromWide(itemName);
+void DesktopEndingAlerts::ShowAlert(const ItemAlert& alert, AlertStyle style) {
+    const bool ending = alert.Cause == AlertCause::Lead;
+    const QString title =
+        ending ? QStringLiteral("Auction Ending Alert") : QStringLiteral("Auction Alert");
+    // An ending alert says which lead raised it below its sentence; a rule's alert says the rule.
+    const QString message =
+        ending
+            ? QStringLiteral("eBay auction listed below is about to end!\n") + FromWide(alert.Why)
+            : FromWide(alert.Why);
+    const QString name = FromWide(alert.ItemName);
     // The address was fixed when the alert was raised; later site changes do not move it.
-    const QString url = FromWide(itemPageUrl);
-    const bool posted =
-        style != AlertStyle::Popup && m_notifications &&
-        m_notifications->Post(QStringLiteral("Auction Ending Alert"),
-                              QStringLiteral("eBay auction listed below is about to end!\n") + name,
-                              url);
+    const QString url = FromWide(alert.ItemPageUrl);
+    const bool posted = style != AlertStyle::Popup && m_notifications &&
+                        m_notifications->Post(title, message + QLatin1Char('\n') + name, url);
     if (!posted || style == AlertStyle::Both) {
-        ShowPopup(name, url);
+        ShowPopup(title, message, name, url);
     }
 }
 
-void DesktopEndingAlerts::ShowPopup(const QString& name, const QString& url) {
+void DesktopEndingAlerts::ShowPopup(const QString& title, const QString& message,
+                                    const QString& name, const QString& url) {
     std::erase_if(m_open, [](const QPointer<AlertPopup>& alert) { return alert.isNull(); });
-    auto* alert = new AlertPopup(name, m_autoClose);
+    auto* alert = new AlertPopup(title, message, name, m_autoClose);
     QObject::connect(alert, &AlertPopup::LinkClicked, alert,
                      [this, url] { m_opener.Open(ToWide(url)); });
 

@@ -13,7 +13,7 @@
 
 namespace gavelon {
 
-// Raises each ending alert on the desktop's notification service, as a popup at the bottom
+// Raises each alert on the desktop's notification service, as a popup at the bottom
 // right of the screen (stacked above the popups still open), or both, as the user chose. An
 // alert meant for the notification service shows as a popup where no service runs: it is never
 // lost.
@@ -22,14 +22,14 @@ public:
     DesktopEndingAlerts(BrowserOpener& opener, std::unique_ptr<DesktopNotifications> notifications,
                         std::chrono::milliseconds autoClose = std::chrono::seconds(8));
 
-    void ShowEndingAlert(const std::wstring& itemNumber, const std::wstring& itemName,
-                         const std::wstring& itemPageUrl, AlertStyle style) override;
+    void ShowAlert(const ItemAlert& alert, AlertStyle style) override;
 
     // The alerts open now, oldest first.
     std::vector<AlertPopup*> OpenAlerts() const;
 
 private:
-    void ShowPopup(const QString& name, const QString& url);
+    void ShowPopup(const QString& title, const QString& message, const QString& name,
+                   const QString& url);
 
     BrowserOpener& m_opener;
     std::unique_ptr<DesktopNotifications> m_notifications;

@@ -201,11 +201,13 @@ struct RaisedAlert {
 
 class FakeAlerts : public EndingAlerts {
 public:
-    void ShowEndingAlert(const std::wstring& itemNumber, const std::wstring& itemName,
-                         const std::wstring& itemPageUrl, AlertStyle style) override {
-        Raised.push_back({itemNumber, itemName, itemPageUrl, style});
+    void ShowAlert(const ItemAlert& alert, AlertStyle style) override {
+        Raised.push_back({alert.ItemNumber, alert.ItemName, alert.ItemPageUrl, style});
+        Why.push_back(alert.Why);
     }
     std::vector<RaisedAlert> Raised;
+    // What raised each alert.
+    std::vector<std::wstring> Why;
 };
 
 class FakeTimer : public ViewTimer {

@@ -181,7 +181,8 @@ TEST(WatchListAlert, JustInsideTheNoticePeriodAlertsOnceAtLoad) {
     h.Watch(L"111", 299);
     h.Start();
     EXPECT_EQ(h.Alerts.Raised, (std::vector<RaisedAlert>{{L"111", L"Item 111", ItemPage111}}));
-    EXPECT_TRUE(h.List.Items().Find(1)->Alerted);
+    EXPECT_EQ(h.List.Items().Find(1)->AlertedLead, 5);
+    EXPECT_EQ(h.Alerts.Why, std::vector<std::wstring>{L"Ends within 5 minutes"});
     h.Ticks(1);   // refresh cycle fills the row again
     h.Ticks(50);  // count-down
     h.Rows.SortByColumn(ItemNumberColumn, true);

@@ -55,8 +55,10 @@ TEST(DatabaseStartup, FirstStartCreatesBothTablesAndThePreferencesRow) {
                   "INTEGER)",
                   "CREATE TABLE [Setting] ( [SettingID] INTEGER NOT NULL PRIMARY KEY "
                   "AUTOINCREMENT,[CountryIndex] INTEGER,[RefreshRate] INTEGER,[NotifyMinutes] "
-                  "INTEGER,[AlertStyle] INTEGER,[TimesAreInstants] INTEGER)"}));
-    EXPECT_EQ(QueryRows(file, "SELECT * FROM Setting"), std::vector<std::string>{"1|0|15|5|0|1"});
+                  "INTEGER,[AlertStyle] INTEGER,[TimesAreInstants] INTEGER,[MoreLeads] TEXT,"
+                  "[AlertRulesOff] INTEGER)"}));
+    EXPECT_EQ(QueryRows(file, "SELECT * FROM Setting"),
+              std::vector<std::string>{"1|0|15|5|0|1||0"});
     EXPECT_EQ(QueryRows(file, "SELECT count(*) FROM Item"), std::vector<std::string>{"0"});
     EXPECT_TRUE(items.IsEOF());
 }
@@ -100,7 +102,7 @@ TEST(DatabaseStartup, SettingTableWithoutRowOneGetsItBackOnce) {
         ASSERT_TRUE(settings.Update());
     }
     EXPECT_EQ(QueryRows(file, "SELECT * FROM Setting ORDER BY SettingID"),
-              (std::vector<std::string>{"1|0|15|12|0|1", "2|3|45|9|0|0"}));
+              (std::vector<std::string>{"1|0|15|12|0|1||0", "2|3|45|9|0|0||0"}));
 }
 
 // Existing files that are not a usable watch list are left exactly as they are.
@@ -201,7 +203,7 @@ TEST_F(ReadOnlyProgramFolderTest, DatabaseGoesToTheUserDataFolder) {
     const fs::path dataFolder = home / ".local" / "share" / "Gavelon";
     ASSERT_EQ(StartUnprivileged(dataFolder), 0);
     EXPECT_EQ(QueryRows(dataFolder / "Gavelon.db", "SELECT * FROM Setting"),
-              std::vector<std::string>{"1|0|15|5|0|1"});
+              std::vector<std::string>{"1|0|15|5|0|1||0"});
     EXPECT_FALSE(fs::exists(programFolder / "Gavelon.db"));
     ASSERT_EQ(StartUnprivileged(dataFolder), 0);  // and is found there on the next start
 }

@@ -65,7 +65,9 @@ void Unhover(QWidget& widget) {
 }
 
 TEST(AlertPopupTest, ClosesByItselfButNotWhileHovered) {
-    QPointer<AlertPopup> alert = new AlertPopup(QStringLiteral("Lamp"), 150ms);
+    QPointer<AlertPopup> alert =
+        new AlertPopup(QStringLiteral("Auction Ending Alert"), QStringLiteral("Soon"),
+                       QStringLiteral("Lamp"), 150ms);
     alert->SlideIn(QRect(600, 500, alert->width(), alert->height()), 800);
     EXPECT_DOUBLE_EQ(alert->windowOpacity(), 230.0 / 255.0);
     QTest::qWait(100);
@@ -80,35 +82,69 @@ TEST(AlertPopupTest, ClosesByItselfButNotWhileHovered) {
 }
 
 TEST(AlertPopupTest, ClosesAfterItsTimeWhenLeftAlone) {
-    QPointer<AlertPopup> alert = new AlertPopup(QStringLiteral("Lamp"), 200ms);
+    QPointer<AlertPopup> alert =
+        new AlertPopup(QStringLiteral("Auction Ending Alert"), QStringLiteral("Soon"),
+                       QStringLiteral("Lamp"), 200ms);
     alert->SlideIn(QRect(600, 500, alert->width(), alert->height()), 800);
     QTest::qWait(350);  // slid in, close time not yet over
     EXPECT_FALSE(alert.isNull());
     EXPECT_TRUE(QTest::qWaitFor([&] { return alert.isNull(); }, 2000));
 }
 
-TEST(AlertPopupTest, ShowsTheNameAsPlainText) {
-    AlertPopup alert(QStringLiteral("<b>Lamp</b> & shade"), 8s);
-    EXPECT_EQ(alert.ItemName(), QStringLiteral("<b>Lamp</b> & shade"));
-    EXPECT_EQ(alert.windowTitle(), QStringLiteral("Auction Ending Alert"));
-    EXPECT_TRUE(alert.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(alert.Link().text(), QStringLiteral("Click here to open the auction"));
-    const auto labels = alert.findChildren<QLabel*>();
-    const bool hasMessage = std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
-        return label->text() == u"eBay auction listed below is about to end!";
-    });
-    EXPECT_TRUE(hasMessage);
+ItemAlert Alert(const std::wstring& number, const std::wstring& name, const std::wstring& url,
+                AlertCause cause = AlertCause::Lead,
+                const std::wstring& why = L"Ends within 5 minutes") {
+    return {.ItemNumber = number, .ItemName = name, .ItemPageUrl = url, .Cause = cause, .Why = why};
+}
+
+bool ShowsLabel(const QWidget& widget, const QString& text) {
+    const auto labels = widget.findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const QLabel* label) { return label->text() == text; });
+}
+
+// Each alert says which lead or rule raised it; the item's name is never read as markup.
+TEST(DesktopEndingAlertsTest, EachAlertSaysWhatRaisedIt) {
+    const struct {
+        AlertCause cause;
+        const wchar_t* why;
+        QString title;
+        QString message;
+    } cases[] = {
+        {AlertCause::Lead, L"Ends within 5 minutes", QStringLiteral("Auction Ending Alert"),
+         QStringLiteral("eBay auction listed below is about to end!\nEnds within 5 minutes")},
+        {AlertCause::AboveMyMax, L"The bid passed your maximum", QStringLiteral("Auction Alert"),
+         QStringLiteral("The bid passed your maximum")},
+        {AlertCause::Ended, L"Ended: Sold", QStringLiteral("Auction Alert"),
+         QStringLiteral("Ended: Sold")},
+    };
+    for (const auto& c : cases) {
+        testing::RecordingOpener opener;
+        DesktopEndingAlerts alerts(opener, nullptr, 10s);
+        alerts.ShowAlert(
+            Alert(L"1", L"<b>Lamp</b> & shade", L"http://ebay.test/itm/1", c.cause, c.why),
+            AlertStyle::Popup);
+        ASSERT_EQ(alerts.OpenAlerts().size(), 1u);
+        AlertPopup& alert = *alerts.OpenAlerts()[0];
+        EXPECT_EQ(alert.windowTitle(), c.title);
+        EXPECT_TRUE(ShowsLabel(alert, c.title));
+        EXPECT_TRUE(ShowsLabel(alert, c.message)) << c.message.toStdString();
+        EXPECT_EQ(alert.ItemName(), QStringLiteral("<b>Lamp</b> & shade"));
+        EXPECT_TRUE(alert.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(alert.Link().text(), QStringLiteral("Click here to open the auction"));
+        alert.close();
+    }
 }
 
 TEST(DesktopEndingAlertsTest, LinkOpensTheAddressGivenWhenRaised) {
     testing::RecordingOpener opener;
     DesktopEndingAlerts alerts(opener, nullptr, 10s);
-    alerts.ShowEndingAlert(L"123", L"Lamp",
-                           L"http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=123&rd=1",
-                           AlertStyle::Popup);
-    alerts.ShowEndingAlert(L"456", L"Chair",
-                           L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=456&rd=1",
-                           AlertStyle::Popup);
+    alerts.ShowAlert(
+        Alert(L"123", L"Lamp", L"http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=123&rd=1"),
+        AlertStyle::Popup);
+    alerts.ShowAlert(
+        Alert(L"456", L"Chair", L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=456&rd=1"),
+        AlertStyle::Popup);
     const std::vector<AlertPopup*> open = alerts.OpenAlerts();
     ASSERT_EQ(open.size(), 2u);
     const QPoint inside(5, 5);
@@ -133,10 +169,10 @@ TEST(DesktopEndingAlertsTest, LinkOpensTheAddressGivenWhenRaised) {
 TEST(DesktopEndingAlertsTest, ScreenshotOfAnAlert) {
     testing::RecordingOpener opener;
     DesktopEndingAlerts alerts(opener, nullptr, 10s);
-    alerts.ShowEndingAlert(L"130496077314",
-                           L"Vintage brass desk lamp with green glass shade, working",
-                           L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=130496077314&rd=1",
-                           AlertStyle::Notification);
+    alerts.ShowAlert(
+        Alert(L"130496077314", L"Vintage brass desk lamp with green glass shade, working",
+              L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=130496077314&rd=1"),
+        AlertStyle::Notification);
     AlertPopup* alert = alerts.OpenAlerts().at(0);
     QTest::qWait(400);
     QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));

@@ -120,14 +120,22 @@ TEST_P(AlertStyleTest, ShowsTheAlertWhereChosen) {
     DesktopEndingAlerts alerts(
         opener, std::make_unique<DesktopNotifications>(Connect(QStringLiteral("program")), opener),
         std::chrono::seconds(10));
-    alerts.ShowEndingAlert(L"1", L"Lamp", L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=1",
-                           c.style);
+    alerts.ShowAlert({.ItemNumber = L"1",
+                      .ItemName = L"Lamp",
+                      .ItemPageUrl = L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=1",
+                      .Cause = AlertCause::Lead,
+                      .Why = L"Ends within 5 minutes"},
+                     c.style);
     if (c.notifications > 0) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !service.summaries.isEmpty(); }, 5000));
     } else {
         QTest::qWait(100);
     }
     EXPECT_EQ(service.summaries.size(), c.notifications);
+    if (c.notifications > 0) {
+        EXPECT_EQ(service.bodies[0], QStringLiteral("eBay auction listed below is about to end!\n"
+                                                    "Ends within 5 minutes\nLamp"));
+    }
     const std::vector<AlertPopup*> popups = alerts.OpenAlerts();
     EXPECT_EQ(static_cast<int>(popups.size()), c.popups);
     for (AlertPopup* popup : popups) {

@@ -20,4 +20,9 @@ std::string ItemIdFilter(int itemId) {
     return "[ItemID]=" + std::to_string(itemId);
 }
 
+std::string LastHistoryRowFilter(int itemId) {
+    return "[HistoryID]=(SELECT MAX([HistoryID]) FROM [History] WHERE " + ItemIdFilter(itemId) +
+           ")";
+}
+
 }  // namespace gavelon

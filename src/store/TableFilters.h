@@ -19,4 +19,7 @@ std::optional<std::string> ItemNumberFilter(std::wstring_view itemNumber);
 // "[ItemID]=id"
 std::string ItemIdFilter(int itemId);
 
+// The item's newest History row only, found through the index on ItemID.
+std::string LastHistoryRowFilter(int itemId);
+
 }  // namespace gavelon

@@ -90,8 +90,8 @@ void Fill(const fs::path& folder, int samplesPerItem) {
         written = items.Update();
     }
     // A cache that holds the growing table's last pages spares rewriting them for each row.
-    written = written && items.Execute("COMMIT") &&
-              history.Execute("PRAGMA cache_size=-262144") && history.Execute("BEGIN");
+    written = written && items.Execute("COMMIT") && history.Execute("PRAGMA cache_size=-262144") &&
+              history.Execute("BEGIN");
     for (int read = 0; read < samplesPerItem && written; ++read) {
         const PriceSample sample = TypicalSample(read);
         for (int index = 0; index < ItemCount && written; ++index) {
@@ -201,12 +201,13 @@ void LoadList(benchmark::State& state, const fs::path& folder) {
 void BM_StartUpLoadWithoutHistory(benchmark::State& state) {
     LoadList(state, WithoutHistory().Path());
 }
-BENCHMARK(BM_StartUpLoadWithoutHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each open syncs the disk a few times: two seconds of loads each, so that its noise evens out.
+BENCHMARK(BM_StartUpLoadWithoutHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 void BM_StartUpLoadWithHistory(benchmark::State& state) {
     LoadList(state, WithHistory().Path());
 }
-BENCHMARK(BM_StartUpLoadWithHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartUpLoadWithHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 // Keeps each run's processor time too: what a write waits for the disk is the rest.
 class TimesReporter : public RatioReporter {
@@ -235,8 +236,9 @@ double Milliseconds(const std::map<std::string, double>& times, const std::strin
 void PrintFigures(const TimesReporter& reporter) {
     const double pane = Milliseconds(reporter.times, "BM_OpenDetailPane");
     if (pane >= 0) {
-        std::printf("detail pane, one item's %d samples read: %.2f ms (target < %.0f ms, ratio %.2f)\n",
-                    SamplesPerItem, pane, PaneTargetMilliseconds, pane / PaneTargetMilliseconds);
+        std::printf(
+            "detail pane, one item's %d samples read: %.2f ms (target < %.0f ms, ratio %.2f)\n",
+            SamplesPerItem, pane, PaneTargetMilliseconds, pane / PaneTargetMilliseconds);
     }
     for (const auto& [name, what] : {std::pair{"BM_RecordSample/0", "a new row"},
                                      std::pair{"BM_RecordSample/1", "SeenUntil moved"}}) {
@@ -265,8 +267,8 @@ void PrintBytesPerSample() {
     const auto with = static_cast<double>(fs::file_size(FileIn(WithHistory().Path())));
     const auto without = static_cast<double>(fs::file_size(FileIn(WithoutHistory().Path())));
     const double samples = static_cast<double>(ItemCount) * SamplesPerItem;
-    std::printf("file: %.1f MB with history, %.1f MB without: %.1f bytes per sample\n",
-                with / 1e6, without / 1e6, (with - without) / samples);
+    std::printf("file: %.1f MB with history, %.1f MB without: %.1f bytes per sample\n", with / 1e6,
+                without / 1e6, (with - without) / samples);
 }
 
 }  // namespace

@@ -120,15 +120,14 @@ TEST_F(SampleHistory, RisingBidsAndTheEndAreKeptAndPrinted) {
     MoveTo(EndsAfter + 80);
     h.List.OnRefresh();
 
-    EXPECT_EQ(Rows(Rising), (std::vector<Row>{{0, 0, 100.0, 1},
-                                              {25, 27, 103.0, 4},
-                                              {119, 119, 117.0, 18},
-                                              {200, 200, 128.0, 29}}));
+    EXPECT_EQ(
+        Rows(Rising),
+        (std::vector<Row>{
+            {0, 0, 100.0, 1}, {25, 27, 103.0, 4}, {119, 119, 117.0, 18}, {200, 200, 128.0, 29}}));
     // The final read found what the last one before the end found, and is a row of its own.
-    EXPECT_EQ(Rows(Ending), (std::vector<Row>{{0, 0, 20.0, 2},
-                                              {25, 27, 23.0, 5},
-                                              {119, 119, 37.0, 19},
-                                              {130, 200, 37.0, 19}}));
+    EXPECT_EQ(Rows(Ending),
+              (std::vector<Row>{
+                  {0, 0, 20.0, 2}, {25, 27, 23.0, 5}, {119, 119, 37.0, 19}, {130, 200, 37.0, 19}}));
     const testing::FakeRow& ended = h.Rows.Rows[h.Rows.RowOf(Ending)];
     EXPECT_EQ(ended.Texts[TimeLeftColumn], L"Sold");
     EXPECT_EQ(ended.Texts[BidColumn], L"US $37.00");

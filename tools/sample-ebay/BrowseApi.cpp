@@ -206,8 +206,8 @@ SampleResponse SampleBrowseApi::Item(const SampleRequest& request) {
     if (fault == ApiFault::NotFound || item == nullptr || item->names[English].empty()) {
         return UnknownItem();
     }
-    SampleResponse response = Json(200, BrowseItemJson(m_moments.FactsNow(*item), request.marketplace,
-                                                    m_moments.StartTime()));
+    SampleResponse response = Json(
+        200, BrowseItemJson(m_moments.FactsNow(*item), request.marketplace, m_moments.StartTime()));
     if (item->serving == Serving::Slow) {
         response.delay = std::chrono::seconds(SlowPageSeconds);
     }

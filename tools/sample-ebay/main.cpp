@@ -165,7 +165,8 @@ int main(int argc, char** argv) {
                   << " GAVELON_EBAY_CLIENT_SECRET=<the made-up secret in BrowseApi.h>\n"
                   << "item numbers:\n";
         for (const SampleItem& item : SampleItems()) {
-            std::cout << "  " << item.number << "  " << Describe(item, options->bidRiseSeconds) << '\n';
+            std::cout << "  " << item.number << "  " << Describe(item, options->bidRiseSeconds)
+                      << '\n';
         }
         std::cout << std::flush;
     }

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "TemporaryFolder.h"
 #include "store/DatabaseStartup.h"
 #include "store/TableFilters.h"
 
@@ -25,25 +26,6 @@ namespace fs = std::filesystem;
 
 constexpr int LoadedItems = 10000;
 constexpr int InsertedItems = 1000;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "gavelon-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        m_path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code error;
-        fs::remove_all(m_path, error);
-    }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 
 AuctionItem TypicalItem(int number) {
     AuctionItem item;
@@ -70,8 +52,8 @@ bool Insert(CItemTbl& items, int number) {
     return items.Update();
 }
 
-const TempFolder& LoadedFolder() {
-    static const TempFolder folder;
+const TemporaryFolder& LoadedFolder() {
+    static const TemporaryFolder folder;
     static const bool filled = [] {
         CItemTbl items;
         CSettingTbl settings;
@@ -139,7 +121,7 @@ void InsertOneUpdateAtATime(benchmark::State& state) {
                                                            : "synchronous=OFF");
     for (auto _ : state) {
         state.PauseTiming();
-        TempFolder folder;
+        TemporaryFolder folder;
         CItemTbl items;
         CSettingTbl settings;
         OpenDatabase(folder.Path(), items, settings);

@@ -236,13 +236,14 @@ SaveResult TableWatchListStore::RecordSample(int itemId, const PriceSample& samp
     if (!m_history.IsOpen()) {
         return {};
     }
-    m_history.SetFilter(ItemIdFilter(itemId));
+    // Only the last row: listing the item's whole history for each read would cost more the
+    // longer it is watched.
+    m_history.SetFilter(LastHistoryRowFilter(itemId));
     if (!m_history.Requery()) {
         return Refused(m_history);
     }
     std::optional<PriceSample> last;
     if (!m_history.IsEOF()) {
-        m_history.MoveTo(m_history.m_nRowCount);
         last = RowToSample(m_history);
     }
     if (ExtendsLast(last, sample)) {

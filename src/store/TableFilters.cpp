@@ -24,4 +24,9 @@ std::string GroupIdFilter(int groupId) {
     return "[GroupID]=" + std::to_string(groupId);
 }
 
+std::string LastHistoryRowFilter(int itemId) {
+    return "[HistoryID]=(SELECT MAX([HistoryID]) FROM [History] WHERE " + ItemIdFilter(itemId) +
+           ")";
+}
+
 }  // namespace gavelon

@@ -22,4 +22,7 @@ std::string ItemIdFilter(int itemId);
 // "[GroupID]=id"
 std::string GroupIdFilter(int groupId);
 
+// The item's newest History row only, found through the index on ItemID.
+std::string LastHistoryRowFilter(int itemId);
+
 }  // namespace gavelon

@@ -124,7 +124,7 @@ std::string SampleBasicAuthorization() {
     return "Basic " + Base64(std::string(SampleClientId) + ":" + std::string(SampleClientSecret));
 }
 
-SampleBrowseApi::SampleBrowseApi(std::int64_t startTime) : m_startTime(startTime) {}
+SampleBrowseApi::SampleBrowseApi(const SampleMoments& moments) : m_moments(moments) {}
 
 void SampleBrowseApi::SetTokenLifetime(std::chrono::seconds lifetime) {
     const std::lock_guard lock(m_mutex);
@@ -206,7 +206,8 @@ SampleResponse SampleBrowseApi::Item(const SampleRequest& request) {
     if (fault == ApiFault::NotFound || item == nullptr || item->names[English].empty()) {
         return UnknownItem();
     }
-    SampleResponse response = Json(200, BrowseItemJson(*item, request.marketplace, m_startTime));
+    SampleResponse response = Json(
+        200, BrowseItemJson(m_moments.FactsNow(*item), request.marketplace, m_moments.StartTime()));
     if (item->serving == Serving::Slow) {
         response.delay = std::chrono::seconds(SlowPageSeconds);
     }

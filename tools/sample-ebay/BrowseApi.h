@@ -38,7 +38,8 @@ enum class ApiFault {
 
 class SampleBrowseApi {
 public:
-    explicit SampleBrowseApi(std::int64_t startTime);
+    // `moments` must outlive the API.
+    explicit SampleBrowseApi(const SampleMoments& moments);
 
     // The answer to an API path, or nullopt for any other path. Safe from several threads.
     std::optional<SampleResponse> Respond(const SampleRequest& request);
@@ -54,7 +55,7 @@ private:
     SampleResponse Item(const SampleRequest& request);
     bool TokenValid(std::string_view authorization);
 
-    const std::int64_t m_startTime;
+    const SampleMoments& m_moments;
     std::atomic<ApiFault> m_fault{ApiFault::None};
     mutable std::mutex m_mutex;
     std::chrono::seconds m_lifetime{7200};

@@ -94,7 +94,7 @@ SampleResponse NotFound() {
 }  // namespace
 
 SampleEbay::SampleEbay(std::int64_t startTime)
-    : m_startTime(startTime), m_api(std::make_unique<SampleBrowseApi>(startTime)) {}
+    : m_moments(startTime), m_api(std::make_unique<SampleBrowseApi>(m_moments)) {}
 
 SampleEbay::~SampleEbay() = default;
 
@@ -142,8 +142,8 @@ SampleResponse SampleEbay::TodayHttpsResponse(const std::string& host,
     if (!site || item == nullptr || item->layout != Layout::Today) {
         return NotFound();
     }
-    return Page(
-        TodayItemPage(*item, ToUtf8(SiteTable[*site].Domain), ItemEndTime(*item, m_startTime)));
+    return Page(TodayItemPage(m_moments.FactsNow(*item), ToUtf8(SiteTable[*site].Domain),
+                              ItemEndTime(*item, StartTime()), m_moments.Now()));
 }
 
 SampleResponse SampleEbay::BuiltInResponse(const std::string& host,
@@ -153,7 +153,7 @@ SampleResponse SampleEbay::BuiltInResponse(const std::string& host,
     }
     if (host == ToUtf8(EbayTimePageHost) &&
         Lowered(target) == Lowered(ToUtf8(EbayTimePagePathAndQuery))) {
-        return Page(OfficialTimePage(UtcNow()));
+        return Page(OfficialTimePage(m_moments.Now()));
     }
     const auto site = SiteOfItemHost(host);
     const auto number = ViewedItemNumber(target);
@@ -164,10 +164,12 @@ SampleResponse SampleEbay::BuiltInResponse(const std::string& host,
 }
 
 SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& number) const {
-    const SampleItem* item = FindSampleItem(number);
-    if (item == nullptr) {
+    const SampleItem* listed = FindSampleItem(number);
+    if (listed == nullptr) {
         return Page(InvalidItemPage());
     }
+    const SampleItem facts = m_moments.FactsNow(*listed);
+    const SampleItem* item = &facts;
     switch (item->serving) {
         case Serving::NotFound:
             return NotFound();
@@ -198,7 +200,7 @@ SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& num
         case Serving::InvalidUtf8:
             break;
     }
-    const std::int64_t end = ItemEndTime(*item, m_startTime);
+    const std::int64_t end = ItemEndTime(*item, StartTime());
     SampleResponse response;
     if (item->layout == Layout::Today && m_httpsPort > 0) {
         return {.status = 301,
@@ -209,7 +211,7 @@ SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& num
     }
     if (item->layout == Layout::Today) {
         // Today's pages are the same on every site but for the currency.
-        response.body = TodayItemPage(*item, ToUtf8(SiteTable[site].Domain), end);
+        response.body = TodayItemPage(*item, ToUtf8(SiteTable[site].Domain), end, m_moments.Now());
     } else if (site == UnitedStatesSite) {
         response.body = EnglishItemPage(*item, UnitedStatesTitle(*item, end), true);
     } else if (site == UnitedKingdomSite) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "SampleMoments.h"
+
 // What the sample eBay answers, independent of any socket: the server and in-process tests
 // share it.
 namespace gavelon::sample {
@@ -65,7 +67,9 @@ public:
     // Every answer from now on starts `delay` later than it would, as from a slow network.
     void DelayEveryAnswer(std::chrono::milliseconds delay);
 
-    std::int64_t StartTime() const { return m_startTime; }
+    std::int64_t StartTime() const { return m_moments.StartTime(); }
+    // The server's clock and the pace of rising bids, to be set before serving.
+    SampleMoments& Moments() { return m_moments; }
 
     // From now on the old address of an item in today's layout redirects, as eBay does, to
     // its https page: https://www.DOMAIN.localhost:PORT/itm/NUMBER, which libcurl reaches on
@@ -80,7 +84,7 @@ private:
 
     SampleResponse TodayHttpsResponse(const std::string& host, const std::string& target) const;
 
-    std::int64_t m_startTime;
+    SampleMoments m_moments;
     std::atomic<int> m_httpsPort{0};
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, std::string>, SampleResponse> m_fixedPages;

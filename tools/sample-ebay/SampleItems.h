@@ -54,6 +54,8 @@ struct SampleItem {
     std::string_view feedbackScore{};
     std::string_view feedbackPercent{};
     bool payPalRequired = false;
+    // The bid gains 1.00 and one bid every few seconds of the server's clock until the end.
+    bool bidRises = false;
 };
 
 inline constexpr int SlowPageSeconds = 5;

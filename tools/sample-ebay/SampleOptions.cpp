@@ -57,6 +57,12 @@ std::optional<SampleOptions> ParseSampleOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.apiFault = *fault;
+        } else if (name == "--bid-rises-every") {
+            const auto seconds = Number(value, 1, 3600);
+            if (!seconds) {
+                return std::nullopt;
+            }
+            options.bidRiseSeconds = *seconds;
         } else {
             return std::nullopt;
         }

@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "ItemPages.h"
-#include "WallClock.h"
 
 namespace gavelon::sample {
 namespace {
@@ -57,7 +56,8 @@ std::string IsoUtcText(std::int64_t utc) {
     return text;
 }
 
-std::string TodayItemPage(const SampleItem& item, std::string_view domain, std::int64_t endUtc) {
+std::string TodayItemPage(const SampleItem& item, std::string_view domain, std::int64_t endUtc,
+                          std::int64_t nowUtc) {
     const bool unitedStates = domain == "ebay.com";
     const std::string number(item.number);
     const std::string name(item.names[English]);
@@ -125,7 +125,7 @@ std::string TodayItemPage(const SampleItem& item, std::string_view domain, std::
     }
     // Whether the listing has ended is told as eBay tells it: by the data's status, asked now.
     page += "}}</script><script>$MFE={\"listingId\":\"" + number + "\",\"sellerUserName\":\"" +
-            seller + "\",\"listingStatus\":\"" + (UtcNow() >= endUtc ? "ENDED" : "ACTIVE") + "\"";
+            seller + "\",\"listingStatus\":\"" + (nowUtc >= endUtc ? "ENDED" : "ACTIVE") + "\"";
     if (item.bidCents >= 0) {
         page += ",\"bidCount\":" + std::to_string(item.bids);
     }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +29,14 @@ namespace {
 
 using namespace gavelon::sample;
 
-std::string_view Describe(const SampleItem& item) {
+std::string Describe(const SampleItem& item, int bidRiseSeconds) {
+    if (item.bidRises) {
+        const std::string rising =
+            "bid rises by 1.00 with one more bid every " + std::to_string(bidRiseSeconds) + " s";
+        return item.endsAfter < 3600 ? rising + ", ends " + std::to_string(item.endsAfter / 60) +
+                                           " minutes after the start with bids: sold"
+                                     : rising;
+    }
     switch (item.serving) {
         case Serving::Slow:
             return "answers after 5 seconds";
@@ -107,6 +115,7 @@ int main(int argc, char** argv) {
 
     SampleEbay pages(gavelon::sample::UtcNow());
     pages.Api().SetFault(options->apiFault);
+    pages.Moments().SetBidRiseSeconds(options->bidRiseSeconds);
     if (options->timePageNeverAnswers) {
         pages.SetPage(gavelon::ToUtf8(gavelon::EbayTimePageHost),
                       gavelon::ToUtf8(gavelon::EbayTimePagePathAndQuery),
@@ -156,7 +165,8 @@ int main(int argc, char** argv) {
                   << " GAVELON_EBAY_CLIENT_SECRET=<the made-up secret in BrowseApi.h>\n"
                   << "item numbers:\n";
         for (const SampleItem& item : SampleItems()) {
-            std::cout << "  " << item.number << "  " << Describe(item) << '\n';
+            std::cout << "  " << item.number << "  " << Describe(item, options->bidRiseSeconds)
+                      << '\n';
         }
         std::cout << std::flush;
     }

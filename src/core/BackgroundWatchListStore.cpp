@@ -243,6 +243,16 @@ std::vector<PriceSample> BackgroundWatchListStore::ReadHistory(int itemId) {
     return m_store->ReadHistory(itemId);
 }
 
+void BackgroundWatchListStore::ReadHistoryThen(int itemId,
+                                               std::function<void(std::vector<PriceSample>)> done) {
+    Post(std::nullopt, [this, itemId, done = std::move(done)] {
+        if (!Stopping()) {
+            done(m_store->ReadHistory(itemId));
+        }
+        return SaveResult{};
+    });
+}
+
 SaveResult BackgroundWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
     return Queue(WriteKind::DeletedItems,
                  [this, itemIds] { return m_store->DeleteItems(itemIds); });

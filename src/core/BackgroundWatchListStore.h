@@ -50,6 +50,8 @@ public:
     SaveResult DeleteItems(const std::vector<int>& itemIds) override;
     SaveResult RecordSample(int itemId, const PriceSample& sample) override;
     std::vector<PriceSample> ReadHistory(int itemId) override;
+    // Reads on the database thread; `done` runs there, unless closing came first.
+    void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) override;
     bool TakeReplacedFileNotice() override;
     UnsavedWrites Unsaved() override;
     UnsavedWrites Finish() override { return Close(); }
@@ -64,7 +66,7 @@ private:
     // A Sample goes with its read's ItemFacts write and is told with it.
     enum class WriteKind { ListToRead, AddedItem, DeletedItems, ItemFacts, Sample, Settings };
     struct Write {
-        // None for a caller's turn, which is no write.
+        // None for what is no write: a caller's turn, a read.
         std::optional<WriteKind> Kind;
         std::function<SaveResult()> Run;
     };

@@ -21,7 +21,9 @@
 namespace gavelon {
 
 WatchList::WatchList(WatchListSurroundings surroundings)
-    : m_around(std::move(surroundings)), m_engine(std::make_unique<RefreshEngine>(EngineHooks())) {
+    : m_around(std::move(surroundings)),
+      m_engine(std::make_unique<RefreshEngine>(EngineHooks())),
+      m_history(m_around.Store, m_around.PostToWindow) {
     m_engine->SetDownloadsAtOnce(m_around.DownloadsAtOnce);
 }
 
@@ -285,6 +287,7 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
         m_around.Store.UpdateItem(item);
         m_around.Store.RecordSample(item.ItemID, SampleOf(item, now, SampleSource::Unknown, final));
         FillRow(item.ItemID);
+        m_history.Recorded(item.ItemID);
     } else {
         record->Facts.LastOutcome = outcomeCode;
         m_around.Store.RecordOutcome(item.ItemID, outcome);

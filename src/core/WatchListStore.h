@@ -96,6 +96,11 @@ public:
     virtual SaveResult RecordSample(int /*itemId*/, const PriceSample& /*sample*/) { return {}; }
     // The item's history, oldest first.
     virtual std::vector<PriceSample> ReadHistory(int /*itemId*/) { return {}; }
+    // Hands the item's history to `done`: at once or, for a store with a thread of its own,
+    // from that thread once the writes asked for before are done.
+    virtual void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) {
+        done(ReadHistory(itemId));
+    }
 
     // True once, after a write found that another program had put a different file at the
     // database's path; the watch list goes on with the list it opened.

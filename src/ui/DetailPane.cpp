@@ -2,13 +2,17 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include <optional>
 
 namespace gavelon {
+namespace {
+
+constexpr int FactsWidth = 340;
+
+}  // namespace
 
 DetailPane::DetailPane(QWidget* parent)
     : QWidget(parent),
@@ -28,28 +32,25 @@ DetailPane::DetailPane(QWidget* parent)
     m_pages->addWidget(m_hint);
     m_pages->addWidget(m_item);
 
-    auto* factsScroll = new QScrollArea();
-    factsScroll->setWidget(m_facts);
-    factsScroll->setWidgetResizable(true);
-    factsScroll->setFrameShape(QFrame::NoFrame);
     m_table->setModel(m_samples);
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setStretchLastSection(true);
     auto* history = new QSplitter(Qt::Vertical);
+    history->setChildrenCollapsible(false);
     history->addWidget(m_chart);
     history->addWidget(m_table);
-    history->setStretchFactor(0, 3);
+    history->setStretchFactor(0, 2);
     history->setStretchFactor(1, 1);
-    auto* split = new QSplitter(Qt::Horizontal);
-    split->addWidget(factsScroll);
-    split->addWidget(history);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 3);
+    history->setSizes({2 * FactsWidth, FactsWidth});
+    // The facts take a column of their own width; the plot and the table the rest.
+    m_facts->setMinimumWidth(FactsWidth);
+    m_facts->setMaximumWidth(FactsWidth);
     auto* itemLayout = new QHBoxLayout(m_item);
     itemLayout->setContentsMargins(4, 4, 4, 4);
-    itemLayout->addWidget(split);
+    itemLayout->addWidget(m_facts, 0, Qt::AlignTop);
+    itemLayout->addWidget(history, 1);
     ShowNothing();
 }
 

@@ -153,8 +153,11 @@ void MainWindow::BuildDetailPane() {
     m_split->addWidget(&m_panel);
     m_detail = new DetailPane(m_split);
     m_split->addWidget(m_detail);
-    m_split->setStretchFactor(0, 3);
-    m_split->setStretchFactor(1, 2);
+    // The form and a few rows of the grid always show.
+    m_panel.setMinimumHeight(DefaultHeight / 4);
+    m_split->setStretchFactor(0, 1);
+    m_split->setStretchFactor(1, 1);
+    m_split->setSizes({DefaultHeight / 2, DefaultHeight / 2});
     setCentralWidget(m_split);
 
     m_showDetail = m_viewMenu->addAction(QStringLiteral("&Detail Pane"));

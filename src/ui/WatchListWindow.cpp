@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMetaObject>
 
+#include "base/SiteTable.h"
 #include "core/StatusTexts.h"
 #include "ui/HistoryExport.h"
 #include "ui/QtText.h"
@@ -90,7 +91,14 @@ void WatchListWindow::ConnectDetailPane() {
     m_watchList->History().SetViewer([this](std::int64_t itemId, std::vector<PriceSample> samples) {
         DetailPane& pane = m_window.Detail();
         if (const WatchedItem* record = m_watchList->Items().Find(itemId)) {
-            pane.Show(record->Facts, std::move(samples));
+            AuctionItem facts = record->Facts;
+            // Items are read from the chosen site when their page does not name its own.
+            if (facts.Domain.empty()) {
+                facts.Domain =
+                    SiteTable[static_cast<std::size_t>(m_watchList->Settings().CountryIndex)]
+                        .Domain;
+            }
+            pane.Show(facts, std::move(samples));
         } else {
             pane.ShowNothing();
         }

@@ -98,10 +98,14 @@ void HistoryChart::Plot(const std::vector<PriceSample>& samples, std::int64_t en
         highestBid = std::max(highestBid, sample.CurrentBid);
         highestCount = std::max(highestCount, sample.NumberOfBids);
     }
-    const double bidTop = highestBid > 0 ? highestBid * 1.1 : 1.0;
-    m_bidAxis->setRange(0.0, bidTop);
-    m_bidsAxis->setRange(0, highestCount + 1);
-    m_bidsAxis->setTickCount(std::min(highestCount + 2, 6));
+    m_bidAxis->setRange(0.0, highestBid > 0 ? highestBid * 1.1 : 1.0);
+    m_bidAxis->applyNiceNumbers();
+    const double bidTop = m_bidAxis->max();
+    // Whole numbers of bids at every tick, at most five steps.
+    const int bidsStep = (highestCount + 1 + 4) / 5;
+    const int bidsSteps = (highestCount + 1 + bidsStep - 1) / bidsStep;
+    m_bidsAxis->setRange(0, bidsStep * bidsSteps);
+    m_bidsAxis->setTickCount(bidsSteps + 1);
     m_bidAxis->setTitleText(
         samples.empty() ? QStringLiteral("Bid")
                         : QStringLiteral("Bid (%1)").arg(FromWide(samples.back().CurrencyUnit)));

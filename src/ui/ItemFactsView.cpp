@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/ListingResult.h"
+#include "core/RowHealth.h"
 #include "core/RowTexts.h"
 #include "core/SampleSourceText.h"
 #include "ui/LocalTimeText.h"
@@ -41,7 +42,13 @@ QString ItemFactsView::Text(Fact fact) const {
 }
 
 void ItemFactsView::Show(const AuctionItem& item, const std::optional<PriceSample>& last) {
-    const auto cells = MakeRowCells(item);
+    auto cells = MakeRowCells(item);
+    // As in the grid: nothing that could pass for a fact before the first read.
+    if (IsNeverRead(item)) {
+        for (int column = ItemNameColumn; column < TimeLeftColumn; ++column) {
+            cells[column].Text = NoFactText;
+        }
+    }
     const auto cell = [&cells](int column) { return FromWide(cells[column].Text); };
     Set(Name, cell(ItemNameColumn));
     Set(Number, FromWide(item.eBayItemNumber));
@@ -57,8 +64,8 @@ void ItemFactsView::Show(const AuctionItem& item, const std::optional<PriceSampl
     // eBay's words, and the same instant on this computer's clock.
     Set(Ends, item.TimeInSeconds > 0
                   ? QStringLiteral("%1 \u2014 %2 (local time)")
-                        .arg(FromWide(item.AuctionEndTime), LocalTimeText(item.TimeInSeconds))
-                  : FromWide(item.AuctionEndTime));
+                        .arg(cell(EndTimeColumn), LocalTimeText(item.TimeInSeconds))
+                  : cell(EndTimeColumn));
     const std::optional<std::wstring_view> result = ResultText(item.Result);
     Set(Result, result ? FromWide(*result) : QString());
     m_form->setRowVisible(Result, result.has_value());

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include <utility>
+
 #include "core/StatusTexts.h"
 #include "ui/AppIdentity.h"
 #include "ui/UiResources.h"
@@ -194,9 +196,16 @@ void MainWindow::RestoreLayout() {
     restoreGeometry(settings.value(GeometryKey).toByteArray());
     restoreState(settings.value(StateKey).toByteArray());
     statusBar()->setVisible(settings.value(StatusBarKey, true).toBool());
-    m_split->restoreState(settings.value(DetailSplitKey).toByteArray());
+    m_savedSplit = settings.value(DetailSplitKey).toByteArray();
     m_showDetail->setChecked(settings.value(DetailPaneKey, true).toBool());
     m_detail->setVisible(m_showDetail->isChecked());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_savedSplit.isEmpty()) {
+        m_split->restoreState(std::exchange(m_savedSplit, {}));
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

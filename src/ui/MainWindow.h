@@ -56,6 +56,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QAction* MakeCommand(const QString& text, const QString& icon, const QString& prompt,
@@ -72,6 +73,8 @@ private:
     DetailPane* m_detail = nullptr;
     QAction* m_showDetail = nullptr;
     QAction* m_exportHistory = nullptr;
+    // The splitter's sizes as last closed, set once the window has its size.
+    QByteArray m_savedSplit;
     QAction* m_refresh = nullptr;
     QAction* m_openInBrowser = nullptr;
     QAction* m_deleteItem = nullptr;

@@ -86,6 +86,9 @@ void WatchListWindow::ConnectDetailPane() {
     WatchListGrid& grid = m_window.Panel().Grid();
     QObject::connect(grid.selectionModel(), &QItemSelectionModel::selectionChanged, &m_window,
                      [this] { FollowSelection(); });
+    // A deleted row leaves the selection without telling.
+    QObject::connect(grid.model(), &QAbstractItemModel::rowsRemoved, &m_window,
+                     [this] { FollowSelection(); });
     QObject::connect(&m_window.ShowDetailAction(), &QAction::toggled, &m_window,
                      [this] { FollowSelection(); });
     m_watchList->History().SetViewer([this](std::int64_t itemId, std::vector<PriceSample> samples) {

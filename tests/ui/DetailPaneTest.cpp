@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "FakeKeyring.h"
+#include "ModalResponder.h"
 #include "RecordingOpener.h"
 #include "core/BackgroundWatchListStore.h"
 #include "core/TableWatchListStore.h"
@@ -189,6 +192,16 @@ TEST_F(DetailPaneTest, SeveralSelectedShowTheFirstTheGridShows) {
     Select({1, 0});
     ASSERT_TRUE(WaitForSamples(1));
     EXPECT_EQ(Pane().Facts().Text(ItemFactsView::Number), QStringLiteral("9"));
+}
+
+TEST_F(DetailPaneTest, DeletingTheShownItemEmptiesThePane) {
+    Select({0});
+    ASSERT_TRUE(WaitForSamples(1));
+    testing::RespondToNextModal(
+        [](QWidget& modal) { static_cast<QMessageBox&>(modal).button(QMessageBox::Yes)->click(); });
+    m_window->Logic().OnDeleteItem();
+    ASSERT_EQ(Grid().Model().rowCount(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Pane().ShowsItem(); }, 10000));
 }
 
 TEST_F(DetailPaneTest, AHiddenPaneShowsAgainWithTheSelection) {

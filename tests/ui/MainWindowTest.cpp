@@ -141,20 +141,21 @@ TEST(MainWindowTest, GeometryAndBarsSurviveARestart) {
 }
 
 TEST(MainWindowTest, TheDetailPaneKeepsItsShownStateAndSize) {
-    {
-        MainWindow window;
-        window.show();
-        window.resize(900, 700);
-        window.DetailSplitter().setSizes({500, 120});
-        window.close();
-    }
     int height = 0;
     {
         MainWindow window;
         window.show();
         window.resize(900, 700);
+        window.DetailSplitter().setSizes({500, 120});
+        QCoreApplication::processEvents();
         height = window.Detail().height();
-        EXPECT_NEAR(height, 120, 10);
+        window.close();
+    }
+    {
+        MainWindow window;
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.Detail().height(), height);
         window.ShowDetailAction().setChecked(false);
         window.close();
     }
@@ -165,7 +166,7 @@ TEST(MainWindowTest, TheDetailPaneKeepsItsShownStateAndSize) {
     // Shown again at the size it had.
     window.ShowDetailAction().setChecked(true);
     QCoreApplication::processEvents();
-    EXPECT_NEAR(window.Detail().height(), height, 10);
+    EXPECT_EQ(window.Detail().height(), height);
     window.close();
 }
 

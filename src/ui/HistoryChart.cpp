@@ -46,12 +46,12 @@ std::vector<QPointF> StepPoints(const std::vector<PriceSample>& samples,
     return points;
 }
 
-HistoryChart::HistoryChart(QWidget* parent) : QChartView(parent) {
+// Made with its chart: setChart would leave the view's own first chart behind.
+HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
     setRenderHint(QPainter::Antialiasing);
-    auto* chart = new QChart();
+    QChart* chart = this->chart();
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignTop);
-    setChart(chart);
 
     m_time = new QDateTimeAxis(chart);
     m_time->setFormat(QStringLiteral("d MMM HH:mm"));

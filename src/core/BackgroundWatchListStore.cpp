@@ -271,6 +271,16 @@ SaveResult BackgroundWatchListStore::DeleteGroup(int groupId) {
     return Queue(WriteKind::Choices, [this, groupId] { return m_store->DeleteGroup(groupId); });
 }
 
+void BackgroundWatchListStore::ReadHistoryThen(int itemId,
+                                               std::function<void(std::vector<PriceSample>)> done) {
+    Post(std::nullopt, [this, itemId, done = std::move(done)] {
+        if (!Stopping()) {
+            done(m_store->ReadHistory(itemId));
+        }
+        return SaveResult{};
+    });
+}
+
 SaveResult BackgroundWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
     return Queue(WriteKind::DeletedItems,
                  [this, itemIds] { return m_store->DeleteItems(itemIds); });

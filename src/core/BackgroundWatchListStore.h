@@ -55,6 +55,8 @@ public:
     SaveResult SaveChoices(int itemId, const ItemChoices& choices) override;
     SaveResult SaveGroup(const ItemGroup& group) override;
     SaveResult DeleteGroup(int groupId) override;
+    // Reads on the database thread; `done` runs there, unless closing came first.
+    void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) override;
     bool TakeReplacedFileNotice() override;
     UnsavedWrites Unsaved() override;
     UnsavedWrites Finish() override { return Close(); }
@@ -77,7 +79,7 @@ private:
         Choices
     };
     struct Write {
-        // None for a caller's turn, which is no write.
+        // None for what is no write: a caller's turn, a read.
         std::optional<WriteKind> Kind;
         // How many items or changes it keeps.
         int Count = 1;

@@ -24,7 +24,8 @@ namespace gavelon {
 WatchList::WatchList(WatchListSurroundings surroundings)
     : m_around(std::move(surroundings)),
       m_alertLeads(AlertLeads(m_settings.Timing)),
-      m_engine(std::make_unique<RefreshEngine>(EngineHooks())) {
+      m_engine(std::make_unique<RefreshEngine>(EngineHooks())),
+      m_history(m_around.Store, m_around.PostToWindow) {
     m_engine->SetDownloadsAtOnce(m_around.DownloadsAtOnce);
 }
 
@@ -290,6 +291,7 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
         m_around.Store.UpdateItem(item);
         m_around.Store.RecordSample(item.ItemID, SampleOf(item, now, item.ReadSource, final));
         FillRow(item.ItemID);
+        m_history.Recorded(item.ItemID);
         // A first read has nothing before it to compare with.
         if (!firstRead && !record->Choices.NoAlerts) {
             for (const AlertCause cause :

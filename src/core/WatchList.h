@@ -14,6 +14,7 @@
 #include "core/AddReport.h"
 #include "core/EbayClock.h"
 #include "core/ItemGroups.h"
+#include "core/HistoryReads.h"
 #include "core/RefreshEngine.h"
 #include "core/StatusTexts.h"
 #include "core/ViewTimer.h"
@@ -129,6 +130,8 @@ public:
     bool Loaded() const { return m_loaded; }
     bool IsRefreshing() const { return m_engine->CycleRunning(); }
     const RefreshEngine& Engine() const { return *m_engine; }
+    // The items' histories; the followed one is read again after each read applied to it.
+    HistoryReads& History() { return m_history; }
 
 private:
     const SiteInfo& SelectedSite() const;
@@ -183,6 +186,7 @@ private:
     std::optional<ClockState> m_shownClock;
     std::wstring m_shownSaveState;
     std::unique_ptr<RefreshEngine> m_engine;
+    HistoryReads m_history;
 };
 
 }  // namespace gavelon

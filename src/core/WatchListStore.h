@@ -116,6 +116,11 @@ public:
     virtual SaveResult RecordSample(int /*itemId*/, const PriceSample& /*sample*/) { return {}; }
     // The item's history, oldest first.
     virtual std::vector<PriceSample> ReadHistory(int /*itemId*/) { return {}; }
+    // Hands the item's history to `done`: at once or, for a store with a thread of its own,
+    // from that thread once the writes asked for before are done.
+    virtual void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) {
+        done(ReadHistory(itemId));
+    }
 
     // Every item's choices and every group. A store that keeps none has none.
     virtual KeptChoices ReadChoices() { return {}; }

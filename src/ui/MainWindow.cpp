@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include <utility>
+
 #include "core/StatusTexts.h"
 #include "ui/AppIdentity.h"
 #include "ui/UiResources.h"
@@ -17,6 +19,8 @@ namespace {
 const QString GeometryKey = QStringLiteral("MainWindow/Geometry");
 const QString StateKey = QStringLiteral("MainWindow/State");
 const QString StatusBarKey = QStringLiteral("MainWindow/StatusBar");
+const QString DetailPaneKey = QStringLiteral("MainWindow/DetailPane");
+const QString DetailSplitKey = QStringLiteral("MainWindow/DetailSplit");
 // Every column, "Time Left" included, shows on a 1280-pixel screen.
 constexpr int DefaultWidth = 1240;
 constexpr int DefaultHeight = 600;
@@ -27,10 +31,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_panel(this) {
     EnsureUiResources();
     setWindowTitle(Tagline + QStringLiteral(" - ") + WindowTitle);
     setWindowIcon(QIcon(QStringLiteral(":/icons/gavelon.svg")));
-    setCentralWidget(&m_panel);
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
+    BuildDetailPane();
     resize(DefaultWidth, DefaultHeight);
     RestoreLayout();
 }
@@ -58,6 +62,10 @@ void MainWindow::BuildMenus() {
     m_preferences =
         MakeCommand(QStringLiteral("&Preferences..."), QStringLiteral("preferences"),
                     QStringLiteral("Configure preferences"), QStringLiteral("Preferences"));
+    m_exportHistory =
+        MakeCommand(QStringLiteral("Export &History..."), QString(),
+                    QStringLiteral("Save the selected auctions' price history as CSV"),
+                    QStringLiteral("Export history"));
     m_exit = MakeCommand(QStringLiteral("E&xit"), QString(), QStringLiteral("Quit the application"),
                          QStringLiteral("Exit"));
     m_about =
@@ -79,11 +87,14 @@ void MainWindow::BuildMenus() {
     connect(m_openInBrowser, &QAction::triggered, this, &MainWindow::OpenInBrowserRequested);
     connect(m_deleteItem, &QAction::triggered, this, &MainWindow::DeleteItemRequested);
     connect(m_preferences, &QAction::triggered, this, &MainWindow::PreferencesRequested);
+    connect(m_exportHistory, &QAction::triggered, this, &MainWindow::ExportHistoryRequested);
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
     connect(m_about, &QAction::triggered, this, &MainWindow::ShowAbout);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addActions({m_refresh, m_openInBrowser, m_deleteItem});
+    file->addSeparator();
+    file->addAction(m_exportHistory);
     file->addSeparator();
     file->addAction(m_preferences);
     file->addSeparator();
@@ -138,6 +149,26 @@ void MainWindow::BuildStatusBar() {
             [showStatusBar, bar] { showStatusBar->setChecked(!bar->isHidden()); });
 }
 
+void MainWindow::BuildDetailPane() {
+    m_split = new QSplitter(Qt::Vertical, this);
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(&m_panel);
+    m_detail = new DetailPane(m_split);
+    m_split->addWidget(m_detail);
+    // The form and a few rows of the grid always show.
+    m_panel.setMinimumHeight(DefaultHeight / 4);
+    m_split->setStretchFactor(0, 1);
+    m_split->setStretchFactor(1, 1);
+    m_split->setSizes({DefaultHeight / 2, DefaultHeight / 2});
+    setCentralWidget(m_split);
+
+    m_showDetail = m_viewMenu->addAction(QStringLiteral("&Detail Pane"));
+    m_showDetail->setCheckable(true);
+    m_showDetail->setChecked(true);
+    m_showDetail->setStatusTip(QStringLiteral("Show or hide the selected auction's details"));
+    connect(m_showDetail, &QAction::toggled, m_detail, &QWidget::setVisible);
+}
+
 void MainWindow::ShowRefreshProgress(int done, int total) {
     if (total <= 0) {
         m_idle->setText(QStringLiteral("Ready"));
@@ -165,6 +196,16 @@ void MainWindow::RestoreLayout() {
     restoreGeometry(settings.value(GeometryKey).toByteArray());
     restoreState(settings.value(StateKey).toByteArray());
     statusBar()->setVisible(settings.value(StatusBarKey, true).toBool());
+    m_savedSplit = settings.value(DetailSplitKey).toByteArray();
+    m_showDetail->setChecked(settings.value(DetailPaneKey, true).toBool());
+    m_detail->setVisible(m_showDetail->isChecked());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_savedSplit.isEmpty()) {
+        m_split->restoreState(std::exchange(m_savedSplit, {}));
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -172,6 +213,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     settings.setValue(GeometryKey, saveGeometry());
     settings.setValue(StateKey, saveState());
     settings.setValue(StatusBarKey, !statusBar()->isHidden());
+    settings.setValue(DetailPaneKey, m_showDetail->isChecked());
+    // A hidden pane has no size to keep: the one it had shows again.
+    if (m_showDetail->isChecked()) {
+        settings.setValue(DetailSplitKey, m_split->saveState());
+    }
     QMainWindow::closeEvent(event);
 }
 

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
+#include <QSplitter>
 #include <QToolBar>
 
+#include "ui/DetailPane.h"
 #include "ui/LockKeyIndicators.h"
 #include "ui/WatchListPanel.h"
 
@@ -20,6 +22,10 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     WatchListPanel& Panel() { return m_panel; }
+    DetailPane& Detail() { return *m_detail; }
+    QSplitter& DetailSplitter() { return *m_split; }
+    QAction& ShowDetailAction() { return *m_showDetail; }
+    QAction& ExportHistoryAction() { return *m_exportHistory; }
     QAction& RefreshAction() { return *m_refresh; }
     QAction& OpenInBrowserAction() { return *m_openInBrowser; }
     QAction& DeleteItemAction() { return *m_deleteItem; }
@@ -46,9 +52,11 @@ signals:
     void OpenInBrowserRequested();
     void DeleteItemRequested();
     void PreferencesRequested();
+    void ExportHistoryRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QAction* MakeCommand(const QString& text, const QString& icon, const QString& prompt,
@@ -56,9 +64,17 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
+    void BuildDetailPane();
     void RestoreLayout();
 
     WatchListPanel m_panel;
+    // The panel above, the detail pane below.
+    QSplitter* m_split = nullptr;
+    DetailPane* m_detail = nullptr;
+    QAction* m_showDetail = nullptr;
+    QAction* m_exportHistory = nullptr;
+    // The splitter's sizes as last closed, set once the window has its size.
+    QByteArray m_savedSplit;
     QAction* m_refresh = nullptr;
     QAction* m_openInBrowser = nullptr;
     QAction* m_deleteItem = nullptr;

@@ -2,9 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileDialog>
 #include <QMetaObject>
 
+#include "base/SiteTable.h"
 #include "core/StatusTexts.h"
+#include "ui/HistoryExport.h"
+#include "ui/QtText.h"
 
 namespace gavelon {
 
@@ -36,16 +41,24 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
         .TakeKeysRejectedNotice = std::move(sources.TakeKeysRejectedNotice),
         .ClockReading = std::move(sources.ClockReading),
         .Status = &m_window,
-        .RunInBackground = [workers = m_workers.get()](
-                               std::function<void()> work) { workers->Run(std::move(work)); },
-        // Work posted to a window that is gone by then is dropped by Qt.
-        .PostToWindow =
-            [window = &m_window](std::function<void()> work) {
-                QMetaObject::invokeMethod(window, std::move(work), Qt::QueuedConnection);
-            },
+        .RunInBackground = RunInBackground(),
+        .PostToWindow = PostToWindow(),
         .DownloadsAtOnce = sources.DownloadsAtOnce,
     });
     ConnectCommands();
+    ConnectDetailPane();
+}
+
+BackgroundRunner WatchListWindow::RunInBackground() {
+    return
+        [workers = m_workers.get()](std::function<void()> work) { workers->Run(std::move(work)); };
+}
+
+// Work posted to a window that is gone by then is dropped by Qt.
+WindowPoster WatchListWindow::PostToWindow() {
+    return [window = &m_window](std::function<void()> work) {
+        QMetaObject::invokeMethod(window, std::move(work), Qt::QueuedConnection);
+    };
 }
 
 void WatchListWindow::ConnectCommands() {
@@ -65,6 +78,77 @@ void WatchListWindow::ConnectCommands() {
                      [&logic] { logic.OnDeleteItem(); });
     QObject::connect(&m_window, &MainWindow::PreferencesRequested, &m_window,
                      [&logic] { logic.OnPreferences(); });
+    QObject::connect(&m_window, &MainWindow::ExportHistoryRequested, &m_window,
+                     [this] { AskAndExportHistory(); });
+}
+
+void WatchListWindow::ConnectDetailPane() {
+    WatchListGrid& grid = m_window.Panel().Grid();
+    QObject::connect(grid.selectionModel(), &QItemSelectionModel::selectionChanged, &m_window,
+                     [this] { FollowSelection(); });
+    // A deleted row leaves the selection without telling.
+    QObject::connect(grid.model(), &QAbstractItemModel::rowsRemoved, &m_window,
+                     [this] { FollowSelection(); });
+    QObject::connect(&m_window.ShowDetailAction(), &QAction::toggled, &m_window,
+                     [this] { FollowSelection(); });
+    m_watchList->History().SetViewer([this](std::int64_t itemId, std::vector<PriceSample> samples) {
+        DetailPane& pane = m_window.Detail();
+        if (const WatchedItem* record = m_watchList->Items().Find(itemId)) {
+            AuctionItem facts = record->Facts;
+            // Items are read from the chosen site when their page does not name its own.
+            if (facts.Domain.empty()) {
+                facts.Domain =
+                    SiteTable[static_cast<std::size_t>(m_watchList->Settings().CountryIndex)]
+                        .Domain;
+            }
+            pane.Show(facts, std::move(samples));
+        } else {
+            pane.ShowNothing();
+        }
+    });
+}
+
+void WatchListWindow::FollowSelection() {
+    // In the order the rows show.
+    const std::vector<std::int64_t> selected = m_window.Panel().Grid().SelectedItems();
+    if (selected.empty()) {
+        m_window.Detail().ShowNothing();
+    }
+    // A hidden pane reads nothing; it follows again when shown.
+    const bool reading = !selected.empty() && m_window.ShowDetailAction().isChecked();
+    m_watchList->History().Follow(reading ? std::optional(selected.front()) : std::nullopt);
+}
+
+bool WatchListWindow::ExportHistory(const QString& path,
+                                    std::function<void(const QString& error)> finished) {
+    const std::vector<std::int64_t> selected = m_window.Panel().Grid().SelectedItems();
+    if (selected.empty()) {
+        return false;
+    }
+    gavelon::ExportHistory(*m_watchList, selected, path, RunInBackground(), PostToWindow(),
+                           std::move(finished));
+    return true;
+}
+
+void WatchListWindow::AskAndExportHistory() {
+    if (m_window.Panel().Grid().SelectedItems().empty()) {
+        m_messages.ShowMessage(L"Select the auctions whose history to export.");
+        return;
+    }
+    const QString path =
+        QFileDialog::getSaveFileName(&m_window, QStringLiteral("Export History"),
+                                     QDir::home().filePath(QStringLiteral("gavelon-history.csv")),
+                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    ExportHistory(path, [this, path](const QString& error) {
+        if (!error.isEmpty()) {
+            m_messages.ShowMessage(
+                ToWide(QStringLiteral("The history could not be written to %1: %2")
+                           .arg(QDir::toNativeSeparators(path), error)));
+        }
+    });
 }
 
 void WatchListWindow::FinishSaving() {

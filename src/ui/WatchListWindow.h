@@ -55,6 +55,10 @@ public:
     // and tells the user what could not be saved.
     void FinishSaving();
 
+    // Writes the selected items' histories to `path`; `finished` runs on the window's thread,
+    // with an empty text when the file was written, else why not. False when none is selected.
+    bool ExportHistory(const QString& path, std::function<void(const QString& error)> finished);
+
     MainWindow& Window() { return m_window; }
     WatchList& Logic() { return *m_watchList; }
     QtViewTimer& Timer() { return m_timer; }
@@ -63,6 +67,12 @@ public:
 
 private:
     void ConnectCommands();
+    void ConnectDetailPane();
+    // The pane follows the first selected row the grid shows, while it is shown.
+    void FollowSelection();
+    void AskAndExportHistory();
+    BackgroundRunner RunInBackground();
+    WindowPoster PostToWindow();
 
     MainWindow m_window;
     std::unique_ptr<WatchListStore> m_store;

@@ -31,10 +31,11 @@ TEST(MainWindowTest, TitleMenusAndToolBar) {
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
     EXPECT_EQ(MenuTexts(*menus[0]->menu()),
-              (QStringList{"&Refresh", "&Open in Browser", "&Delete Item", "-", "&Preferences...",
-                           "-", "E&xit"}));
+              (QStringList{"&Refresh", "&Open in Browser", "&Delete Item", "-",
+                           "Export &History...", "-", "&Preferences...", "-", "E&xit"}));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("&View"));
-    EXPECT_EQ(MenuTexts(*menus[1]->menu()), (QStringList{"&Toolbar", "&Status Bar"}));
+    EXPECT_EQ(MenuTexts(*menus[1]->menu()),
+              (QStringList{"&Toolbar", "&Status Bar", "&Detail Pane"}));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("&Help"));
     EXPECT_EQ(MenuTexts(*menus[2]->menu()), QStringList{"&About Gavelon..."});
 
@@ -136,6 +137,36 @@ TEST(MainWindowTest, GeometryAndBarsSurviveARestart) {
     EXPECT_TRUE(window.statusBar()->isHidden());
     window.ToolBar().show();
     window.statusBar()->show();
+    window.close();
+}
+
+TEST(MainWindowTest, TheDetailPaneKeepsItsShownStateAndSize) {
+    int height = 0;
+    {
+        MainWindow window;
+        window.show();
+        window.resize(900, 700);
+        window.DetailSplitter().setSizes({500, 120});
+        QCoreApplication::processEvents();
+        height = window.Detail().height();
+        window.close();
+    }
+    {
+        MainWindow window;
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.Detail().height(), height);
+        window.ShowDetailAction().setChecked(false);
+        window.close();
+    }
+    MainWindow window;
+    window.show();
+    EXPECT_FALSE(window.ShowDetailAction().isChecked());
+    EXPECT_TRUE(window.Detail().isHidden());
+    // Shown again at the size it had.
+    window.ShowDetailAction().setChecked(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Detail().height(), height);
     window.close();
 }
 

@@ -1,6 +1,7 @@
 // A picture of the main window at 1280 px with rows in every health, read through the sample
 // eBay, saved with the test artifacts.
 #include <QDir>
+#include <QItemSelectionModel>
 
 #include "SampleEbayWindow.h"
 #include "core/RowHealth.h"
@@ -55,6 +56,64 @@ TEST_F(SampleEbayWindowTest, ScreenshotWithHealthyFailedAndNeverReadRows) {
     QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
     EXPECT_TRUE(window->Window().grab().save(
         QStringLiteral(GAVELON_ARTIFACT_DIR "/main-window-health.png")));
+}
+
+// Items watched for a while: the tin robot's bid rose over the last hours before today's read.
+TEST_F(SampleEbayWindowTest, ScreenshotWithTheDetailPane) {
+    const std::int64_t start = m_proxy.StartTime();
+    const char* const numbers[] = {"200000000001", "200000000005", "200000000002", "200000000003"};
+    {
+        const std::filesystem::path folder = m_folder.path().toStdString();
+        TableWatchListStore store([folder](CItemTbl& items, CSettingTbl& settings) {
+            return OpenDatabase(folder, items, settings);
+        });
+        ASSERT_TRUE(store.Open());
+        int itemId = 0;
+        for (const char* number : numbers) {
+            AuctionItem item;
+            item.ItemID = ++itemId;
+            item.eBayItemNumber = QString::fromLatin1(number).toStdWString();
+            ASSERT_TRUE(store.InsertItem(item));
+        }
+        AuctionItem robot;
+        robot.CurrencyUnit = L"$";
+        robot.BuyItNowPrice = -1;
+        robot.Shipping = 4.5;
+        robot.Quantity = 1;
+        const std::pair<double, int> rises[] = {{4.0, 1},  {6.5, 2},  {8.0, 3},
+                                                {11.0, 4}, {13.5, 5}, {16.0, 6}};
+        std::int64_t readTime = start - 3 * 3600;
+        for (const auto& [bid, bids] : rises) {
+            robot.CurrentBid = bid;
+            robot.NumberOfBids = bids;
+            PriceSample sample = SampleOf(robot, readTime, SampleSource::Page, false);
+            // Seen unchanged for a while before the next rise.
+            ASSERT_TRUE(store.RecordSample(2, sample));
+            sample.ReadTime = sample.SeenUntil = readTime + 900;
+            ASSERT_TRUE(store.RecordSample(2, sample));
+            readTime += 1800;
+        }
+    }
+    auto window = Open(start, 1280);
+    window->Window().resize(1280, 900);
+    window->Logic().OnRefresh();
+    WaitForReads(*window);
+
+    WatchListGrid& grid = Grid(*window);
+    grid.selectionModel()->select(grid.model()->index(1, 0),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    DetailPane& pane = window->Window().Detail();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pane.ShowsItem() && pane.Samples().rowCount() == 7; }, 10000));
+    EXPECT_EQ(pane.Facts().Text(ItemFactsView::Name), QStringLiteral("Tin Robot"));
+    // Today's read, the last point, is the highest.
+    EXPECT_EQ(pane.Chart().BidLine().points().back().y(), 18.0);
+    EXPECT_EQ(pane.Chart().EndLine().at(0).x(), static_cast<qreal>(EndOf("200000000005")) * 1000);
+
+    window->Window().Panel().ItemNumberEntry().clear();
+    QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
+    EXPECT_TRUE(window->Window().grab().save(
+        QStringLiteral(GAVELON_ARTIFACT_DIR "/window-with-detail-pane.png")));
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "ui/DetailPane.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace gavelon {
+namespace {
+
+constexpr int FactsWidth = 340;
+
+}  // namespace
+
+DetailPane::DetailPane(QWidget* parent)
+    : QWidget(parent),
+      m_pages(new QStackedWidget(this)),
+      m_hint(new QLabel(QStringLiteral("Select an auction to see its facts and price history."),
+                        m_pages)),
+      m_item(new QWidget(m_pages)),
+      m_facts(new ItemFactsView()),
+      m_chart(new HistoryChart()),
+      m_samples(new HistorySamplesModel(this)),
+      m_table(new QTableView()) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_pages);
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->setEnabled(false);
+    m_pages->addWidget(m_hint);
+    m_pages->addWidget(m_item);
+
+    m_table->setModel(m_samples);
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    auto* history = new QSplitter(Qt::Vertical);
+    history->setChildrenCollapsible(false);
+    history->addWidget(m_chart);
+    history->addWidget(m_table);
+    history->setStretchFactor(0, 2);
+    history->setStretchFactor(1, 1);
+    history->setSizes({2 * FactsWidth, FactsWidth});
+    // The facts take a column of their own width; the plot and the table the rest.
+    m_facts->setMinimumWidth(FactsWidth);
+    m_facts->setMaximumWidth(FactsWidth);
+    auto* itemLayout = new QHBoxLayout(m_item);
+    itemLayout->setContentsMargins(4, 4, 4, 4);
+    itemLayout->addWidget(m_facts, 0, Qt::AlignTop);
+    itemLayout->addWidget(history, 1);
+    ShowNothing();
+}
+
+void DetailPane::ShowNothing() {
+    m_samples->SetSamples({});
+    m_pages->setCurrentWidget(m_hint);
+}
+
+void DetailPane::Show(const AuctionItem& item, std::vector<PriceSample> samples) {
+    const std::optional<PriceSample> last =
+        samples.empty() ? std::nullopt : std::optional<PriceSample>(samples.back());
+    m_facts->Show(item, last);
+    m_chart->Plot(samples, item.TimeInSeconds);
+    m_samples->SetSamples(std::move(samples));
+    m_table->resizeColumnsToContents();
+    // The newest read first in view.
+    m_table->scrollToBottom();
+    m_pages->setCurrentWidget(m_item);
+}
+
+bool DetailPane::ShowsItem() const {
+    return m_pages->currentWidget() == m_item;
+}
+
+}  // namespace gavelon

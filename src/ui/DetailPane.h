@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QWidget>
+
+#include <vector>
+
+#include "base/AuctionItem.h"
+#include "core/PriceHistory.h"
+#include "ui/HistoryChart.h"
+#include "ui/HistorySamplesModel.h"
+#include "ui/ItemFactsView.h"
+
+namespace gavelon {
+
+// Below the grid: the chosen item's facts, its bid over time and its samples; a short hint
+// when no item is chosen.
+class DetailPane : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DetailPane(QWidget* parent = nullptr);
+
+    void ShowNothing();
+    void Show(const AuctionItem& item, std::vector<PriceSample> samples);
+    // Whether an item shows, rather than the hint.
+    bool ShowsItem() const;
+
+    const QLabel& Hint() const { return *m_hint; }
+    const ItemFactsView& Facts() const { return *m_facts; }
+    const HistoryChart& Chart() const { return *m_chart; }
+    const HistorySamplesModel& Samples() const { return *m_samples; }
+
+private:
+    QStackedWidget* m_pages = nullptr;
+    QLabel* m_hint = nullptr;
+    QWidget* m_item = nullptr;
+    ItemFactsView* m_facts = nullptr;
+    HistoryChart* m_chart = nullptr;
+    HistorySamplesModel* m_samples = nullptr;
+    QTableView* m_table = nullptr;
+};
+
+}  // namespace gavelon

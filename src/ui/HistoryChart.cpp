@@ -1,0 +1,129 @@
+#include "ui/HistoryChart.h"
+
+#include <QChart>
+#include <QDateTime>
+#include <QPen>
+
+#include <algorithm>
+
+#include "ui/QtText.h"
+
+namespace gavelon {
+namespace {
+
+constexpr qreal MillisecondsPerSecond = 1000.0;
+// A plot of one instant still spans some time, so that its point is not on the frame.
+constexpr std::int64_t LoneSampleMargin = 3600;
+
+qreal AxisTime(std::int64_t instant) {
+    return static_cast<qreal>(instant) * MillisecondsPerSecond;
+}
+
+double BidOf(const PriceSample& sample) {
+    return sample.CurrentBid;
+}
+
+double BidCountOf(const PriceSample& sample) {
+    return sample.NumberOfBids;
+}
+
+}  // namespace
+
+std::vector<QPointF> StepPoints(const std::vector<PriceSample>& samples,
+                                double (*value)(const PriceSample&)) {
+    std::vector<QPointF> points;
+    points.reserve(samples.size() * 3);
+    for (const PriceSample& sample : samples) {
+        const qreal read = AxisTime(sample.ReadTime);
+        if (!points.empty()) {
+            points.emplace_back(read, points.back().y());
+        }
+        points.emplace_back(read, value(sample));
+        if (sample.SeenUntil > sample.ReadTime) {
+            points.emplace_back(AxisTime(sample.SeenUntil), value(sample));
+        }
+    }
+    return points;
+}
+
+// Made with its chart: setChart would leave the view's own first chart behind.
+HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
+    setRenderHint(QPainter::Antialiasing);
+    QChart* chart = this->chart();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->legend()->setAlignment(Qt::AlignTop);
+
+    m_time = new QDateTimeAxis(chart);
+    m_time->setFormat(QStringLiteral("d MMM HH:mm"));
+    m_time->setTitleText(QStringLiteral("Local time"));
+    m_bidAxis = new QValueAxis(chart);
+    m_bidAxis->setLabelFormat(QStringLiteral("%.2f"));
+    m_bidsAxis = new QValueAxis(chart);
+    m_bidsAxis->setLabelFormat(QStringLiteral("%d"));
+    m_bidsAxis->setTitleText(QStringLiteral("Bids"));
+    chart->addAxis(m_time, Qt::AlignBottom);
+    chart->addAxis(m_bidAxis, Qt::AlignLeft);
+    chart->addAxis(m_bidsAxis, Qt::AlignRight);
+
+    m_bid = new QLineSeries(chart);
+    m_bid->setName(QStringLiteral("Bid"));
+    m_bids = new QLineSeries(chart);
+    m_bids->setName(QStringLiteral("Number of bids"));
+    m_end = new QLineSeries(chart);
+    m_end->setName(QStringLiteral("End"));
+    QPen bidPen(QColor(0, 90, 170));
+    bidPen.setWidth(2);
+    m_bid->setPen(bidPen);
+    m_bids->setPen(QPen(QColor(120, 160, 90), 1, Qt::DotLine));
+    m_end->setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
+    for (QLineSeries* series : {m_bid, m_bids, m_end}) {
+        chart->addSeries(series);
+        series->attachAxis(m_time);
+    }
+    m_bid->attachAxis(m_bidAxis);
+    m_end->attachAxis(m_bidAxis);
+    m_bids->attachAxis(m_bidsAxis);
+    Plot({}, 0);
+}
+
+void HistoryChart::Plot(const std::vector<PriceSample>& samples, std::int64_t endInstant) {
+    const std::vector<QPointF> bid = StepPoints(samples, BidOf);
+    const std::vector<QPointF> bids = StepPoints(samples, BidCountOf);
+    m_bid->replace(QList<QPointF>(bid.begin(), bid.end()));
+    m_bids->replace(QList<QPointF>(bids.begin(), bids.end()));
+
+    double highestBid = 0.0;
+    int highestCount = 0;
+    for (const PriceSample& sample : samples) {
+        highestBid = std::max(highestBid, sample.CurrentBid);
+        highestCount = std::max(highestCount, sample.NumberOfBids);
+    }
+    m_bidAxis->setRange(0.0, highestBid > 0 ? highestBid * 1.1 : 1.0);
+    m_bidAxis->applyNiceNumbers();
+    const double bidTop = m_bidAxis->max();
+    // Whole numbers of bids at every tick, at most five steps.
+    const int bidsStep = (highestCount + 1 + 4) / 5;
+    const int bidsSteps = (highestCount + 1 + bidsStep - 1) / bidsStep;
+    m_bidsAxis->setRange(0, bidsStep * bidsSteps);
+    m_bidsAxis->setTickCount(bidsSteps + 1);
+    m_bidAxis->setTitleText(
+        samples.empty() ? QStringLiteral("Bid")
+                        : QStringLiteral("Bid (%1)").arg(FromWide(samples.back().CurrencyUnit)));
+
+    std::int64_t first = samples.empty() ? 0 : samples.front().ReadTime;
+    std::int64_t last = samples.empty() ? 0 : samples.back().SeenUntil;
+    if (endInstant > 0) {
+        m_end->replace({QPointF(AxisTime(endInstant), 0.0), QPointF(AxisTime(endInstant), bidTop)});
+        first = samples.empty() ? endInstant : std::min(first, endInstant);
+        last = std::max(last, endInstant);
+    } else {
+        m_end->clear();
+    }
+    if (last <= first) {
+        first -= LoneSampleMargin;
+        last += LoneSampleMargin;
+    }
+    m_time->setRange(QDateTime::fromSecsSinceEpoch(first), QDateTime::fromSecsSinceEpoch(last));
+}
+
+}  // namespace gavelon

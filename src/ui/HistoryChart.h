@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QPointF>
+#include <QValueAxis>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/PriceHistory.h"
+
+namespace gavelon {
+
+// The points of a step line through the samples' values: each value holds from its read
+// until it was last seen, and until the next read changes it. x is milliseconds since 1970.
+std::vector<QPointF> StepPoints(const std::vector<PriceSample>& samples,
+                                double (*value)(const PriceSample&));
+
+// The bid over time as a step line, the number of bids on an axis of its own, and the end as
+// a vertical line; times in this computer's time zone.
+class HistoryChart : public QChartView {
+    Q_OBJECT
+
+public:
+    explicit HistoryChart(QWidget* parent = nullptr);
+
+    // `endInstant` is 0 when the end is not known.
+    void Plot(const std::vector<PriceSample>& samples, std::int64_t endInstant);
+
+    const QLineSeries& BidLine() const { return *m_bid; }
+    const QLineSeries& BidsLine() const { return *m_bids; }
+    const QLineSeries& EndLine() const { return *m_end; }
+    const QDateTimeAxis& TimeAxis() const { return *m_time; }
+    const QValueAxis& BidAxis() const { return *m_bidAxis; }
+    const QValueAxis& BidsAxis() const { return *m_bidsAxis; }
+
+private:
+    QLineSeries* m_bid = nullptr;
+    QLineSeries* m_bids = nullptr;
+    QLineSeries* m_end = nullptr;
+    QDateTimeAxis* m_time = nullptr;
+    QValueAxis* m_bidAxis = nullptr;
+    QValueAxis* m_bidsAxis = nullptr;
+};
+
+}  // namespace gavelon

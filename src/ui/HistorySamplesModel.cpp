@@ -1,0 +1,106 @@
+#include "ui/HistorySamplesModel.h"
+
+#include <array>
+
+#include "core/RowTexts.h"
+#include "core/SampleSourceText.h"
+#include "ui/LocalTimeText.h"
+#include "ui/QtText.h"
+
+namespace gavelon {
+namespace {
+
+const std::array<QString, HistorySamplesModel::SampleColumnCount> Titles{
+    QStringLiteral("Read (local time)"),
+    QStringLiteral("Seen Until"),
+    QStringLiteral("Source"),
+    QStringLiteral("Bid"),
+    QStringLiteral("Bids"),
+    QStringLiteral("Buy It Now"),
+    QStringLiteral("Shipping"),
+    QStringLiteral("Reserve Met"),
+    QStringLiteral("Quantity"),
+};
+
+// A sample's facts written as the grid writes an item's.
+std::array<RowCell, TimeLeftColumn> CellsOf(const PriceSample& sample) {
+    AuctionItem facts;
+    facts.CurrentBid = sample.CurrentBid;
+    facts.CurrencyUnit = sample.CurrencyUnit;
+    facts.NumberOfBids = sample.NumberOfBids;
+    facts.BuyItNowPrice = sample.BuyItNowPrice;
+    facts.Shipping = sample.Shipping;
+    facts.ReserveMet = sample.ReserveMet;
+    return MakeRowCells(facts);
+}
+
+}  // namespace
+
+HistorySamplesModel::HistorySamplesModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void HistorySamplesModel::SetSamples(std::vector<PriceSample> samples) {
+    beginResetModel();
+    m_samples = std::move(samples);
+    endResetModel();
+}
+
+int HistorySamplesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_samples.size());
+}
+
+int HistorySamplesModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : SampleColumnCount;
+}
+
+QVariant HistorySamplesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const PriceSample& sample = m_samples[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole) {
+        return Text(sample, index.column());
+    }
+    if (role == Qt::TextAlignmentRole && index.column() >= SampleBidColumn &&
+        index.column() != SampleReserveColumn) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QString HistorySamplesModel::Text(const PriceSample& sample, int column) const {
+    switch (column) {
+        case SampleReadColumn:
+            return LocalTimeText(sample.ReadTime);
+        case SampleSeenUntilColumn:
+            // A sample read once was seen only then.
+            return sample.SeenUntil > sample.ReadTime ? LocalTimeText(sample.SeenUntil) : QString();
+        case SampleSourceColumn:
+            return FromWide(SampleSourceText(sample.Source));
+        case SampleQuantityColumn:
+            return QString::number(sample.Quantity);
+        default:
+            break;
+    }
+    // The grid's column that writes each of the rest.
+    static constexpr std::array<int, SampleColumnCount> GridColumns{-1,
+                                                                    -1,
+                                                                    -1,
+                                                                    gavelon::BidColumn,
+                                                                    NumberOfBidsColumn,
+                                                                    gavelon::BuyItNowColumn,
+                                                                    gavelon::ShippingColumn,
+                                                                    ReserveMetColumn,
+                                                                    -1};
+    const int gridColumn = GridColumns[static_cast<std::size_t>(column)];
+    return gridColumn < 0 ? QString() : FromWide(CellsOf(sample)[gridColumn].Text);
+}
+
+QVariant HistorySamplesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+        section >= SampleColumnCount) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    return Titles[static_cast<std::size_t>(section)];
+}
+
+}  // namespace gavelon

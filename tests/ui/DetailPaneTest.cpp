@@ -1,0 +1,244 @@
+// The detail pane under the grid: the chosen item's facts, its bid plotted over time with the
+// end marked, its samples as a table, and File > Export history.
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "FakeKeyring.h"
+#include "ModalResponder.h"
+#include "RecordingOpener.h"
+#include "core/BackgroundWatchListStore.h"
+#include "core/TableWatchListStore.h"
+#include "store/DatabaseStartup.h"
+#include "ui/WatchListWindow.h"
+
+namespace gavelon {
+namespace {
+
+constexpr std::int64_t Start = 1'790'000'000;
+constexpr std::int64_t Step = 600;
+
+AuctionItem Page(const std::wstring& number, double bid, std::int64_t end) {
+    AuctionItem item;
+    item.eBayItemNumber = number;
+    item.ItemName = L"Item " + number;
+    item.AuctionEndTime = L"21 Sep, 2026 16:00:00 BST";
+    item.CurrencyUnit = L"\u00a3";
+    item.CurrentBid = bid;
+    item.NumberOfBids = 1;
+    item.BuyItNowPrice = -1;
+    item.Seller = L"seller_" + number;
+    item.SellerReputation = L"318 | 100%";
+    item.Domain = L"ebay.co.uk";
+    item.Quantity = 1;
+    item.TimeInSeconds = static_cast<int>(end);
+    return item;
+}
+
+class DetailPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        m_pages[L"100"] = Page(L"100", 100.0, m_end);
+        m_pages[L"9"] = Page(L"9", 9.0, Start + 86400);
+        m_window = Open();
+        for (const char* number : {"100", "9"}) {
+            QLineEdit& entry = m_window->Window().Panel().ItemNumberEntry();
+            entry.setText(QString::fromLatin1(number));
+            m_window->Logic().OnAddToList(entry.text().toStdWString());
+            WaitForReads();
+        }
+    }
+
+    std::unique_ptr<WatchListWindow> Open() {
+        WatchListSources sources;
+        const std::filesystem::path folder = m_folder.path().toStdString();
+        sources.Store = std::make_unique<BackgroundWatchListStore>(
+            std::make_unique<TableWatchListStore>([folder](CItemTbl& items, CSettingTbl& settings) {
+                return OpenDatabase(folder, items, settings);
+            }));
+        sources.EbayNow = [this] { return m_now; };
+        sources.Refresh = [this](AuctionItem& item, const SiteInfo&) {
+            const std::lock_guard lock(m_pagesMutex);
+            const int id = item.ItemID;
+            item = m_pages.at(item.eBayItemNumber);
+            item.ItemID = id;
+            return RefreshOutcome::Read;
+        };
+        sources.StartClockSync = [] {};
+        sources.Browser = std::make_unique<testing::RecordingOpener>();
+        sources.Keyring = std::make_unique<testing::FakeKeyring>(m_keyring);
+        auto window = std::make_unique<WatchListWindow>(std::move(sources));
+        window->Window().resize(1100, 700);
+        window->Start();
+        EXPECT_TRUE(window->WaitUntilLoaded());
+        return window;
+    }
+
+    void WaitForReads() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->Logic().Engine().Busy(); }, 10000));
+    }
+
+    // eBay's bid on item 100 rises, and a while later the list is read again.
+    void BidRises(double bid) {
+        {
+            const std::lock_guard lock(m_pagesMutex);
+            m_pages[L"100"].CurrentBid = bid;
+            ++m_pages[L"100"].NumberOfBids;
+        }
+        m_now += Step;
+        m_window->Logic().OnRefresh();
+        WaitForReads();
+    }
+
+    WatchListGrid& Grid() { return m_window->Window().Panel().Grid(); }
+    DetailPane& Pane() { return m_window->Window().Detail(); }
+
+    // Selects the rows (0 is the first the grid shows), as Ctrl-clicks do.
+    void Select(std::initializer_list<int> rows) {
+        QItemSelectionModel& selection = *Grid().selectionModel();
+        selection.clearSelection();
+        for (const int row : rows) {
+            selection.select(Grid().model()->index(row, 0),
+                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    bool WaitForSamples(int rows) {
+        return QTest::qWaitFor(
+            [&] { return Pane().ShowsItem() && Pane().Samples().rowCount() == rows; }, 10000);
+    }
+
+    QTemporaryDir m_folder;
+    const std::int64_t m_end = Start + 10 * Step;
+    std::int64_t m_now = Start;
+    std::mutex m_pagesMutex;
+    std::map<std::wstring, AuctionItem> m_pages;
+    testing::FakeKeyring::State m_keyring;
+    std::unique_ptr<WatchListWindow> m_window;
+};
+
+qreal Ms(std::int64_t seconds) {
+    return static_cast<qreal>(seconds) * 1000.0;
+}
+
+TEST_F(DetailPaneTest, ShowsTheChosenItemsFactsPlotAndSamples) {
+    EXPECT_FALSE(Pane().ShowsItem());
+    EXPECT_FALSE(Pane().Hint().text().isEmpty());
+    BidRises(101.0);
+    BidRises(105.5);
+    Select({0});
+    ASSERT_TRUE(WaitForSamples(3));
+
+    const ItemFactsView& facts = Pane().Facts();
+    EXPECT_EQ(facts.Text(ItemFactsView::Name), QStringLiteral("Item 100"));
+    EXPECT_EQ(facts.Text(ItemFactsView::CurrentBid), QStringLiteral("\u00a3105.50"));
+    EXPECT_EQ(facts.Text(ItemFactsView::Seller), QStringLiteral("seller_100 (318 | 100%)"));
+    EXPECT_TRUE(
+        facts.Text(ItemFactsView::Ends).startsWith(QStringLiteral("21 Sep, 2026 16:00:00 BST")));
+    EXPECT_TRUE(facts.Text(ItemFactsView::LastRead).contains(QStringLiteral("local time")));
+
+    // Each bid holds until the next read changes it.
+    const HistoryChart& chart = Pane().Chart();
+    const QList<QPointF> expected{{Ms(Start), 100.0},
+                                  {Ms(Start + Step), 100.0},
+                                  {Ms(Start + Step), 101.0},
+                                  {Ms(Start + 2 * Step), 101.0},
+                                  {Ms(Start + 2 * Step), 105.5}};
+    EXPECT_EQ(chart.BidLine().points(), expected);
+    EXPECT_EQ(chart.BidsLine().points().back(), QPointF(Ms(Start + 2 * Step), 3.0));
+    ASSERT_EQ(chart.EndLine().count(), 2);
+    EXPECT_EQ(chart.EndLine().at(0).x(), Ms(m_end));
+    EXPECT_EQ(chart.EndLine().at(1).x(), Ms(m_end));
+    // From the first read to the end, the highest bid under the top.
+    EXPECT_EQ(chart.TimeAxis().min().toSecsSinceEpoch(), Start);
+    EXPECT_EQ(chart.TimeAxis().max().toSecsSinceEpoch(), m_end);
+    EXPECT_GT(chart.BidAxis().max(), 105.5);
+    EXPECT_GE(chart.BidsAxis().max(), 3.0);
+
+    const HistorySamplesModel& samples = Pane().Samples();
+    const auto text = [&](int row, int column) {
+        return samples.data(samples.index(row, column)).toString();
+    };
+    EXPECT_EQ(text(0, HistorySamplesModel::SampleBidColumn), QStringLiteral("\u00a3100.00"));
+    EXPECT_EQ(text(2, HistorySamplesModel::SampleBidColumn), QStringLiteral("\u00a3105.50"));
+    EXPECT_EQ(text(2, HistorySamplesModel::SampleBidsColumn), QStringLiteral("3"));
+    EXPECT_EQ(text(0, HistorySamplesModel::SampleReserveColumn), QStringLiteral("No Reserve"));
+    EXPECT_EQ(text(0, HistorySamplesModel::SampleBuyItNowColumn), QStringLiteral("N/A"));
+
+    // A read while it shows adds its sample.
+    BidRises(110.0);
+    ASSERT_TRUE(WaitForSamples(4));
+    EXPECT_EQ(Pane().Facts().Text(ItemFactsView::CurrentBid), QStringLiteral("\u00a3110.00"));
+
+    Select({});
+    EXPECT_FALSE(Pane().ShowsItem());
+}
+
+TEST_F(DetailPaneTest, SeveralSelectedShowTheFirstTheGridShows) {
+    Grid().SortByColumn(BidColumn);  // item 9, the lower bid, first
+    Select({1, 0});
+    ASSERT_TRUE(WaitForSamples(1));
+    EXPECT_EQ(Pane().Facts().Text(ItemFactsView::Number), QStringLiteral("9"));
+}
+
+TEST_F(DetailPaneTest, DeletingTheShownItemEmptiesThePane) {
+    Select({0});
+    ASSERT_TRUE(WaitForSamples(1));
+    testing::RespondToNextModal(
+        [](QWidget& modal) { static_cast<QMessageBox&>(modal).button(QMessageBox::Yes)->click(); });
+    m_window->Logic().OnDeleteItem();
+    ASSERT_EQ(Grid().Model().rowCount(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Pane().ShowsItem(); }, 10000));
+}
+
+TEST_F(DetailPaneTest, AHiddenPaneShowsAgainWithTheSelection) {
+    m_window->Window().ShowDetailAction().setChecked(false);
+    EXPECT_TRUE(Pane().isHidden());
+    Select({0});
+    m_window->Window().ShowDetailAction().setChecked(true);
+    EXPECT_FALSE(Pane().isHidden());
+    ASSERT_TRUE(WaitForSamples(1));
+}
+
+TEST_F(DetailPaneTest, ExportWritesTheSelectedItemsSamples) {
+    BidRises(101.0);
+    const QString path = m_folder.filePath(QStringLiteral("history.csv"));
+    std::optional<QString> error;
+    EXPECT_FALSE(m_window->ExportHistory(path, [&](const QString& e) { error = e; }));
+    Select({0, 1});
+    ASSERT_TRUE(m_window->ExportHistory(path, [&](const QString& e) { error = e; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, 10000));
+    EXPECT_TRUE(error->isEmpty()) << error->toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    // The header, two samples of 100, one of 9, and the empty text after the last CR LF.
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("100,")));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral(",101,")));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("9,")));
+
+    // A folder that cannot take the file leaves nothing behind and says why.
+    error.reset();
+    const QString unwritable = m_folder.filePath(QStringLiteral("missing/history.csv"));
+    ASSERT_TRUE(m_window->ExportHistory(unwritable, [&](const QString& e) { error = e; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, 10000));
+    EXPECT_FALSE(error->isEmpty());
+    EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+}  // namespace
+}  // namespace gavelon

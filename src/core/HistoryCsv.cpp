@@ -1,11 +1,9 @@
 #include "core/HistoryCsv.h"
 
-#include <array>
-#include <charconv>
-#include <cstdio>
+#include <type_traits>
 
-#include "base/CivilTime.h"
 #include "base/CsvText.h"
+#include "base/PlainText.h"
 #include "base/Utf8.h"
 #include "core/SampleSourceText.h"
 
@@ -19,21 +17,13 @@ const std::vector<std::string> Header{
     "Quantity",       "Final",
 };
 
-// std::to_chars ignores the locale: the decimal mark is always '.'.
 template <typename Number>
 std::string NumberText(Number value) {
-    std::array<char, 32> text{};
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() ? std::string(text.data(), end) : std::string();
-}
-
-std::string UtcText(std::int64_t seconds) {
-    const CivilTime utc = CivilFromWallSeconds(seconds);
-    char text[40] = {};
-    std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02dZ",
-                  static_cast<long long>(utc.Year), utc.Month, utc.Day, utc.Hour, utc.Minute,
-                  utc.Second);
-    return text;
+    if constexpr (std::is_floating_point_v<Number>) {
+        return PlainNumberText(value);
+    } else {
+        return PlainNumberText(static_cast<std::int64_t>(value));
+    }
 }
 
 }  // namespace
@@ -46,9 +36,9 @@ std::string HistoryCsv(const std::vector<ItemHistory>& histories) {
         for (const PriceSample& sample : history.Samples) {
             AppendCsvRecord(out, {
                                      number,
-                                     UtcText(sample.ReadTime),
+                                     IsoUtcText(sample.ReadTime),
                                      NumberText(sample.ReadTime),
-                                     UtcText(sample.SeenUntil),
+                                     IsoUtcText(sample.SeenUntil),
                                      NumberText(sample.SeenUntil),
                                      CsvText(ToUtf8(SampleSourceText(sample.Source))),
                                      CsvText(ToUtf8(sample.CurrencyUnit)),

@@ -13,14 +13,15 @@
 #include "base/SiteTable.h"
 #include "core/AddReport.h"
 #include "core/EbayClock.h"
-#include "core/ItemGroups.h"
 #include "core/HistoryReads.h"
+#include "core/ItemGroups.h"
 #include "core/RefreshEngine.h"
 #include "core/StatusTexts.h"
 #include "core/ViewTimer.h"
 #include "core/WatchListItems.h"
 #include "core/WatchListPorts.h"
 #include "core/WatchListStore.h"
+#include "core/exchange/ListImport.h"
 
 namespace gavelon {
 
@@ -109,6 +110,8 @@ public:
     // or, when the file refuses, none. `repeated` and `rejected` come from reading them.
     AddReport AddItems(std::vector<NewItem> items, std::size_t repeated = 0,
                        std::vector<RejectedEntry> rejected = {});
+    // The items a file names, in one transaction; their groups are found by name or made.
+    AddReport AddImported(ImportReading reading);
 
     // The user's choices for items and the groups: each is kept in the record, stored, and
     // shown in the item's row at once. Nothing for an unknown item.

@@ -1,5 +1,8 @@
 // Several items added at once: pasted, dropped or imported.
+#include <algorithm>
 #include <unordered_set>
+
+#include "base/SearchFolding.h"
 
 #include "core/WatchList.h"
 
@@ -14,6 +17,35 @@ AddReport WatchList::AddSeveral(std::wstring_view text) {
         item.Facts.eBayItemNumber = std::move(entry.Number);
     }
     return AddItems(std::move(items), entered.Repeated, std::move(entered.Rejected));
+}
+
+AddReport WatchList::AddImported(ImportReading reading) {
+    std::vector<NewItem> items;
+    std::vector<int> madeGroups;
+    items.reserve(reading.Items.size());
+    for (ImportedItem& imported : reading.Items) {
+        if (!imported.GroupName.empty()) {
+            const std::wstring folded = FoldedForSearch(imported.GroupName);
+            const auto& all = m_groups.All();
+            const auto known = std::ranges::find_if(
+                all, [&](const ItemGroup& group) { return FoldedForSearch(group.Name) == folded; });
+            if (known != all.end()) {
+                imported.Item.Choices.GroupID = known->GroupID;
+            } else if (const std::optional<ItemGroup> made = AddGroup(imported.GroupName)) {
+                imported.Item.Choices.GroupID = made->GroupID;
+                madeGroups.push_back(made->GroupID);
+            }
+        }
+        items.push_back(std::move(imported.Item));
+    }
+    AddReport report = AddItems(std::move(items), reading.Repeated, std::move(reading.Rejected));
+    // Nothing is half-added: groups made for items the file refused go again.
+    if (report.Refused) {
+        for (const int groupId : madeGroups) {
+            DeleteGroup(groupId);
+        }
+    }
+    return report;
 }
 
 AddReport WatchList::AddItems(std::vector<NewItem> items, std::size_t repeated,

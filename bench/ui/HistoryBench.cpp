@@ -1,8 +1,10 @@
 // Price history at scale: 1,000 items with 2,000 samples each in a real database file. Prints,
-// in one run and against their targets: reading one item's history as the detail pane does
-// (< 50 ms), one sample written as the database thread writes it after a read (< 1 ms), the
-// bytes one sample adds to the file, and the start-up load of the list with that history
-// against the same list without it (ratio <= 1.1).
+// in one run and against their targets: opening the detail pane on one item, its history read
+// and plotted and the pane painted (< 50 ms), one sample written as the database thread writes it
+// after a read (< 1 ms), the bytes one sample adds to the file, and the start-up load of the list
+// with that history against the same list without it (ratio <= 1.1).
+#include <QApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "core/HistoryRows.h"
 #include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
+#include "ui/DetailPane.h"
 
 namespace gavelon {
 namespace {
@@ -125,10 +128,14 @@ const TemporaryFolder& WithoutHistory() {
     return folder;
 }
 
-// What selecting a row asks of the database: the item's samples, oldest first.
-std::size_t OpenDetailPane(WatchListStore& store, int itemId) {
-    const std::vector<PriceSample> samples = store.ReadHistory(itemId);
-    return samples.size();
+// What selecting a row does: the item's samples read, oldest first, then shown in the pane with
+// its plot, and the pane painted.
+std::size_t OpenDetailPane(WatchListStore& store, DetailPane& pane, int itemId) {
+    std::vector<PriceSample> samples = store.ReadHistory(itemId);
+    const std::size_t read = samples.size();
+    pane.Show(TypicalItem(itemId - 1), std::move(samples));
+    pane.grab();
+    return read;
 }
 
 void BM_OpenDetailPane(benchmark::State& state) {
@@ -137,11 +144,14 @@ void BM_OpenDetailPane(benchmark::State& state) {
         state.SkipWithError("cannot open the database");
         return;
     }
+    DetailPane pane;
+    pane.resize(1000, 420);
+    pane.show();
     int itemId = 0;
     for (auto _ : state) {
         // A different item each time, so that no pane finds its rows in the cache of the last.
         itemId = (itemId + 379) % ItemCount + 1;
-        if (OpenDetailPane(store, itemId) != static_cast<std::size_t>(SamplesPerItem)) {
+        if (OpenDetailPane(store, pane, itemId) != static_cast<std::size_t>(SamplesPerItem)) {
             state.SkipWithError("an item's history was not read whole");
             break;
         }
@@ -237,7 +247,8 @@ void PrintFigures(const TimesReporter& reporter) {
     const double pane = Milliseconds(reporter.times, "BM_OpenDetailPane");
     if (pane >= 0) {
         std::printf(
-            "detail pane, one item's %d samples read: %.2f ms (target < %.0f ms, ratio %.2f)\n",
+            "detail pane opened, one item's %d samples read, plotted and painted: %.2f ms "
+            "(target < %.0f ms, ratio %.2f)\n",
             SamplesPerItem, pane, PaneTargetMilliseconds, pane / PaneTargetMilliseconds);
     }
     for (const auto& [name, what] : {std::pair{"BM_RecordSample/0", "a new row"},
@@ -275,6 +286,9 @@ void PrintBytesPerSample() {
 }  // namespace gavelon
 
 int main(int argc, char** argv) {
+    // The pane is painted off screen: no display is needed.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     gavelon::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

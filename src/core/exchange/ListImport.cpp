@@ -1,0 +1,178 @@
+#include "core/exchange/ListImport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <unordered_set>
+
+#include "base/Utf8.h"
+#include "core/ItemNumberEntry.h"
+#include "core/exchange/CsvRecords.h"
+
+namespace gavelon {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+ImportReading Refused(std::wstring why) {
+    ImportReading reading;
+    reading.Refusal = std::move(why);
+    return reading;
+}
+
+bool IsUtf8(std::string_view bytes) {
+    return ToUtf8(FromUtf8(bytes)) == bytes;
+}
+
+// A plain amount with '.' as the decimal mark; 0 for anything else.
+double AmountOf(std::string_view text) {
+    double amount = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+    return error == std::errc() && end == text.data() + text.size() && amount > 0 ? amount : 0.0;
+}
+
+// Adds the item unless its number is not one or was named before.
+void Take(ImportReading& reading, std::unordered_set<std::wstring>& named, ImportedItem item,
+          const std::string& numberText, std::size_t line) {
+    const std::optional<std::wstring> number = ReadItemNumber(FromUtf8(numberText));
+    if (!number) {
+        reading.Rejected.push_back({FromUtf8(numberText), line});
+        return;
+    }
+    if (!named.insert(*number).second) {
+        ++reading.Repeated;
+        return;
+    }
+    item.Item.Facts.eBayItemNumber = *number;
+    reading.Items.push_back(std::move(item));
+}
+
+ImportReading ReadExportedCsv(std::string_view text) {
+    const CsvReading csv = ReadCsvRecords(text);
+    if (csv.BrokenAtLine) {
+        return Refused(L"The file's quoting is broken at line " +
+                       std::to_wstring(*csv.BrokenAtLine) + L"; nothing was imported.");
+    }
+    const std::vector<std::string>& header = csv.Records.front().Cells;
+    const auto column = [&header](std::string_view name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) -
+                                        header.begin());
+    };
+    const std::size_t note = column("Note");
+    const std::size_t myMax = column("My Max");
+    const std::size_t group = column("Group");
+    const std::size_t noAlerts = column("No Alerts");
+    ImportReading reading;
+    std::unordered_set<std::wstring> named;
+    for (std::size_t i = 1; i < csv.Records.size(); ++i) {
+        const CsvRecord& record = csv.Records[i];
+        ImportedItem item;
+        item.Item.Choices.Note = FromUtf8(UnguardedCell(record, note));
+        item.Item.Choices.MyMax = AmountOf(UnguardedCell(record, myMax));
+        item.Item.Choices.NoAlerts = UnguardedCell(record, noAlerts) == "yes";
+        item.GroupName = FromUtf8(UnguardedCell(record, group));
+        Take(reading, named, std::move(item), UnguardedCell(record, 0), record.Line);
+    }
+    return reading;
+}
+
+std::string TextAt(const nlohmann::json& object, const char* name) {
+    const auto found = object.find(name);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+ImportReading ReadExportedJson(std::string_view text) {
+    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    if (list.is_discarded() || !list.is_array()) {
+        return Refused(L"The file is not a list exported as JSON; nothing was imported.");
+    }
+    ImportReading reading;
+    std::unordered_set<std::wstring> named;
+    std::size_t position = 0;
+    for (const nlohmann::json& entry : list) {
+        ++position;
+        if (!entry.is_object()) {
+            const std::string shown =
+                entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            reading.Rejected.push_back({FromUtf8(shown.substr(0, 40)), position});
+            continue;
+        }
+        ImportedItem item;
+        item.Item.Choices.Note = FromUtf8(TextAt(entry, "Note"));
+        if (const auto max = entry.find("My Max"); max != entry.end() && max->is_number()) {
+            item.Item.Choices.MyMax = std::max(0.0, max->get<double>());
+        }
+        if (const auto off = entry.find("No Alerts"); off != entry.end() && off->is_boolean()) {
+            item.Item.Choices.NoAlerts = off->get<bool>();
+        }
+        item.GroupName = FromUtf8(TextAt(entry, "Group"));
+        Take(reading, named, std::move(item), TextAt(entry, "Item Number"), position);
+    }
+    return reading;
+}
+
+ImportReading ReadPlainText(std::string_view text) {
+    EnteredItems entered = ReadEnteredItems(FromUtf8(text));
+    ImportReading reading;
+    reading.Repeated = entered.Repeated;
+    reading.Rejected = std::move(entered.Rejected);
+    for (EnteredItem& entry : entered.Items) {
+        ImportedItem& item = reading.Items.emplace_back();
+        item.Item.Facts.eBayItemNumber = std::move(entry.Number);
+    }
+    return reading;
+}
+
+}  // namespace
+
+ImportReading ReadImport(std::string_view bytes) {
+    if (bytes.size() > LargestImportBytes) {
+        return Refused(L"The file is larger than 16 MB; nothing was imported.");
+    }
+    if (bytes.starts_with(ByteOrderMark)) {
+        bytes.remove_prefix(ByteOrderMark.size());
+    }
+    if (bytes.find('\0') != std::string_view::npos) {
+        return Refused(
+            L"The file is not text (it may be UTF-16 or binary); nothing was "
+            L"imported. Save it as UTF-8 text and import it again.");
+    }
+    if (!IsUtf8(bytes)) {
+        return Refused(
+            L"The file is not UTF-8 text; nothing was imported. Save it as UTF-8 "
+            L"and import it again.");
+    }
+    if (static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) >= MostImportLines) {
+        return Refused(L"The file has more than 100,000 lines; nothing was imported.");
+    }
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && bytes[first] == '[') {
+        return ReadExportedJson(bytes);
+    }
+    if (bytes.starts_with("Item Number,") || bytes.starts_with("\"Item Number\",")) {
+        return ReadExportedCsv(bytes);
+    }
+    return ReadPlainText(bytes);
+}
+
+ImportReading ReadImportFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        return Refused(L"The file cannot be read; nothing was imported.");
+    }
+    if (size > LargestImportBytes) {
+        return Refused(L"The file is larger than 16 MB; nothing was imported.");
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        return Refused(L"The file cannot be read; nothing was imported.");
+    }
+    return ReadImport(bytes);
+}
+
+}  // namespace gavelon

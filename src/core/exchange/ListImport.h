@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/EnteredItems.h"
+#include "core/WatchListStore.h"
+
+namespace gavelon {
+
+// Bounds that keep a hostile file from taking the computer's memory: a file past either is
+// refused whole.
+inline constexpr std::uintmax_t LargestImportBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t MostImportLines = 100'000;
+
+// An item a file names, with the user's choices it carries and the name of its group.
+struct ImportedItem {
+    NewItem Item;
+    std::wstring GroupName;
+};
+
+// What a file to import names: each item once, in the file's order.
+struct ImportReading {
+    std::vector<ImportedItem> Items;
+    std::size_t Repeated = 0;
+    std::vector<RejectedEntry> Rejected;
+    // Why nothing can be imported, for the user; empty when the file was read.
+    std::wstring Refusal;
+};
+
+// Reads a file written by Export (CSV with its header row, or JSON), or any UTF-8 text with
+// item numbers or addresses.
+ImportReading ReadImport(std::string_view bytes);
+// The same for a file, refused unread when it is larger than LargestImportBytes.
+ImportReading ReadImportFile(const std::filesystem::path& path);
+
+}  // namespace gavelon

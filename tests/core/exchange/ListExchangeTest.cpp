@@ -1,0 +1,186 @@
+// The list out to a file and back: CSV and JSON, every awkward text, and files that must be
+// refused whole.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "StoreTestSupport.h"
+#include "WatchListFakes.h"
+#include "core/exchange/CsvRecords.h"
+#include "core/exchange/ListExport.h"
+#include "core/exchange/ListImport.h"
+
+namespace gavelon {
+namespace {
+
+using testing::WatchListHarness;
+
+TEST(CsvRecords, ReadsQuotedCellsAndFindsBrokenQuoting) {
+    const CsvReading read =
+        ReadCsvRecords("a,\"b,c\",\"say \"\"hi\"\"\"\r\n\"two\nlines\",,x\n\n\"\"\n");
+    ASSERT_FALSE(read.BrokenAtLine);
+    ASSERT_EQ(read.Records.size(), 3u);
+    EXPECT_EQ(read.Records[0].Cells, (std::vector<std::string>{"a", "b,c", "say \"hi\""}));
+    EXPECT_EQ(read.Records[1].Cells, (std::vector<std::string>{"two\nlines", "", "x"}));
+    EXPECT_EQ(read.Records[1].Line, 2u);
+    EXPECT_EQ(read.Records[2].Cells, std::vector<std::string>{""});
+    EXPECT_EQ(read.Records[2].Line, 5u);
+
+    const struct {
+        const char* text;
+        std::size_t line;
+    } broken[] = {{"a,b\nc\"d\n", 2}, {"a,\"b\"c\n", 1}, {"a\n\"never closed\n\n", 2}};
+    for (const auto& c : broken) {
+        const CsvReading reading = ReadCsvRecords(c.text);
+        EXPECT_EQ(reading.BrokenAtLine, c.line) << c.text;
+        EXPECT_TRUE(reading.Records.empty());
+    }
+}
+
+const std::vector<std::wstring> AwkwardNotes{
+    L"plain",
+    L"with, commas and \"quotes\"",
+    L"two\nlines\r\nand three",
+    L"=HYPERLINK(\"http://evil.test\",\"click\")",
+    L"+1",
+    L"-2",
+    L"@SUM(A1)",
+    L"\tTab first",
+    L"'=already quoted",
+    L"\u65e5\u672c\u8a9e \u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac \U0001F40C",
+    L"<b>markup</b> stays text",
+};
+
+// A watch list whose items carry every awkward note, a maximum and a group.
+void FillAwkwardList(WatchListHarness& h) {
+    h.Start();
+    const auto cameras = h.List.AddGroup(L"Cam\u00e9ras, \"old\"");
+    for (std::size_t i = 0; i < AwkwardNotes.size(); ++i) {
+        const std::wstring number = std::to_wstring(200000000100 + i);
+        h.Ebay.Pages[number] = h.Item(number);
+        h.List.OnAddToList(number);
+        const std::int64_t id = h.Rows.Rows[h.Rows.RowOf(number)].ItemId;
+        h.List.SetNote(id, AwkwardNotes[i]);
+        h.List.SetMyMax(id, 10.25 * static_cast<double>(i));
+        if (i % 2 == 0) {
+            h.List.MoveToGroup({id}, cameras->GroupID);
+        }
+        h.List.SetNoAlerts(id, i == 3);
+    }
+}
+
+class ListRoundTrip : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ListRoundTrip, NotesMaximumsGroupsAndSilenceComeBack) {
+    WatchListHarness source;
+    FillAwkwardList(source);
+    const bool json = GetParam();
+    const std::string file = json ? ListJson(source.List.Items(), source.List.Groups())
+                                  : ListCsv(source.List.Items(), source.List.Groups());
+    const ImportReading reading = ReadImport(file);
+    ASSERT_EQ(reading.Refusal, L"");
+    EXPECT_TRUE(reading.Rejected.empty());
+    ASSERT_EQ(reading.Items.size(), AwkwardNotes.size());
+
+    WatchListHarness target;
+    target.Start();
+    const AddReport report = target.List.AddImported(reading);
+    EXPECT_EQ(report.Added, AwkwardNotes.size());
+    ASSERT_EQ(target.List.Groups().All().size(), 1u);
+    EXPECT_EQ(target.List.Groups().All()[0].Name, L"Cam\u00e9ras, \"old\"");
+    for (const std::int64_t id : source.List.Items().Order()) {
+        const WatchedItem& before = *source.List.Items().Find(id);
+        const int row = target.Rows.RowOf(before.Facts.eBayItemNumber);
+        ASSERT_GT(row, 0);
+        const WatchedItem& after = *target.List.Items().Find(target.Rows.Rows[row].ItemId);
+        EXPECT_EQ(after.Choices.Note, before.Choices.Note);
+        EXPECT_EQ(after.Choices.MyMax, before.Choices.MyMax);
+        EXPECT_EQ(after.Choices.NoAlerts, before.Choices.NoAlerts);
+        EXPECT_EQ(after.Choices.GroupID != 0, before.Choices.GroupID != 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ListRoundTrip, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Json" : "Csv"; });
+
+TEST(ListExport, CsvHasAHeaderPlainNumbersAndNoCellARunnableFormula) {
+    WatchListHarness h;
+    FillAwkwardList(h);
+    const std::string csv = ListCsv(h.List.Items(), h.List.Groups());
+    EXPECT_TRUE(csv.starts_with("Item Number,Item Name,Site,End Time,End Time (UTC),"));
+    const CsvReading read = ReadCsvRecords(csv);
+    ASSERT_FALSE(read.BrokenAtLine);
+    for (const CsvRecord& record : read.Records) {
+        for (const std::string& cell : record.Cells) {
+            EXPECT_TRUE(cell.empty() ||
+                        std::string_view("=+-@\t\r").find(cell[0]) == std::string_view::npos)
+                << cell;
+        }
+    }
+    // 10.25 * 2 with '.' whatever the locale; the end as ISO 8601 UTC.
+    EXPECT_NE(csv.find(",20.5,"), std::string::npos);
+    EXPECT_NE(csv.find(",2011-03-"), std::string::npos);
+}
+
+TEST(ListImport, PlainTextNamesItemsAndSaysWhichLinesDoNot) {
+    const ImportReading reading = ReadImport(
+        "\xEF\xBB\xBF"
+        "200000000001\nhttps://www.ebay.de/itm/200000000002\n"
+        "lamp\n200000000001\n");
+    ASSERT_EQ(reading.Refusal, L"");
+    ASSERT_EQ(reading.Items.size(), 2u);
+    EXPECT_EQ(reading.Items[1].Item.Facts.eBayItemNumber, L"200000000002");
+    EXPECT_EQ(reading.Repeated, 1u);
+    EXPECT_EQ(reading.Rejected, (std::vector<RejectedEntry>{{L"lamp", 3}}));
+}
+
+TEST(ListImport, HostileFilesAreRefusedWholeAndAddNothing) {
+    std::string manyLines;
+    for (int i = 0; i < 100'000; ++i) {
+        manyLines += "1\n";
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"Binary", std::string("\x7f"
+                               "ELF\x02\x01\x01\0\0\0",
+                               10)},
+        {"Utf16", std::string("\xFF\xFE"
+                              "2\0"
+                              "0\0"
+                              "1\0",
+                              8)},
+        {"Latin1", "200000000001;Kamera f\xFCr Anf\xE4nger\n"},
+        {"Huge", std::string(LargestImportBytes + 1, '1')},
+        {"MillionLines", manyLines},
+        {"BrokenQuoting", "Item Number,Note\n200000000001,\"never closed\n"},
+        {"BadJson", "[{\"Item Number\": \"200000000001\", "},
+    };
+    for (const auto& c : cases) {
+        const ImportReading reading = ReadImport(c.bytes);
+        EXPECT_NE(reading.Refusal, L"") << c.name;
+        EXPECT_TRUE(reading.Items.empty()) << c.name;
+        WatchListHarness h;
+        h.Start();
+        EXPECT_EQ(h.List.AddImported(reading).Added, 0u) << c.name;
+        EXPECT_EQ(h.List.Items().Size(), 0u) << c.name;
+    }
+}
+
+TEST(ListImport, AFileLargerThanTheBoundIsRefusedUnread) {
+    test::TempFolder folder;
+    const auto path = folder / "huge.csv";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(LargestImportBytes) + 10);
+        file.put('\n');
+    }
+    EXPECT_EQ(ReadImportFile(path).Refusal,
+              L"The file is larger than 16 MB; nothing was imported.");
+    EXPECT_EQ(ReadImportFile(folder / "missing.csv").Refusal,
+              L"The file cannot be read; nothing was imported.");
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -8,6 +8,12 @@
 #include <optional>
 
 namespace gavelon {
+
+namespace {
+
+constexpr int SampleRowsMeasured = 50;
+
+}  // namespace
 namespace {
 
 constexpr int FactsWidth = 340;
@@ -37,6 +43,9 @@ DetailPane::DetailPane(QWidget* parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Columns fit the rows in view and a few more: measuring years of samples would hold up
+    // every selection.
+    m_table->horizontalHeader()->setResizeContentsPrecision(SampleRowsMeasured);
     auto* history = new QSplitter(Qt::Vertical);
     history->setChildrenCollapsible(false);
     history->addWidget(m_chart);

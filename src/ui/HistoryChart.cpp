@@ -27,7 +27,37 @@ double BidCountOf(const PriceSample& sample) {
     return sample.NumberOfBids;
 }
 
+// A plot is a few hundred pixels wide: more points than two per pixel column only cost
+// painting time.
+constexpr std::size_t PlotColumns = 800;
+
 }  // namespace
+
+std::vector<QPointF> ThinnedSteps(std::vector<QPointF> points, std::size_t columns) {
+    if (points.size() <= 2 * columns) {
+        return points;
+    }
+    const qreal left = points.front().x();
+    const qreal width = std::max<qreal>(points.back().x() - left, 1.0);
+    std::vector<QPointF> thinned;
+    thinned.reserve(2 * columns + 2);
+    std::size_t bucket = columns;  // none yet
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto column = std::min(
+            columns - 1,
+            static_cast<std::size_t>((points[i].x() - left) / width * static_cast<qreal>(columns)));
+        const bool lastOfColumn =
+            i + 1 == points.size() ||
+            std::min(columns - 1, static_cast<std::size_t>((points[i + 1].x() - left) / width *
+                                                           static_cast<qreal>(columns))) != column;
+        // A column's first and last point keep the steps' shape: bids only rise.
+        if (column != bucket || lastOfColumn) {
+            thinned.push_back(points[i]);
+        }
+        bucket = column;
+    }
+    return thinned;
+}
 
 std::vector<QPointF> StepPoints(const std::vector<PriceSample>& samples,
                                 double (*value)(const PriceSample&)) {
@@ -87,8 +117,8 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
 }
 
 void HistoryChart::Plot(const std::vector<PriceSample>& samples, std::int64_t endInstant) {
-    const std::vector<QPointF> bid = StepPoints(samples, BidOf);
-    const std::vector<QPointF> bids = StepPoints(samples, BidCountOf);
+    const std::vector<QPointF> bid = ThinnedSteps(StepPoints(samples, BidOf), PlotColumns);
+    const std::vector<QPointF> bids = ThinnedSteps(StepPoints(samples, BidCountOf), PlotColumns);
     m_bid->replace(QList<QPointF>(bid.begin(), bid.end()));
     m_bids->replace(QList<QPointF>(bids.begin(), bids.end()));
 

@@ -17,6 +17,8 @@ namespace gavelon {
 // until it was last seen, and until the next read changes it. x is milliseconds since 1970.
 std::vector<QPointF> StepPoints(const std::vector<PriceSample>& samples,
                                 double (*value)(const PriceSample&));
+// At most the first and last point of each of `columns` equal spans of time, in order.
+std::vector<QPointF> ThinnedSteps(std::vector<QPointF> points, std::size_t columns);
 
 // The bid over time as a step line, the number of bids on an axis of its own, and the end as
 // a vertical line; times in this computer's time zone.

@@ -22,6 +22,7 @@
 #include "core/BackgroundWatchListStore.h"
 #include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
+#include "ui/HistoryChart.h"
 #include "ui/WatchListWindow.h"
 
 namespace gavelon {
@@ -132,6 +133,23 @@ protected:
 
 qreal Ms(std::int64_t seconds) {
     return static_cast<qreal>(seconds) * 1000.0;
+}
+
+// Years of samples plot as at most two points per column, in order, the first and the last
+// kept; a short history is left as it is.
+TEST(HistoryChartPoints, ThinnedToTheColumnsKeepingTheSteps) {
+    std::vector<QPointF> points;
+    for (int i = 0; i < 6000; ++i) {
+        points.emplace_back(i * 1000.0, static_cast<double>(i / 7));
+    }
+    const std::vector<QPointF> thinned = ThinnedSteps(points, 100);
+    EXPECT_LE(thinned.size(), 200u);
+    EXPECT_EQ(thinned.front(), points.front());
+    EXPECT_EQ(thinned.back(), points.back());
+    EXPECT_TRUE(std::is_sorted(thinned.begin(), thinned.end(),
+                               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
+    const std::vector<QPointF> few(points.begin(), points.begin() + 150);
+    EXPECT_EQ(ThinnedSteps(few, 100), few);
 }
 
 TEST_F(DetailPaneTest, ShowsTheChosenItemsFactsPlotAndSamples) {

@@ -19,6 +19,10 @@ int RunPage(const CommandWords& words);
 int RunDb(const CommandWords& words);
 // history FOLDER NUMBER: the item's stored history, oldest first.
 int RunHistory(const CommandWords& words);
+// export FOLDER [--format csv|json]: the list as File > Export writes it.
+int RunExport(const CommandWords& words);
+// import FOLDER FILE: File > Import into the database; prints what it added.
+int RunImport(const CommandWords& words);
 // get URL [--out FILE]: what GetPage returns for the address.
 int RunGet(const CommandWords& words);
 // refresh NUMBER [--site INDEX] [--api]: RefreshItem through the environment's proxy, or the

@@ -25,6 +25,8 @@ constexpr Command Commands[] = {
     {"page", "page FILE [--site INDEX] [--item NUMBER] [--site-page FILE2]", RunPage},
     {"db", "db FOLDER", RunDb},
     {"history", "history FOLDER NUMBER", RunHistory},
+    {"export", "export FOLDER [--format csv|json]", RunExport},
+    {"import", "import FOLDER FILE", RunImport},
     {"get", "get URL [--out FILE]", RunGet},
     {"refresh", "refresh NUMBER [--site INDEX] [--api]", RunRefresh},
     {"clock", "clock", RunClock},

@@ -1,0 +1,87 @@
+#include "core/exchange/StoredListExchange.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "base/SearchFolding.h"
+#include "core/ItemGroups.h"
+#include "core/WatchListItems.h"
+#include "core/exchange/ListExport.h"
+
+namespace gavelon {
+
+namespace {
+
+struct LoadedList {
+    WatchListItems Items;
+    ItemGroups Groups;
+};
+
+LoadedList LoadList(WatchListStore& store) {
+    StoredList stored = store.Load();
+    LoadedList list;
+    for (AuctionItem& item : stored.Items) {
+        list.Items.Load(std::move(item));
+    }
+    list.Items.ReserveIdsUpTo(stored.HighestIdGiven);
+    list.Groups.Load(std::move(stored.Choices.Groups));
+    for (auto& [itemId, choices] : stored.Choices.Items) {
+        if (WatchedItem* record = list.Items.Find(itemId)) {
+            record->Choices = std::move(choices);
+        }
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string ExportStoredList(WatchListStore& store, ListFormat format) {
+    const LoadedList list = LoadList(store);
+    return format == ListFormat::Json ? ListJson(list.Items, list.Groups)
+                                      : ListCsv(list.Items, list.Groups);
+}
+
+AddReport ImportIntoStore(WatchListStore& store, ImportReading reading) {
+    LoadedList list = LoadList(store);
+    AddReport report{.Already = reading.Repeated, .Rejected = std::move(reading.Rejected)};
+    std::vector<ItemGroup> madeGroups;
+    std::vector<NewItem> added;
+    for (ImportedItem& imported : reading.Items) {
+        if (list.Items.ContainsItemNumber(imported.Item.Facts.eBayItemNumber)) {
+            ++report.Already;
+            continue;
+        }
+        if (!imported.GroupName.empty()) {
+            const std::wstring folded = FoldedForSearch(imported.GroupName);
+            const auto& all = list.Groups.All();
+            const auto known = std::ranges::find_if(
+                all, [&](const ItemGroup& group) { return FoldedForSearch(group.Name) == folded; });
+            if (known != all.end()) {
+                imported.Item.Choices.GroupID = known->GroupID;
+            } else if (const std::optional<ItemGroup> made = list.Groups.Add(imported.GroupName)) {
+                imported.Item.Choices.GroupID = made->GroupID;
+                madeGroups.push_back(*made);
+            }
+        }
+        WatchedItem& record = list.Items.Add(std::move(imported.Item.Facts));
+        record.Choices = imported.Item.Choices;
+        added.push_back({record.Facts, record.Choices});
+    }
+    for (const ItemGroup& group : madeGroups) {
+        if (!store.SaveGroup(group)) {
+            report.Refused = true;
+        }
+    }
+    if (!report.Refused && (added.empty() || store.InsertItems(added))) {
+        report.Added = added.size();
+        return report;
+    }
+    // Nothing is half-added.
+    for (const ItemGroup& group : madeGroups) {
+        store.DeleteGroup(group.GroupID);
+    }
+    report.Refused = true;
+    return report;
+}
+
+}  // namespace gavelon

@@ -34,10 +34,10 @@ bool HeldElsewhere(const std::string& command, const std::string& folder) {
 }  // namespace
 
 int RunExport(const CommandWords& words) {
-    const Arguments arguments(words, {"--format"});
+    const Arguments arguments(words, {"format"});
     const std::string folder = arguments.Positional(0, "FOLDER");
     arguments.ExpectAtMost(1);
-    const std::string format = arguments.Option("--format").value_or("csv");
+    const std::string format = arguments.Option("format").value_or("csv");
     if (format != "csv" && format != "json") {
         std::cerr << "gavelon-inspect export: --format is csv or json\n";
         return 2;

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# gavelon-inspect import and export on a database of its own: a file's items added once, with
+# their notes and groups, the lines that name none counted, and the list printed back.
+set -euo pipefail
+inspect=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+printf '200000000001, https://www.ebay.co.uk/itm/200000000002\nlamp\n200000000003\n' >"$folder/plain.txt"
+printf 'Item Number,Note,My Max,Group\r\n200000000004,"say ""hi"", then\n=wait","12.5",Lamps\r\n' \
+    >"$folder/exported.csv"
+
+check() {
+    local got=$1 want=$2
+    if [[ "$got" != *"$want"* ]]; then
+        echo "expected $want in: $got" >&2
+        exit 1
+    fi
+}
+
+check "$("$inspect" import "$folder" "$folder/plain.txt")" '{"added":3,"already":0,"rejected":1}'
+check "$("$inspect" import "$folder" "$folder/plain.txt")" '{"added":0,"already":3,"rejected":1}'
+check "$("$inspect" import "$folder" "$folder/exported.csv")" '{"added":1,"already":0,"rejected":0}'
+
+csv=$("$inspect" export "$folder")
+check "$csv" 'Item Number,Item Name,Site,End Time,End Time (UTC),'
+check "$csv" '200000000004,'
+check "$csv" ',12.5,"say ""hi"", then'
+check "$csv" 'Lamps'
+json=$("$inspect" export "$folder" --format json)
+check "$json" '"My Max": 12.5'
+check "$json" '"Note": "say \"hi\", then\n=wait"'
+
+# A file that is not text changes nothing.
+printf '\x00\x01\x02' >"$folder/binary.bin"
+if "$inspect" import "$folder" "$folder/binary.bin" 2>"$folder/error"; then
+    echo "a binary file was imported" >&2
+    exit 1
+fi
+check "$(cat "$folder/error")" 'nothing was imported'
+check "$("$inspect" import "$folder" "$folder/plain.txt")" '{"added":0,"already":3,"rejected":1}'

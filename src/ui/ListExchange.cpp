@@ -1,0 +1,44 @@
+#include "ui/ListExchange.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "core/exchange/ListExport.h"
+#include "ui/QtText.h"
+#include "ui/WholeFileWrite.h"
+
+namespace gavelon {
+
+void ExportList(const WatchList& logic, ListFormat format, const QString& path,
+                const BackgroundRunner& runInBackground, const WindowPoster& postToWindow,
+                std::function<void(const QString& error)> finished) {
+    std::string text = format == ListFormat::Json ? ListJson(logic.Items(), logic.Groups())
+                                                  : ListCsv(logic.Items(), logic.Groups());
+    runInBackground([text = std::move(text), path, postToWindow, finished] {
+        const QString error = WriteWholeFile(path, text);
+        postToWindow([finished, error] { finished(error); });
+    });
+}
+
+void ImportList(WatchList& logic, const QString& path, const BackgroundRunner& runInBackground,
+                const WindowPoster& postToWindow, std::function<void(const QString& told)> finished) {
+    const std::filesystem::path file(QFile::encodeName(path).toStdString());
+    runInBackground([&logic, file, postToWindow, finished] {
+        // Shared, so that the reading is moved once into the window's work.
+        auto reading = std::make_shared<ImportReading>(ReadImportFile(file));
+        postToWindow([&logic, reading, finished] {
+            if (!reading->Refusal.empty()) {
+                finished(FromWide(reading->Refusal));
+                return;
+            }
+            const AddReport report = logic.AddImported(std::move(*reading));
+            finished(report.Refused ? FromWide(ItemNotSavedMessage)
+                                    : FromWide(AddReportText(report)));
+        });
+    });
+}
+
+}  // namespace gavelon

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "core/WatchList.h"
+#include "core/exchange/StoredListExchange.h"
+
+namespace gavelon {
+
+// File > Export: the list as CSV or JSON, made on the window's thread from the items it holds
+// and written in the background, whole or not at all. `finished` runs on the window's thread
+// with an empty text when the file was written, else why not.
+void ExportList(const WatchList& logic, ListFormat format, const QString& path,
+                const BackgroundRunner& runInBackground, const WindowPoster& postToWindow,
+                std::function<void(const QString& error)> finished);
+
+// File > Import: the file read and checked in the background, its items added on the window's
+// thread in one transaction. `finished` gets what the user is told: the refusal, or what was
+// added, already there and not an item number.
+void ImportList(WatchList& logic, const QString& path, const BackgroundRunner& runInBackground,
+                const WindowPoster& postToWindow, std::function<void(const QString& told)> finished);
+
+}  // namespace gavelon

@@ -234,7 +234,7 @@ void MainWindow::ShowAbout() {
     QMessageBox about(this);
     about.setWindowTitle(QStringLiteral("About Gavelon"));
     about.setIconPixmap(QIcon(QStringLiteral(":/icons/gavelon.svg")).pixmap(48, 48));
-    about.setText(QStringLiteral("Gavelon, Version 1.0"));
+    about.setText(QStringLiteral("Gavelon, Version %1").arg(ProgramVersion));
     about.setInformativeText(QStringLiteral("Copyright (C) Brindlecote"));
     about.setStandardButtons(QMessageBox::Ok);
     about.exec();

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
+#include "TerminalAnswers.h"
 #include "core/BackgroundWatchListStore.h"
 #include "core/EbayClock.h"
 #include "core/ItemReader.h"
@@ -34,6 +36,9 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = gavelon::AnswerOnTerminal(argc, argv)) {
+        return *answered;
+    }
     if (!HasDisplay()) {
         std::fputs("gavelon: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
                    stderr);
@@ -43,7 +48,8 @@ int main(int argc, char* argv[]) {
     gavelon::EbayClock clock;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gavelon"));
-    QApplication::setDesktopFileName(QStringLiteral("gavelon"));
+    QApplication::setApplicationVersion(gavelon::ProgramVersion);
+    QApplication::setDesktopFileName(gavelon::DesktopId);
 
     gavelon::SingleInstance instance(gavelon::SingleInstance::KeyForCurrentUser());
     if (!instance.Claim()) {

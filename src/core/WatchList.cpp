@@ -21,6 +21,15 @@
 
 namespace gavelon {
 
+namespace {
+
+// An alert this close to the end is shown as critical.
+constexpr std::int64_t CriticalSeconds = 120;
+// The computer is kept awake through an auction's last ten minutes.
+constexpr std::int64_t KeepAwakeSeconds = 600;
+
+}  // namespace
+
 WatchList::WatchList(WatchListSurroundings surroundings)
     : m_around(std::move(surroundings)),
       m_alertLeads(AlertLeads(m_settings.Timing)),
@@ -170,8 +179,23 @@ void WatchList::OnTimer() {
     }
     ShowClockState();
     ShowSaveState();
+    if (m_around.Sleep != nullptr) {
+        m_around.Sleep->Hold(AnyInLastMinutes(now));
+    }
     m_around.Timer.Start();
     ShowNotices();
+}
+
+bool WatchList::AnyInLastMinutes(std::int64_t now) const {
+    if (m_alertLeads.empty() || !m_loaded) {
+        return false;
+    }
+    return std::ranges::any_of(m_items.Order(), [&](std::int64_t itemId) {
+        const WatchedItem& record = *m_items.Find(itemId);
+        const std::int64_t left = std::int64_t{record.Facts.TimeInSeconds} - now;
+        return !record.Choices.NoAlerts && record.Facts.TimeInSeconds > 0 && left > 0 &&
+               left <= KeepAwakeSeconds;
+    });
 }
 
 void WatchList::RefreshOnSchedule() {
@@ -382,12 +406,13 @@ Rgb WatchList::FormatTimeLeft(WatchedItem& record, std::wstring& text) {
     if (lead && !record.Choices.NoAlerts && m_around.ClockSettled()) {
         // Marked before the alert shows, in case showing it lets another tick run.
         record.AlertedLead = *lead;
-        RaiseAlert(item, AlertCause::Lead, LeadText(*lead));
+        RaiseAlert(item, AlertCause::Lead, LeadText(*lead), look.SecondsLeft < CriticalSeconds);
     }
     return look.Colour;
 }
 
-void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why) {
+void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why,
+                           bool critical) {
     m_around.Alerts.ShowAlert(
         {
             .ItemNumber = item.eBayItemNumber,
@@ -395,6 +420,7 @@ void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstri
             .ItemPageUrl = BuildUrl(ItemPageUrlFormat, SelectedSite().Domain, item.eBayItemNumber),
             .Cause = cause,
             .Why = std::move(why),
+            .Critical = critical,
         },
         m_settings.Timing.Alerts);
 }

@@ -70,6 +70,8 @@ struct WatchListSurroundings {
     };
     // Where refresh progress and the clock's state show; nowhere when null.
     StatusDisplay* Status = nullptr;
+    // Keeps the computer awake near an end; nothing does when null.
+    SleepGuard* Sleep = nullptr;
     // Where reads run and how their results come back to the window thread; at once on the
     // calling thread unless the window supplies threads.
     BackgroundRunner RunInBackground = RunInline;
@@ -160,7 +162,10 @@ private:
     // it has entered the notice period.
     Rgb FormatTimeLeft(WatchedItem& record, std::wstring& text);
     Rgb RowBackground(std::int64_t itemId) const;
-    void RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why);
+    void RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why,
+                    bool critical = false);
+    // Whether an item with alerts is in its last minutes, for the sleep guard.
+    bool AnyInLastMinutes(std::int64_t now) const;
     void ShowProgress();
     void ShowClockState();
     void ShowSaveState();

@@ -178,6 +178,8 @@ struct ItemAlert {
     AlertCause Cause = AlertCause::Lead;
     // The lead or rule in words: "Ends within 5 minutes", "Ended: Sold".
     std::wstring Why;
+    // Under two minutes left: the desktop shows it as critical.
+    bool Critical = false;
     bool operator==(const ItemAlert&) const = default;
 };
 
@@ -185,6 +187,14 @@ class EndingAlerts {
 public:
     virtual ~EndingAlerts() = default;
     virtual void ShowAlert(const ItemAlert& alert, AlertStyle style) = 0;
+};
+
+// Asks the computer not to sleep while an auction is in its last minutes. Told on every tick;
+// it asks once and lets go once.
+class SleepGuard {
+public:
+    virtual ~SleepGuard() = default;
+    virtual void Hold(bool awake) = 0;
 };
 
 }  // namespace gavelon

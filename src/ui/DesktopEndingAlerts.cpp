@@ -42,8 +42,9 @@ void DesktopEndingAlerts::ShowAlert(const ItemAlert& alert, AlertStyle style) {
     const QString name = FromWide(alert.ItemName);
     // The address was fixed when the alert was raised; later site changes do not move it.
     const QString url = FromWide(alert.ItemPageUrl);
-    const bool posted = style != AlertStyle::Popup && m_notifications &&
-                        m_notifications->Post(title, message + QLatin1Char('\n') + name, url);
+    const bool posted =
+        style != AlertStyle::Popup && m_notifications &&
+        m_notifications->Post(title, message + QLatin1Char('\n') + name, url, alert.Critical);
     if (!posted || style == AlertStyle::Both) {
         ShowPopup(title, message, name, url);
     }

@@ -17,6 +17,9 @@ const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 const QString OpenAction = QStringLiteral("open");
+// The notification specification's urgency levels.
+constexpr uchar NormalUrgency = 1;
+constexpr uchar CriticalUrgency = 2;
 
 }  // namespace
 
@@ -31,7 +34,8 @@ DesktopNotifications::DesktopNotifications(const QDBusConnection& bus, BrowserOp
     }
 }
 
-bool DesktopNotifications::Post(const QString& summary, const QString& body, const QString& url) {
+bool DesktopNotifications::Post(const QString& summary, const QString& body, const QString& url,
+                                bool critical) {
     if (!m_bus.isConnected() || !m_bus.interface() ||
         !m_bus.interface()->isServiceRegistered(Service).value()) {
         return false;
@@ -41,7 +45,10 @@ bool DesktopNotifications::Post(const QString& summary, const QString& body, con
     // The body may hold markup for the service, so the page's text is escaped.
     notify << ApplicationTitle << uint(0) << QStringLiteral("gavelon") << summary
            << body.toHtmlEscaped() << QStringList{OpenAction, QStringLiteral("Open auction")}
-           << QVariantMap{} << int(-1);
+           << QVariantMap{{QStringLiteral("desktop-entry"), DesktopId},
+                          {QStringLiteral("urgency"),
+                           QVariant::fromValue(uchar(critical ? CriticalUrgency : NormalUrgency))}}
+           << int(-1);
     // Asynchronous: a slow service must not hold up the count-down.
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

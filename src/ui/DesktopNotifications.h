@@ -19,7 +19,10 @@ public:
                          QObject* parent = nullptr);
 
     // False when no notification service runs on the bus.
-    bool Post(const QString& summary, const QString& body, const QString& url);
+    // A critical one stays until the user closes it. Each names Gavelon's desktop entry, so
+    // that the desktop shows its icon and groups its notifications.
+    bool Post(const QString& summary, const QString& body, const QString& url,
+              bool critical = false);
 
 private slots:
     void OnActionInvoked(uint id, const QString& action);

@@ -23,6 +23,8 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
       m_alerts(*m_browser, sources.NotificationBus ? std::make_unique<DesktopNotifications>(
                                                          *sources.NotificationBus, *m_browser)
                                                    : nullptr),
+      m_sleepGuard(sources.SleepBus ? std::make_unique<LogindSleepGuard>(*sources.SleepBus)
+                                    : nullptr),
       m_timer([this] { m_watchList->OnTimer(); }),
       m_workers(std::make_unique<WorkerPool>(MaxDownloadsAtOnce)) {
     m_watchList = std::make_unique<WatchList>(WatchListSurroundings{
@@ -41,6 +43,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
         .TakeKeysRejectedNotice = std::move(sources.TakeKeysRejectedNotice),
         .ClockReading = std::move(sources.ClockReading),
         .Status = &m_window,
+        .Sleep = m_sleepGuard.get(),
         .RunInBackground = RunInBackground(),
         .PostToWindow = PostToWindow(),
         .DownloadsAtOnce = sources.DownloadsAtOnce,

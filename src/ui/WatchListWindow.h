@@ -11,6 +11,7 @@
 #include "ui/DesktopEndingAlerts.h"
 #include "ui/DeveloperKeyStore.h"
 #include "ui/DialogMessageBoxes.h"
+#include "ui/LogindSleepGuard.h"
 #include "ui/MainWindow.h"
 #include "ui/PreferencesDialog.h"
 #include "ui/QtViewTimer.h"
@@ -33,6 +34,8 @@ struct WatchListSources {
     std::unique_ptr<BrowserOpener> Browser;
     // Where alerts are also posted to the desktop's notification service; nowhere when empty.
     std::optional<QDBusConnection> NotificationBus;
+    // Where logind answers, to keep the computer awake near an end; none: nothing is asked.
+    std::optional<QDBusConnection> SleepBus;
     // Keeps the eBay developer keys; the desktop's keyring when null.
     std::unique_ptr<SecretKeyring> Keyring;
 };
@@ -81,6 +84,7 @@ private:
     DeveloperKeyStore m_developerKeys;
     DialogPreferencesEditor m_preferences;
     DesktopEndingAlerts m_alerts;
+    std::unique_ptr<LogindSleepGuard> m_sleepGuard;
     QtViewTimer m_timer;
     std::unique_ptr<WatchList> m_watchList;
     // Last: the reads still running end before anything they report to goes.

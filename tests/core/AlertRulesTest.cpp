@@ -139,5 +139,45 @@ TEST(AlertRules, TheWatchListRaisesEachLeadAndRuleOnce) {
                                          L"Ends within 5 minutes", L"Ended: Sold"}));
 }
 
+// The computer is kept awake through an item's last ten minutes and let sleep after its end;
+// a silenced item or alerts switched off never hold it.
+TEST(KeepAwake, ThroughTheLastTenMinutesOfAnItemWithAlerts) {
+    WatchListHarness h;
+    h.Watch(L"111", 1200);
+    h.Watch(L"222", 700);
+    h.Start();
+    const std::int64_t silenced = h.Rows.Rows[h.Rows.RowOf(L"222")].ItemId;
+    h.List.SetNoAlerts(silenced, true);
+    h.Ticks(1);
+    EXPECT_FALSE(h.Sleep.Held());
+    h.Now += 601;  // 599 s left for 111
+    h.Ticks(1);
+    EXPECT_TRUE(h.Sleep.Held());
+    h.Now += 599;
+    h.Ticks(1);
+    EXPECT_FALSE(h.Sleep.Held());
+    EXPECT_EQ(h.Sleep.Changes, (std::vector<bool>{false, true, false}));
+
+    WatchListHarness off;
+    off.Store.Settings->Timing.NotifyMinutes = 0;
+    off.Watch(L"111", 300);
+    off.Start();
+    off.Ticks(2);
+    EXPECT_FALSE(off.Sleep.Held());
+}
+
+// Under two minutes left an alert is critical.
+TEST(AlertRules, ALeadUnderTwoMinutesIsCritical) {
+    WatchListHarness h;
+    h.Store.Settings->Timing.MoreLeads = {1};
+    h.Watch(L"111", 200);
+    h.Start();
+    h.Now += 150;
+    h.Ticks(1);
+    ASSERT_EQ(h.Alerts.Critical.size(), 2u);
+    EXPECT_FALSE(h.Alerts.Critical[0]);
+    EXPECT_TRUE(h.Alerts.Critical[1]);
+}
+
 }  // namespace
 }  // namespace gavelon

@@ -204,10 +204,24 @@ public:
     void ShowAlert(const ItemAlert& alert, AlertStyle style) override {
         Raised.push_back({alert.ItemNumber, alert.ItemName, alert.ItemPageUrl, style});
         Why.push_back(alert.Why);
+        Critical.push_back(alert.Critical);
     }
     std::vector<RaisedAlert> Raised;
-    // What raised each alert.
+    // What raised each alert, and whether it was critical.
     std::vector<std::wstring> Why;
+    std::vector<bool> Critical;
+};
+
+// What the watch list last asked of the sleep guard, and each change of mind.
+class FakeSleepGuard : public SleepGuard {
+public:
+    void Hold(bool awake) override {
+        if (Changes.empty() || Changes.back() != awake) {
+            Changes.push_back(awake);
+        }
+    }
+    bool Held() const { return !Changes.empty() && Changes.back(); }
+    std::vector<bool> Changes;
 };
 
 class FakeTimer : public ViewTimer {
@@ -397,6 +411,7 @@ struct WatchListHarness {
     bool KeysRejected = false;
     std::optional<EbayTimeReading> ClockReading;
     FakeStatus Status;
+    FakeSleepGuard Sleep;
     const std::thread::id m_thread = std::this_thread::get_id();
     std::mutex m_postedMutex;
     std::deque<std::function<void()>> m_posted;
@@ -424,6 +439,7 @@ struct WatchListHarness {
             .TakeKeysRejectedNotice = [this] { return std::exchange(KeysRejected, false); },
             .ClockReading = [this] { return ClockReading; },
             .Status = &Status,
+            .Sleep = &Sleep,
             .RunInBackground =
                 [this](std::function<void()> work) {
                     if (DeferReads) {

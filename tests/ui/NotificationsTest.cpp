@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PrivateBus.h"
 #include "RecordingOpener.h"
 #include "ui/DesktopEndingAlerts.h"
 #include "ui/DesktopNotifications.h"
@@ -22,41 +23,17 @@ public:
     QStringList summaries;
     QStringList bodies;
     QStringList actions;
+    QList<QVariantMap> hints;
 
 public slots:
     uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
-                const QStringList& notificationActions, const QVariantMap&, int) {
+                const QStringList& notificationActions, const QVariantMap& notificationHints, int) {
         summaries << summary;
         bodies << body;
         actions = notificationActions;
+        hints << notificationHints;
         return 41 + summaries.size();
     }
-};
-
-// A private message bus, so that the test talks to no service of the machine's desktop.
-class PrivateBusTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address")});
-        ASSERT_TRUE(m_daemon.waitForStarted(5000));
-        ASSERT_TRUE(m_daemon.waitForReadyRead(5000));
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        ASSERT_FALSE(m_address.isEmpty());
-    }
-    void TearDown() override {
-        QDBusConnection::disconnectFromBus(QStringLiteral("service"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
-    }
-    QDBusConnection Connect(const QString& name) {
-        return QDBusConnection::connectToBus(m_address, name);
-    }
-
-    QProcess m_daemon;
-    QString m_address;
 };
 
 TEST_F(PrivateBusTest, NothingIsPostedWithoutAService) {
@@ -84,7 +61,14 @@ TEST_F(PrivateBusTest, PostsWithAnOpenActionThatOpensTheAddress) {
     EXPECT_EQ(service.bodies[0], QStringLiteral("Lamp &lt;big&gt; &amp; shade"));
     EXPECT_EQ(service.actions,
               (QStringList{QStringLiteral("open"), QStringLiteral("Open auction")}));
-    QTest::qWait(100);  // the reply with the notification's id arrives
+    EXPECT_EQ(service.hints[0].value(QStringLiteral("desktop-entry")).toString(),
+              QStringLiteral("io.github.gavelon.Gavelon"));
+    EXPECT_EQ(service.hints[0].value(QStringLiteral("urgency")).toInt(), 1);
+    ASSERT_TRUE(notifications.Post(QStringLiteral("Auction Ending Alert"), QStringLiteral("Lamp"),
+                                   url, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.hints.size() == 2; }, 5000));
+    EXPECT_EQ(service.hints[1].value(QStringLiteral("urgency")).toInt(), 2);
+    QTest::qWait(100);  // the replies with the notifications' ids arrive
 
     QDBusMessage invoked = QDBusMessage::createSignal(
         QStringLiteral("/org/freedesktop/Notifications"),

@@ -80,6 +80,7 @@ int main(int argc, char* argv[]) {
             .toInt();
     sources.ClockReading = [&clock] { return clock.Reading(); };
     sources.NotificationBus = QDBusConnection::sessionBus();
+    sources.SleepBus = QDBusConnection::systemBus();
 
     auto window = std::make_unique<gavelon::WatchListWindow>(std::move(sources));
     reader.SetKeys(window->DeveloperKeys().Keys());

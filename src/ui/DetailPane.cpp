@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -45,18 +46,23 @@ DetailPane::DetailPane(QWidget* parent)
     history->setStretchFactor(0, 2);
     history->setStretchFactor(1, 1);
     history->setSizes({2 * FactsWidth, FactsWidth});
-    // The facts and choices take a column of their own width; the plot and the table the rest.
+    // The facts and choices take a column of their own width, scrolled when the pane is low;
+    // the plot and the table the rest.
     auto* factsColumn = new QWidget();
-    factsColumn->setMinimumWidth(FactsWidth);
-    factsColumn->setMaximumWidth(FactsWidth);
     auto* factsLayout = new QVBoxLayout(factsColumn);
     factsLayout->setContentsMargins(0, 0, 0, 0);
     factsLayout->addWidget(m_facts);
     factsLayout->addWidget(m_choices);
     factsLayout->addStretch(1);
+    auto* factsScroll = new QScrollArea();
+    factsScroll->setWidget(factsColumn);
+    factsScroll->setWidgetResizable(true);
+    factsScroll->setFrameShape(QFrame::NoFrame);
+    factsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    factsScroll->setFixedWidth(FactsWidth);
     auto* itemLayout = new QHBoxLayout(m_item);
     itemLayout->setContentsMargins(4, 4, 4, 4);
-    itemLayout->addWidget(factsColumn);
+    itemLayout->addWidget(factsScroll);
     itemLayout->addWidget(history, 1);
     ShowNothing();
 }

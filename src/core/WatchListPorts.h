@@ -50,9 +50,9 @@ enum WatchListColumn : int {
 };
 inline constexpr int WatchListColumnCount = 14;
 inline constexpr std::array<std::wstring_view, WatchListColumnCount> WatchListColumnTitles{
-    L"Item Number", L"Item Name",      L"End Time",          L"Currency",  L"Bid",
-    L"Number of Bids", L"Reserve Met", L"Buy It Now",        L"Shipping",  L"Seller",
-    L"Seller Reputation", L"Time Left", L"My Max", L"Note",
+    L"Item Number",       L"Item Name",   L"End Time",   L"Currency", L"Bid",
+    L"Number of Bids",    L"Reserve Met", L"Buy It Now", L"Shipping", L"Seller",
+    L"Seller Reputation", L"Time Left",   L"My Max",     L"Note",
 };
 
 // The grid: one row for each item, named by the item's id. The rows only show what they are

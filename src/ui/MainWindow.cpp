@@ -66,10 +66,9 @@ void MainWindow::BuildMenus() {
         MakeCommand(QStringLiteral("Export &History..."), QString(),
                     QStringLiteral("Save the selected auctions' price history as CSV"),
                     QStringLiteral("Export history"));
-    m_addSeveral =
-        MakeCommand(QStringLiteral("Add &Several..."), QString(),
-                    QStringLiteral("Add the items whose numbers or addresses you paste"),
-                    QStringLiteral("Add several items"));
+    m_addSeveral = MakeCommand(QStringLiteral("Add &Several..."), QString(),
+                               QStringLiteral("Add the items whose numbers or addresses you paste"),
+                               QStringLiteral("Add several items"));
     m_exit = MakeCommand(QStringLiteral("E&xit"), QString(), QStringLiteral("Quit the application"),
                          QStringLiteral("Exit"));
     m_about =

@@ -24,8 +24,8 @@ namespace {
 const QRegularExpression DigitsOnly(QStringLiteral("[0-9]{0,10}"));
 
 constexpr std::array<AlertRule, 3> RuleBits{AboveMyMaxRule, ReserveMetRule, EndedRule};
-constexpr std::array<const char*, 3> RuleTitles{
-    "The bid passes my maximum", "The reserve is met", "The item ends, with its result"};
+constexpr std::array<const char*, 3> RuleTitles{"The bid passes my maximum", "The reserve is met",
+                                                "The item ends, with its result"};
 
 }  // namespace
 
@@ -44,7 +44,8 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
     m_refreshRate.setValidator(new QRegularExpressionValidator(DigitsOnly, &m_refreshRate));
     m_refreshRate.setFixedWidth(fieldWidth);
     m_refreshRate.setText(QString::number(current.RefreshRate));
-    m_alertLeads.setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("5, 30, 60, 1440")));
+    m_alertLeads.setMinimumWidth(
+        fontMetrics().horizontalAdvance(QStringLiteral("5, 30, 60, 1440")));
     m_alertLeads.setToolTip(QStringLiteral("Several leads between commas: 5, 30, 1"));
     m_alertLeads.setText(FromWide(LeadsText(current)));
     m_alertStyle.addItem(QStringLiteral("Desktop notification (a popup where there is none)"),

@@ -110,10 +110,16 @@ const ChoiceCellCase ChoiceCellCases[] = {
     {"MaxInDollars", WithMax(120.5), L"$", {L"$120.50", 120.5}, L""},
     {"MaxInTheItemsCurrency", WithMax(7), L"EUR ", {L"EUR 7.00", 7.0}, L""},
     {"MaxRoundsLikeTheBid", WithMax(99.999), L"$", {L"$100.00", 99.999}, L""},
-    {"NoteIsTextNotMarkup", WithNote(L"<b>shutter</b> & \u00e9tat"), L"$", {L"", std::nullopt},
+    {"NoteIsTextNotMarkup",
+     WithNote(L"<b>shutter</b> & \u00e9tat"),
+     L"$",
+     {L"", std::nullopt},
      L"<b>shutter</b> & \u00e9tat"},
-    {"NoteOfSeveralLinesOnOne", WithNote(L"line one\nline two\r\nthree\tend"), L"$",
-     {L"", std::nullopt}, L"line one line two  three end"},
+    {"NoteOfSeveralLinesOnOne",
+     WithNote(L"line one\nline two\r\nthree\tend"),
+     L"$",
+     {L"", std::nullopt},
+     L"line one line two  three end"},
 };
 
 class ChoiceCells : public ::testing::TestWithParam<ChoiceCellCase> {};

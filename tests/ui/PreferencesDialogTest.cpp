@@ -73,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         PreferencesCase{"Unchanged", "15", "5", {}, Preferences{15, 5}},
         PreferencesCase{"OneIsEnough", "1", "1", {}, Preferences{1, 1}},
         PreferencesCase{"LargestInteger", "2147483647", "5", {}, Preferences{2147483647, 5}},
-        PreferencesCase{
-            "SeveralLeads", "15", " 30,5 ,,1 ", {}, Preferences{15, 30, {}, {5, 1}}},
+        PreferencesCase{"SeveralLeads", "15", " 30,5 ,,1 ", {}, Preferences{15, 30, {}, {5, 1}}},
         PreferencesCase{"RefreshMessageBeforeAlertMessage",
                         "0",
                         "0",

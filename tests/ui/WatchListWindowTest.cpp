@@ -631,7 +631,9 @@ TEST_F(WatchListWindowTest, MyMaxAndNoteEditedInPlaceReachTheRecordAndTheFile) {
     EXPECT_EQ(Cell(*window, 1, MyMaxColumn), L"");
     window = nullptr;
     window = Open();
-    EXPECT_EQ(window->Logic().Items().Find(window->Window().Panel().Grid().Model().ItemAt(0))
+    EXPECT_EQ(window->Logic()
+                  .Items()
+                  .Find(window->Window().Panel().Grid().Model().ItemAt(0))
                   ->Choices.MyMax,
               0.0);
 }

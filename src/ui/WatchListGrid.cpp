@@ -98,8 +98,7 @@ void WatchListGrid::SetCellTip(std::int64_t itemId, int column, const std::wstri
 }
 
 void WatchListGrid::ShowEditHint(const QModelIndex& index, const QString& hint) {
-    const QRect cell = visualRect(index);
-    QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), hint, viewport(), cell);
+    QToolTip::showText(viewport()->mapToGlobal(visualRect(index).bottomLeft()), hint, viewport());
 }
 
 std::vector<std::int64_t> WatchListGrid::ShownOrder() const {

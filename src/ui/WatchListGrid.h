@@ -60,7 +60,7 @@ protected:
 
 private:
     void SizeColumnsToTexts();
-    // Next to the cell whose edit was refused, and until the pointer moves on.
+    // Under the cell whose edit was refused.
     void ShowEditHint(const QModelIndex& index, const QString& hint);
     int TextWidth(const QString& text, const QFontMetrics& metrics);
     // The room the warning mark of a failed row takes in its item-number cell.

@@ -39,6 +39,7 @@ public:
     void MakeLinkCell(std::int64_t, int) override {}
     void SetHealth(std::int64_t, bool, const std::wstring&) override {}
     void SetEndTimeTip(std::int64_t, const std::wstring&) override {}
+    void SetCellTip(std::int64_t, int, const std::wstring&) override {}
     std::vector<std::int64_t> ShownOrder() const override {
         std::vector<std::int64_t> order;
         for (const Row& row : m_rows) {

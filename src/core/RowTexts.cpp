@@ -3,6 +3,7 @@
 #include <ctime>
 #include <cwchar>
 #include <iterator>
+#include <utility>
 
 #include "parse/Text.h"
 
@@ -67,6 +68,27 @@ std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item) {
     cells[SellerColumn].Text = item.Seller;
     cells[SellerReputationColumn].Text = item.SellerReputation;
     return cells;
+}
+
+RowCell MyMaxCell(const AuctionItem& item, const ItemChoices& choices) {
+    if (choices.MyMax > 0) {
+        return {Money(item.CurrencyUnit, choices.MyMax), choices.MyMax};
+    }
+    return {};
+}
+
+RowCell NoteCell(const ItemChoices& choices) {
+    std::wstring line = choices.Note;
+    for (wchar_t& c : line) {
+        if (c == L'\n' || c == L'\r' || c == L'\t') {
+            c = L' ';
+        }
+    }
+    return {std::move(line), std::nullopt};
+}
+
+bool BidAboveMyMax(const AuctionItem& item, const ItemChoices& choices) {
+    return choices.MyMax > 0 && item.CurrentBid > choices.MyMax;
 }
 
 std::wstring LocalEndTip(std::int64_t endInstant) {

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/AuctionItem.h"
+#include "base/ItemChoices.h"
 #include "core/WatchListPorts.h"
 
 namespace gavelon {
@@ -19,6 +21,15 @@ struct RowCell {
 // The cells of columns "Item Number" to "Seller Reputation" for one item. "Time Left" depends
 // on the clock and is made apart.
 std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item);
+
+inline constexpr std::wstring_view AboveMyMaxTip = L"above your maximum";
+
+// "My Max" as an amount in the item's currency, as "Bid" shows amounts; empty when none is set.
+RowCell MyMaxCell(const AuctionItem& item, const ItemChoices& choices);
+// The note as the user wrote it, on one line: a cell shows one line.
+RowCell NoteCell(const ItemChoices& choices);
+// The current bid passed the user's maximum, when one is set.
+bool BidAboveMyMax(const AuctionItem& item, const ItemChoices& choices);
 
 // The end in this computer's time zone: "Ends 16 Dec 2026 14:05:09 (local time)"; empty
 // without an end. `endInstant` is seconds since the epoch.

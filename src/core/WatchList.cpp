@@ -371,10 +371,15 @@ void WatchList::FillRow(std::int64_t itemId) {
                              column == EndTimeColumn ? endOrder : std::nullopt};
         }
     }
+    const bool aboveMyMax = !neverRead && BidAboveMyMax(item, record->Choices);
     for (int column = 0; column < TimeLeftColumn; ++column) {
-        m_around.Rows.SetCell(itemId, column, cells[column].Text, background,
+        m_around.Rows.SetCell(itemId, column, cells[column].Text,
+                              column == BidColumn && aboveMyMax ? AboveMyMaxBackground : background,
                               cells[column].SortValue);
     }
+    m_around.Rows.SetCellTip(itemId, BidColumn,
+                             aboveMyMax ? std::wstring(AboveMyMaxTip) : std::wstring());
+    ShowChoices(*record, background);
     m_around.Rows.MakeLinkCell(itemId, ItemNumberColumn);
     if (!neverRead) {
         m_around.Rows.MakeLinkCell(itemId, SellerColumn);
@@ -386,6 +391,13 @@ void WatchList::FillRow(std::int64_t itemId) {
     const Rgb colour = FormatTimeLeft(*record, m_timeLeftText);
     m_around.Rows.SetCell(itemId, TimeLeftColumn, m_timeLeftText, background, endOrder);
     m_around.Rows.SetTimeLeft(itemId, m_timeLeftText, colour);
+}
+
+void WatchList::ShowChoices(const WatchedItem& record, Rgb background) {
+    const std::int64_t itemId = record.Facts.ItemID;
+    const RowCell myMax = MyMaxCell(record.Facts, record.Choices);
+    m_around.Rows.SetCell(itemId, MyMaxColumn, myMax.Text, background, myMax.SortValue);
+    m_around.Rows.SetCell(itemId, NoteColumn, NoteCell(record.Choices).Text, background);
 }
 
 Rgb WatchList::FormatTimeLeft(WatchedItem& record, std::wstring& text) {
@@ -432,9 +444,7 @@ void WatchList::OnAddToList(const std::wstring& entryText) {
     }
     if (const EnteredItems pieces = ReadEnteredItems(entryText);
         pieces.Items.size() + pieces.Repeated + pieces.Rejected.size() > 1) {
-        const AddReport report = AddSeveral(entryText);
-        m_around.Messages.ShowNotice(report.Refused ? std::wstring(ItemNotSavedMessage)
-                                                    : AddReportText(report));
+        OnAddSeveral(entryText);
         return;
     }
     const std::optional<EnteredItem> entered = ReadEnteredItem(entryText);
@@ -489,6 +499,7 @@ void WatchList::ShowReading(std::int64_t itemId) {
                               column == EndTimeColumn ? std::optional<double>(0) : std::nullopt);
     }
     m_around.Rows.SetCell(itemId, TimeLeftColumn, L"", background, 0);
+    ShowChoices(*record, background);
     ShowHealth(*record);
     ShowTimeLeft(*record);
 }

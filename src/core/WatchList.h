@@ -94,6 +94,9 @@ public:
     void OnTimer();
 
     void OnAddToList(const std::wstring& entryText);
+    // Adds what the text names, as AddSeveral, and says what it did. Before the list is loaded
+    // the text waits as a typed entry does.
+    void OnAddSeveral(const std::wstring& text);
     void OnRefresh();
     void OnDeleteItem();
     void OnOpenInBrowser();
@@ -156,6 +159,8 @@ private:
     // The row's cells from the item's record.
     void FillRow(std::int64_t itemId);
     void ShowReading(std::int64_t itemId);
+    // The "My Max" and "Note" cells.
+    void ShowChoices(const WatchedItem& record, Rgb background);
     void ShowHealth(const WatchedItem& record);
     void ShowTimeLeft(WatchedItem& record);
     // The item's "Time Left" text (into `text`) and colour; raises its ending alert once when

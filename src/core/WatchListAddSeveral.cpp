@@ -8,6 +8,16 @@
 
 namespace gavelon {
 
+void WatchList::OnAddSeveral(const std::wstring& text) {
+    if (!m_loaded) {
+        m_enteredBeforeLoad.push_back(text);
+        return;
+    }
+    const AddReport report = AddSeveral(text);
+    m_around.Messages.ShowNotice(report.Refused ? std::wstring(ItemNotSavedMessage)
+                                                : AddReportText(report));
+}
+
 AddReport WatchList::AddSeveral(std::wstring_view text) {
     EnteredItems entered = ReadEnteredItems(text);
     std::vector<NewItem> items;

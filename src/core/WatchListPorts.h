@@ -27,6 +27,9 @@ inline constexpr Rgb OddRowBackground{255, 255, 255};
 inline constexpr Rgb EvenRowBackground{255, 255, 204};
 inline constexpr Rgb HeaderBackground{70, 125, 46};
 inline constexpr Rgb HeaderText{255, 255, 255};
+// The "Bid" cell of an item whose bid passed the user's maximum: light enough for black text
+// on it, unlike either stripe.
+inline constexpr Rgb AboveMyMaxBackground{255, 196, 180};
 
 enum WatchListColumn : int {
     ItemNumberColumn,
@@ -41,12 +44,15 @@ enum WatchListColumn : int {
     SellerColumn,
     SellerReputationColumn,
     TimeLeftColumn,
+    // The user's own: edited in the grid.
+    MyMaxColumn,
+    NoteColumn,
 };
-inline constexpr int WatchListColumnCount = 12;
+inline constexpr int WatchListColumnCount = 14;
 inline constexpr std::array<std::wstring_view, WatchListColumnCount> WatchListColumnTitles{
-    L"Item Number", L"Item Name",      L"End Time",          L"Currency",
-    L"Bid",         L"Number of Bids", L"Reserve Met",       L"Buy It Now",
-    L"Shipping",    L"Seller",         L"Seller Reputation", L"Time Left",
+    L"Item Number",       L"Item Name",   L"End Time",   L"Currency", L"Bid",
+    L"Number of Bids",    L"Reserve Met", L"Buy It Now", L"Shipping", L"Seller",
+    L"Seller Reputation", L"Time Left",   L"My Max",     L"Note",
 };
 
 // The grid: one row for each item, named by the item's id. The rows only show what they are
@@ -75,6 +81,8 @@ public:
     virtual void SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) = 0;
     // The "End Time" cell's tooltip; none when empty.
     virtual void SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) = 0;
+    // Another data cell's tooltip, kept until set again; none when empty.
+    virtual void SetCellTip(std::int64_t itemId, int column, const std::wstring& tip) = 0;
 
     // The items in the order the rows show now, and those of them selected.
     virtual std::vector<std::int64_t> ShownOrder() const = 0;

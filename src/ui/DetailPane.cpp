@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -27,6 +28,7 @@ DetailPane::DetailPane(QWidget* parent)
                         m_pages)),
       m_item(new QWidget(m_pages)),
       m_facts(new ItemFactsView()),
+      m_choices(new ItemChoicesFields()),
       m_chart(new HistoryChart()),
       m_samples(new HistorySamplesModel(this)),
       m_table(new QTableView()) {
@@ -53,12 +55,23 @@ DetailPane::DetailPane(QWidget* parent)
     history->setStretchFactor(0, 2);
     history->setStretchFactor(1, 1);
     history->setSizes({2 * FactsWidth, FactsWidth});
-    // The facts take a column of their own width; the plot and the table the rest.
-    m_facts->setMinimumWidth(FactsWidth);
-    m_facts->setMaximumWidth(FactsWidth);
+    // The facts and choices take a column of their own width, scrolled when the pane is low;
+    // the plot and the table the rest.
+    auto* factsColumn = new QWidget();
+    auto* factsLayout = new QVBoxLayout(factsColumn);
+    factsLayout->setContentsMargins(0, 0, 0, 0);
+    factsLayout->addWidget(m_facts);
+    factsLayout->addWidget(m_choices);
+    factsLayout->addStretch(1);
+    auto* factsScroll = new QScrollArea();
+    factsScroll->setWidget(factsColumn);
+    factsScroll->setWidgetResizable(true);
+    factsScroll->setFrameShape(QFrame::NoFrame);
+    factsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    factsScroll->setFixedWidth(FactsWidth);
     auto* itemLayout = new QHBoxLayout(m_item);
     itemLayout->setContentsMargins(4, 4, 4, 4);
-    itemLayout->addWidget(m_facts, 0, Qt::AlignTop);
+    itemLayout->addWidget(factsScroll);
     itemLayout->addWidget(history, 1);
     ShowNothing();
 }

@@ -11,12 +11,13 @@
 #include "core/PriceHistory.h"
 #include "ui/HistoryChart.h"
 #include "ui/HistorySamplesModel.h"
+#include "ui/ItemChoicesFields.h"
 #include "ui/ItemFactsView.h"
 
 namespace gavelon {
 
-// Below the grid: the chosen item's facts, its bid over time and its samples; a short hint
-// when no item is chosen.
+// Below the grid: the chosen item's facts, the user's maximum and note for it, its bid over
+// time and its samples; a short hint when no item is chosen.
 class DetailPane : public QWidget {
     Q_OBJECT
 
@@ -30,6 +31,7 @@ public:
 
     const QLabel& Hint() const { return *m_hint; }
     const ItemFactsView& Facts() const { return *m_facts; }
+    ItemChoicesFields& Choices() { return *m_choices; }
     const HistoryChart& Chart() const { return *m_chart; }
     const HistorySamplesModel& Samples() const { return *m_samples; }
 
@@ -38,6 +40,7 @@ private:
     QLabel* m_hint = nullptr;
     QWidget* m_item = nullptr;
     ItemFactsView* m_facts = nullptr;
+    ItemChoicesFields* m_choices = nullptr;
     HistoryChart* m_chart = nullptr;
     HistorySamplesModel* m_samples = nullptr;
     QTableView* m_table = nullptr;

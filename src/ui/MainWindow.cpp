@@ -66,6 +66,9 @@ void MainWindow::BuildMenus() {
         MakeCommand(QStringLiteral("Export &History..."), QString(),
                     QStringLiteral("Save the selected auctions' price history as CSV"),
                     QStringLiteral("Export history"));
+    m_addSeveral = MakeCommand(QStringLiteral("Add &Several..."), QString(),
+                               QStringLiteral("Add the items whose numbers or addresses you paste"),
+                               QStringLiteral("Add several items"));
     m_exit = MakeCommand(QStringLiteral("E&xit"), QString(), QStringLiteral("Quit the application"),
                          QStringLiteral("Exit"));
     m_about =
@@ -88,10 +91,13 @@ void MainWindow::BuildMenus() {
     connect(m_deleteItem, &QAction::triggered, this, &MainWindow::DeleteItemRequested);
     connect(m_preferences, &QAction::triggered, this, &MainWindow::PreferencesRequested);
     connect(m_exportHistory, &QAction::triggered, this, &MainWindow::ExportHistoryRequested);
+    connect(m_addSeveral, &QAction::triggered, this, &MainWindow::AddSeveralRequested);
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
     connect(m_about, &QAction::triggered, this, &MainWindow::ShowAbout);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(m_addSeveral);
+    file->addSeparator();
     file->addActions({m_refresh, m_openInBrowser, m_deleteItem});
     file->addSeparator();
     file->addAction(m_exportHistory);

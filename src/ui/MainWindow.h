@@ -26,6 +26,7 @@ public:
     QSplitter& DetailSplitter() { return *m_split; }
     QAction& ShowDetailAction() { return *m_showDetail; }
     QAction& ExportHistoryAction() { return *m_exportHistory; }
+    QAction& AddSeveralAction() { return *m_addSeveral; }
     QAction& RefreshAction() { return *m_refresh; }
     QAction& OpenInBrowserAction() { return *m_openInBrowser; }
     QAction& DeleteItemAction() { return *m_deleteItem; }
@@ -53,6 +54,7 @@ signals:
     void DeleteItemRequested();
     void PreferencesRequested();
     void ExportHistoryRequested();
+    void AddSeveralRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +75,7 @@ private:
     DetailPane* m_detail = nullptr;
     QAction* m_showDetail = nullptr;
     QAction* m_exportHistory = nullptr;
+    QAction* m_addSeveral = nullptr;
     // The splitter's sizes as last closed, set once the window has its size.
     QByteArray m_savedSplit;
     QAction* m_refresh = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,9 +10,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/AlertRules.h"
 #include "ui/AppIdentity.h"
 #include "ui/DeveloperKeyStore.h"
 #include "ui/DeveloperKeysSection.h"
+#include "ui/QtText.h"
 
 namespace gavelon {
 namespace {
@@ -20,13 +23,17 @@ namespace {
 // reach of a 32-bit value check.
 const QRegularExpression DigitsOnly(QStringLiteral("[0-9]{0,10}"));
 
+constexpr std::array<AlertRule, 3> RuleBits{AboveMyMaxRule, ReserveMetRule, EndedRule};
+constexpr std::array<const char*, 3> RuleTitles{"The bid passes my maximum", "The reserve is met",
+                                                "The item ends, with its result"};
+
 }  // namespace
 
 PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent,
                                      const ApiKeys& keys, bool keyringAvailable)
     : QDialog(parent),
       m_refreshRate(this),
-      m_notifyMinutes(this),
+      m_alertLeads(this),
       m_alertStyle(this),
       m_keys(new DeveloperKeysSection(keys, keyringAvailable, this)),
       m_values(current) {
@@ -34,12 +41,13 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
     // Room for six digits in the dialog's own font, whatever its size.
     const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
                            2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    for (QLineEdit* field : {&m_refreshRate, &m_notifyMinutes}) {
-        field->setValidator(new QRegularExpressionValidator(DigitsOnly, field));
-        field->setFixedWidth(fieldWidth);
-    }
+    m_refreshRate.setValidator(new QRegularExpressionValidator(DigitsOnly, &m_refreshRate));
+    m_refreshRate.setFixedWidth(fieldWidth);
     m_refreshRate.setText(QString::number(current.RefreshRate));
-    m_notifyMinutes.setText(QString::number(current.NotifyMinutes));
+    m_alertLeads.setMinimumWidth(
+        fontMetrics().horizontalAdvance(QStringLiteral("5, 30, 60, 1440")));
+    m_alertLeads.setToolTip(QStringLiteral("Several leads between commas: 5, 30, 1"));
+    m_alertLeads.setText(FromWide(LeadsText(current)));
     m_alertStyle.addItem(QStringLiteral("Desktop notification (a popup where there is none)"),
                          static_cast<int>(AlertStyle::Notification));
     m_alertStyle.addItem(QStringLiteral("Popup"), static_cast<int>(AlertStyle::Popup));
@@ -55,11 +63,19 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
     timing->addWidget(&m_refreshRate, 0, 1);
     timing->addWidget(label("minutes"), 0, 2);
     timing->addWidget(label("Alert me"), 1, 0);
-    timing->addWidget(&m_notifyMinutes, 1, 1);
+    timing->addWidget(&m_alertLeads, 1, 1);
     timing->addWidget(label("minutes before auction ends"), 1, 2);
     timing->addWidget(label("Show alerts as"), 2, 0);
     timing->addWidget(&m_alertStyle, 2, 1, 1, 2);
     timing->setColumnStretch(2, 1);
+
+    auto* rules = new QGroupBox(QStringLiteral("Also alert me when"), this);
+    auto* rulesLayout = new QVBoxLayout(rules);
+    for (std::size_t i = 0; i < RuleBits.size(); ++i) {
+        m_ruleBoxes[i] = new QCheckBox(QString::fromLatin1(RuleTitles[i]), rules);
+        m_ruleBoxes[i]->setChecked((current.Rules & RuleBits[i]) != 0);
+        rulesLayout->addWidget(m_ruleBoxes[i]);
+    }
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -71,16 +87,29 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(timing);
+    layout->addWidget(rules);
     layout->addWidget(m_keys);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(&m_refreshRate, &m_notifyMinutes);
-    setTabOrder(&m_notifyMinutes, &m_alertStyle);
-    setTabOrder(&m_alertStyle, &m_keys->ClientIdField());
+    setTabOrder(&m_refreshRate, &m_alertLeads);
+    setTabOrder(&m_alertLeads, &m_alertStyle);
+    setTabOrder(&m_alertStyle, m_ruleBoxes[0]);
+    setTabOrder(m_ruleBoxes[0], m_ruleBoxes[1]);
+    setTabOrder(m_ruleBoxes[1], m_ruleBoxes[2]);
+    setTabOrder(m_ruleBoxes[2], &m_keys->ClientIdField());
     setTabOrder(&m_keys->ClientIdField(), &m_keys->ClientSecretField());
     setTabOrder(&m_keys->ClientSecretField(), ok);
     setTabOrder(ok, cancel);
     layout->activate();
+}
+
+QCheckBox& PreferencesDialog::RuleBox(AlertRule rule) {
+    for (std::size_t i = 0; i < RuleBits.size(); ++i) {
+        if (RuleBits[i] == rule) {
+            return *m_ruleBoxes[i];
+        }
+    }
+    return *m_ruleBoxes[0];
 }
 
 void PreferencesDialog::Refuse(QLineEdit& field, const QString& message) {
@@ -103,17 +132,25 @@ bool PreferencesDialog::ReadField(QLineEdit& field, int& value) {
 void PreferencesDialog::accept() {
     Preferences entered = m_values;
     entered.Alerts = AlertStyleFromCode(m_alertStyle.currentData().toInt());
-    if (!ReadField(m_refreshRate, entered.RefreshRate) ||
-        !ReadField(m_notifyMinutes, entered.NotifyMinutes)) {
+    if (!ReadField(m_refreshRate, entered.RefreshRate)) {
         return;
     }
     if (entered.RefreshRate <= 0) {
         Refuse(m_refreshRate, QStringLiteral("Refresh at least every 1 minute."));
         return;
     }
-    if (entered.NotifyMinutes <= 0) {
-        Refuse(m_notifyMinutes, QStringLiteral("Alert at least 1 minute before auction ends."));
+    std::optional<std::vector<int>> leads = ReadLeads(ToWide(m_alertLeads.text()));
+    if (!leads) {
+        Refuse(m_alertLeads, QString::fromStdWString(std::wstring(BadLeadsMessage)));
         return;
+    }
+    entered.NotifyMinutes = leads->front();
+    entered.MoreLeads.assign(leads->begin() + 1, leads->end());
+    entered.Rules = 0;
+    for (std::size_t i = 0; i < RuleBits.size(); ++i) {
+        if (m_ruleBoxes[i]->isChecked()) {
+            entered.Rules |= RuleBits[i];
+        }
     }
     m_values = entered;
     QDialog::accept();

@@ -1,21 +1,28 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "api/ApiKeys.h"
 #include "core/WatchListPorts.h"
 
 namespace gavelon {
 
+inline constexpr std::wstring_view BadLeadsMessage =
+    L"Alert from 1 minute to a week (10080 minutes) before auction ends, in whole minutes; "
+    L"several leads go between commas: 5, 30, 1.";
+
 class DeveloperKeyStore;
 class DeveloperKeysSection;
 
-// Edits the refresh interval and the alert lead, both whole minutes of at least 1, how alerts
-// show, and the eBay developer keys.
+// Edits the refresh interval and the alert leads, whole minutes of at least 1, which rules
+// raise alerts, how alerts show, and the eBay developer keys.
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 
@@ -27,7 +34,10 @@ public:
     Preferences Values() const { return m_values; }
 
     QLineEdit& RefreshRateField() { return m_refreshRate; }
-    QLineEdit& NotifyMinutesField() { return m_notifyMinutes; }
+    // The leads in minutes between commas: "5, 30, 1".
+    QLineEdit& AlertLeadsField() { return m_alertLeads; }
+    // The box of one AlertRule.
+    QCheckBox& RuleBox(AlertRule rule);
     QComboBox& AlertStyleBox() { return m_alertStyle; }
     DeveloperKeysSection& KeysSection() { return *m_keys; }
 
@@ -40,7 +50,9 @@ private:
     void Refuse(QLineEdit& field, const QString& message);
 
     QLineEdit m_refreshRate;
-    QLineEdit m_notifyMinutes;
+    QLineEdit m_alertLeads;
+    // In the order of RuleBits.
+    std::array<QCheckBox*, 3> m_ruleBoxes{};
     QComboBox m_alertStyle;
     DeveloperKeysSection* m_keys;
     Preferences m_values;

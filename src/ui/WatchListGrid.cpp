@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -39,7 +40,8 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
 
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the user's own cells take edits (the model's flags say which).
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
     setCornerButtonEnabled(false);
@@ -48,6 +50,7 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
     setMouseTracking(true);
 
     connect(&m_header, &QHeaderView::sectionClicked, this, &WatchListGrid::SortByColumn);
+    connect(&m_model, &WatchListModel::EditRefused, this, &WatchListGrid::ShowEditHint);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         // Ctrl- and Shift-clicks add rows to the selection; they open nothing.
         if (m_clickModifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
@@ -88,6 +91,14 @@ void WatchListGrid::SetHealth(std::int64_t itemId, bool failed, const std::wstri
 
 void WatchListGrid::SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) {
     m_model.SetEndTimeTip(m_model.RowOf(itemId), FromWide(tip));
+}
+
+void WatchListGrid::SetCellTip(std::int64_t itemId, int column, const std::wstring& tip) {
+    m_model.SetCellTip(m_model.RowOf(itemId), column, FromWide(tip));
+}
+
+void WatchListGrid::ShowEditHint(const QModelIndex& index, const QString& hint) {
+    QToolTip::showText(viewport()->mapToGlobal(visualRect(index).bottomLeft()), hint, viewport());
 }
 
 std::vector<std::int64_t> WatchListGrid::ShownOrder() const {
@@ -169,13 +180,14 @@ void WatchListGrid::SizeColumnsToTexts() {
         }
     }
     // What is left of the width is shared out among the columns. When the texts need more,
-    // the item name gives way first, down to its title's width, then the seller's columns:
-    // "Time Left" stays in sight.
+    // the note gives way first, down to its title's width, then the item name and the seller's
+    // columns: "Time Left" and "My Max" stay in sight.
     int total = 0;
     for (int width : widths) {
         total += width;
     }
-    for (const int column : {ItemNameColumn, SellerColumn, SellerReputationColumn, EndTimeColumn}) {
+    for (const int column :
+         {NoteColumn, ItemNameColumn, SellerColumn, SellerReputationColumn, EndTimeColumn}) {
         const int over = total - viewport()->width();
         if (over <= 0) {
             break;
@@ -243,7 +255,12 @@ bool WatchListGrid::viewportEvent(QEvent* event) {
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), tip, viewport());
+            // Notes and names are the user's and the seller's words: never markup.
+            QToolTip::showText(help->globalPos(),
+                               Qt::mightBeRichText(tip)
+                                   ? Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal)
+                                   : tip,
+                               viewport());
         }
         return true;
     }

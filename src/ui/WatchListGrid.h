@@ -10,7 +10,8 @@
 namespace gavelon {
 
 // The watch-list grid: whole-row multi-selection, sorting by a click on a title, link cells with
-// the hand cursor. The watch list names rows by item id.
+// the hand cursor, "My Max" and "Note" edited in place (F2 or a double-click). The watch list
+// names rows by item id.
 class WatchListGrid : public QTableView, public WatchListRows {
     Q_OBJECT
 
@@ -25,6 +26,7 @@ public:
     void MakeLinkCell(std::int64_t itemId, int column) override;
     void SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) override;
     void SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) override;
+    void SetCellTip(std::int64_t itemId, int column, const std::wstring& tip) override;
     std::vector<std::int64_t> ShownOrder() const override;
     std::vector<std::int64_t> SelectedItems() const override;
     void RedrawAll() override;
@@ -58,6 +60,8 @@ protected:
 
 private:
     void SizeColumnsToTexts();
+    // Under the cell whose edit was refused.
+    void ShowEditHint(const QModelIndex& index, const QString& hint);
     int TextWidth(const QString& text, const QFontMetrics& metrics);
     // The room the warning mark of a failed row takes in its item-number cell.
     int WarningMarkWidth() const;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ui/AmountText.h"
 #include "ui/QtText.h"
 
 namespace gavelon {
@@ -27,6 +28,11 @@ QVariant WatchListModel::data(const QModelIndex& index, int role) const {
     const Cell& cell = m_rows[index.row()].cells[index.column()];
     switch (role) {
         case Qt::DisplayRole:
+            return cell.text;
+        case Qt::EditRole:
+            if (index.column() == MyMaxColumn) {
+                return EditableAmount(cell.sortValue.value_or(0.0));
+            }
             return cell.text;
         case Qt::BackgroundRole:
             return QBrush(ToQColor(cell.background));
@@ -58,7 +64,7 @@ QVariant WatchListModel::data(const QModelIndex& index, int role) const {
             if (index.column() == EndTimeColumn && !row.endTimeTip.isEmpty()) {
                 return row.endTimeTip;
             }
-            return {};
+            return cell.tip.isEmpty() ? QVariant() : QVariant(cell.tip);
         }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
@@ -78,6 +84,36 @@ QVariant WatchListModel::headerData(int section, Qt::Orientation orientation, in
         return Qt::AscendingOrder;
     }
     return {};
+}
+
+Qt::ItemFlags WatchListModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags plain = QAbstractTableModel::flags(index);
+    if (index.isValid() && (index.column() == MyMaxColumn || index.column() == NoteColumn)) {
+        return plain | Qt::ItemIsEditable;
+    }
+    return plain;
+}
+
+bool WatchListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        value.toString() == data(index, Qt::EditRole).toString()) {
+        return false;
+    }
+    const qint64 itemId = m_rows[index.row()].itemId;
+    if (index.column() == NoteColumn) {
+        emit NoteEdited(itemId, value.toString());
+        return true;
+    }
+    if (index.column() != MyMaxColumn) {
+        return false;
+    }
+    const std::optional<double> amount = ReadAmount(value.toString());
+    if (!amount) {
+        emit EditRefused(index, BadAmountHint());
+        return false;
+    }
+    emit MyMaxEdited(itemId, *amount);
+    return true;
 }
 
 bool WatchListModel::RowLess(const Row& a, const Row& b, int column) {
@@ -169,6 +205,10 @@ void WatchListModel::SetCell(int row, int column, const QString& text, Rgb backg
         return;
     }
     Cell& cell = m_rows[row].cells[column];
+    // An unchanged cell is not announced: the view would reset an open editor on it.
+    if (cell.text == text && cell.background == background && cell.sortValue == sortValue) {
+        return;
+    }
     cell.text = text;
     cell.background = background;
     cell.sortValue = sortValue;
@@ -212,6 +252,15 @@ void WatchListModel::SetEndTimeTip(int row, const QString& tip) {
     }
     m_rows[row].endTimeTip = tip;
     const QModelIndex changed = index(row, EndTimeColumn);
+    emit dataChanged(changed, changed, {Qt::ToolTipRole});
+}
+
+void WatchListModel::SetCellTip(int row, int column, const QString& tip) {
+    if (!index(row, column).isValid() || m_rows[row].cells[column].tip == tip) {
+        return;
+    }
+    m_rows[row].cells[column].tip = tip;
+    const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed, {Qt::ToolTipRole});
 }
 

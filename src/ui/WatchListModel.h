@@ -14,7 +14,8 @@
 namespace gavelon {
 
 // The rows behind the grid, one for each item, each named by its item's id. The texts are what
-// the watch list gave to show; the model keeps nothing else of the item.
+// the watch list gave to show; the model keeps nothing else of the item. An edit of "My Max" or
+// "Note" only goes out as a signal: the cell changes when the watch list shows the new value.
 class WatchListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -25,6 +26,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // False for an amount that is not one (EditRefused says why) and for an unchanged value.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     // Rows move with all their cells and colours; equal keys keep their order.
     void sort(int column, Qt::SortOrder order) override;
 
@@ -40,13 +44,21 @@ public:
     void MakeLinkCell(int row, int column);
     void SetHealth(int row, bool failed, const QString& tip);
     void SetEndTimeTip(int row, const QString& tip);
+    void SetCellTip(int row, int column, const QString& tip);
     bool IsFailed(int row) const;
     bool IsLinkCell(int row, int column) const;
     const QString& Text(int row, int column) const;
 
+signals:
+    // 0 clears the maximum.
+    void MyMaxEdited(qint64 itemId, double amount);
+    void NoteEdited(qint64 itemId, const QString& note);
+    void EditRefused(const QModelIndex& index, const QString& hint);
+
 private:
     struct Cell {
         QString text;
+        QString tip;
         std::optional<double> sortValue;
         std::optional<Rgb> textColour;
         Rgb background = OddRowBackground;

@@ -8,7 +8,9 @@
 
 #include "base/SiteTable.h"
 #include "core/StatusTexts.h"
+#include "ui/AddSeveralDialog.h"
 #include "ui/HistoryExport.h"
+#include "ui/ItemDropTarget.h"
 #include "ui/QtText.h"
 
 namespace gavelon {
@@ -50,6 +52,8 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
     });
     ConnectCommands();
     ConnectDetailPane();
+    ConnectChoiceEditors();
+    ConnectAddingSeveral();
 }
 
 BackgroundRunner WatchListWindow::RunInBackground() {
@@ -105,10 +109,50 @@ void WatchListWindow::ConnectDetailPane() {
                         .Domain;
             }
             pane.Show(facts, std::move(samples));
+            pane.Choices().Show(itemId, facts, record->Choices);
         } else {
             pane.ShowNothing();
         }
     });
+}
+
+void WatchListWindow::ConnectChoiceEditors() {
+    const auto setMyMax = [this](qint64 itemId, double amount) {
+        m_watchList->SetMyMax(itemId, amount);
+        ShowChoicesInPane(itemId);
+    };
+    const auto setNote = [this](qint64 itemId, const QString& note) {
+        m_watchList->SetNote(itemId, ToWide(note));
+        ShowChoicesInPane(itemId);
+    };
+    WatchListModel& grid = m_window.Panel().Grid().Model();
+    ItemChoicesFields& pane = m_window.Detail().Choices();
+    QObject::connect(&grid, &WatchListModel::MyMaxEdited, &m_window, setMyMax);
+    QObject::connect(&grid, &WatchListModel::NoteEdited, &m_window, setNote);
+    QObject::connect(&pane, &ItemChoicesFields::MyMaxEdited, &m_window, setMyMax);
+    QObject::connect(&pane, &ItemChoicesFields::NoteEdited, &m_window, setNote);
+}
+
+void WatchListWindow::ShowChoicesInPane(std::int64_t itemId) {
+    ItemChoicesFields& fields = m_window.Detail().Choices();
+    const WatchedItem* record = m_watchList->Items().Find(itemId);
+    if (record != nullptr && fields.ItemId() == itemId) {
+        fields.Show(itemId, record->Facts, record->Choices);
+    }
+}
+
+void WatchListWindow::ConnectAddingSeveral() {
+    QObject::connect(&m_window, &MainWindow::AddSeveralRequested, &m_window,
+                     [this] { AskAndAddSeveral(); });
+    new ItemDropTarget(m_window,
+                       [this](const QString& text) { m_watchList->OnAddSeveral(ToWide(text)); });
+}
+
+void WatchListWindow::AskAndAddSeveral() {
+    AddSeveralDialog dialog(&m_window);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_watchList->OnAddSeveral(ToWide(dialog.Text()));
+    }
 }
 
 void WatchListWindow::FollowSelection() {

@@ -71,6 +71,12 @@ public:
 private:
     void ConnectCommands();
     void ConnectDetailPane();
+    // My Max and Note, edited in the grid or the detail pane.
+    void ConnectChoiceEditors();
+    void ShowChoicesInPane(std::int64_t itemId);
+    // File > Add Several and drops on the window.
+    void ConnectAddingSeveral();
+    void AskAndAddSeveral();
     // The pane follows the first selected row the grid shows, while it is shown.
     void FollowSelection();
     void AskAndExportHistory();

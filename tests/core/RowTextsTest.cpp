@@ -5,6 +5,8 @@
 #include <clocale>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "TimeZone.h"
 
@@ -81,6 +83,74 @@ TEST_P(RowTexts, ShowTheColumnsValue) {
 
 INSTANTIATE_TEST_SUITE_P(Columns, RowTexts, ::testing::ValuesIn(RowTextCases),
                          [](const auto& info) { return info.param.name; });
+
+// The user's own cells: the maximum in the item's currency, the note as written, on one line.
+struct ChoiceCellCase {
+    const char* name;
+    ItemChoices choices;
+    std::wstring currency;
+    RowCell myMax;
+    std::wstring note;
+};
+
+ItemChoices WithMax(double myMax) {
+    ItemChoices choices;
+    choices.MyMax = myMax;
+    return choices;
+}
+
+ItemChoices WithNote(std::wstring note) {
+    ItemChoices choices;
+    choices.Note = std::move(note);
+    return choices;
+}
+
+const ChoiceCellCase ChoiceCellCases[] = {
+    {"NothingSet", {}, L"$", {L"", std::nullopt}, L""},
+    {"MaxInDollars", WithMax(120.5), L"$", {L"$120.50", 120.5}, L""},
+    {"MaxInTheItemsCurrency", WithMax(7), L"EUR ", {L"EUR 7.00", 7.0}, L""},
+    {"MaxRoundsLikeTheBid", WithMax(99.999), L"$", {L"$100.00", 99.999}, L""},
+    {"NoteIsTextNotMarkup",
+     WithNote(L"<b>shutter</b> & \u00e9tat"),
+     L"$",
+     {L"", std::nullopt},
+     L"<b>shutter</b> & \u00e9tat"},
+    {"NoteOfSeveralLinesOnOne",
+     WithNote(L"line one\nline two\r\nthree\tend"),
+     L"$",
+     {L"", std::nullopt},
+     L"line one line two  three end"},
+};
+
+class ChoiceCells : public ::testing::TestWithParam<ChoiceCellCase> {};
+
+TEST_P(ChoiceCells, ShowTheUsersValues) {
+    AuctionItem item;
+    item.CurrencyUnit = GetParam().currency;
+    const RowCell myMax = MyMaxCell(item, GetParam().choices);
+    EXPECT_EQ(myMax.Text, GetParam().myMax.Text);
+    EXPECT_EQ(myMax.SortValue, GetParam().myMax.SortValue);
+    EXPECT_EQ(NoteCell(GetParam().choices).Text, GetParam().note);
+    EXPECT_FALSE(NoteCell(GetParam().choices).SortValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ChoiceCells, ::testing::ValuesIn(ChoiceCellCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(BidAboveMyMax, OnlyABidPastASetMaximum) {
+    struct Case {
+        double bid;
+        double myMax;
+        bool above;
+    };
+    for (const Case c : {Case{10.01, 10, true}, Case{10, 10, false}, Case{9.99, 10, false},
+                         Case{500, 0, false}, Case{-1, 10, false}}) {
+        AuctionItem item;
+        item.CurrentBid = c.bid;
+        EXPECT_EQ(BidAboveMyMax(item, WithMax(c.myMax)), c.above)
+            << "bid " << c.bid << ", maximum " << c.myMax;
+    }
+}
 
 TEST(RowTextsLocale, AmountsKeepTheFullStopUnderACommaLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);

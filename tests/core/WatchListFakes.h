@@ -32,6 +32,7 @@ struct FakeRow {
     bool Failed = false;
     std::wstring HealthTip;
     std::wstring EndTimeTip;
+    std::array<std::wstring, WatchListColumnCount> Tips;
     bool Selected = false;
     int Fills = 0;  // writes of the "Item Number" cell
 };
@@ -74,6 +75,9 @@ public:
     }
     void SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) override {
         Rows.at(At(itemId)).EndTimeTip = tip;
+    }
+    void SetCellTip(std::int64_t itemId, int column, const std::wstring& tip) override {
+        Rows.at(At(itemId)).Tips[column] = tip;
     }
     std::vector<std::int64_t> ShownOrder() const override {
         std::vector<std::int64_t> order;

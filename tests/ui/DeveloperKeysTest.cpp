@@ -80,7 +80,7 @@ TEST(DeveloperKeysSection, ShowsKeysHidesTheSecretAndSaysWhereTheyComeFrom) {
     EXPECT_TRUE(linked);
 
     // Laid out below the minutes and above the buttons, all inside the dialog.
-    EXPECT_GT(section.geometry().top(), dialog.NotifyMinutesField().geometry().bottom());
+    EXPECT_GT(section.geometry().top(), dialog.AlertLeadsField().geometry().bottom());
     for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
         const QRect inDialog(button->mapTo(&dialog, QPoint(0, 0)), button->size());
         EXPECT_GT(inDialog.top(), section.geometry().bottom());

@@ -18,7 +18,7 @@ namespace {
 struct PreferencesCase {
     const char* name;
     QString refreshRate;
-    QString notifyMinutes;
+    QString alertLeads;
     // Messages in the order they appear; after each the field is corrected as given.
     std::vector<QString> messages;
     std::optional<Preferences> result;
@@ -36,7 +36,7 @@ TEST_P(PreferencesFlowTest, OkValidatesInOrder) {
     const PreferencesCase& flow = GetParam();
     PreferencesDialog dialog(Preferences{15, 5});
     dialog.RefreshRateField().setText(flow.refreshRate);
-    dialog.NotifyMinutesField().setText(flow.notifyMinutes);
+    dialog.AlertLeadsField().setText(flow.alertLeads);
     dialog.show();
 
     std::vector<QString> shown;
@@ -54,7 +54,7 @@ TEST_P(PreferencesFlowTest, OkValidatesInOrder) {
             ASSERT_TRUE(dialog.isVisible());
             // The focus goes to the field the message is about; it gets a good value.
             ASSERT_TRUE(focused == &dialog.RefreshRateField() ||
-                        focused == &dialog.NotifyMinutesField());
+                        focused == &dialog.AlertLeadsField());
             static_cast<QLineEdit*>(focused)->setText(QStringLiteral("7"));
         }
     }
@@ -65,25 +65,27 @@ TEST_P(PreferencesFlowTest, OkValidatesInOrder) {
     }
 }
 
+const QString BadLeads = QString::fromStdWString(std::wstring(BadLeadsMessage));
+
 INSTANTIATE_TEST_SUITE_P(
     Values, PreferencesFlowTest,
     ::testing::Values(
         PreferencesCase{"Unchanged", "15", "5", {}, Preferences{15, 5}},
         PreferencesCase{"OneIsEnough", "1", "1", {}, Preferences{1, 1}},
         PreferencesCase{"LargestInteger", "2147483647", "5", {}, Preferences{2147483647, 5}},
-        PreferencesCase{
-            "RefreshMessageBeforeAlertMessage",
-            "0",
-            "0",
-            {"Refresh at least every 1 minute.", "Alert at least 1 minute before auction ends."},
-            Preferences{7, 7}},
-        PreferencesCase{"AlertZero",
-                        "3",
+        PreferencesCase{"SeveralLeads", "15", " 30,5 ,,1 ", {}, Preferences{15, 30, {}, {5, 1}}},
+        PreferencesCase{"RefreshMessageBeforeAlertMessage",
                         "0",
-                        {"Alert at least 1 minute before auction ends."},
-                        Preferences{3, 7}},
+                        "0",
+                        {"Refresh at least every 1 minute.", BadLeads},
+                        Preferences{7, 7}},
+        PreferencesCase{"AlertZero", "3", "0", {BadLeads}, Preferences{3, 7}},
+        PreferencesCase{"OneBadLeadAmongGood", "3", "5, 0, 1", {BadLeads}, Preferences{3, 7}},
+        PreferencesCase{"LeadWithLetters", "3", "5, 1h", {BadLeads}, Preferences{3, 7}},
+        PreferencesCase{"NegativeLead", "3", "-5", {BadLeads}, Preferences{3, 7}},
+        PreferencesCase{"LeadBeyondAWeek", "3", "10081", {BadLeads}, Preferences{3, 7}},
         PreferencesCase{"Letters", "abc", "5", {"Enter an integer."}, Preferences{7, 5}},
-        PreferencesCase{"Empty", "20", "", {"Enter an integer."}, Preferences{20, 7}},
+        PreferencesCase{"Empty", "20", "", {BadLeads}, Preferences{20, 7}},
         PreferencesCase{
             "BeyondThirtyTwoBits", "2147483648", "5", {"Enter an integer."}, Preferences{7, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -108,7 +110,38 @@ TEST(PreferencesDialogTest, ShowsLabelsAndCurrentValues) {
         EXPECT_TRUE(labels.contains(QString::fromLatin1(expected))) << expected;
     }
     EXPECT_EQ(dialog.RefreshRateField().text(), QStringLiteral("42"));
-    EXPECT_EQ(dialog.NotifyMinutesField().text(), QStringLiteral("9"));
+    EXPECT_EQ(dialog.AlertLeadsField().text(), QStringLiteral("9"));
+}
+
+// The leads and the rules switched off come back as they were shown, and a change to them
+// comes back changed.
+TEST(PreferencesDialogTest, LeadsAndRulesRoundTrip) {
+    const Preferences current{.RefreshRate = 15,
+                              .NotifyMinutes = 60,
+                              .Alerts = AlertStyle::Popup,
+                              .MoreLeads = {10, 2},
+                              .Rules = AboveMyMaxRule | EndedRule};
+    PreferencesDialog dialog(current);
+    EXPECT_EQ(dialog.AlertLeadsField().text(), QStringLiteral("60, 10, 2"));
+    EXPECT_TRUE(dialog.RuleBox(AboveMyMaxRule).isChecked());
+    EXPECT_FALSE(dialog.RuleBox(ReserveMetRule).isChecked());
+    EXPECT_TRUE(dialog.RuleBox(EndedRule).isChecked());
+    EXPECT_EQ(dialog.RuleBox(AboveMyMaxRule).text(), QStringLiteral("The bid passes my maximum"));
+    EXPECT_EQ(dialog.RuleBox(ReserveMetRule).text(), QStringLiteral("The reserve is met"));
+    EXPECT_EQ(dialog.RuleBox(EndedRule).text(), QStringLiteral("The item ends, with its result"));
+    dialog.accept();
+    EXPECT_EQ(dialog.Values(), current);
+
+    PreferencesDialog changed(current);
+    changed.AlertLeadsField().setText(QStringLiteral("5 30"));
+    changed.RuleBox(AboveMyMaxRule).setChecked(false);
+    changed.RuleBox(ReserveMetRule).setChecked(true);
+    changed.accept();
+    Preferences expected = current;
+    expected.NotifyMinutes = 5;
+    expected.MoreLeads = {30};
+    expected.Rules = ReserveMetRule | EndedRule;
+    EXPECT_EQ(changed.Values(), expected);
 }
 
 TEST(PreferencesDialogTest, AlertStyleShowsAndReturnsTheChoice) {
@@ -173,7 +206,7 @@ TEST(PreferencesDialogTest, EditorGivesNothingOnCancel) {
 
     testing::RespondToNextModal([](QWidget& modal) {
         auto& dialog = static_cast<PreferencesDialog&>(modal);
-        dialog.NotifyMinutesField().setText(QStringLiteral("10"));
+        dialog.AlertLeadsField().setText(QStringLiteral("10"));
         dialog.accept();
     });
     EXPECT_EQ(editor.Edit(Preferences{15, 5}), (Preferences{15, 10}));

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QIcon>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +27,8 @@
 #include "api/BrowseApiSession.h"
 #include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
+#include "ui/AddSeveralDialog.h"
+#include "ui/AmountText.h"
 #include "ui/DeveloperKeysSection.h"
 #include "ui/WatchListWindow.h"
 
@@ -551,6 +555,186 @@ TEST_F(WatchListWindowTest, DeveloperSecretReachesNoFileAndNoMessage) {
     for (const QString& message : messages) {
         EXPECT_FALSE(message.contains(QString::fromStdString(secret))) << message.toStdString();
     }
+}
+
+// An in-place editor on a cell of the first row, opened as the user does: F2 on the current
+// cell, or a double-click. Null when the cell takes no edits.
+QLineEdit* OpenEditor(WatchListGrid& grid, int column, bool doubleClick) {
+    const QModelIndex cell = grid.Model().index(0, column);
+    grid.setCurrentIndex(cell);
+    if (doubleClick) {
+        const QPoint centre = grid.visualRect(cell).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, centre);
+    } else {
+        QTest::keyClick(&grid, Qt::Key_F2);
+    }
+    return qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+}
+
+void TypeAndEnter(QLineEdit& editor, const QString& text) {
+    editor.selectAll();
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QTest::keyClicks(&editor, text);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    // The delegate commits on its next turn.
+    QCoreApplication::processEvents();
+}
+
+TEST_F(WatchListWindowTest, MyMaxAndNoteEditedInPlaceReachTheRecordAndTheFile) {
+    {
+        auto window = Open();
+        Add(*window, QStringLiteral("100"));
+        WatchListGrid& grid = window->Window().Panel().Grid();
+        const std::int64_t id = grid.Model().ItemAt(0);
+
+        EXPECT_EQ(OpenEditor(grid, BidColumn, true), nullptr) << "only the user's cells edit";
+        EXPECT_EQ(OpenEditor(grid, ItemNameColumn, false), nullptr);
+
+        QLineEdit* editor = OpenEditor(grid, MyMaxColumn, false);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QString());
+        TypeAndEnter(*editor, QStringLiteral("150.5"));
+        EXPECT_EQ(window->Logic().Items().Find(id)->Choices.MyMax, 150.5);
+        EXPECT_EQ(Cell(*window, 1, MyMaxColumn), L"$150.50");
+        // The bid, 100, is below it.
+        EXPECT_EQ(grid.Model().data(grid.Model().index(0, BidColumn), Qt::ToolTipRole), QVariant());
+
+        editor = OpenEditor(grid, NoteColumn, true);
+        ASSERT_NE(editor, nullptr);
+        TypeAndEnter(*editor, QStringLiteral("ask about the <b>case</b>"));
+        EXPECT_EQ(window->Logic().Items().Find(id)->Choices.Note, L"ask about the <b>case</b>");
+
+        // A bad amount is refused with a hint and changes nothing.
+        QSignalSpy refused(&grid.Model(), &WatchListModel::EditRefused);
+        editor = OpenEditor(grid, MyMaxColumn, true);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QStringLiteral("150.50"));
+        TypeAndEnter(*editor, QStringLiteral("90 dollars"));
+        ASSERT_EQ(refused.size(), 1);
+        EXPECT_EQ(refused.front().at(1).toString(), BadAmountHint());
+        EXPECT_EQ(window->Logic().Items().Find(id)->Choices.MyMax, 150.5);
+        EXPECT_EQ(Cell(*window, 1, MyMaxColumn), L"$150.50");
+
+        // Below the bid: the Bid cell says so.
+        TypeAndEnter(*OpenEditor(grid, MyMaxColumn, false), QStringLiteral("80"));
+        EXPECT_EQ(grid.Model().data(grid.Model().index(0, BidColumn), Qt::ToolTipRole).toString(),
+                  QStringLiteral("above your maximum"));
+        EXPECT_NE(grid.Model().data(grid.Model().index(0, BidColumn), Qt::BackgroundRole),
+                  grid.Model().data(grid.Model().index(0, ItemNameColumn), Qt::BackgroundRole));
+    }
+    auto window = Open();
+    EXPECT_EQ(Cell(*window, 1, MyMaxColumn), L"$80.00");
+    EXPECT_EQ(Cell(*window, 1, NoteColumn), L"ask about the <b>case</b>");
+    // An empty amount clears the maximum, for good.
+    TypeAndEnter(*OpenEditor(window->Window().Panel().Grid(), MyMaxColumn, false), QString());
+    EXPECT_EQ(Cell(*window, 1, MyMaxColumn), L"");
+    window = nullptr;
+    window = Open();
+    EXPECT_EQ(window->Logic()
+                  .Items()
+                  .Find(window->Window().Panel().Grid().Model().ItemAt(0))
+                  ->Choices.MyMax,
+              0.0);
+}
+
+TEST_F(WatchListWindowTest, DetailPaneEditsMyMaxAndNoteOfTheSelectedItem) {
+    auto window = Open();
+    Add(*window, QStringLiteral("9"));
+    WatchListGrid& grid = window->Window().Panel().Grid();
+    const std::int64_t id = grid.Model().ItemAt(0);
+    ItemChoicesFields& fields = window->Window().Detail().Choices();
+    grid.selectRow(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fields.ItemId() == id; }, 5000));
+    EXPECT_EQ(fields.MyMaxField().text(), QString());
+
+    fields.MyMaxField().setFocus();
+    QTest::keyClicks(&fields.MyMaxField(), QStringLiteral("12.25"));
+    QTest::keyClick(&fields.MyMaxField(), Qt::Key_Return);
+    EXPECT_EQ(window->Logic().Items().Find(id)->Choices.MyMax, 12.25);
+    EXPECT_EQ(Cell(*window, 1, MyMaxColumn), L"$12.25");
+
+    QTest::keyClicks(&fields.NoteField(), QStringLiteral("gift"));
+    QTest::keyClick(&fields.NoteField(), Qt::Key_Return);
+    EXPECT_EQ(Cell(*window, 1, NoteColumn), L"gift");
+
+    fields.MyMaxField().clear();
+    QTest::keyClicks(&fields.MyMaxField(), QStringLiteral("-3"));
+    QTest::keyClick(&fields.MyMaxField(), Qt::Key_Return);
+    EXPECT_FALSE(fields.Hint().isHidden());
+    EXPECT_EQ(fields.Hint().text(), BadAmountHint());
+    EXPECT_EQ(window->Logic().Items().Find(id)->Choices.MyMax, 12.25);
+
+    // An edit in the grid shows in the pane.
+    grid.setFocus();
+    TypeAndEnter(*OpenEditor(grid, MyMaxColumn, false), QStringLiteral("20"));
+    EXPECT_EQ(fields.MyMaxField().text(), QStringLiteral("20.00"));
+    EXPECT_TRUE(fields.Hint().isHidden());
+}
+
+TEST_F(WatchListWindowTest, AddSeveralAddsWhatIsPastedAndSaysWhatItDid) {
+    auto window = Open();
+    Add(*window, QStringLiteral("9"));
+    testing::RespondToNextModal([](QWidget& modal) {
+        auto& dialog = static_cast<AddSeveralDialog&>(modal);
+        EXPECT_FALSE(dialog.AddButton().isEnabled());
+        dialog.TextBox().setPlainText(
+            QStringLiteral("100\nhttps://www.ebay.com/itm/555 9,\nnot-a-number"));
+        EXPECT_TRUE(dialog.AddButton().isEnabled());
+        dialog.AddButton().click();
+    });
+    window->Window().AddSeveralAction().trigger();
+    WaitForReads(*window);
+    EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenNotices().empty(); }, 3000));
+    EXPECT_EQ(OpenNotices().front()->text(),
+              QStringLiteral("2 added, 1 already in the list, 1 not an item number (line 3)"));
+    for (QMessageBox* notice : OpenNotices()) {
+        notice->close();
+    }
+
+    // Cancel adds nothing.
+    testing::RespondToNextModal([](QWidget& modal) {
+        auto& dialog = static_cast<AddSeveralDialog&>(modal);
+        dialog.TextBox().setPlainText(QStringLiteral("777"));
+        dialog.reject();
+    });
+    window->Window().AddSeveralAction().trigger();
+    EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 3);
+}
+
+// What a web browser drags: the addresses as a uri-list, and their text beside it.
+TEST_F(WatchListWindowTest, DroppedAddressesAreAdded) {
+    m_pages[L"321"] = Page(L"321", 3.0, L"lou", 86400);
+    auto window = Open();
+    MainWindow& main = window->Window();
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("https://www.ebay.com/itm/Lamp/100")),
+                  QUrl(QStringLiteral("https://www.ebay.com/itm/9?hash=x")),
+                  QUrl(QStringLiteral("https://www.ebay.com/itm/321"))});
+    data.setText(QStringLiteral("ignored when there are addresses"));
+    const QPoint where = main.rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    WaitForReads(*window);
+    ASSERT_EQ(main.Panel().Grid().Model().rowCount(), 3);
+    std::vector<std::wstring> numbers;
+    for (int row = 1; row <= 3; ++row) {
+        numbers.push_back(Cell(*window, row, ItemNumberColumn));
+    }
+    EXPECT_EQ(numbers, (std::vector<std::wstring>{L"100", L"9", L"321"}));
+    EXPECT_EQ(Cell(*window, 3, ItemNameColumn), L"Item 321");
+
+    // Nothing to add: the drop is turned away.
+    QMimeData image;
+    image.setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+    QDragEnterEvent refused(where, Qt::CopyAction, &image, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &refused);
+    EXPECT_FALSE(refused.isAccepted());
 }
 
 }  // namespace

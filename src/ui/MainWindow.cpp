@@ -66,6 +66,13 @@ void MainWindow::BuildMenus() {
         MakeCommand(QStringLiteral("Export &History..."), QString(),
                     QStringLiteral("Save the selected auctions' price history as CSV"),
                     QStringLiteral("Export history"));
+    m_importList = MakeCommand(QStringLiteral("&Import..."), QString(),
+                               QStringLiteral("Add the items a file names: an exported list or "
+                                              "any text with item numbers or addresses"),
+                               QStringLiteral("Import"));
+    m_exportList =
+        MakeCommand(QStringLiteral("&Export..."), QString(),
+                    QStringLiteral("Save the whole list as CSV or JSON"), QStringLiteral("Export"));
     m_addSeveral = MakeCommand(QStringLiteral("Add &Several..."), QString(),
                                QStringLiteral("Add the items whose numbers or addresses you paste"),
                                QStringLiteral("Add several items"));
@@ -92,6 +99,8 @@ void MainWindow::BuildMenus() {
     connect(m_preferences, &QAction::triggered, this, &MainWindow::PreferencesRequested);
     connect(m_exportHistory, &QAction::triggered, this, &MainWindow::ExportHistoryRequested);
     connect(m_addSeveral, &QAction::triggered, this, &MainWindow::AddSeveralRequested);
+    connect(m_importList, &QAction::triggered, this, &MainWindow::ImportListRequested);
+    connect(m_exportList, &QAction::triggered, this, &MainWindow::ExportListRequested);
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
     connect(m_about, &QAction::triggered, this, &MainWindow::ShowAbout);
 
@@ -100,7 +109,7 @@ void MainWindow::BuildMenus() {
     file->addSeparator();
     file->addActions({m_refresh, m_openInBrowser, m_deleteItem});
     file->addSeparator();
-    file->addAction(m_exportHistory);
+    file->addActions({m_importList, m_exportList, m_exportHistory});
     file->addSeparator();
     file->addAction(m_preferences);
     file->addSeparator();

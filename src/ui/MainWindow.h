@@ -27,6 +27,8 @@ public:
     QAction& ShowDetailAction() { return *m_showDetail; }
     QAction& ExportHistoryAction() { return *m_exportHistory; }
     QAction& AddSeveralAction() { return *m_addSeveral; }
+    QAction& ImportListAction() { return *m_importList; }
+    QAction& ExportListAction() { return *m_exportList; }
     QAction& RefreshAction() { return *m_refresh; }
     QAction& OpenInBrowserAction() { return *m_openInBrowser; }
     QAction& DeleteItemAction() { return *m_deleteItem; }
@@ -55,6 +57,8 @@ signals:
     void PreferencesRequested();
     void ExportHistoryRequested();
     void AddSeveralRequested();
+    void ImportListRequested();
+    void ExportListRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +78,8 @@ private:
     QSplitter* m_split = nullptr;
     DetailPane* m_detail = nullptr;
     QAction* m_showDetail = nullptr;
+    QAction* m_importList = nullptr;
+    QAction* m_exportList = nullptr;
     QAction* m_exportHistory = nullptr;
     QAction* m_addSeveral = nullptr;
     // The splitter's sizes as last closed, set once the window has its size.

@@ -87,6 +87,7 @@ void WatchListWindow::ConnectCommands() {
                      [&logic] { logic.OnPreferences(); });
     QObject::connect(&m_window, &MainWindow::ExportHistoryRequested, &m_window,
                      [this] { AskAndExportHistory(); });
+    ConnectListExchange();
 }
 
 void WatchListWindow::ConnectDetailPane() {

@@ -7,6 +7,7 @@
 #include "core/WatchList.h"
 #include "core/WatchListStore.h"
 #include "core/WorkerPool.h"
+#include "core/exchange/StoredListExchange.h"
 #include "ui/DesktopBrowserOpener.h"
 #include "ui/DesktopEndingAlerts.h"
 #include "ui/DeveloperKeyStore.h"
@@ -62,6 +63,12 @@ public:
     // with an empty text when the file was written, else why not. False when none is selected.
     bool ExportHistory(const QString& path, std::function<void(const QString& error)> finished);
 
+    // File > Import and Export without their file dialogs; `finished` runs on the window's
+    // thread with what the user is told (an export: empty when the file was written).
+    void ImportList(const QString& path, std::function<void(const QString& told)> finished);
+    void ExportList(const QString& path, ListFormat format,
+                    std::function<void(const QString& error)> finished);
+
     MainWindow& Window() { return m_window; }
     WatchList& Logic() { return *m_watchList; }
     QtViewTimer& Timer() { return m_timer; }
@@ -80,6 +87,10 @@ private:
     // The pane follows the first selected row the grid shows, while it is shown.
     void FollowSelection();
     void AskAndExportHistory();
+    // File > Import and Export.
+    void ConnectListExchange();
+    void AskAndImport();
+    void AskAndExport();
     BackgroundRunner RunInBackground();
     WindowPoster PostToWindow();
 

@@ -32,7 +32,8 @@ TEST(MainWindowTest, TitleMenusAndToolBar) {
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
     EXPECT_EQ(MenuTexts(*menus[0]->menu()),
               (QStringList{"Add &Several...", "-", "&Refresh", "&Open in Browser", "&Delete Item",
-                           "-", "Export &History...", "-", "&Preferences...", "-", "E&xit"}));
+                           "-", "&Import...", "&Export...", "Export &History...", "-",
+                           "&Preferences...", "-", "E&xit"}));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("&View"));
     EXPECT_EQ(MenuTexts(*menus[1]->menu()),
               (QStringList{"&Toolbar", "&Status Bar", "&Detail Pane"}));

@@ -737,5 +737,56 @@ TEST_F(WatchListWindowTest, DroppedAddressesAreAdded) {
     EXPECT_FALSE(refused.isAccepted());
 }
 
+// File > Export writes the list with the user's choices; File > Import in another list brings
+// the items, their notes and groups back, read through the refresh; a file that is not text
+// changes nothing and says why.
+TEST_F(WatchListWindowTest, ExportedListImportsIntoAnotherList) {
+    QTemporaryDir other;
+    const QString exported = other.filePath(QStringLiteral("list.csv"));
+    {
+        auto window = Open();
+        Add(*window, QStringLiteral("100"));
+        Add(*window, QStringLiteral("9"));
+        WatchList& logic = window->Logic();
+        const std::int64_t first = logic.Items().Order().front();
+        logic.SetNote(first, L"=ask \"first\",\nthen bid");
+        logic.MoveToGroup({first}, logic.AddGroup(L"Lamps")->GroupID);
+        QString error = QStringLiteral("not yet");
+        window->ExportList(exported, ListFormat::Csv, [&](const QString& e) { error = e; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return error != u"not yet"; }, 5000));
+        EXPECT_EQ(error, QString());
+    }
+    QFile csv(exported);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().contains("\"'=ask \"\"first\"\",\nthen bid\""));
+
+    m_folder.remove();
+    ASSERT_TRUE(QDir().mkpath(m_folder.path()));
+    auto window = Open();
+    EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 0);
+    QString told;
+    window->ImportList(exported, [&](const QString& t) { told = t; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
+    EXPECT_EQ(told, QStringLiteral("2 added"));
+    WaitForReads(*window);
+    ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 2);
+    const WatchedItem& first = *window->Logic().Items().Find(window->Logic().Items().Order()[0]);
+    EXPECT_EQ(first.Choices.Note, L"=ask \"first\",\nthen bid");
+    ASSERT_EQ(window->Logic().Groups().All().size(), 1u);
+    EXPECT_EQ(first.Choices.GroupID, window->Logic().Groups().All()[0].GroupID);
+    EXPECT_EQ(Cell(*window, 1, ItemNameColumn), L"Item 100");
+
+    const QString binary = other.filePath(QStringLiteral("photo.png"));
+    QFile image(binary);
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    image.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    image.close();
+    told.clear();
+    window->ImportList(binary, [&](const QString& t) { told = t; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
+    EXPECT_TRUE(told.contains(QStringLiteral("nothing was imported")));
+    EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 2);
+}
+
 }  // namespace
 }  // namespace gavelon

@@ -1,0 +1,59 @@
+// File > Import and File > Export of the whole list.
+#include <QDir>
+#include <QFileDialog>
+
+#include "ui/ListExchange.h"
+#include "ui/QtText.h"
+#include "ui/WatchListWindow.h"
+
+namespace gavelon {
+
+void WatchListWindow::ConnectListExchange() {
+    QObject::connect(&m_window, &MainWindow::ImportListRequested, &m_window,
+                     [this] { AskAndImport(); });
+    QObject::connect(&m_window, &MainWindow::ExportListRequested, &m_window,
+                     [this] { AskAndExport(); });
+}
+
+void WatchListWindow::ImportList(const QString& path,
+                                 std::function<void(const QString& told)> finished) {
+    gavelon::ImportList(*m_watchList, path, RunInBackground(), PostToWindow(), std::move(finished));
+}
+
+void WatchListWindow::ExportList(const QString& path, ListFormat format,
+                                 std::function<void(const QString& error)> finished) {
+    gavelon::ExportList(*m_watchList, format, path, RunInBackground(), PostToWindow(),
+                        std::move(finished));
+}
+
+void WatchListWindow::AskAndImport() {
+    const QString path = QFileDialog::getOpenFileName(
+        &m_window, QStringLiteral("Import"), QDir::homePath(),
+        QStringLiteral("Lists and texts (*.csv *.json *.txt);;All files (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    ImportList(path, [this](const QString& told) { m_messages.ShowNotice(ToWide(told)); });
+}
+
+void WatchListWindow::AskAndExport() {
+    const QString csvFilter = QStringLiteral("CSV files (*.csv)");
+    const QString jsonFilter = QStringLiteral("JSON files (*.json)");
+    QString chosenFilter = csvFilter;
+    QString path = QFileDialog::getSaveFileName(
+        &m_window, QStringLiteral("Export"),
+        QDir::home().filePath(QStringLiteral("gavelon-watch-list.csv")),
+        csvFilter + QStringLiteral(";;") + jsonFilter, &chosenFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    const bool json = chosenFilter == jsonFilter || path.endsWith(QStringLiteral(".json"));
+    ExportList(path, json ? ListFormat::Json : ListFormat::Csv, [this, path](const QString& error) {
+        if (!error.isEmpty()) {
+            m_messages.ShowMessage(ToWide(QStringLiteral("The list could not be written to %1: %2")
+                                              .arg(QDir::toNativeSeparators(path), error)));
+        }
+    });
+}
+
+}  // namespace gavelon

@@ -34,6 +34,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_panel(this) {
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
+    BuildFindAndOrder();
     BuildDetailPane();
     resize(DefaultWidth, DefaultHeight);
     RestoreLayout();
@@ -152,7 +153,7 @@ void MainWindow::BuildStatusBar() {
 void MainWindow::BuildDetailPane() {
     m_split = new QSplitter(Qt::Vertical, this);
     m_split->setChildrenCollapsible(false);
-    m_split->addWidget(&m_panel);
+    m_split->addWidget(m_groupSplit);
     m_detail = new DetailPane(m_split);
     m_split->addWidget(m_detail);
     // The form and a few rows of the grid always show.
@@ -167,6 +168,35 @@ void MainWindow::BuildDetailPane() {
     m_showDetail->setChecked(true);
     m_showDetail->setStatusTip(QStringLiteral("Show or hide the selected auction's details"));
     connect(m_showDetail, &QAction::toggled, m_detail, &QWidget::setVisible);
+}
+
+void MainWindow::BuildFindAndOrder() {
+    m_groupSplit = new QSplitter(Qt::Horizontal, this);
+    m_groupSplit->setChildrenCollapsible(false);
+    m_groups = new GroupList(m_groupSplit);
+    m_groupSplit->addWidget(m_groups);
+    m_groupSplit->addWidget(&m_panel);
+    m_groupSplit->setStretchFactor(0, 0);
+    m_groupSplit->setStretchFactor(1, 1);
+    m_groupSplit->setSizes({DefaultWidth / 8, DefaultWidth - DefaultWidth / 8});
+
+    m_focusFilter = new QAction(QStringLiteral("Go to Filter"), this);
+    m_focusFilter->setShortcut(QKeySequence::Find);
+    addAction(m_focusFilter);
+    connect(m_focusFilter, &QAction::triggered, this, [this] {
+        m_panel.FilterBox().setFocus(Qt::ShortcutFocusReason);
+        m_panel.FilterBox().selectAll();
+    });
+
+    // Left of the refresh progress, shown only while rows are hidden.
+    m_shownCount = new QLabel(statusBar());
+    m_shownCount->hide();
+    statusBar()->insertPermanentWidget(0, m_shownCount);
+}
+
+void MainWindow::ShowShownCount(const QString& text) {
+    m_shownCount->setText(text);
+    m_shownCount->setVisible(!text.isEmpty());
 }
 
 void MainWindow::ShowRefreshProgress(int done, int total) {

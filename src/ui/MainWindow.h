@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "ui/DetailPane.h"
+#include "ui/GroupList.h"
 #include "ui/LockKeyIndicators.h"
 #include "ui/WatchListPanel.h"
 
@@ -23,6 +24,11 @@ public:
 
     WatchListPanel& Panel() { return m_panel; }
     DetailPane& Detail() { return *m_detail; }
+    GroupList& Groups() { return *m_groups; }
+    QAction& FocusFilterAction() { return *m_focusFilter; }
+    const QLabel& ShownCountMessage() const { return *m_shownCount; }
+    // "12 of 300 shown"; nothing when empty.
+    void ShowShownCount(const QString& text);
     QSplitter& DetailSplitter() { return *m_split; }
     QAction& ShowDetailAction() { return *m_showDetail; }
     QAction& ExportHistoryAction() { return *m_exportHistory; }
@@ -65,6 +71,8 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     void BuildDetailPane();
+    // The groups list left of the form, in a splitter; the Ctrl+F key.
+    void BuildFindAndOrder();
     void RestoreLayout();
 
     WatchListPanel m_panel;
@@ -88,6 +96,10 @@ private:
     QLabel* m_clock = nullptr;
     QLabel* m_save = nullptr;
     QAction* m_focusEntry = nullptr;
+    GroupList* m_groups = nullptr;
+    QSplitter* m_groupSplit = nullptr;
+    QAction* m_focusFilter = nullptr;
+    QLabel* m_shownCount = nullptr;
 };
 
 }  // namespace gavelon

@@ -1,5 +1,6 @@
 #include "ui/WatchListGrid.h"
 
+#include <QDrag>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/ItemIdsMime.h"
 #include "ui/NoFocusFrameDelegate.h"
 #include "ui/QtText.h"
 
@@ -46,6 +48,8 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
     // Tab moves on to the next control of the form, not to the next cell.
     setTabKeyNavigation(false);
     setMouseTracking(true);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
 
     connect(&m_header, &QHeaderView::sectionClicked, this, &WatchListGrid::SortByColumn);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -93,8 +97,13 @@ void WatchListGrid::SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) 
 std::vector<std::int64_t> WatchListGrid::ShownOrder() const {
     std::vector<std::int64_t> order;
     order.reserve(static_cast<std::size_t>(m_model.rowCount()));
-    for (int row = 0; row < m_model.rowCount(); ++row) {
-        order.push_back(m_model.ItemAt(row));
+    // Rows the filter hides come after those shown: they are still read, only later.
+    for (const bool hidden : {false, true}) {
+        for (int row = 0; row < m_model.rowCount(); ++row) {
+            if (isRowHidden(row) == hidden) {
+                order.push_back(m_model.ItemAt(row));
+            }
+        }
     }
     return order;
 }
@@ -248,6 +257,16 @@ bool WatchListGrid::viewportEvent(QEvent* event) {
         return true;
     }
     return QTableView::viewportEvent(event);
+}
+
+void WatchListGrid::startDrag(Qt::DropActions) {
+    const std::vector<std::int64_t> items = SelectedItems();
+    if (items.empty()) {
+        return;
+    }
+    auto* drag = new QDrag(this);
+    drag->setMimeData(MakeItemIdsMime(items).release());
+    drag->exec(Qt::MoveAction);
 }
 
 void WatchListGrid::changeEvent(QEvent* event) {

@@ -67,6 +67,10 @@ QVariant WatchListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+Qt::ItemFlags WatchListModel::flags(const QModelIndex& index) const {
+    return QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;
+}
+
 QVariant WatchListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= WatchListColumnCount) {
         return {};

@@ -25,6 +25,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Rows can be dragged onto a group.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Rows move with all their cells and colours; equal keys keep their order.
     void sort(int column, Qt::SortOrder order) override;
 

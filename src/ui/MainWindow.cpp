@@ -188,10 +188,11 @@ void MainWindow::BuildFindAndOrder() {
         m_panel.FilterBox().selectAll();
     });
 
-    // Left of the refresh progress, shown only while rows are hidden.
+    // The first of the permanent panes (after the one normal pane), left of the refresh
+    // progress; shown only while rows are hidden.
     m_shownCount = new QLabel(statusBar());
     m_shownCount->hide();
-    statusBar()->insertPermanentWidget(0, m_shownCount);
+    statusBar()->insertPermanentWidget(1, m_shownCount);
 }
 
 void MainWindow::ShowShownCount(const QString& text) {

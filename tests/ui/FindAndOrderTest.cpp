@@ -75,9 +75,9 @@ protected:
         window->Window().resize(1200, 500);
         window->Start();
         EXPECT_TRUE(window->WaitUntilLoaded());
-        for (const QString number : {QStringLiteral("100"), QStringLiteral("9"), QStringLiteral("555")}) {
+        for (const char* number : {"100", "9", "555"}) {
             QLineEdit& entry = window->Window().Panel().ItemNumberEntry();
-            entry.setText(number);
+            entry.setText(QString::fromLatin1(number));
             QTest::keyClick(&entry, Qt::Key_Return);
             WaitForReads(*window);
         }
@@ -244,17 +244,16 @@ TEST_F(FindAndOrderTest, GroupsListCountsChoosesAndSurvivesDeletingAGroup) {
     EXPECT_EQ(logic.Items().Find(IdOf(*window, L"100"))->Choices.GroupID, 0);
 
     // A new group and a rename go through their dialogs.
-    for (const QString name : {QStringLiteral("Flashes"), QStringLiteral("Strobes")}) {
+    const auto answer = [](const QString& name) {
         testing::RespondToNextModal([name](QWidget& modal) {
             static_cast<QInputDialog&>(modal).setTextValue(name);
             static_cast<QInputDialog&>(modal).accept();
         });
-        if (name == QStringLiteral("Flashes")) {
-            groups.NewGroupButton().click();
-        } else {
-            window->Views().RenameGroup(logic.Groups().All().front().GroupID);
-        }
-    }
+    };
+    answer(QStringLiteral("Flashes"));
+    groups.NewGroupButton().click();
+    answer(QStringLiteral("Strobes"));
+    window->Views().RenameGroup(logic.Groups().All().front().GroupID);
     EXPECT_EQ(Entries(*window), (QStringList{"All items (3)", "Ending today (1)", "Ended (0)",
                                              "Lenses (1)", "Strobes (0)"}));
 }
@@ -264,11 +263,15 @@ TEST_F(FindAndOrderTest, RowsDroppedOnAGroupMoveThere) {
     const int cameras = AddGroup(*window, L"Cameras");
     window->Views().Apply();
     QListWidget& entries = window->Window().Groups().Entries();
+    entries.doItemsLayout();
     const QPoint onCameras = entries.visualItemRect(entries.item(3)).center();
     const std::unique_ptr<QMimeData> dragged =
         MakeItemIdsMime({IdOf(*window, L"100"), IdOf(*window, L"9")});
     // Dropped on a view that is no group: nothing moves.
     for (const QPoint at : {entries.visualItemRect(entries.item(1)).center(), onCameras}) {
+        // Qt takes a drop only on the widget the drag entered.
+        QDragEnterEvent enter(at, Qt::MoveAction, dragged.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(entries.viewport(), &enter);
         QDropEvent drop(at, Qt::MoveAction, dragged.get(), Qt::LeftButton, {});
         QApplication::sendEvent(entries.viewport(), &drop);
     }

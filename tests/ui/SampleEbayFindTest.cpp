@@ -88,13 +88,17 @@ TEST_F(SampleEbayWindowTest, ThreeAddressesPastedAtOnceThenFiltered) {
     for (int row = 0; row < main.Groups().Entries().count(); ++row) {
         entries << main.Groups().Entries().item(row)->text();
     }
-    EXPECT_EQ(entries, (QStringList{"All items (3)", "Ending today (0)", "Ended (0)",
-                                    "Clocks & Watches (1)", "Home (2)", "Paintings (0)"}));
+    // Which sample items end today depends on the hour the test runs.
+    ASSERT_EQ(entries.size(), 6);
+    entries.removeAt(1);
+    EXPECT_EQ(entries, (QStringList{"All items (3)", "Ended (0)", "Clocks & Watches (1)",
+                                    "Home (2)", "Paintings (0)"}));
 
     EXPECT_EQ(main.ShownCountMessage().text(), QStringLiteral("2 of 3 shown"));
 
     // The picture: the group "Home" chosen and the filter narrowing it.
     grid.clearSelection();
+    entry.clear();
     QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
     EXPECT_TRUE(main.grab().save(QStringLiteral(GAVELON_ARTIFACT_DIR "/window-with-groups.png")));
 }

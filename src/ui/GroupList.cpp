@@ -115,6 +115,7 @@ void GroupList::Show(const std::vector<ItemGroup>& groups, const ListViewCounts&
             QListWidgetItem* entry = m_entries->item(row);
             if (entry->text() != wanted[static_cast<std::size_t>(row)].text) {
                 entry->setText(wanted[static_cast<std::size_t>(row)].text);
+                entry->setToolTip(entry->text());
             }
         }
         return;
@@ -124,6 +125,8 @@ void GroupList::Show(const std::vector<ItemGroup>& groups, const ListViewCounts&
         m_entries->clear();
         for (const Entry& entry : wanted) {
             auto* item = new QListWidgetItem(entry.text, m_entries);
+            // The list may be narrower than a long name.
+            item->setToolTip(entry.text);
             item->setData(KindRole, static_cast<int>(entry.view.Kind));
             item->setData(GroupRole, entry.view.GroupID);
         }

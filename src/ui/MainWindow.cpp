@@ -21,6 +21,7 @@ const QString StateKey = QStringLiteral("MainWindow/State");
 const QString StatusBarKey = QStringLiteral("MainWindow/StatusBar");
 const QString DetailPaneKey = QStringLiteral("MainWindow/DetailPane");
 const QString DetailSplitKey = QStringLiteral("MainWindow/DetailSplit");
+const QString GroupSplitKey = QStringLiteral("MainWindow/GroupSplit");
 // Every column, "Time Left" included, shows on a 1280-pixel screen.
 constexpr int DefaultWidth = 1240;
 constexpr int DefaultHeight = 600;
@@ -178,7 +179,11 @@ void MainWindow::BuildFindAndOrder() {
     m_groupSplit->addWidget(&m_panel);
     m_groupSplit->setStretchFactor(0, 0);
     m_groupSplit->setStretchFactor(1, 1);
-    m_groupSplit->setSizes({DefaultWidth / 8, DefaultWidth - DefaultWidth / 8});
+    // Narrow, so that every column of the grid still shows on a 1280-pixel screen; the
+    // splitter widens it for long group names, and its place is remembered.
+    const int listWidth = fontMetrics().horizontalAdvance(QStringLiteral("Ending today")) +
+                          2 * fontMetrics().averageCharWidth();
+    m_groupSplit->setSizes({listWidth, DefaultWidth - listWidth});
 
     m_focusFilter = new QAction(QStringLiteral("Go to Filter"), this);
     m_focusFilter->setShortcut(QKeySequence::Find);
@@ -228,6 +233,7 @@ void MainWindow::RestoreLayout() {
     restoreState(settings.value(StateKey).toByteArray());
     statusBar()->setVisible(settings.value(StatusBarKey, true).toBool());
     m_savedSplit = settings.value(DetailSplitKey).toByteArray();
+    m_savedGroupSplit = settings.value(GroupSplitKey).toByteArray();
     m_showDetail->setChecked(settings.value(DetailPaneKey, true).toBool());
     m_detail->setVisible(m_showDetail->isChecked());
 }
@@ -237,6 +243,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!m_savedSplit.isEmpty()) {
         m_split->restoreState(std::exchange(m_savedSplit, {}));
     }
+    if (!m_savedGroupSplit.isEmpty()) {
+        m_groupSplit->restoreState(std::exchange(m_savedGroupSplit, {}));
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -245,6 +254,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     settings.setValue(StateKey, saveState());
     settings.setValue(StatusBarKey, !statusBar()->isHidden());
     settings.setValue(DetailPaneKey, m_showDetail->isChecked());
+    settings.setValue(GroupSplitKey, m_groupSplit->saveState());
     // A hidden pane has no size to keep: the one it had shows again.
     if (m_showDetail->isChecked()) {
         settings.setValue(DetailSplitKey, m_split->saveState());

@@ -30,6 +30,8 @@ public:
     // "12 of 300 shown"; nothing when empty.
     void ShowShownCount(const QString& text);
     QSplitter& DetailSplitter() { return *m_split; }
+    // The groups list, left, and the form with the grid.
+    QSplitter& GroupSplitter() { return *m_groupSplit; }
     QAction& ShowDetailAction() { return *m_showDetail; }
     QAction& ExportHistoryAction() { return *m_exportHistory; }
     QAction& RefreshAction() { return *m_refresh; }
@@ -98,6 +100,7 @@ private:
     QAction* m_focusEntry = nullptr;
     GroupList* m_groups = nullptr;
     QSplitter* m_groupSplit = nullptr;
+    QByteArray m_savedGroupSplit;
     QAction* m_focusFilter = nullptr;
     QLabel* m_shownCount = nullptr;
 };

@@ -97,6 +97,8 @@ TEST_F(SampleEbayWindowTest, ThreeAddressesPastedAtOnceThenFiltered) {
     EXPECT_EQ(main.ShownCountMessage().text(), QStringLiteral("2 of 3 shown"));
 
     // The picture: the group "Home" chosen and the filter narrowing it.
+    // The list widened for its longest name, as the user would.
+    main.GroupSplitter().setSizes({150, 1130});
     grid.clearSelection();
     entry.clear();
     QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));

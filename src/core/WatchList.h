@@ -132,6 +132,12 @@ public:
     void DeleteGroup(int groupId);
     const ItemGroups& Groups() const { return m_groups; }
 
+    // One row's commands. Reads the item at once, beside any refresh cycle; nothing for an
+    // unknown item or one already being read.
+    void RefreshItem(std::int64_t itemId);
+    // The item's page on the site selected now; empty for an unknown item.
+    std::wstring ItemPageAddress(std::int64_t itemId) const;
+
     const WatchListItems& Items() const { return m_items; }
     const WatchListSettings& Settings() const { return m_settings; }
     // The list has been read from the database.

@@ -21,6 +21,7 @@ const QString StateKey = QStringLiteral("MainWindow/State");
 const QString StatusBarKey = QStringLiteral("MainWindow/StatusBar");
 const QString DetailPaneKey = QStringLiteral("MainWindow/DetailPane");
 const QString DetailSplitKey = QStringLiteral("MainWindow/DetailSplit");
+const QString GroupSplitKey = QStringLiteral("MainWindow/GroupSplit");
 // Every column, "Time Left" included, shows on a 1280-pixel screen.
 constexpr int DefaultWidth = 1240;
 constexpr int DefaultHeight = 600;
@@ -34,6 +35,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_panel(this) {
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
+    BuildFindAndOrder();
     BuildDetailPane();
     resize(DefaultWidth, DefaultHeight);
     RestoreLayout();
@@ -167,7 +169,7 @@ void MainWindow::BuildStatusBar() {
 void MainWindow::BuildDetailPane() {
     m_split = new QSplitter(Qt::Vertical, this);
     m_split->setChildrenCollapsible(false);
-    m_split->addWidget(&m_panel);
+    m_split->addWidget(m_groupSplit);
     m_detail = new DetailPane(m_split);
     m_split->addWidget(m_detail);
     // The form and a few rows of the grid always show.
@@ -182,6 +184,40 @@ void MainWindow::BuildDetailPane() {
     m_showDetail->setChecked(true);
     m_showDetail->setStatusTip(QStringLiteral("Show or hide the selected auction's details"));
     connect(m_showDetail, &QAction::toggled, m_detail, &QWidget::setVisible);
+}
+
+void MainWindow::BuildFindAndOrder() {
+    m_groupSplit = new QSplitter(Qt::Horizontal, this);
+    m_groupSplit->setChildrenCollapsible(false);
+    m_groups = new GroupList(m_groupSplit);
+    m_groupSplit->addWidget(m_groups);
+    m_groupSplit->addWidget(&m_panel);
+    m_groupSplit->setStretchFactor(0, 0);
+    m_groupSplit->setStretchFactor(1, 1);
+    // Narrow, so that every column of the grid still shows on a 1280-pixel screen; the
+    // splitter widens it for long group names, and its place is remembered.
+    const int listWidth = fontMetrics().horizontalAdvance(QStringLiteral("Ending today")) +
+                          2 * fontMetrics().averageCharWidth();
+    m_groupSplit->setSizes({listWidth, DefaultWidth - listWidth});
+
+    m_focusFilter = new QAction(QStringLiteral("Go to Filter"), this);
+    m_focusFilter->setShortcut(QKeySequence::Find);
+    addAction(m_focusFilter);
+    connect(m_focusFilter, &QAction::triggered, this, [this] {
+        m_panel.FilterBox().setFocus(Qt::ShortcutFocusReason);
+        m_panel.FilterBox().selectAll();
+    });
+
+    // The first of the permanent panes (after the one normal pane), left of the refresh
+    // progress; shown only while rows are hidden.
+    m_shownCount = new QLabel(statusBar());
+    m_shownCount->hide();
+    statusBar()->insertPermanentWidget(1, m_shownCount);
+}
+
+void MainWindow::ShowShownCount(const QString& text) {
+    m_shownCount->setText(text);
+    m_shownCount->setVisible(!text.isEmpty());
 }
 
 void MainWindow::ShowRefreshProgress(int done, int total) {
@@ -212,6 +248,7 @@ void MainWindow::RestoreLayout() {
     restoreState(settings.value(StateKey).toByteArray());
     statusBar()->setVisible(settings.value(StatusBarKey, true).toBool());
     m_savedSplit = settings.value(DetailSplitKey).toByteArray();
+    m_savedGroupSplit = settings.value(GroupSplitKey).toByteArray();
     m_showDetail->setChecked(settings.value(DetailPaneKey, true).toBool());
     m_detail->setVisible(m_showDetail->isChecked());
 }
@@ -221,6 +258,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!m_savedSplit.isEmpty()) {
         m_split->restoreState(std::exchange(m_savedSplit, {}));
     }
+    if (!m_savedGroupSplit.isEmpty()) {
+        m_groupSplit->restoreState(std::exchange(m_savedGroupSplit, {}));
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -229,6 +269,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     settings.setValue(StateKey, saveState());
     settings.setValue(StatusBarKey, !statusBar()->isHidden());
     settings.setValue(DetailPaneKey, m_showDetail->isChecked());
+    settings.setValue(GroupSplitKey, m_groupSplit->saveState());
     // A hidden pane has no size to keep: the one it had shows again.
     if (m_showDetail->isChecked()) {
         settings.setValue(DetailSplitKey, m_split->saveState());

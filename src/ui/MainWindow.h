@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "ui/DetailPane.h"
+#include "ui/GroupList.h"
 #include "ui/LockKeyIndicators.h"
 #include "ui/WatchListPanel.h"
 
@@ -23,7 +24,14 @@ public:
 
     WatchListPanel& Panel() { return m_panel; }
     DetailPane& Detail() { return *m_detail; }
+    GroupList& Groups() { return *m_groups; }
+    QAction& FocusFilterAction() { return *m_focusFilter; }
+    const QLabel& ShownCountMessage() const { return *m_shownCount; }
+    // "12 of 300 shown"; nothing when empty.
+    void ShowShownCount(const QString& text);
     QSplitter& DetailSplitter() { return *m_split; }
+    // The groups list, left, and the form with the grid.
+    QSplitter& GroupSplitter() { return *m_groupSplit; }
     QAction& ShowDetailAction() { return *m_showDetail; }
     QAction& ExportHistoryAction() { return *m_exportHistory; }
     QAction& AddSeveralAction() { return *m_addSeveral; }
@@ -71,6 +79,8 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     void BuildDetailPane();
+    // The groups list left of the form, in a splitter; the Ctrl+F key.
+    void BuildFindAndOrder();
     void RestoreLayout();
 
     WatchListPanel m_panel;
@@ -97,6 +107,11 @@ private:
     QLabel* m_clock = nullptr;
     QLabel* m_save = nullptr;
     QAction* m_focusEntry = nullptr;
+    GroupList* m_groups = nullptr;
+    QSplitter* m_groupSplit = nullptr;
+    QByteArray m_savedGroupSplit;
+    QAction* m_focusFilter = nullptr;
+    QLabel* m_shownCount = nullptr;
 };
 
 }  // namespace gavelon

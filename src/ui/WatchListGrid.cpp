@@ -1,5 +1,6 @@
 #include "ui/WatchListGrid.h"
 
+#include <QDrag>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/ItemIdsMime.h"
 #include "ui/NoFocusFrameDelegate.h"
 #include "ui/QtText.h"
 
@@ -48,6 +50,8 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
     // Tab moves on to the next control of the form, not to the next cell.
     setTabKeyNavigation(false);
     setMouseTracking(true);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
 
     connect(&m_header, &QHeaderView::sectionClicked, this, &WatchListGrid::SortByColumn);
     connect(&m_model, &WatchListModel::EditRefused, this, &WatchListGrid::ShowEditHint);
@@ -104,8 +108,13 @@ void WatchListGrid::ShowEditHint(const QModelIndex& index, const QString& hint) 
 std::vector<std::int64_t> WatchListGrid::ShownOrder() const {
     std::vector<std::int64_t> order;
     order.reserve(static_cast<std::size_t>(m_model.rowCount()));
-    for (int row = 0; row < m_model.rowCount(); ++row) {
-        order.push_back(m_model.ItemAt(row));
+    // Rows the filter hides come after those shown: they are still read, only later.
+    for (const bool hidden : {false, true}) {
+        for (int row = 0; row < m_model.rowCount(); ++row) {
+            if (isRowHidden(row) == hidden) {
+                order.push_back(m_model.ItemAt(row));
+            }
+        }
     }
     return order;
 }
@@ -265,6 +274,16 @@ bool WatchListGrid::viewportEvent(QEvent* event) {
         return true;
     }
     return QTableView::viewportEvent(event);
+}
+
+void WatchListGrid::startDrag(Qt::DropActions) {
+    const std::vector<std::int64_t> items = SelectedItems();
+    if (items.empty()) {
+        return;
+    }
+    auto* drag = new QDrag(this);
+    drag->setMimeData(MakeItemIdsMime(items).release());
+    drag->exec(Qt::MoveAction);
 }
 
 void WatchListGrid::changeEvent(QEvent* event) {

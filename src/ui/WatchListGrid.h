@@ -57,6 +57,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // Rows dragged carry the selected items' ids, for the groups list.
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     void SizeColumnsToTexts();

@@ -87,7 +87,7 @@ QVariant WatchListModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 Qt::ItemFlags WatchListModel::flags(const QModelIndex& index) const {
-    const Qt::ItemFlags plain = QAbstractTableModel::flags(index);
+    const Qt::ItemFlags plain = QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;
     if (index.isValid() && (index.column() == MyMaxColumn || index.column() == NoteColumn)) {
         return plain | Qt::ItemIsEditable;
     }

@@ -26,6 +26,7 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Rows can be dragged onto a group; My Max and Note are edited in place.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // False for an amount that is not one (EditRefused says why) and for an unchanged value.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;

@@ -17,6 +17,7 @@ WatchListPanel::WatchListPanel(QWidget* parent)
       m_addButton(QStringLiteral("Add to List"), this),
       m_siteLabel(QStringLiteral("eBay Site"), this),
       m_siteBox(this),
+      m_filter(this),
       m_grid(this) {
     m_addButton.setDefault(true);
     m_siteBox.setEditable(false);
@@ -26,6 +27,7 @@ WatchListPanel::WatchListPanel(QWidget* parent)
     setTabOrder(&m_entry, &m_addButton);
     setTabOrder(&m_addButton, &m_grid);
     setTabOrder(&m_grid, &m_siteBox);
+    setTabOrder(&m_siteBox, &m_filter);
 
     // Enter in the entry presses the default button.
     connect(&m_entry, &QLineEdit::returnPressed, &m_addButton, &QPushButton::click);
@@ -76,6 +78,11 @@ void WatchListPanel::PlaceControls() {
     place(m_entry, rect(70, 7, 77, 14));
     place(m_addButton, rect(152, 7, 50, 14));
     place(m_siteBox, rect(289, 7, 83, 14));
+    // The filter takes the rest of the row, above the grid.
+    const int filterLeft = m_siteBox.geometry().right() + units.X(12);
+    place(m_filter, QRect(filterLeft, m_siteBox.geometry().top(),
+                          std::max(units.X(60), width() - filterLeft - units.X(6)),
+                          m_siteBox.geometry().height()));
     // Labels are centred on the row of controls.
     const int rowMiddle = m_entry.geometry().center().y();
     for (auto [label, x, width] :

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "core/WatchListPorts.h"
+#include "ui/ItemFilterBox.h"
 #include "ui/WatchListGrid.h"
 
 namespace gavelon {
@@ -29,6 +30,7 @@ public:
     QLineEdit& ItemNumberEntry() { return m_entry; }
     QPushButton& AddButton() { return m_addButton; }
     QComboBox& SiteBox() { return m_siteBox; }
+    ItemFilterBox& FilterBox() { return m_filter; }
 
 signals:
     void AddToListClicked();
@@ -47,6 +49,7 @@ private:
     QPushButton m_addButton;
     QLabel m_siteLabel;
     QComboBox m_siteBox;
+    ItemFilterBox m_filter;
     WatchListGrid m_grid;
 };
 

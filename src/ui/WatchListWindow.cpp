@@ -29,6 +29,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
                                     : nullptr),
       m_timer([this] { m_watchList->OnTimer(); }),
       m_workers(std::make_unique<WorkerPool>(MaxDownloadsAtOnce)) {
+    std::function<std::int64_t()> ebayNow = sources.EbayNow;
     m_watchList = std::make_unique<WatchList>(WatchListSurroundings{
         .Rows = m_window.Panel().Grid(),
         .Form = m_window.Panel(),
@@ -54,6 +55,8 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
     ConnectDetailPane();
     ConnectChoiceEditors();
     ConnectAddingSeveral();
+    m_views = std::make_unique<ListViewsController>(m_window, *m_watchList, m_messages,
+                                                    std::move(ebayNow));
 }
 
 BackgroundRunner WatchListWindow::RunInBackground() {

@@ -12,6 +12,7 @@
 #include "ui/DesktopEndingAlerts.h"
 #include "ui/DeveloperKeyStore.h"
 #include "ui/DialogMessageBoxes.h"
+#include "ui/ListViewsController.h"
 #include "ui/LogindSleepGuard.h"
 #include "ui/MainWindow.h"
 #include "ui/PreferencesDialog.h"
@@ -74,6 +75,7 @@ public:
     QtViewTimer& Timer() { return m_timer; }
     DesktopEndingAlerts& Alerts() { return m_alerts; }
     DeveloperKeyStore& DeveloperKeys() { return m_developerKeys; }
+    ListViewsController& Views() { return *m_views; }
 
 private:
     void ConnectCommands();
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<LogindSleepGuard> m_sleepGuard;
     QtViewTimer m_timer;
     std::unique_ptr<WatchList> m_watchList;
+    std::unique_ptr<ListViewsController> m_views;
     // Last: the reads still running end before anything they report to goes.
     std::unique_ptr<WorkerPool> m_workers;
 };

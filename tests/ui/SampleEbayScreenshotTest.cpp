@@ -1,5 +1,6 @@
-// A picture of the main window at 1280 px with rows in every health, read through the sample
-// eBay, saved with the test artifacts.
+// A picture of the main window at 1440 px (room for the groups list and every column, My Max
+// and Note among them) with rows in every health, read through the sample eBay, saved with the
+// test artifacts.
 #include <QDir>
 #include <QItemSelectionModel>
 
@@ -18,7 +19,7 @@ void AnswerWithServerError(SampleEbayProxy& proxy, const std::string& number) {
 
 TEST_F(SampleEbayWindowTest, ScreenshotWithHealthyFailedAndNeverReadRows) {
     const std::int64_t start = m_proxy.StartTime();
-    auto window = Open(start, 1280);
+    auto window = Open(start, 1440);
     AnswerWithServerError(m_proxy, "200000000008");
     for (const char* number :
          {"200000000001", "200000000003", "200000000002", "200000000008", "200000000011"}) {

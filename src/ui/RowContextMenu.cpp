@@ -1,0 +1,50 @@
+#include "ui/RowContextMenu.h"
+
+#include <QActionGroup>
+
+#include "ui/QtText.h"
+
+namespace gavelon {
+
+RowContextMenu::RowContextMenu(const std::vector<ItemGroup>& groups, int currentGroup,
+                               bool noAlerts, QWidget* parent)
+    : QMenu(parent) {
+    m_open = addAction(QStringLiteral("Open in Browser"));
+    m_refresh = addAction(QStringLiteral("Refresh This Item"));
+    m_copyAddress = addAction(QStringLiteral("Copy Item Address"));
+    addSeparator();
+    m_moveTo = addMenu(QStringLiteral("Move to Group"));
+    auto* choices = new QActionGroup(m_moveTo);
+    const auto addChoice = [&](const QString& name, int groupId) {
+        QAction* choice = m_moveTo->addAction(name);
+        choice->setData(groupId);
+        choice->setCheckable(true);
+        choice->setChecked(groupId == currentGroup);
+        choices->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, groupId] { emit MoveToGroupChosen(groupId); });
+    };
+    addChoice(QStringLiteral("No Group"), 0);
+    if (!groups.empty()) {
+        m_moveTo->addSeparator();
+    }
+    for (const ItemGroup& group : groups) {
+        addChoice(FromWide(group.Name), group.GroupID);
+    }
+    m_editNote = addAction(QStringLiteral("Edit Note..."));
+    m_noAlerts = addAction(QStringLiteral("No Alerts for This Item"));
+    m_noAlerts->setCheckable(true);
+    m_noAlerts->setChecked(noAlerts);
+    addSeparator();
+    m_delete = addAction(QStringLiteral("Delete"));
+}
+
+QAction* RowContextMenu::MoveToGroupAction(int groupId) {
+    for (QAction* choice : m_moveTo->actions()) {
+        if (!choice->isSeparator() && choice->data().toInt() == groupId) {
+            return choice;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace gavelon

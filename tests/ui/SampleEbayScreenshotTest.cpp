@@ -77,7 +77,7 @@ TEST_F(SampleEbayWindowTest, ScreenshotWithTheDetailPane) {
             ASSERT_TRUE(store.InsertItem(item));
         }
         AuctionItem robot;
-        robot.CurrencyUnit = L"$";
+        robot.CurrencyUnit = L"US $";
         robot.BuyItNowPrice = -1;
         robot.Shipping = 4.5;
         robot.Quantity = 1;

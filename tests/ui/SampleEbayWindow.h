@@ -14,6 +14,7 @@
 #include "SampleEbayProxy.h"
 #include "SampleItems.h"
 #include "core/BackgroundWatchListStore.h"
+#include "core/ItemReader.h"
 #include "core/ItemRefresh.h"
 #include "core/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
@@ -42,8 +43,10 @@ protected:
                 return OpenDatabase(folder, items, settings);
             }));
         sources.EbayNow = [this] { return m_now; };
-        sources.Refresh = [](AuctionItem& item, const SiteInfo& site) {
-            return RefreshItem(item, site);
+        // As the program reads without developer keys: the pages, told as the source.
+        sources.Refresh = [reader = std::make_shared<ItemReader>()](AuctionItem& item,
+                                                                     const SiteInfo& site) {
+            return reader->Read(item, site);
         };
         sources.StartClockSync = [] {};
         auto opener = std::make_unique<RecordingOpener>();

@@ -192,8 +192,8 @@ std::optional<bool> TableWatchListStore::FindItem(int itemId) {
     return !m_items.IsEOF();
 }
 
-SaveResult TableWatchListStore::UpdateItem(const AuctionItem& item) {
-    const std::optional<bool> found = FindItem(item.ItemID);
+SaveResult TableWatchListStore::EditItem(int itemId, const std::function<void()>& change) {
+    const std::optional<bool> found = FindItem(itemId);
     if (!found) {
         return Refused(m_items);
     }
@@ -203,23 +203,16 @@ SaveResult TableWatchListStore::UpdateItem(const AuctionItem& item) {
     if (!m_items.Edit()) {
         return Refused(m_items);
     }
-    m_items.ItemToRow(item);
+    change();
     return Written(m_items, m_items.Update());
 }
 
+SaveResult TableWatchListStore::UpdateItem(const AuctionItem& item) {
+    return EditItem(item.ItemID, [&] { m_items.ItemToRow(item); });
+}
+
 SaveResult TableWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome) {
-    const std::optional<bool> found = FindItem(itemId);
-    if (!found) {
-        return Refused(m_items);
-    }
-    if (!*found) {
-        return {};
-    }
-    if (!m_items.Edit()) {
-        return Refused(m_items);
-    }
-    m_items.LastOutcome = OutcomeCode(outcome);
-    return Written(m_items, m_items.Update());
+    return EditItem(itemId, [&] { m_items.LastOutcome = OutcomeCode(outcome); });
 }
 
 SaveResult TableWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
@@ -282,18 +275,7 @@ KeptChoices TableWatchListStore::ReadChoices() {
 }
 
 SaveResult TableWatchListStore::SaveChoices(int itemId, const ItemChoices& choices) {
-    const std::optional<bool> found = FindItem(itemId);
-    if (!found) {
-        return Refused(m_items);
-    }
-    if (!*found) {
-        return {};  // deleted meanwhile
-    }
-    if (!m_items.Edit()) {
-        return Refused(m_items);
-    }
-    m_items.ChoicesToRow(choices);
-    return Written(m_items, m_items.Update());
+    return EditItem(itemId, [&] { m_items.ChoicesToRow(choices); });
 }
 
 SaveResult TableWatchListStore::SaveGroup(const ItemGroup& group) {

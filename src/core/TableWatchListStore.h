@@ -50,6 +50,9 @@ private:
     std::optional<bool> FindSettingsRow();
     // Whether the item's row is there, made current; nullopt when the table could not be read.
     std::optional<bool> FindItem(int itemId);
+    // Writes what `change` sets into the item's row, its other members as stored; nothing
+    // when the row is gone.
+    SaveResult EditItem(int itemId, const std::function<void()>& change);
     // The tables that live beside Item in its file.
     void OpenSideTables();
     void CloseTables();

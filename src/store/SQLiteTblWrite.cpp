@@ -131,32 +131,16 @@ bool SQLiteTbl::Delete() {
 }
 
 bool SQLiteTbl::DeleteRowIds(const std::vector<int>& rowIds) {
-    if (!IsOpen() || m_nEditRowId > 0 || m_bAdding) {
-        return false;
-    }
-    ForgetReadAhead();
-    FollowMovedFile();
-    // IMMEDIATE takes the write lock at once, so that another program's lock is waited for
-    // here rather than failing the first delete.
-    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return false;
-    }
-    bool deleted = true;
-    {
+    return InTransaction([&] {
         Statement statement(m_db, "DELETE FROM " + Bracketed(GetTableName()) + " WHERE ROWID = ?");
+        bool deleted = static_cast<bool>(statement);
         for (const int rowId : rowIds) {
-            deleted = deleted && statement &&
-                      sqlite3_bind_int(statement.Get(), 1, rowId) == SQLITE_OK &&
+            deleted = deleted && sqlite3_bind_int(statement.Get(), 1, rowId) == SQLITE_OK &&
                       statement.Step() == SQLITE_DONE;
             sqlite3_reset(statement.Get());
         }
-        deleted = deleted && static_cast<bool>(statement);
-    }
-    if (deleted && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        return true;
-    }
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
+        return deleted;
+    });
 }
 
 bool SQLiteTbl::InTransaction(const std::function<bool()>& work) {
@@ -165,6 +149,8 @@ bool SQLiteTbl::InTransaction(const std::function<bool()>& work) {
     }
     ForgetReadAhead();
     FollowMovedFile();
+    // IMMEDIATE takes the write lock at once, so that another program's lock is waited for
+    // here rather than failing the first write.
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         return false;
     }

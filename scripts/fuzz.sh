@@ -17,7 +17,8 @@ page_targets=(fuzz_title fuzz_details_classic fuzz_details_current fuzz_details_
               fuzz_item_page fuzz_decode_body)
 page_max_len=1024
 targets=(fuzz_date_time fuzz_split_price fuzz_title fuzz_details_classic fuzz_details_current
-         fuzz_details_today fuzz_item_page fuzz_decode_body fuzz_http_date fuzz_browse_item)
+         fuzz_details_today fuzz_item_page fuzz_decode_body fuzz_http_date fuzz_browse_item
+         fuzz_import)
 
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGAVELON_FUZZ=ON -DGAVELON_WERROR=ON -DGAVELON_BUILD_BENCH=OFF >/dev/null
@@ -61,6 +62,12 @@ for page in "$fixtures"/*.html; do
                 seed fuzz_split_price "$name-$(printf '%s' "$price" | md5sum | cut -c1-8)"
         done
 done
+# What File > Import reads: an exported list as CSV and as JSON, and plain text.
+printf 'Item Number,Item Name,Note,My Max,Group,No Alerts\r\n200000000001,Lamp,"say ""hi"",\n=x",12.5,Lamps,yes\r\n' |
+    seed fuzz_import export-csv
+printf '%s' '[{"Item Number":"200000000001","Note":"brass","My Max":12.5,"Group":"Lamps","No Alerts":true}]' |
+    seed fuzz_import export-json
+printf '200000000001, https://www.ebay.co.uk/itm/200000000002\nlamp\n' | seed fuzz_import text
 # The three forms of an HTTP Date header.
 printf 'Tue, 14 Apr 2026 13:50:04 GMT' | seed fuzz_http_date imf-fixdate
 printf 'Tuesday, 14-Apr-26 13:50:04 GMT' | seed fuzz_http_date rfc850

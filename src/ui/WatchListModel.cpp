@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QFont>
+#include <QGuiApplication>
 #include <QStyle>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "ui/AmountText.h"
 #include "ui/QtText.h"
+#include "ui/ThemeColours.h"
 
 namespace gavelon {
 
@@ -35,12 +37,14 @@ QVariant WatchListModel::data(const QModelIndex& index, int role) const {
             }
             return cell.text;
         case Qt::BackgroundRole:
-            return QBrush(ToQColor(cell.background));
+            return QBrush(ShownBackground(cell.background, QGuiApplication::palette()));
         case Qt::ForegroundRole:
             if (cell.link) {
-                return QBrush(ToQColor(LinkText));
+                return QBrush(ShownText(LinkText, QGuiApplication::palette()));
             }
-            return cell.textColour ? QVariant(QBrush(ToQColor(*cell.textColour))) : QVariant();
+            return cell.textColour
+                       ? QVariant(QBrush(ShownText(*cell.textColour, QGuiApplication::palette())))
+                       : QVariant();
         case Qt::FontRole:
             if (cell.link) {
                 // Only the underline is set, so the view's own font supplies the rest.

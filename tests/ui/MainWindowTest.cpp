@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "DarkPalette.h"
 #include "ModalResponder.h"
 #include "core/WatchListPorts.h"
 #include "ui/MainWindow.h"
+#include "ui/ThemeColours.h"
 
 namespace gavelon {
 namespace {
@@ -199,18 +201,39 @@ void FillRows(WatchListGrid& grid, const SampleTexts& rows) {
     }
 }
 
+// The light look, and the look under a dark desktop theme's palette: rows, text and links in
+// the palette's colours, the header still green.
 TEST(MainWindowTest, ScreenshotWithRows) {
-    MainWindow window;
-    window.resize(1100, 380);
-    window.Panel().ShowSites(0);
-    WatchListGrid& grid = window.Panel().Grid();
-    FillRows(grid, SampleRows);
-    window.show();
-    grid.Layout();
-    QTest::qWait(50);
-    QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
-    EXPECT_TRUE(window.grab().save(QStringLiteral(GAVELON_ARTIFACT_DIR "/main-window.png")));
-    window.close();
+    const QPalette before = QApplication::palette();
+    const struct {
+        QPalette palette;
+        const char* file;
+    } looks[] = {{before, GAVELON_ARTIFACT_DIR "/main-window.png"},
+                 {testing::DarkPalette(), GAVELON_ARTIFACT_DIR "/main-window-dark.png"}};
+    for (const auto& look : looks) {
+        QApplication::setPalette(look.palette);
+        MainWindow window;
+        window.resize(1100, 380);
+        window.Panel().ShowSites(0);
+        WatchListGrid& grid = window.Panel().Grid();
+        FillRows(grid, SampleRows);
+        window.show();
+        grid.Layout();
+        QTest::qWait(50);
+        QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
+        const QImage shot = window.grab().toImage();
+        EXPECT_TRUE(shot.save(QString::fromUtf8(look.file)));
+        // The grid's plain rows show the palette's base colour, beside a cell's text.
+        const QRect cell = grid.visualRect(grid.model()->index(0, CurrencyColumn));
+        const QPoint inRow = grid.viewport()->mapTo(&window, cell.topRight() + QPoint(-3, 3));
+        if (IsDarkPalette(look.palette)) {
+            EXPECT_LT(shot.pixelColor(inRow).lightness(), 128);
+        } else {
+            EXPECT_GT(shot.pixelColor(inRow).lightness(), 128);
+        }
+        window.close();
+    }
+    QApplication::setPalette(before);
 }
 
 // At its first size on a 1280-pixel screen every column shows, "Time Left" whole; a long item

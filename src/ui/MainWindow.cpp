@@ -22,6 +22,8 @@ const QString StatusBarKey = QStringLiteral("MainWindow/StatusBar");
 const QString DetailPaneKey = QStringLiteral("MainWindow/DetailPane");
 const QString DetailSplitKey = QStringLiteral("MainWindow/DetailSplit");
 const QString GroupSplitKey = QStringLiteral("MainWindow/GroupSplit");
+const QString KeepInTrayKey = QStringLiteral("MainWindow/KeepRunningInTray");
+const QString ToldClosedToTrayKey = QStringLiteral("MainWindow/ToldClosedToTray");
 // Every column, "Time Left" included, shows on a 1280-pixel screen.
 constexpr int DefaultWidth = 1240;
 constexpr int DefaultHeight = 600;
@@ -103,7 +105,7 @@ void MainWindow::BuildMenus() {
     connect(m_addSeveral, &QAction::triggered, this, &MainWindow::AddSeveralRequested);
     connect(m_importList, &QAction::triggered, this, &MainWindow::ImportListRequested);
     connect(m_exportList, &QAction::triggered, this, &MainWindow::ExportListRequested);
-    connect(m_exit, &QAction::triggered, this, &QWidget::close);
+    connect(m_exit, &QAction::triggered, this, &MainWindow::Quit);
     connect(m_about, &QAction::triggered, this, &MainWindow::ShowAbout);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -263,7 +265,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::SaveLayout() {
     QSettings settings(SettingsOrganization, SettingsApplication);
     settings.setValue(GeometryKey, saveGeometry());
     settings.setValue(StateKey, saveState());
@@ -274,7 +276,40 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_showDetail->isChecked()) {
         settings.setValue(DetailSplitKey, m_split->saveState());
     }
+}
+
+bool MainWindow::KeepsRunningInTray() {
+    return QSettings(SettingsOrganization, SettingsApplication).value(KeepInTrayKey, true).toBool();
+}
+
+void MainWindow::SetKeepsRunningInTray(bool keep) {
+    QSettings(SettingsOrganization, SettingsApplication).setValue(KeepInTrayKey, keep);
+}
+
+void MainWindow::Quit() {
+    m_quitting = true;
+    if (!close()) {
+        m_quitting = false;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        SaveLayout();
+    }
+    // Alerts still come while the program runs in the tray.
+    if (m_trayAvailable && !m_quitting && KeepsRunningInTray()) {
+        event->ignore();
+        hide();
+        QSettings settings(SettingsOrganization, SettingsApplication);
+        if (!settings.value(ToldClosedToTrayKey, false).toBool()) {
+            settings.setValue(ToldClosedToTrayKey, true);
+            emit FirstClosedToTray();
+        }
+        return;
+    }
     QMainWindow::closeEvent(event);
+    emit ClosedForGood();
 }
 
 void MainWindow::BringToFront() {

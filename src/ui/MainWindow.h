@@ -54,8 +54,14 @@ public:
     void ShowClockState(const std::wstring& text, const std::wstring& tip) override;
     void ShowSaveState(const std::wstring& text) override;
 
-    // Brings the window to the front, also from minimised.
+    // Brings the window to the front, also from minimised or hidden in the tray.
     void BringToFront();
+    // Where a tray shows the program, closing the window only hides it while the user's
+    // preference asks for that; Quit ends it either way.
+    void SetTrayAvailable(bool available) { m_trayAvailable = available; }
+    void Quit();
+    static bool KeepsRunningInTray();
+    static void SetKeepsRunningInTray(bool keep);
     void ShowAbout();
 
 signals:
@@ -67,6 +73,10 @@ signals:
     void AddSeveralRequested();
     void ImportListRequested();
     void ExportListRequested();
+    // The window was hidden instead of closed, for the first time ever.
+    void FirstClosedToTray();
+    // The window closed and the program is to end.
+    void ClosedForGood();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +92,7 @@ private:
     // The groups list left of the form, in a splitter; the Ctrl+F key.
     void BuildFindAndOrder();
     void RestoreLayout();
+    void SaveLayout();
 
     WatchListPanel m_panel;
     // The panel above, the detail pane below.
@@ -112,6 +123,8 @@ private:
     QByteArray m_savedGroupSplit;
     QAction* m_focusFilter = nullptr;
     QLabel* m_shownCount = nullptr;
+    bool m_trayAvailable = false;
+    bool m_quitting = false;
 };
 
 }  // namespace gavelon

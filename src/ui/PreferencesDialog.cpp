@@ -12,8 +12,10 @@
 
 #include "core/AlertRules.h"
 #include "ui/AppIdentity.h"
+#include "ui/AutostartEntry.h"
 #include "ui/DeveloperKeyStore.h"
 #include "ui/DeveloperKeysSection.h"
+#include "ui/MainWindow.h"
 #include "ui/QtText.h"
 
 namespace gavelon {
@@ -35,6 +37,8 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
       m_refreshRate(this),
       m_alertLeads(this),
       m_alertStyle(this),
+      m_keepInTray(QStringLiteral("Keep running in the tray when the window is closed"), this),
+      m_startWithSession(QStringLiteral("Start with my desktop session"), this),
       m_keys(new DeveloperKeysSection(keys, keyringAvailable, this)),
       m_values(current) {
     setWindowTitle(QStringLiteral("Preferences"));
@@ -77,6 +81,14 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
         rulesLayout->addWidget(m_ruleBoxes[i]);
     }
 
+    auto* desktop = new QGroupBox(QStringLiteral("Desktop"), this);
+    auto* desktopLayout = new QVBoxLayout(desktop);
+    m_keepInTray.setChecked(MainWindow::KeepsRunningInTray());
+    m_startWithSession.setChecked(StartsWithSession());
+    m_startWithSession.setToolTip(QStringLiteral("Gavelon starts hidden in the tray"));
+    desktopLayout->addWidget(&m_keepInTray);
+    desktopLayout->addWidget(&m_startWithSession);
+
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     QPushButton* cancel =
@@ -88,6 +100,7 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(timing);
     layout->addWidget(rules);
+    layout->addWidget(desktop);
     layout->addWidget(m_keys);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -96,7 +109,9 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
     setTabOrder(&m_alertStyle, m_ruleBoxes[0]);
     setTabOrder(m_ruleBoxes[0], m_ruleBoxes[1]);
     setTabOrder(m_ruleBoxes[1], m_ruleBoxes[2]);
-    setTabOrder(m_ruleBoxes[2], &m_keys->ClientIdField());
+    setTabOrder(m_ruleBoxes[2], &m_keepInTray);
+    setTabOrder(&m_keepInTray, &m_startWithSession);
+    setTabOrder(&m_startWithSession, &m_keys->ClientIdField());
     setTabOrder(&m_keys->ClientIdField(), &m_keys->ClientSecretField());
     setTabOrder(&m_keys->ClientSecretField(), ok);
     setTabOrder(ok, cancel);
@@ -152,8 +167,25 @@ void PreferencesDialog::accept() {
             entered.Rules |= RuleBits[i];
         }
     }
+    if (!ApplyDesktopChoices()) {
+        return;
+    }
     m_values = entered;
     QDialog::accept();
+}
+
+bool PreferencesDialog::ApplyDesktopChoices() {
+    MainWindow::SetKeepsRunningInTray(m_keepInTray.isChecked());
+    // Only a change is written: an entry the user edited by hand stays as it is.
+    if (m_startWithSession.isChecked() != StartsWithSession() &&
+        !SetStartWithSession(m_startWithSession.isChecked())) {
+        QMessageBox::warning(this, ApplicationTitle,
+                             QStringLiteral("The autostart entry %1 could not be changed.")
+                                 .arg(AutostartEntryPath()));
+        m_startWithSession.setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 std::optional<Preferences> DialogPreferencesEditor::Edit(const Preferences& current) {

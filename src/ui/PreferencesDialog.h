@@ -40,6 +40,9 @@ public:
     QCheckBox& RuleBox(AlertRule rule);
     QComboBox& AlertStyleBox() { return m_alertStyle; }
     DeveloperKeysSection& KeysSection() { return *m_keys; }
+    // Desktop choices kept outside the watch list's preferences, applied by OK.
+    QCheckBox& KeepInTrayBox() { return m_keepInTray; }
+    QCheckBox& StartWithSessionBox() { return m_startWithSession; }
 
 public slots:
     void accept() override;
@@ -48,12 +51,16 @@ private:
     // Reads one field into `value`; a field without a whole number is reported and focused.
     bool ReadField(QLineEdit& field, int& value);
     void Refuse(QLineEdit& field, const QString& message);
+    // False, with the user told, when the autostart entry could not be changed.
+    bool ApplyDesktopChoices();
 
     QLineEdit m_refreshRate;
     QLineEdit m_alertLeads;
     // In the order of RuleBits.
     std::array<QCheckBox*, 3> m_ruleBoxes{};
     QComboBox m_alertStyle;
+    QCheckBox m_keepInTray;
+    QCheckBox m_startWithSession;
     DeveloperKeysSection* m_keys;
     Preferences m_values;
 };

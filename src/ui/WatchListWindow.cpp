@@ -27,7 +27,12 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
                                                    : nullptr),
       m_sleepGuard(sources.SleepBus ? std::make_unique<LogindSleepGuard>(*sources.SleepBus)
                                     : nullptr),
-      m_timer([this] { m_watchList->OnTimer(); }),
+      m_timer([this] {
+          m_watchList->OnTimer();
+          if (m_tray) {
+              m_tray->Update();
+          }
+      }),
       m_workers(std::make_unique<WorkerPool>(MaxDownloadsAtOnce)) {
     std::function<std::int64_t()> ebayNow = sources.EbayNow;
     m_watchList = std::make_unique<WatchList>(WatchListSurroundings{
@@ -55,6 +60,12 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
     ConnectDetailPane();
     ConnectChoiceEditors();
     ConnectAddingSeveral();
+    if (sources.TrayAvailable) {
+        m_tray = std::make_unique<TrayPresence>(m_window, m_watchList->Items(), ebayNow);
+        m_window.SetTrayAvailable(true);
+        QObject::connect(&m_window, &MainWindow::FirstClosedToTray, m_tray.get(),
+                         &TrayPresence::SayStillRunning);
+    }
     m_views = std::make_unique<ListViewsController>(m_window, *m_watchList, m_messages,
                                                     std::move(ebayNow));
 }
@@ -217,8 +228,10 @@ bool WatchListWindow::WaitUntilLoaded(int limit) {
     return m_watchList->Loaded();
 }
 
-void WatchListWindow::Start() {
-    m_window.show();
+void WatchListWindow::Start(bool hiddenInTray) {
+    if (!hiddenInTray || !m_tray) {
+        m_window.show();
+    }
     m_watchList->OnInitialUpdate();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PreferencesDialog.h"
 #include "ui/QtViewTimer.h"
+#include "ui/TrayPresence.h"
 
 namespace gavelon {
 
@@ -40,6 +41,8 @@ struct WatchListSources {
     std::optional<QDBusConnection> SleepBus;
     // Keeps the eBay developer keys; the desktop's keyring when null.
     std::unique_ptr<SecretKeyring> Keyring;
+    // The desktop shows a tray: the program has an icon there and may close to it.
+    bool TrayAvailable = false;
 };
 
 // The main window bound to the watch list: commands, clicks and the timer reach its handlers,
@@ -50,9 +53,9 @@ public:
     WatchListWindow(const WatchListWindow&) = delete;
     WatchListWindow& operator=(const WatchListWindow&) = delete;
 
-    // Shows the window and runs the watch list's start-up.
-    // Shows the window and starts the watch list; its list arrives from the database's thread.
-    void Start();
+    // Shows the window, unless it is to start hidden in the tray, and starts the watch list;
+    // its list arrives from the database's thread.
+    void Start(bool hiddenInTray = false);
     // For tests and measurements: waits, handling the window's events, until the list has
     // arrived; false when it did not within `limit` milliseconds.
     bool WaitUntilLoaded(int limit = 30000);
@@ -76,6 +79,8 @@ public:
     DesktopEndingAlerts& Alerts() { return m_alerts; }
     DeveloperKeyStore& DeveloperKeys() { return m_developerKeys; }
     ListViewsController& Views() { return *m_views; }
+    // Null where the desktop shows no tray.
+    TrayPresence* Tray() { return m_tray.get(); }
 
 private:
     void ConnectCommands();
@@ -107,6 +112,7 @@ private:
     QtViewTimer m_timer;
     std::unique_ptr<WatchList> m_watchList;
     std::unique_ptr<ListViewsController> m_views;
+    std::unique_ptr<TrayPresence> m_tray;
     // Last: the reads still running end before anything they report to goes.
     std::unique_ptr<WorkerPool> m_workers;
 };

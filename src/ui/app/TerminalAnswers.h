@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QStringList>
+
 #include <optional>
 
 namespace gavelon {
 
-// `gavelon --help` and `gavelon --version` answer on the terminal, before any display is
-// needed; a word the program does not know is refused there too. The exit status when the
-// command line was answered, nothing when the window is to start.
-std::optional<int> AnswerOnTerminal(int argc, char* argv[]);
+// What the command line asks for: an exit status when it was answered on the terminal
+// (`--help`, `--version`, a word the program does not know), else how the window starts.
+struct CommandLineAnswer {
+    std::optional<int> ExitStatus;
+    // `--tray`: start hidden in the tray, where the desktop shows one.
+    bool StartInTray = false;
+};
+
+// Answers before any display is needed.
+CommandLineAnswer AnswerOnTerminal(int argc, char* argv[]);
+// The same for arguments already read, program name first; needs an application object.
+CommandLineAnswer AnswerArguments(const QStringList& arguments);
 
 }  // namespace gavelon

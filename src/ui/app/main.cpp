@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QSettings>
+#include <QSystemTrayIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +37,9 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> answered = gavelon::AnswerOnTerminal(argc, argv)) {
-        return *answered;
+    const gavelon::CommandLineAnswer answer = gavelon::AnswerOnTerminal(argc, argv);
+    if (answer.ExitStatus) {
+        return *answer.ExitStatus;
     }
     if (!HasDisplay()) {
         std::fputs("gavelon: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
@@ -81,14 +83,20 @@ int main(int argc, char* argv[]) {
     sources.ClockReading = [&clock] { return clock.Reading(); };
     sources.NotificationBus = QDBusConnection::sessionBus();
     sources.SleepBus = QDBusConnection::systemBus();
+    sources.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    // With a tray the hidden window is not the last word: only Quit ends the program.
+    QApplication::setQuitOnLastWindowClosed(!sources.TrayAvailable);
 
     auto window = std::make_unique<gavelon::WatchListWindow>(std::move(sources));
     reader.SetKeys(window->DeveloperKeys().Keys());
     window->DeveloperKeys().OnChange(
         [&reader](const gavelon::ApiKeys& keys) { reader.SetKeys(keys); });
+    // A second start shows the window, also when it is hidden in the tray.
     QObject::connect(&instance, &gavelon::SingleInstance::RaiseRequested, &window->Window(),
                      &gavelon::MainWindow::BringToFront);
-    window->Start();
+    QObject::connect(&window->Window(), &gavelon::MainWindow::ClosedForGood, &application,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    window->Start(answer.StartInTray);
     const int status = application.exec();
     // Closing must not wait for slow servers: downloads in flight stop within a second, their
     // results are dropped with the window, and the next start may claim the lock at once.

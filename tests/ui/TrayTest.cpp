@@ -226,6 +226,12 @@ TEST(CommandLineTest, TrayStartsHidden) {
     EXPECT_FALSE(plain.StartInTray);
     EXPECT_EQ(AnswerArguments({QStringLiteral("gavelon"), QStringLiteral("--trays")}).ExitStatus,
               2);
+    // Qt's own options, value and all, are the application object's.
+    const CommandLineAnswer withQtOptions =
+        AnswerArguments({QStringLiteral("gavelon"), QStringLiteral("-platform"),
+                         QStringLiteral("xcb"), QStringLiteral("--tray")});
+    EXPECT_FALSE(withQtOptions.ExitStatus);
+    EXPECT_TRUE(withQtOptions.StartInTray);
 }
 
 }  // namespace

@@ -17,6 +17,25 @@ CommandLineAnswer AnswerOnTerminal(int argc, char* argv[]) {
     return AnswerArguments(QCoreApplication::arguments());
 }
 
+namespace {
+
+// Gavelon's own options are long ones (and -h, -v). Qt's are single-dash words, some with a
+// value after them ("-platform xcb"): they, and any word that is no option, are left to the
+// application object, as before.
+QStringList OwnArguments(const QStringList& arguments) {
+    QStringList own;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& word = arguments[i];
+        if (i == 0 || word.startsWith(QStringLiteral("--")) || word == u"-h" || word == u"-v" ||
+            word == u"-?") {
+            own << word;
+        }
+    }
+    return own;
+}
+
+}  // namespace
+
 CommandLineAnswer AnswerArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -28,7 +47,7 @@ CommandLineAnswer AnswerArguments(const QStringList& arguments) {
         QStringLiteral("tray"),
         QStringLiteral("Start hidden in the tray (where the desktop shows one)."));
     parser.addOption(tray);
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(OwnArguments(arguments))) {
         std::fprintf(stderr, "gavelon: %s\n", qPrintable(parser.errorText()));
         return {.ExitStatus = 2};
     }
@@ -39,11 +58,6 @@ CommandLineAnswer AnswerArguments(const QStringList& arguments) {
     if (parser.isSet(version)) {
         std::printf("Gavelon %s\n", qPrintable(ProgramVersion));
         return {.ExitStatus = 0};
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "gavelon: unexpected %s; see gavelon --help\n",
-                     qPrintable(parser.positionalArguments().front()));
-        return {.ExitStatus = 2};
     }
     return {.ExitStatus = std::nullopt, .StartInTray = parser.isSet(tray)};
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-svg-dev qt6-charts-dev libx11-dev dbus libcurl4-openssl-dev zlib1g-dev libsqlite3-dev
+    qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools libx11-dev dbus libcurl4-openssl-dev zlib1g-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev nlohmann-json3-dev
     sqlite3 curl locales tzdata
     clang libclang-rt-14-dev bsdextrautils

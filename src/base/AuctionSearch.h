@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "base/AuctionItem.h"
+
+namespace gavelon {
+
+// What the user asks eBay to find.
+struct SearchQuery {
+    std::wstring Keywords;
+    std::size_t Site = 0;  // index into SiteTable
+    double MaxPrice = 0.0;  // 0: any price
+    int EndingWithinHours = 0;  // 0: any end
+    bool AuctionsOnly = true;
+
+    bool operator==(const SearchQuery&) const = default;
+};
+
+// One listing a search found. Amounts and counts use -1 for "not shown".
+struct SearchMatch {
+    std::wstring ItemNumber;
+    std::wstring Name;
+    double Bid = -1.0;  // the current bid, or the price of a fixed-price listing
+    std::wstring Currency;  // ISO 4217 where known ("USD", "SGD")
+    int Bids = -1;
+    std::int64_t EndUtc = 0;  // the end, a UTC instant in seconds; 0 when not known
+    std::wstring Seller;
+    bool Auction = false;
+    SampleSource Source = SampleSource::Unknown;
+
+    bool operator==(const SearchMatch&) const = default;
+};
+
+}  // namespace gavelon

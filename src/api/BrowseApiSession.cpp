@@ -21,7 +21,10 @@ void Wipe(std::string& text) {
 
 // The token service's refusal is the one answer that says the keys themselves are wrong.
 ApiOutcome FailureOf(const HttpAnswer& answer) {
-    if (answer.status != 0 || answer.httpStatus == 429 || answer.httpStatus >= 500) {
+    if (answer.status == 0 && answer.httpStatus == 429) {
+        return ApiOutcome::Spent;
+    }
+    if (answer.status != 0 || answer.httpStatus >= 500) {
         return ApiOutcome::Unavailable;
     }
     if (answer.httpStatus == 401 || answer.httpStatus == 403) {
@@ -67,13 +70,32 @@ BrowseApiSession::TokenResult BrowseApiSession::Token() {
     if (m_fetching) {
         return AfterFetchBy(lock);
     }
+    if (const auto refusal = FetchRefusal()) {
+        return {.outcome = *refusal};
+    }
     m_fetching = true;
+    m_fetchTimes.push_back(m_clock());
     Wipe(m_token);
     lock.unlock();
     const Fetched fetched = Fetch();
     lock.lock();
     Keep(fetched);
     return fetched.result;
+}
+
+std::optional<ApiOutcome> BrowseApiSession::FetchRefusal() {
+    const auto now = m_clock();
+    while (!m_fetchTimes.empty() && now - m_fetchTimes.front() >= TokenDay) {
+        m_fetchTimes.pop_front();
+    }
+    if (m_fetchTimes.size() >= TokensPerDay) {
+        return ApiOutcome::Spent;
+    }
+    // A failing token service is asked again after a pause, not by every read meanwhile.
+    if (m_lastFetchFailed && !m_fetchTimes.empty() && now - m_fetchTimes.back() < RetryPause) {
+        return m_lastFetchOutcome;
+    }
+    return std::nullopt;
 }
 
 BrowseApiSession::TokenResult BrowseApiSession::AfterFetchBy(std::unique_lock<std::mutex>& lock) {
@@ -99,6 +121,7 @@ void BrowseApiSession::Keep(const Fetched& fetched) {
         m_rejected = true;
     }
     m_lastFetchOutcome = fetched.result.outcome;
+    m_lastFetchFailed = !fetched.result.token;
     m_fetching = false;
     ++m_fetchesEnded;
     m_fetchEnded.notify_all();

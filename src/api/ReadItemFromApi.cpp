@@ -1,13 +1,11 @@
 #include "api/ReadItemFromApi.h"
 
-#include <string.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "api/BrowseItem.h"
+#include "api/TokenExchange.h"
 #include "base/Utf8.h"
-#include "net/HttpRequest.h"
 
 namespace gavelon {
 namespace {
@@ -46,16 +44,6 @@ ApiOutcome ClientErrorOutcome(const HttpAnswer& answer) {
     return answer.httpStatus == 404 ? ApiOutcome::ItemUnknown : ApiOutcome::Unreadable;
 }
 
-HttpAnswer AskForItem(const std::string& address, const std::string& token, const SiteInfo& site) {
-    HttpRequest request{.url = address,
-                        .headers = {"Authorization: Bearer " + token,
-                                    "X-EBAY-C-MARKETPLACE-ID: " + ToUtf8(site.MarketplaceId),
-                                    "Accept: application/json"}};
-    HttpAnswer answer = SendRequest(request);
-    explicit_bzero(request.headers.front().data(), request.headers.front().size());
-    return answer;
-}
-
 }  // namespace
 
 ApiReadResult ReadItemFromApi(AuctionItem& item, const SiteInfo& site, BrowseApiSession& session) {
@@ -63,43 +51,24 @@ ApiReadResult ReadItemFromApi(AuctionItem& item, const SiteInfo& site, BrowseApi
         return {.outcome = ApiOutcome::ItemUnknown};
     }
     const std::string address = session.BaseAddress() + ItemPath + ToUtf8(item.eBayItemNumber);
-    ApiReadResult result;
-    HttpAnswer answer;
-    // The second round only after a refused token, with a freshly fetched one.
-    for (int round = 0; round < 2; ++round) {
-        BrowseApiSession::TokenResult token = session.Token();
-        if (token.dateUtc) {
-            result.ebayDateUtc = token.dateUtc;
-        }
-        if (!token.token) {
-            result.outcome = token.outcome;
-            return result;
-        }
-        answer = AskForItem(address, *token.token, site);
-        if (answer.dateUtc) {
-            result.ebayDateUtc = answer.dateUtc;
-        }
-        if (answer.status != 0 || answer.httpStatus != 401) {
-            break;
-        }
-        session.Forget(*token.token);
-        if (round == 1) {
-            result.outcome = ApiOutcome::Refused;
-            return result;
-        }
-    }
-    if (answer.status != 0 || answer.httpStatus == 429 || answer.httpStatus >= 500) {
-        result.outcome = ApiOutcome::Unavailable;
-    } else if (answer.httpStatus == 200) {
+    const TokenExchange exchange = GetWithToken(
+        session, address,
+        {"X-EBAY-C-MARKETPLACE-ID: " + ToUtf8(site.MarketplaceId), "Accept: application/json"});
+    ApiReadResult result{.ebayDateUtc = exchange.ebayDateUtc};
+    const HttpAnswer& answer = exchange.answer;
+    if (exchange.failed) {
+        result.outcome = *exchange.failed;
+    } else if (answer.status == 0 && answer.httpStatus == 200) {
         result.outcome =
             ApplyBrowseItem(answer.body, item) ? ApiOutcome::Read : ApiOutcome::Unreadable;
-    } else if (answer.httpStatus == 400 || answer.httpStatus == 404 || answer.httpStatus == 410) {
+    } else if (answer.status == 0 &&
+               (answer.httpStatus == 400 || answer.httpStatus == 404 || answer.httpStatus == 410)) {
         result.outcome = ClientErrorOutcome(answer);
-    } else if (answer.httpStatus == 403) {
+    } else if (answer.status == 0 && answer.httpStatus == 403) {
         // Only the token service speaks for the keys; a refusal here is this item's alone.
         result.outcome = ApiOutcome::Refused;
     } else {
-        result.outcome = ApiOutcome::Unreadable;
+        result.outcome = FailedAnswerOutcome(answer, ApiOutcome::Unreadable);
     }
     return result;
 }

@@ -197,6 +197,13 @@ std::optional<TimeZoneRule> ZoneOfDomain(std::wstring_view domain) {
     return std::nullopt;
 }
 
+std::int64_t NextPacificMidnight(std::int64_t utc) {
+    constexpr std::int64_t Day = 86400;
+    const std::int64_t wall = utc + UtcOffsetAt(PacificZone, utc);
+    const std::int64_t today = wall >= 0 ? wall / Day : (wall - Day + 1) / Day;
+    return InstantOfWallClock(PacificZone, (today + 1) * Day);
+}
+
 std::wstring PacificTimeText(std::int64_t utc) {
     static constexpr std::array<const char*, 12> Months = {
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -60,6 +60,9 @@ const TimeZoneRule& SiteTimeZone(std::size_t site);
 // The zone of the site whose Domain is `domain`; nothing for a domain of no site.
 std::optional<TimeZoneRule> ZoneOfDomain(std::wstring_view domain);
 
+// The first midnight in California after `utc`: where eBay's API day begins.
+std::int64_t NextPacificMidnight(std::int64_t utc);
+
 // `utc` as eBay's United States pages wrote end times: "Apr-14-26 06:50:04 PDT".
 std::wstring PacificTimeText(std::int64_t utc);
 

@@ -1,51 +1,103 @@
 #include "core/ItemReader.h"
 
+#include "api/RateLimits.h"
 #include "api/ReadItemFromApi.h"
 #include "core/ItemRefresh.h"
 
 namespace gavelon {
 
+ItemReader::ItemReader(std::function<std::int64_t()> nowUtc) : m_nowUtc(std::move(nowUtc)) {}
+
 void ItemReader::SetKeys(const ApiKeys& keys) {
     const auto address = BrowseApiBaseAddress();
-    auto session =
-        keys.Empty() || !address ? nullptr : std::make_shared<BrowseApiSession>(keys, *address);
+    ApiAccess access;
+    if (!keys.Empty() && address) {
+        access.Session = std::make_shared<BrowseApiSession>(keys, *address);
+        access.Budget = std::make_shared<ApiBudget>(m_nowUtc);
+    }
     const std::lock_guard lock(m_mutex);
-    m_session = std::move(session);
+    m_access = std::move(access);
 }
 
-std::shared_ptr<BrowseApiSession> ItemReader::Session() {
+ApiAccess ItemReader::Access() {
     const std::lock_guard lock(m_mutex);
-    return m_session;
+    return m_access;
+}
+
+void LearnBudgetWhenDue(const ApiAccess& access) {
+    if (!access.Session || !access.Budget->ClaimFiguresAsk()) {
+        return;
+    }
+    const RateLimitsResult figures = ReadRateLimits(*access.Session);
+    if (figures.quota) {
+        access.Budget->Learn(*figures.quota);
+    } else if (figures.outcome == ApiOutcome::Spent) {
+        access.Budget->MarkSpent();
+    }
+}
+
+std::optional<RefreshOutcome> ItemReader::ReadFromApi(AuctionItem& item, const SiteInfo& site,
+                                                      const ApiAccess& access, ApiUse use) {
+    if (!access.Budget->TrySpend(use)) {
+        return std::nullopt;
+    }
+    switch (ReadItemFromApi(item, site, *access.Session).outcome) {
+        case ApiOutcome::Read:
+            item.ReadSource = SampleSource::Api;
+            return RefreshOutcome::Read;
+        case ApiOutcome::ItemUnknown:
+            return RefreshOutcome::NoLongerShown;
+        case ApiOutcome::Spent:
+            access.Budget->MarkSpent();
+            return std::nullopt;
+        // eBay failing, a refused read or refused keys: the page still works.
+        case ApiOutcome::Unavailable:
+        case ApiOutcome::Unreadable:
+        case ApiOutcome::Refused:
+        case ApiOutcome::KeysRejected:
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 RefreshOutcome ItemReader::Read(AuctionItem& item, const SiteInfo& site) {
-    if (const auto session = Session()) {
-        switch (ReadItemFromApi(item, site, *session).outcome) {
-            case ApiOutcome::Read:
-                item.ReadSource = SampleSource::Api;
-                return RefreshOutcome::Read;
-            // Rate limits and server failures pass: the facts stay until the next cycle.
-            case ApiOutcome::Unavailable:
-                return RefreshOutcome::Unreachable;
-            case ApiOutcome::ItemUnknown:
-                return RefreshOutcome::NoLongerShown;
-            case ApiOutcome::Unreadable:
-                return RefreshOutcome::Unreadable;
-            case ApiOutcome::Refused:
-            case ApiOutcome::KeysRejected:
-                break;  // the pages still work
+    const ApiAccess access = Access();
+    bool apiAsked = false;
+    if (access.Session) {
+        LearnBudgetWhenDue(access);
+        const bool vital =
+            item.TimeInSeconds > 0 && item.TimeInSeconds - m_nowUtc() <= VitalSeconds;
+        if (vital) {
+            apiAsked = true;
+            if (const auto outcome = ReadFromApi(item, site, access, ApiUse::Vital)) {
+                return *outcome;
+            }
         }
     }
     const RefreshOutcome outcome = RefreshItem(item, site);
     if (outcome == RefreshOutcome::Read) {
         item.ReadSource = SampleSource::Page;
+        return outcome;
+    }
+    if (access.Session && !apiAsked) {
+        if (const auto fromApi = ReadFromApi(item, site, access, ApiUse::Helpful)) {
+            return *fromApi;
+        }
     }
     return outcome;
 }
 
 bool ItemReader::TakeKeysRejectedNotice() {
-    const auto session = Session();
+    const auto session = Access().Session;
     return session && session->TakeRejectionNotice();
+}
+
+std::optional<ApiBudgetFigures> ItemReader::BudgetFigures() {
+    const ApiAccess access = Access();
+    if (!access.Session || access.Session->KeysRejected()) {
+        return std::nullopt;
+    }
+    return access.Budget->Figures();
 }
 
 }  // namespace gavelon

@@ -168,5 +168,65 @@ INSTANTIATE_TEST_SUITE_P(
                     LifetimeCase{"MostNegative", "-9223372036854775808", 0s}),
     [](const testing::TestParamInfo<LifetimeCase>& info) { return info.param.name; });
 
+// eBay grants so many tokens a day: a token service that hands out short-lived tokens must not
+// be asked past that, and a failing one not by every read.
+TEST_F(BrowseApiSessionTest, TokensAreFetchedWithinTheDailyGrant) {
+    std::atomic<int> asked = 0;
+    HttpTestServer server;
+    server.Routes().Post(TokenPath, [&](const httplib::Request&, httplib::Response& response) {
+        ++asked;
+        response.set_content(R"({"access_token":"made-up-token","expires_in":0})",
+                             "application/json");
+    });
+    server.Start();
+    steady_clock::time_point now{};
+    BrowseApiSession session(MadeUpKeys, ToUtf8(server.Url("")), [&] { return now; });
+
+    for (std::size_t i = 0; i < BrowseApiSession::TokensPerDay; ++i) {
+        ASSERT_EQ(session.Token().outcome, ApiOutcome::Read);
+        now += 1s;
+    }
+    EXPECT_EQ(session.Token().outcome, ApiOutcome::Spent);
+    EXPECT_EQ(asked, static_cast<int>(BrowseApiSession::TokensPerDay));
+    // The first fetch of the window leaves it a day after it was made.
+    now = steady_clock::time_point{} + BrowseApiSession::TokenDay;
+    EXPECT_EQ(session.Token().outcome, ApiOutcome::Read);
+}
+
+struct FailedFetchCase {
+    const char* name;
+    int status;
+    ApiOutcome outcome;
+};
+
+class FailedTokenFetchTest : public BrowseApiSessionTest,
+                             public testing::WithParamInterface<FailedFetchCase> {};
+
+TEST_P(FailedTokenFetchTest, IsAskedAgainOnlyAfterAPause) {
+    std::atomic<int> asked = 0;
+    HttpTestServer server;
+    server.Routes().Post(TokenPath, [&](const httplib::Request&, httplib::Response& response) {
+        ++asked;
+        response.status = GetParam().status;
+    });
+    server.Start();
+    steady_clock::time_point now{};
+    BrowseApiSession session(MadeUpKeys, ToUtf8(server.Url("")), [&] { return now; });
+
+    EXPECT_EQ(session.Token().outcome, GetParam().outcome);
+    now += BrowseApiSession::RetryPause - 1s;
+    EXPECT_EQ(session.Token().outcome, GetParam().outcome);
+    EXPECT_EQ(asked, 1);
+    now += 1s;
+    EXPECT_EQ(session.Token().outcome, GetParam().outcome);
+    EXPECT_EQ(asked, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedTokenFetchTest,
+    testing::Values(FailedFetchCase{"ServerError", 500, ApiOutcome::Unavailable},
+                    FailedFetchCase{"TokensSpent", 429, ApiOutcome::Spent}),
+    [](const testing::TestParamInfo<FailedFetchCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace gavelon

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NotFound", sample::ApiFault::NotFound, "200000000001",
                     ApiOutcome::ItemUnknown},
         FailureCase{"RateLimited", sample::ApiFault::RateLimited, "200000000001",
-                    ApiOutcome::Unavailable},
+                    ApiOutcome::Spent},
         FailureCase{"ServerError", sample::ApiFault::ServerError, "200000000001",
                     ApiOutcome::Unavailable},
         FailureCase{"Unauthorized", sample::ApiFault::Unauthorized, "200000000001",

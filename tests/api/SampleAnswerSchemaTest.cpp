@@ -16,16 +16,19 @@ namespace {
 
 using nlohmann::json;
 
-const json& Description() {
-    static const json description = [] {
-        std::ifstream file(GAVELON_FIXTURE_DIR "/ebay-api/buy-browse.json");
-        return json::parse(file);
-    }();
+json ReadDescription(const char* name) {
+    std::ifstream file(std::string(GAVELON_FIXTURE_DIR "/ebay-api/") + name);
+    return json::parse(file);
+}
+
+const json& BrowseDescription() {
+    static const json description = ReadDescription("buy-browse.json");
     return description;
 }
 
-const json& Schema(const std::string& name) {
-    return Description().at("components").at("schemas").at(name);
+const json& AnalyticsDescription() {
+    static const json description = ReadDescription("developer-analytics.json");
+    return description;
 }
 
 bool HasType(const json& value, const std::string& type) {
@@ -45,13 +48,15 @@ bool HasType(const json& value, const std::string& type) {
 }
 
 // Each property name and type of `value` checked against `schema`; the faults found, by path.
-void Check(const json& value, const json& schema, const std::string& path,
+void Check(const json& description, const json& value, const json& schema, const std::string& path,
            std::vector<std::string>& faults) {
     if (schema.contains("$ref")) {
         const std::string ref = schema.at("$ref");
         const std::string prefix = "#/components/schemas/";
         ASSERT_TRUE(ref.starts_with(prefix)) << ref;
-        Check(value, Schema(ref.substr(prefix.size())), path, faults);
+        Check(description, value,
+              description.at("components").at("schemas").at(ref.substr(prefix.size())), path,
+              faults);
         return;
     }
     const std::string type = schema.value("type", schema.contains("properties") ? "object" : "");
@@ -65,20 +70,23 @@ void Check(const json& value, const json& schema, const std::string& path,
             if (!properties.contains(name)) {
                 faults.push_back(path + "." + name + ": not in the description");
             } else {
-                Check(member, properties.at(name), path + "." + name, faults);
+                Check(description, member, properties.at(name), path + "." + name, faults);
             }
         }
     } else if (type == "array") {
         for (std::size_t i = 0; i < value.size(); ++i) {
-            Check(value[i], schema.at("items"), path + "[" + std::to_string(i) + "]", faults);
+            Check(description, value[i], schema.at("items"), path + "[" + std::to_string(i) + "]",
+                  faults);
         }
     }
 }
 
-void ExpectFits(const std::string& body, const std::string& schemaName) {
+void ExpectFits(const std::string& body, const std::string& schemaName,
+                const json& description = BrowseDescription()) {
     const json value = json::parse(body);
     std::vector<std::string> faults;
-    Check(value, Schema(schemaName), schemaName, faults);
+    Check(description, value, description.at("components").at("schemas").at(schemaName), schemaName,
+          faults);
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults) << "\n" << body;
 }
 
@@ -162,6 +170,27 @@ TEST_F(SampleApiAnswers, RefusalsFitTheErrorSchema) {
     const sample::SampleResponse refused = Ask(ItemTarget("200000000001"));
     EXPECT_EQ(refused.status, 401);
     ExpectErrorFits(refused.body);
+}
+
+// getRateLimits with a quota: the calls counted down, then refused and reported spent.
+TEST_F(SampleApiAnswers, QuotaIsCountedDownAndReportedByGetRateLimits) {
+    const std::string limits =
+        std::string(sample::RateLimitsPath) + "?api_context=buy&api_name=browse";
+    m_ebay.Api().SetQuota(2);
+    EXPECT_EQ(Ask(ItemTarget("200000000001")).status, 200);
+    sample::SampleResponse answer = Ask(limits);
+    ASSERT_EQ(answer.status, 200);
+    ExpectFits(answer.body, "RateLimitsResponse", AnalyticsDescription());
+    const json rate = json::parse(answer.body)["rateLimits"][0]["resources"][0]["rates"][0];
+    EXPECT_EQ(rate["limit"], 2);
+    EXPECT_EQ(rate["remaining"], 1);
+    EXPECT_EQ(Ask(ItemTarget("200000000001")).status, 200);
+    const sample::SampleResponse spent = Ask(ItemTarget("200000000001"));
+    EXPECT_EQ(spent.status, 429);
+    ExpectErrorFits(spent.body);
+    answer = Ask(limits);
+    EXPECT_EQ(json::parse(answer.body)["rateLimits"][0]["resources"][0]["rates"][0]["remaining"],
+              0);
 }
 
 TEST_F(SampleApiAnswers, TokenNeedsTheSampleKeys) {

@@ -78,6 +78,27 @@ TEST(InstantOfWallClockTest, ReadsEachReadingWithTheZonesOffsetThen) {
     }
 }
 
+// eBay's API day ends at midnight in California, eight hours after UTC's in winter and seven in
+// summer; the days on which the clocks change are 23 and 25 hours long.
+TEST(NextPacificMidnightTest, EndsTheApiDayOnCaliforniasClock) {
+    const struct {
+        const char* what;
+        std::int64_t utc;
+        std::int64_t midnight;
+    } cases[] = {
+        {"winter afternoon", Utc(2026, 12, 16, 18, 0, 0), Utc(2026, 12, 17, 8, 0, 0)},
+        {"summer afternoon", Utc(2026, 7, 21, 19, 38, 0), Utc(2026, 7, 22, 7, 0, 0)},
+        {"at midnight: the next one", Utc(2026, 12, 17, 8, 0, 0), Utc(2026, 12, 18, 8, 0, 0)},
+        {"a second before midnight", Utc(2026, 12, 17, 7, 59, 59), Utc(2026, 12, 17, 8, 0, 0)},
+        {"spring change day is 23 hours", Utc(2026, 3, 8, 8, 0, 0), Utc(2026, 3, 9, 7, 0, 0)},
+        {"autumn change day is 25 hours", Utc(2026, 11, 1, 7, 0, 0), Utc(2026, 11, 2, 8, 0, 0)},
+        {"UTC's new year, California's old", Utc(2027, 1, 1, 3, 0, 0), Utc(2027, 1, 1, 8, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NextPacificMidnight(c.utc), c.midnight) << c.what;
+    }
+}
+
 struct WordCase {
     const wchar_t* word;
     std::size_t site;

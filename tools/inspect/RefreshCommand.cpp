@@ -20,6 +20,8 @@ const char* OutcomeName(ApiOutcome outcome) {
             return "read";
         case ApiOutcome::Unavailable:
             return "unavailable";
+        case ApiOutcome::Spent:
+            return "calls spent";
         case ApiOutcome::ItemUnknown:
             return "item unknown";
         case ApiOutcome::Unreadable:

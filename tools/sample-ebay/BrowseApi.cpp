@@ -1,5 +1,6 @@
 #include "BrowseApi.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "BrowseApiAnswers.h"
 #include "SampleItems.h"
 #include "base/SiteTable.h"
+#include "base/TimeZones.h"
 #include "base/Utf8.h"
 
 namespace gavelon::sample {
@@ -136,6 +138,42 @@ void SampleBrowseApi::RevokeTokens() {
     m_tokens.clear();
 }
 
+void SampleBrowseApi::SetQuota(std::optional<int> calls) {
+    const std::lock_guard lock(m_mutex);
+    m_quota = calls;
+}
+
+int SampleBrowseApi::CallsMade() const {
+    const std::lock_guard lock(m_mutex);
+    return m_calls;
+}
+
+bool SampleBrowseApi::TakeCall() {
+    const std::lock_guard lock(m_mutex);
+    ++m_calls;
+    return !m_quota || m_calls <= *m_quota;
+}
+
+SampleResponse SampleBrowseApi::RateLimits(const SampleRequest& request) {
+    if (m_fault.load() == ApiFault::Unauthorized || !TokenValid(request.authorization)) {
+        return InvalidToken();
+    }
+    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    int limit = DefaultDailyCalls;
+    int remaining = DefaultDailyCalls;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_quota) {
+            limit = *m_quota;
+            remaining = std::max(0, *m_quota - m_calls);
+        }
+    }
+    if (m_fault.load() == ApiFault::RateLimited) {
+        remaining = 0;
+    }
+    return Json(200, RateLimitsJson(limit, remaining, NextPacificMidnight(now)));
+}
+
 int SampleBrowseApi::TokensIssued() const {
     const std::lock_guard lock(m_mutex);
     return m_issued;
@@ -143,13 +181,15 @@ int SampleBrowseApi::TokensIssued() const {
 
 std::optional<SampleResponse> SampleBrowseApi::Respond(const SampleRequest& request) {
     const std::string path = request.target.substr(0, request.target.find('?'));
-    if (path != TokenPath && path != ItemPath) {
+    if (path != TokenPath && path != ItemPath && path != RateLimitsPath) {
         return std::nullopt;
     }
     if (m_fault.load() == ApiFault::NeverAnswers) {
         return SampleResponse{.transfer = Transfer::NeverAnswered};
     }
-    SampleResponse response = path == TokenPath ? Token(request) : Item(request);
+    SampleResponse response = path == TokenPath        ? Token(request)
+                              : path == RateLimitsPath ? RateLimits(request)
+                                                       : Item(request);
     response.headers.emplace_back("Date", HttpDateText(std::time(nullptr)));
     return response;
 }
@@ -196,6 +236,9 @@ SampleResponse SampleBrowseApi::Item(const SampleRequest& request) {
     if (fault == ApiFault::RateLimited || fault == ApiFault::ServerError ||
         fault == ApiFault::Forbidden) {
         return FaultAnswer(fault);
+    }
+    if (!TakeCall()) {
+        return FaultAnswer(ApiFault::RateLimited);
     }
     if (!KnownMarketplace(request.marketplace)) {
         return Json(400, BrowseErrorJson(11011, "REQUEST",

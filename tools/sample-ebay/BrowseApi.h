@@ -21,6 +21,9 @@ inline constexpr std::string_view SampleClientSecret = "PRD-made-up-secret-9f8e7
 
 inline constexpr std::string_view TokenPath = "/identity/v1/oauth2/token";
 inline constexpr std::string_view ItemPath = "/buy/browse/v1/item/get_item_by_legacy_id";
+inline constexpr std::string_view RateLimitsPath = "/developer/analytics/v1_beta/rate_limit/";
+// eBay's default day of Browse API calls.
+inline constexpr int DefaultDailyCalls = 5000;
 
 // "Basic ..." of the sample keys, as the token request sends them.
 std::string SampleBasicAuthorization();
@@ -49,10 +52,18 @@ public:
     // Every token given so far is refused from now on, as when eBay revokes them.
     void RevokeTokens();
     int TokensIssued() const;
+    // After `calls` Browse API calls every further one answers 429; none: eBay's default day,
+    // never spent.
+    void SetQuota(std::optional<int> calls);
+    // The Browse API calls answered or refused for the quota so far.
+    int CallsMade() const;
 
 private:
     SampleResponse Token(const SampleRequest& request);
     SampleResponse Item(const SampleRequest& request);
+    SampleResponse RateLimits(const SampleRequest& request);
+    // Counts one Browse API call; false when the quota is spent.
+    bool TakeCall();
     bool TokenValid(std::string_view authorization);
 
     const SampleMoments& m_moments;
@@ -62,6 +73,8 @@ private:
     // Each live token with the time (seconds since 1970) at which it expires.
     std::map<std::string, std::int64_t> m_tokens;
     int m_issued = 0;
+    std::optional<int> m_quota;
+    int m_calls = 0;
 };
 
 }  // namespace gavelon::sample

@@ -119,4 +119,18 @@ std::string BrowseErrorJson(int errorId, std::string_view category, std::string_
         .dump();
 }
 
+std::string RateLimitsJson(int limit, int remaining, std::int64_t resetUtc) {
+    const json rate = {{"limit", limit},
+                       {"remaining", remaining},
+                       {"reset", IsoUtcText(resetUtc)},
+                       {"timeWindow", 86400}};
+    return json{{"rateLimits",
+                 json::array({{{"apiContext", "buy"},
+                               {"apiName", "browse"},
+                               {"apiVersion", "v1"},
+                               {"resources", json::array({{{"name", "buy.browse"},
+                                                           {"rates", json::array({rate})}}})}}})}}
+        .dump();
+}
+
 }  // namespace gavelon::sample

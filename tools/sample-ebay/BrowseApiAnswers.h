@@ -18,4 +18,7 @@ std::string BrowseItemJson(const SampleItem& item, std::string_view marketplace,
 // {"errors":[{"errorId":...,"domain":...,"category":...,"message":...}]}
 std::string BrowseErrorJson(int errorId, std::string_view category, std::string_view message);
 
+// getRateLimits' answer for the buy context's browse API: one daily rate.
+std::string RateLimitsJson(int limit, int remaining, std::int64_t resetUtc);
+
 }  // namespace gavelon::sample

@@ -63,6 +63,11 @@ std::optional<SampleOptions> ParseSampleOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.bidRiseSeconds = *seconds;
+        } else if (name == "--api-quota") {
+            options.apiQuota = Number(value, 0, 1'000'000);
+            if (!options.apiQuota) {
+                return std::nullopt;
+            }
         } else {
             return std::nullopt;
         }

@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
 
     SampleEbay pages(gavelon::sample::UtcNow());
     pages.Api().SetFault(options->apiFault);
+    pages.Api().SetQuota(options->apiQuota);
     pages.Moments().SetBidRiseSeconds(options->bidRiseSeconds);
     if (options->timePageNeverAnswers) {
         pages.SetPage(gavelon::ToUtf8(gavelon::EbayTimePageHost),

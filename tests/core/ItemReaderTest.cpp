@@ -21,9 +21,33 @@ bool Asked(const SampleEbayProxy& proxy, const std::string& part) {
     });
 }
 
+// eBay's time in the tests: 2026-12-16 18:00 UTC.
+constexpr std::int64_t Now = 1'797'444'000;
+constexpr const char* ItemReadPath = "get_item_by_legacy_id";
+const std::string PageTarget = std::string("/ws/eBayISAPI.dll?ViewItem&item=") + Number + "&rd=1";
+
+// When the item ends, as the list knew it before the read.
+enum class End { Unknown, Later, InTheLastHour, Past };
+
+std::int64_t EndOf(End end) {
+    switch (end) {
+        case End::Unknown:
+            return 0;
+        case End::Later:
+            return Now + 5 * 3600;
+        case End::InTheLastHour:
+            return Now + 40 * 60;
+        case End::Past:
+            return Now - 60;
+    }
+    return 0;
+}
+
 struct SourceCase {
     const char* name;
     bool keys;
+    End end;
+    bool pageFails;
     sample::ApiFault fault;
     RefreshOutcome outcome;
     bool apiAsked;
@@ -44,13 +68,20 @@ protected:
     ItemReaderTest() { setenv("GAVELON_EBAY_API", "http://localhost", 1); }
     ~ItemReaderTest() override { unsetenv("GAVELON_EBAY_API"); }
 
+    void FailThePage() {
+        proxy.Pages().SetPage("cgi.ebay.com", PageTarget, {.status = 503, .body = "busy"});
+    }
+
     SampleEbayProxy proxy;
 };
 
-TEST_P(ItemReaderTest, ReadsFromTheApiWithKeysAndFromThePagesOtherwise) {
+TEST_P(ItemReaderTest, SpendsTheApiWhereItMattersAndThePagesOtherwise) {
     const SourceCase& c = GetParam();
     proxy.Pages().Api().SetFault(c.fault);
-    ItemReader reader;
+    if (c.pageFails) {
+        FailThePage();
+    }
+    ItemReader reader([] { return Now; });
     if (c.keys) {
         reader.SetKeys(
             {std::string(sample::SampleClientId), std::string(sample::SampleClientSecret)});
@@ -58,8 +89,9 @@ TEST_P(ItemReaderTest, ReadsFromTheApiWithKeysAndFromThePagesOtherwise) {
     AuctionItem item;
     item.eBayItemNumber = L"200000000001";
     item.ItemName = L"Kept";
+    item.TimeInSeconds = ToTimeInSeconds(EndOf(c.end));
     EXPECT_EQ(reader.Read(item, SiteTable[UnitedStatesSite]), c.outcome);
-    EXPECT_EQ(Asked(proxy, "localhost/"), c.apiAsked);
+    EXPECT_EQ(Asked(proxy, ItemReadPath), c.apiAsked);
     EXPECT_EQ(Asked(proxy, std::string("item=") + Number), c.pageAsked);
     EXPECT_EQ(item.ItemName != L"Kept", c.outcome == RefreshOutcome::Read);
     EXPECT_EQ(item.ReadSource, c.source);
@@ -67,36 +99,88 @@ TEST_P(ItemReaderTest, ReadsFromTheApiWithKeysAndFromThePagesOtherwise) {
     EXPECT_FALSE(reader.TakeKeysRejectedNotice());
 }
 
+using sample::ApiFault;
+constexpr RefreshOutcome Read = RefreshOutcome::Read;
+constexpr SampleSource Api = SampleSource::Api;
+constexpr SampleSource Page = SampleSource::Page;
+
 INSTANTIATE_TEST_SUITE_P(
     Sources, ItemReaderTest,
-    testing::Values(
-        SourceCase{"NoKeys", false, sample::ApiFault::None, RefreshOutcome::Read, false, true,
-                   false, SampleSource::Page},
-        SourceCase{"Keys", true, sample::ApiFault::None, RefreshOutcome::Read, true, false, false,
-                   SampleSource::Api},
-        SourceCase{"RateLimited", true, sample::ApiFault::RateLimited, RefreshOutcome::Unreachable,
-                   true, false, false, SampleSource::Unknown},
-        SourceCase{"ServerError", true, sample::ApiFault::ServerError, RefreshOutcome::Unreachable,
-                   true, false, false, SampleSource::Unknown},
-        SourceCase{"UnknownItem", true, sample::ApiFault::NotFound, RefreshOutcome::NoLongerShown,
-                   true, false, false, SampleSource::Unknown},
-        // One read refused: the page serves it, and the keys stay.
-        SourceCase{"ItemReadForbidden", true, sample::ApiFault::Forbidden, RefreshOutcome::Read,
-                   true, true, false, SampleSource::Page},
-        // Bad keys: said once, and the pages go on.
-        SourceCase{"KeysRejected", true, sample::ApiFault::Unauthorized, RefreshOutcome::Read, true,
-                   true, true, SampleSource::Page}),
+    testing::Values(SourceCase{"NoKeys", false, End::InTheLastHour, false, ApiFault::None, Read,
+                               false, true, false, Page},
+                    // The pages serve what is not near its end.
+                    SourceCase{"EndNotKnown", true, End::Unknown, false, ApiFault::None, Read,
+                               false, true, false, Page},
+                    SourceCase{"EndsLater", true, End::Later, false, ApiFault::None, Read, false,
+                               true, false, Page},
+                    SourceCase{"LastHour", true, End::InTheLastHour, false, ApiFault::None, Read,
+                               true, false, false, Api},
+                    SourceCase{"FinalRead", true, End::Past, false, ApiFault::None, Read, true,
+                               false, false, Api},
+                    SourceCase{"PageFailed", true, End::Later, true, ApiFault::None, Read, true,
+                               true, false, Api},
+                    // The day's calls spent, eBay failing or refusing one read: the page serves it.
+                    SourceCase{"CallsSpent", true, End::InTheLastHour, false, ApiFault::RateLimited,
+                               Read, true, true, false, Page},
+                    SourceCase{"ServerError", true, End::InTheLastHour, false,
+                               ApiFault::ServerError, Read, true, true, false, Page},
+                    SourceCase{"ItemReadForbidden", true, End::InTheLastHour, false,
+                               ApiFault::Forbidden, Read, true, true, false, Page},
+                    SourceCase{"UnknownItem", true, End::InTheLastHour, false, ApiFault::NotFound,
+                               RefreshOutcome::NoLongerShown, true, false, false,
+                               SampleSource::Unknown},
+                    // Neither source reads: the page's failure stands.
+                    SourceCase{"BothFail", true, End::Later, true, ApiFault::ServerError,
+                               RefreshOutcome::Unreachable, true, true, false,
+                               SampleSource::Unknown},
+                    // Bad keys: said once, and the pages go on.
+                    SourceCase{"KeysRejected", true, End::InTheLastHour, false,
+                               ApiFault::Unauthorized, Read, false, true, true, Page}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// eBay says the day's calls are spent: the pages serve every read until midnight in
+// California, and the API again after it.
+TEST(ItemReaderBudgetTest, SpentCallsLeaveThePagesUntilTheReset) {
+    setenv("GAVELON_EBAY_API", "http://localhost", 1);
+    SampleEbayProxy proxy;
+    std::int64_t now = Now;
+    ItemReader reader([&now] { return now; });
+    reader.SetKeys({std::string(sample::SampleClientId), std::string(sample::SampleClientSecret)});
+    unsetenv("GAVELON_EBAY_API");
+    proxy.Pages().Api().SetQuota(1);
+    const auto readNearEnd = [&] {
+        AuctionItem item;
+        item.eBayItemNumber = L"200000000001";
+        item.TimeInSeconds = ToTimeInSeconds(now + 600);
+        EXPECT_EQ(reader.Read(item, SiteTable[UnitedStatesSite]), RefreshOutcome::Read);
+        return item.ReadSource;
+    };
+
+    EXPECT_EQ(readNearEnd(), Api);
+    EXPECT_EQ(readNearEnd(), Page);  // answered 429
+    ASSERT_TRUE(reader.BudgetFigures());
+    EXPECT_TRUE(reader.BudgetFigures()->Spent);
+    const int callsWhenSpent = proxy.Pages().Api().CallsMade();
+    proxy.Pages().Api().SetQuota(std::nullopt);
+    EXPECT_EQ(readNearEnd(), Page);
+    EXPECT_EQ(proxy.Pages().Api().CallsMade(), callsWhenSpent);
+
+    // 2026-12-17 08:00 UTC is midnight in California.
+    now = 1'797'494'400;
+    EXPECT_FALSE(reader.BudgetFigures()->Spent);
+    EXPECT_EQ(readNearEnd(), Api);
+}
 
 // An API address that would carry the secret in the clear is never asked: the pages serve.
 TEST(ItemReaderAddressTest, PlainHttpToAnotherComputerLeavesThePages) {
     SampleEbayProxy proxy;
     setenv("GAVELON_EBAY_API", "http://api.ebay.com", 1);
-    ItemReader reader;
+    ItemReader reader([] { return Now; });
     reader.SetKeys({std::string(sample::SampleClientId), std::string(sample::SampleClientSecret)});
     unsetenv("GAVELON_EBAY_API");
     AuctionItem item;
     item.eBayItemNumber = L"200000000001";
+    item.TimeInSeconds = ToTimeInSeconds(Now + 60);
     EXPECT_EQ(reader.Read(item, SiteTable[UnitedStatesSite]), RefreshOutcome::Read);
     EXPECT_FALSE(Asked(proxy, "api.ebay.com/"));
     EXPECT_TRUE(Asked(proxy, std::string("item=") + Number));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMetaObject>
+#include <QStatusBar>
 
 #include "base/SiteTable.h"
 #include "core/StatusTexts.h"
@@ -32,6 +33,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
           if (m_tray) {
               m_tray->Update();
           }
+          m_budgetPane->Show(m_apiBudget());
       }),
       m_workers(std::make_unique<WorkerPool>(MaxDownloadsAtOnce)) {
     std::function<std::int64_t()> ebayNow = sources.EbayNow;
@@ -56,6 +58,9 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
         .PostToWindow = PostToWindow(),
         .DownloadsAtOnce = sources.DownloadsAtOnce,
     });
+    m_apiBudget = std::move(sources.ApiBudget);
+    m_budgetPane = new ApiBudgetPane(m_window.statusBar());
+    m_window.statusBar()->addPermanentWidget(m_budgetPane);
     ConnectCommands();
     ConnectDetailPane();
     ConnectChoiceEditors();

@@ -8,6 +8,7 @@
 #include "core/WatchListStore.h"
 #include "core/WorkerPool.h"
 #include "core/exchange/StoredListExchange.h"
+#include "ui/ApiBudgetPane.h"
 #include "ui/DesktopBrowserOpener.h"
 #include "ui/DesktopEndingAlerts.h"
 #include "ui/DeveloperKeyStore.h"
@@ -43,6 +44,10 @@ struct WatchListSources {
     std::unique_ptr<SecretKeyring> Keyring;
     // The desktop shows a tray: the program has an icon there and may close to it.
     bool TrayAvailable = false;
+    // The day's calls of eBay's API while developer keys are set; nothing without.
+    std::function<std::optional<ApiBudgetFigures>()> ApiBudget = [] {
+        return std::optional<ApiBudgetFigures>();
+    };
 };
 
 // The main window bound to the watch list: commands, clicks and the timer reach its handlers,
@@ -113,6 +118,8 @@ private:
     std::unique_ptr<WatchList> m_watchList;
     std::unique_ptr<ListViewsController> m_views;
     std::unique_ptr<TrayPresence> m_tray;
+    std::function<std::optional<ApiBudgetFigures>()> m_apiBudget;
+    ApiBudgetPane* m_budgetPane = nullptr;  // owned by the status bar
     // Last: the reads still running end before anything they report to goes.
     std::unique_ptr<WorkerPool> m_workers;
 };

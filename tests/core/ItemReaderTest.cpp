@@ -106,36 +106,36 @@ constexpr SampleSource Page = SampleSource::Page;
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, ItemReaderTest,
-    testing::Values(SourceCase{"NoKeys", false, End::InTheLastHour, false, ApiFault::None, Read,
-                               false, true, false, Page},
-                    // The pages serve what is not near its end.
-                    SourceCase{"EndNotKnown", true, End::Unknown, false, ApiFault::None, Read,
-                               false, true, false, Page},
-                    SourceCase{"EndsLater", true, End::Later, false, ApiFault::None, Read, false,
-                               true, false, Page},
-                    SourceCase{"LastHour", true, End::InTheLastHour, false, ApiFault::None, Read,
-                               true, false, false, Api},
-                    SourceCase{"FinalRead", true, End::Past, false, ApiFault::None, Read, true,
-                               false, false, Api},
-                    SourceCase{"PageFailed", true, End::Later, true, ApiFault::None, Read, true,
-                               true, false, Api},
-                    // The day's calls spent, eBay failing or refusing one read: the page serves it.
-                    SourceCase{"CallsSpent", true, End::InTheLastHour, false, ApiFault::RateLimited,
-                               Read, true, true, false, Page},
-                    SourceCase{"ServerError", true, End::InTheLastHour, false,
-                               ApiFault::ServerError, Read, true, true, false, Page},
-                    SourceCase{"ItemReadForbidden", true, End::InTheLastHour, false,
-                               ApiFault::Forbidden, Read, true, true, false, Page},
-                    SourceCase{"UnknownItem", true, End::InTheLastHour, false, ApiFault::NotFound,
-                               RefreshOutcome::NoLongerShown, true, false, false,
-                               SampleSource::Unknown},
-                    // Neither source reads: the page's failure stands.
-                    SourceCase{"BothFail", true, End::Later, true, ApiFault::ServerError,
-                               RefreshOutcome::Unreachable, true, true, false,
-                               SampleSource::Unknown},
-                    // Bad keys: said once, and the pages go on.
-                    SourceCase{"KeysRejected", true, End::InTheLastHour, false,
-                               ApiFault::Unauthorized, Read, false, true, true, Page}),
+    testing::Values(
+        SourceCase{"NoKeys", false, End::InTheLastHour, false, ApiFault::None, Read, false, true,
+                   false, Page},
+        // The pages serve what is not near its end.
+        SourceCase{"EndNotKnown", true, End::Unknown, false, ApiFault::None, Read, false, true,
+                   false, Page},
+        SourceCase{"EndsLater", true, End::Later, false, ApiFault::None, Read, false, true, false,
+                   Page},
+        SourceCase{"LastHour", true, End::InTheLastHour, false, ApiFault::None, Read, true, false,
+                   false, Api},
+        SourceCase{"FinalRead", true, End::Past, false, ApiFault::None, Read, true, false, false,
+                   Api},
+        SourceCase{"PageFailed", true, End::Later, true, ApiFault::None, Read, true, true, false,
+                   Api},
+        // The day's calls spent (getRateLimits says so first), eBay failing or refusing one
+        // read: the page serves it.
+        SourceCase{"CallsSpent", true, End::InTheLastHour, false, ApiFault::RateLimited, Read,
+                   false, true, false, Page},
+        SourceCase{"ServerError", true, End::InTheLastHour, false, ApiFault::ServerError, Read,
+                   false, true, false, Page},
+        SourceCase{"ItemReadForbidden", true, End::InTheLastHour, false, ApiFault::Forbidden, Read,
+                   true, true, false, Page},
+        SourceCase{"UnknownItem", true, End::InTheLastHour, false, ApiFault::NotFound,
+                   RefreshOutcome::NoLongerShown, true, false, false, SampleSource::Unknown},
+        // Neither source reads: the page's failure stands.
+        SourceCase{"BothFail", true, End::Later, true, ApiFault::ServerError,
+                   RefreshOutcome::Unreachable, false, true, false, SampleSource::Unknown},
+        // Bad keys: said once, and the pages go on.
+        SourceCase{"KeysRejected", true, End::InTheLastHour, false, ApiFault::Unauthorized, Read,
+                   false, true, true, Page}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // eBay says the day's calls are spent: the pages serve every read until midnight in
@@ -147,7 +147,6 @@ TEST(ItemReaderBudgetTest, SpentCallsLeaveThePagesUntilTheReset) {
     ItemReader reader([&now] { return now; });
     reader.SetKeys({std::string(sample::SampleClientId), std::string(sample::SampleClientSecret)});
     unsetenv("GAVELON_EBAY_API");
-    proxy.Pages().Api().SetQuota(1);
     const auto readNearEnd = [&] {
         AuctionItem item;
         item.eBayItemNumber = L"200000000001";
@@ -156,8 +155,13 @@ TEST(ItemReaderBudgetTest, SpentCallsLeaveThePagesUntilTheReset) {
         return item.ReadSource;
     };
 
+    proxy.Pages().Api().SetQuota(40);
     EXPECT_EQ(readNearEnd(), Api);
-    EXPECT_EQ(readNearEnd(), Page);  // answered 429
+    // eBay's figures, asked before the first read, counted down by it.
+    EXPECT_EQ(reader.BudgetFigures(), (ApiBudgetFigures{40, 39, 1'797'494'400, false}));
+    // eBay's count runs out before the program's: its 429 is taken as the day's end.
+    proxy.Pages().Api().SetQuota(proxy.Pages().Api().CallsMade());
+    EXPECT_EQ(readNearEnd(), Page);
     ASSERT_TRUE(reader.BudgetFigures());
     EXPECT_TRUE(reader.BudgetFigures()->Spent);
     const int callsWhenSpent = proxy.Pages().Api().CallsMade();

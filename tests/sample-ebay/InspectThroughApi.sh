@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# gavelon-inspect refresh --api against sample-ebay: the item is read from the Browse API, a 429
-# leaves it unread, and neither the secret nor a token shows in any line either program writes.
+# gavelon-inspect refresh --api and budget against sample-ebay: the item is read from the Browse
+# API, a 429 says the day's calls are spent, a quota is counted down and reported by
+# getRateLimits, and neither the secret nor a token shows in any line either program writes.
 set -euo pipefail
 server=$1
 inspect=$2
@@ -37,8 +38,21 @@ grep -q '"api_outcome":"item unknown"' <("$inspect" refresh 123 --api)
 
 start "$output.limited" --api-answer 429
 GAVELON_EBAY_API=http://127.0.0.1:$port "$inspect" refresh 200000000002 --api >"$output.limited.read"
-grep -q '"api_outcome":"unavailable"' "$output.limited.read"
+grep -q '"api_outcome":"calls spent"' "$output.limited.read"
 grep -q '"ok":false' "$output.limited.read"
+GAVELON_EBAY_API=http://127.0.0.1:$port "$inspect" budget >"$output.limited.budget"
+grep -q '"remaining":0,"reset":"[0-9-]*T0[78]:00:00Z","spent":true' "$output.limited.budget"
+
+# Two calls of a quota of three: one left; the fourth call is refused.
+start "$output.quota" --api-quota 3
+export GAVELON_EBAY_API=http://127.0.0.1:$port
+"$inspect" refresh 200000000002 --api >/dev/null
+"$inspect" refresh 200000000002 --api >/dev/null
+"$inspect" budget >"$output.quota.budget"
+grep -q '"api_outcome":"read","limit":3,"ok":true,"remaining":1,' "$output.quota.budget"
+"$inspect" refresh 200000000002 --api | grep -q '"api_outcome":"read"'
+"$inspect" refresh 200000000002 --api | grep -q '"api_outcome":"calls spent"'
+"$inspect" budget | grep -q '"remaining":0,"reset":"[0-9-]*T0[78]:00:00Z","spent":true'
 
 GAVELON_EBAY_CLIENT_SECRET= "$inspect" refresh 200000000002 --api 2>/dev/null && exit 1
 

@@ -28,6 +28,8 @@ int RunGet(const CommandWords& words);
 // refresh NUMBER [--site INDEX] [--api]: RefreshItem through the environment's proxy, or the
 // Browse API with the keys from the environment, and its result with its source.
 int RunRefresh(const CommandWords& words);
+// budget: eBay's figures for the day's Browse API calls, with the keys from the environment.
+int RunBudget(const CommandWords& words);
 // clock: one eBay clock synchronisation; the clock's time and the hour offset it found.
 int RunClock(const CommandWords& words);
 

@@ -3,6 +3,7 @@
 // of GAVELON_EBAY_CLIENT_ID and GAVELON_EBAY_CLIENT_SECRET.
 #include <algorithm>
 
+#include "ApiSession.h"
 #include "Arguments.h"
 #include "Commands.h"
 #include "Json.h"
@@ -14,38 +15,9 @@
 namespace gavelon::inspect {
 namespace {
 
-const char* OutcomeName(ApiOutcome outcome) {
-    switch (outcome) {
-        case ApiOutcome::Read:
-            return "read";
-        case ApiOutcome::Unavailable:
-            return "unavailable";
-        case ApiOutcome::Spent:
-            return "calls spent";
-        case ApiOutcome::ItemUnknown:
-            return "item unknown";
-        case ApiOutcome::Unreadable:
-            return "unreadable";
-        case ApiOutcome::Refused:
-            return "refused";
-        case ApiOutcome::KeysRejected:
-            return "keys rejected";
-    }
-    return "";
-}
-
 // The answer's fields beside the item's: whether it was read, and how the API answered.
 nlohmann::json ReadFromApi(AuctionItem& item, const SiteInfo& site) {
-    const ApiKeys keys = ApiKeysFromEnvironment();
-    if (keys.clientId.empty() || keys.clientSecret.empty()) {
-        throw UsageError(
-            "--api needs GAVELON_EBAY_CLIENT_ID and GAVELON_EBAY_CLIENT_SECRET in the environment");
-    }
-    const auto address = BrowseApiBaseAddress();
-    if (!address) {
-        throw UsageError("GAVELON_EBAY_API must be an https address, or http on this computer");
-    }
-    BrowseApiSession session(keys, *address);
+    BrowseApiSession session = EnvironmentApiSession();
     const ApiReadResult result = ReadItemFromApi(item, site, session);
     nlohmann::json fields = {{"ok", result.outcome == ApiOutcome::Read},
                              {"api_outcome", OutcomeName(result.outcome)},

@@ -30,6 +30,7 @@ constexpr Command Commands[] = {
     {"get", "get URL [--out FILE]", RunGet},
     {"refresh", "refresh NUMBER [--site INDEX] [--api]", RunRefresh},
     {"clock", "clock", RunClock},
+    {"budget", "budget", RunBudget},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -195,8 +195,9 @@ std::optional<SampleResponse> SampleBrowseApi::Respond(const SampleRequest& requ
 }
 
 SampleResponse SampleBrowseApi::Token(const SampleRequest& request) {
+    // The day's calls are the Browse API's; the token service has a grant of its own.
     const ApiFault fault = m_fault.load();
-    if (fault == ApiFault::RateLimited || fault == ApiFault::ServerError) {
+    if (fault == ApiFault::ServerError) {
         return FaultAnswer(fault);
     }
     if (fault == ApiFault::Unauthorized || request.authorization != SampleBasicAuthorization()) {

@@ -68,11 +68,12 @@ int main(int argc, char* argv[]) {
             gavelon::ProgramDatabaseFiles()));
     sources.EbayNow = [&clock] { return clock.GetNow(); };
     // eBay's Browse API with the user's developer keys, the item pages without.
-    gavelon::ItemReader reader;
+    gavelon::ItemReader reader([&clock] { return clock.GetNow(); });
     sources.Refresh = [&reader](gavelon::AuctionItem& item, const gavelon::SiteInfo& site) {
         return reader.Read(item, site);
     };
     sources.TakeKeysRejectedNotice = [&reader] { return reader.TakeKeysRejectedNotice(); };
+    sources.ApiBudget = [&reader] { return reader.BudgetFigures(); };
     sources.StartClockSync = [&clock] { clock.StartSync(); };
     sources.ClockSettled = [&clock] { return clock.Synchronised(); };
     // How many pages are read at once (1 to 8), for users who want to be gentler with eBay.

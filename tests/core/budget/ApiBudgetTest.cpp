@@ -32,9 +32,8 @@ TEST_F(ApiBudgetTest, HelpfulCallsLeaveTheLastTenthToVitalOnes) {
 }
 
 TEST_F(ApiBudgetTest, CountsDownFromEbaysDefaultUntilTheFirstFigures) {
-    EXPECT_EQ(budget.Figures(),
-              (ApiBudgetFigures{ApiBudget::DefaultDailyCalls, ApiBudget::DefaultDailyCalls,
-                                Midnight, false}));
+    EXPECT_EQ(budget.Figures(), (ApiBudgetFigures{ApiBudget::DefaultDailyCalls,
+                                                  ApiBudget::DefaultDailyCalls, Midnight, false}));
     ASSERT_TRUE(budget.TrySpend(ApiUse::Vital));
     EXPECT_EQ(budget.Figures().Remaining, ApiBudget::DefaultDailyCalls - 1);
 }
@@ -47,9 +46,9 @@ TEST_F(ApiBudgetTest, SpentDayEndsAtMidnightInCalifornia) {
     EXPECT_FALSE(budget.TrySpend(ApiUse::Vital));
     now = Midnight;
     EXPECT_TRUE(budget.TrySpend(ApiUse::Vital));
-    EXPECT_EQ(budget.Figures(), (ApiBudgetFigures{ApiBudget::DefaultDailyCalls,
-                                                  ApiBudget::DefaultDailyCalls - 1,
-                                                  Midnight + 86400, false}));
+    EXPECT_EQ(budget.Figures(),
+              (ApiBudgetFigures{ApiBudget::DefaultDailyCalls, ApiBudget::DefaultDailyCalls - 1,
+                                Midnight + 86400, false}));
 }
 
 struct FiguresCase {

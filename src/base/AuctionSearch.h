@@ -10,7 +10,7 @@ namespace gavelon {
 
 // What the user asks eBay to find.
 struct SearchQuery {
-    std::wstring Keywords;
+    std::wstring Keywords{};
     std::size_t Site = 0;  // index into SiteTable
     double MaxPrice = 0.0;  // 0: any price
     int EndingWithinHours = 0;  // 0: any end
@@ -21,13 +21,13 @@ struct SearchQuery {
 
 // One listing a search found. Amounts and counts use -1 for "not shown".
 struct SearchMatch {
-    std::wstring ItemNumber;
-    std::wstring Name;
+    std::wstring ItemNumber{};
+    std::wstring Name{};
     double Bid = -1.0;  // the current bid, or the price of a fixed-price listing
-    std::wstring Currency;  // ISO 4217 where known ("USD", "SGD")
+    std::wstring Currency{};  // ISO 4217 where known ("USD", "SGD")
     int Bids = -1;
     std::int64_t EndUtc = 0;  // the end, a UTC instant in seconds; 0 when not known
-    std::wstring Seller;
+    std::wstring Seller{};
     bool Auction = false;
     SampleSource Source = SampleSource::Unknown;
 

@@ -52,4 +52,10 @@ inline constexpr std::array<SiteInfo, SiteCount> SiteTable{{
      L"EBAY_GB"},
 }};
 
+// The ISO 4217 code of the currency each site prices in, by SiteTable row.
+inline constexpr std::array<std::wstring_view, SiteCount> SiteCurrencies{
+    L"USD", L"AUD", L"EUR", L"EUR", L"EUR", L"CAD", L"EUR", L"EUR",
+    L"INR", L"EUR", L"EUR", L"SGD", L"EUR", L"CHF", L"GBP",
+};
+
 }  // namespace gavelon

@@ -154,6 +154,27 @@ TEST_F(SampleApiAnswers, EveryItemOnEveryMarketplaceFitsTheItemSchema) {
     }
 }
 
+TEST_F(SampleApiAnswers, SearchAnswersOnEveryMarketplaceFitTheCollectionSchema) {
+    const std::string filters[] = {
+        "", "&filter=buyingOptions%3A%7BAUCTION%7D",
+        "&filter=price%3A%5B..10%5D%2CpriceCurrency%3AUSD%2CitemEndDate%3A%5B..2099-01-01T00%"
+        "3A00%3A00Z%5D"};
+    for (const SiteInfo& site : SiteTable) {
+        for (const char* words : {"tin", "watch", "nothing%20like%20it"}) {
+            for (const std::string& filter : filters) {
+                const std::string target =
+                    std::string(sample::SearchPath) + "?q=" + words + "&limit=100" + filter;
+                SCOPED_TRACE(target + " " + ToUtf8(site.MarketplaceId));
+                const sample::SampleResponse answer = Ask(target, ToUtf8(site.MarketplaceId));
+                ASSERT_EQ(answer.status, 200);
+                ExpectFits(answer.body, "SearchPagedCollection");
+            }
+        }
+    }
+    ExpectErrorFits(Ask(std::string(sample::SearchPath) + "?limit=3").body);
+    ExpectErrorFits(Ask(std::string(sample::SearchPath) + "?q=tin&filter=sellers%3A%7Bx%7D").body);
+}
+
 TEST_F(SampleApiAnswers, RefusalsFitTheErrorSchema) {
     ExpectErrorFits(Ask(ItemTarget("123")).body);
     ExpectErrorFits(Ask(ItemTarget("200000000001"), "EBAY_XX").body);

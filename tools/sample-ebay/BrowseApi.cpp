@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <random>
 
 #include "BrowseApiAnswers.h"
 #include "SampleItems.h"
+#include "SampleSearch.h"
+#include "base/CivilTime.h"
 #include "base/SiteTable.h"
 #include "base/TimeZones.h"
 #include "base/Utf8.h"
@@ -114,6 +117,50 @@ std::string HttpDateText(std::time_t now) {
     return text;
 }
 
+// "2026-12-17T18:00:00Z" (with or without a fraction), or nullopt.
+std::optional<std::int64_t> IsoInstant(const std::string& text) {
+    CivilTime civil;
+    int year = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &civil.Month, &civil.Day,
+                    &civil.Hour, &civil.Minute, &civil.Second) != 6 ||
+        !text.ends_with('Z')) {
+        return std::nullopt;
+    }
+    civil.Year = year;
+    return WallSeconds(civil);
+}
+
+// eBay's filter parameter: buyingOptions:{AUCTION}, price:[..X] (with priceCurrency) and
+// itemEndDate:[..T]; nullopt for a part it cannot read.
+std::optional<SampleSearch> ReadSearchFilter(const std::string& filter) {
+    SampleSearch search;
+    std::size_t start = 0;
+    while (start < filter.size()) {
+        const std::size_t end = std::min(filter.find(',', start), filter.size());
+        const std::string part = filter.substr(start, end - start);
+        start = end + 1;
+        if (part == "buyingOptions:{AUCTION}") {
+            search.auctionsOnly = true;
+        } else if (part.starts_with("price:[..") && part.ends_with(']')) {
+            char* stop = nullptr;
+            const std::string amount = part.substr(9, part.size() - 10);
+            const double value = std::strtod(amount.c_str(), &stop);
+            if (amount.empty() || *stop != '\0' || !(value >= 0)) {
+                return std::nullopt;
+            }
+            search.maxCents = static_cast<std::int64_t>(value * 100 + 0.5);
+        } else if (part.starts_with("itemEndDate:[..") && part.ends_with(']')) {
+            search.endsBy = IsoInstant(part.substr(15, part.size() - 16));
+            if (!search.endsBy) {
+                return std::nullopt;
+            }
+        } else if (!part.starts_with("priceCurrency:")) {
+            return std::nullopt;
+        }
+    }
+    return search;
+}
+
 std::string NewToken(int serial) {
     static std::mt19937_64 random{std::random_device{}()};
     return "v^1.1#i^1#f^0#r^0#p^1#I^3#t^sample" + std::to_string(serial) + "-" +
@@ -181,7 +228,7 @@ int SampleBrowseApi::TokensIssued() const {
 
 std::optional<SampleResponse> SampleBrowseApi::Respond(const SampleRequest& request) {
     const std::string path = request.target.substr(0, request.target.find('?'));
-    if (path != TokenPath && path != ItemPath && path != RateLimitsPath) {
+    if (path != TokenPath && path != ItemPath && path != RateLimitsPath && path != SearchPath) {
         return std::nullopt;
     }
     if (m_fault.load() == ApiFault::NeverAnswers) {
@@ -189,6 +236,7 @@ std::optional<SampleResponse> SampleBrowseApi::Respond(const SampleRequest& requ
     }
     SampleResponse response = path == TokenPath        ? Token(request)
                               : path == RateLimitsPath ? RateLimits(request)
+                              : path == SearchPath     ? Search(request)
                                                        : Item(request);
     response.headers.emplace_back("Date", HttpDateText(std::time(nullptr)));
     return response;
@@ -229,7 +277,7 @@ bool SampleBrowseApi::TokenValid(std::string_view authorization) {
     return found != m_tokens.end() && found->second > static_cast<std::int64_t>(std::time(nullptr));
 }
 
-SampleResponse SampleBrowseApi::Item(const SampleRequest& request) {
+std::optional<SampleResponse> SampleBrowseApi::RefusalOfCall(const SampleRequest& request) {
     const ApiFault fault = m_fault.load();
     if (fault == ApiFault::Unauthorized || !TokenValid(request.authorization)) {
         return InvalidToken();
@@ -246,8 +294,36 @@ SampleResponse SampleBrowseApi::Item(const SampleRequest& request) {
                                          "The marketplace value " + request.marketplace +
                                              " is not supported."));
     }
+    return std::nullopt;
+}
+
+SampleResponse SampleBrowseApi::Search(const SampleRequest& request) {
+    if (auto refusal = RefusalOfCall(request)) {
+        return std::move(*refusal);
+    }
+    const auto words = QueryValue(request.target, "q");
+    if (!words || words->empty()) {
+        return Json(400, BrowseErrorJson(12001, "REQUEST",
+                                         "The call must have a valid 'q', 'category_ids', "
+                                         "'epid', 'gtin' or 'charity_ids' query parameter."));
+    }
+    const auto filter = ReadSearchFilter(QueryValue(request.target, "filter").value_or(""));
+    if (!filter) {
+        return Json(400, BrowseErrorJson(12023, "REQUEST", "Invalid filter."));
+    }
+    SampleSearch search = *filter;
+    search.words = *words;
+    return Json(200,
+                SearchAnswerJson(FindSampleMatches(m_moments, search), request.marketplace,
+                                 m_moments.StartTime(), "https://api.ebay.com" + request.target));
+}
+
+SampleResponse SampleBrowseApi::Item(const SampleRequest& request) {
+    if (auto refusal = RefusalOfCall(request)) {
+        return std::move(*refusal);
+    }
     const SampleItem* item = FindSampleItem(LegacyItemId(request.target));
-    if (fault == ApiFault::NotFound || item == nullptr || item->names[English].empty()) {
+    if (m_fault.load() == ApiFault::NotFound || item == nullptr || item->names[English].empty()) {
         return UnknownItem();
     }
     SampleResponse response = Json(

@@ -21,6 +21,7 @@ inline constexpr std::string_view SampleClientSecret = "PRD-made-up-secret-9f8e7
 
 inline constexpr std::string_view TokenPath = "/identity/v1/oauth2/token";
 inline constexpr std::string_view ItemPath = "/buy/browse/v1/item/get_item_by_legacy_id";
+inline constexpr std::string_view SearchPath = "/buy/browse/v1/item_summary/search";
 inline constexpr std::string_view RateLimitsPath = "/developer/analytics/v1_beta/rate_limit/";
 // eBay's default day of Browse API calls.
 inline constexpr int DefaultDailyCalls = 5000;
@@ -62,6 +63,9 @@ private:
     SampleResponse Token(const SampleRequest& request);
     SampleResponse Item(const SampleRequest& request);
     SampleResponse RateLimits(const SampleRequest& request);
+    SampleResponse Search(const SampleRequest& request);
+    // The refusal of a Browse API call before it is answered, when it is refused.
+    std::optional<SampleResponse> RefusalOfCall(const SampleRequest& request);
     // Counts one Browse API call; false when the quota is spent.
     bool TakeCall();
     bool TokenValid(std::string_view authorization);

@@ -133,4 +133,28 @@ std::string RateLimitsJson(int limit, int remaining, std::int64_t resetUtc) {
         .dump();
 }
 
+std::string SearchAnswerJson(const std::vector<SampleItem>& items, std::string_view marketplace,
+                             std::int64_t startTime, std::string_view href) {
+    // An ItemSummary holds a few of the Item's fields; the published description lists no end.
+    constexpr const char* SummaryFields[] = {"itemId",          "legacyItemId",  "title",
+                                             "itemWebUrl",      "buyingOptions", "seller",
+                                             "currentBidPrice", "bidCount",      "price"};
+    json summaries = json::array();
+    for (const SampleItem& item : items) {
+        const json whole = json::parse(BrowseItemJson(item, marketplace, startTime));
+        json summary = json::object();
+        for (const char* field : SummaryFields) {
+            if (whole.contains(field)) {
+                summary[field] = whole[field];
+            }
+        }
+        summaries.push_back(std::move(summary));
+    }
+    json answer = {{"href", href}, {"total", items.size()}, {"limit", 100}, {"offset", 0}};
+    if (!summaries.empty()) {
+        answer["itemSummaries"] = std::move(summaries);
+    }
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 }  // namespace gavelon::sample

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "SampleItems.h"
 
@@ -17,6 +18,11 @@ std::string BrowseItemJson(const SampleItem& item, std::string_view marketplace,
 
 // {"errors":[{"errorId":...,"domain":...,"category":...,"message":...}]}
 std::string BrowseErrorJson(int errorId, std::string_view category, std::string_view message);
+
+// item_summary/search's SearchPagedCollection of `items` on `marketplace`; `href` is the
+// request's own address.
+std::string SearchAnswerJson(const std::vector<SampleItem>& items, std::string_view marketplace,
+                             std::int64_t startTime, std::string_view href);
 
 // getRateLimits' answer for the buy context's browse API: one daily rate.
 std::string RateLimitsJson(int limit, int remaining, std::int64_t resetUtc);

@@ -1,0 +1,104 @@
+#include "SampleSearch.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace gavelon::sample {
+namespace {
+
+// Words, as eBay matches them: whole words of the name, in any case.
+std::vector<std::string> Words(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80) != 0) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!word.empty()) {
+            words.push_back(std::exchange(word, {}));
+        }
+    }
+    if (!word.empty()) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool NameHasEveryWord(std::string_view name, const std::string& asked) {
+    const std::vector<std::string> nameWords = Words(name);
+    for (const std::string& word : Words(asked)) {
+        if (std::find(nameWords.begin(), nameWords.end(), word) == nameWords.end()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+std::string Decoded(std::string_view value) {
+    std::string out;
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        if (value[at] == '+') {
+            out += ' ';
+        } else if (value[at] == '%' && at + 2 < value.size() && HexDigit(value[at + 1]) >= 0 &&
+                   HexDigit(value[at + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(value[at + 1]) * 16 + HexDigit(value[at + 2]));
+            at += 2;
+        } else {
+            out += value[at];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<SampleItem> FindSampleMatches(const SampleMoments& moments,
+                                          const SampleSearch& search) {
+    std::vector<SampleItem> matches;
+    for (const SampleItem& listed : SampleItems()) {
+        const SampleItem item = moments.FactsNow(listed);
+        const bool auction = item.bidCents >= 0 && !item.purchases;
+        const std::int64_t price = auction ? item.bidCents : item.buyItNowCents;
+        if (item.names[English].empty() || price < 0 || item.endsIn2037 ||
+            !NameHasEveryWord(item.names[English], search.words) ||
+            (search.auctionsOnly && !auction) || (search.maxCents && price > *search.maxCents) ||
+            (search.endsBy && ItemEndTime(item, moments.StartTime()) > *search.endsBy) ||
+            ItemEndTime(item, moments.StartTime()) <= moments.Now()) {
+            continue;
+        }
+        matches.push_back(item);
+    }
+    std::stable_sort(matches.begin(), matches.end(), [&](const SampleItem& a, const SampleItem& b) {
+        return ItemEndTime(a, moments.StartTime()) < ItemEndTime(b, moments.StartTime());
+    });
+    return matches;
+}
+
+std::optional<std::string> QueryValue(std::string_view target, std::string_view name) {
+    const std::size_t query = target.find('?');
+    if (query == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view rest = target.substr(query + 1);
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('&'), rest.size());
+        const std::string_view pair = rest.substr(0, end);
+        const std::size_t equals = pair.find('=');
+        if (pair.substr(0, equals) == name) {
+            return Decoded(equals == std::string_view::npos ? std::string_view()
+                                                            : pair.substr(equals + 1));
+        }
+        rest = end < rest.size() ? rest.substr(end + 1) : std::string_view();
+    }
+    return std::nullopt;
+}
+
+}  // namespace gavelon::sample

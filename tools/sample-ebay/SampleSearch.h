@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleItems.h"
+#include "SampleMoments.h"
+
+// The sample items a search finds, for the search answers of the API and of the pages.
+namespace gavelon::sample {
+
+struct SampleSearch {
+    std::string words;  // every word must be in the item's English name, in any case
+    std::optional<std::int64_t> maxCents;
+    bool auctionsOnly = false;
+    std::optional<std::int64_t> endsBy;  // a UTC instant
+};
+
+// The matching items with their facts at the moments' now, the soonest end first.
+std::vector<SampleItem> FindSampleMatches(const SampleMoments& moments, const SampleSearch& search);
+
+// The value of `name` in the query of `target`, its %XX escapes and '+' decoded; nullopt when
+// the query does not name it.
+std::optional<std::string> QueryValue(std::string_view target, std::string_view name);
+
+}  // namespace gavelon::sample

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/AuctionItem.h"
 
@@ -32,6 +33,24 @@ struct SearchMatch {
     SampleSource Source = SampleSource::Unknown;
 
     bool operator==(const SearchMatch&) const = default;
+};
+
+// A search the user keeps; it runs again on its own.
+struct SavedSearch {
+    int SearchID = 0;
+    std::wstring Name{};
+    SearchQuery Query{};
+    // New matches go on the list by themselves, into AutoAddGroup (0: no group).
+    bool AutoAdd = false;
+    int AutoAddGroup = 0;
+    // When it last ran, a UTC instant; 0: never.
+    std::int64_t LastRunUtc = 0;
+    // Matches found since the user last looked.
+    int NewMatches = 0;
+    // The item numbers it has found so far, the newest last.
+    std::vector<std::wstring> Seen{};
+
+    bool operator==(const SavedSearch&) const = default;
 };
 
 }  // namespace gavelon

@@ -271,6 +271,14 @@ SaveResult BackgroundWatchListStore::DeleteGroup(int groupId) {
     return Queue(WriteKind::Choices, [this, groupId] { return m_store->DeleteGroup(groupId); });
 }
 
+SaveResult BackgroundWatchListStore::SaveSearch(const SavedSearch& search) {
+    return Queue(WriteKind::Choices, [this, search] { return m_store->SaveSearch(search); });
+}
+
+SaveResult BackgroundWatchListStore::DeleteSearch(int searchId) {
+    return Queue(WriteKind::Choices, [this, searchId] { return m_store->DeleteSearch(searchId); });
+}
+
 void BackgroundWatchListStore::ReadHistoryThen(int itemId,
                                                std::function<void(std::vector<PriceSample>)> done) {
     Post(std::nullopt, [this, itemId, done = std::move(done)] {

@@ -55,6 +55,8 @@ public:
     SaveResult SaveChoices(int itemId, const ItemChoices& choices) override;
     SaveResult SaveGroup(const ItemGroup& group) override;
     SaveResult DeleteGroup(int groupId) override;
+    SaveResult SaveSearch(const SavedSearch& search) override;
+    SaveResult DeleteSearch(int searchId) override;
     // Reads on the database thread; `done` runs there, unless closing came first.
     void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) override;
     bool TakeReplacedFileNotice() override;

@@ -44,9 +44,11 @@ bool TableWatchListStore::Open() {
 void TableWatchListStore::OpenSideTables() {
     m_history.Close();
     m_groups.Close();
+    m_searches.Close();
     if (m_items.IsOpen()) {
         m_history.OpenInFile(m_file.string());
         m_groups.OpenInFile(m_file.string());
+        m_searches.OpenInFile(m_file.string());
     }
 }
 
@@ -55,6 +57,7 @@ void TableWatchListStore::CloseTables() {
     m_settings.Close();
     m_history.Close();
     m_groups.Close();
+    m_searches.Close();
 }
 
 StoredList TableWatchListStore::Load() {
@@ -271,6 +274,12 @@ KeptChoices TableWatchListStore::ReadChoices() {
             kept.Groups.push_back({m_groups.GroupID, FromStoredText(m_groups.Name)});
         }
     }
+    m_searches.SetFilter(std::string(AllRowsFilter));
+    if (m_searches.IsOpen() && m_searches.Requery()) {
+        for (; !m_searches.IsEOF(); m_searches.MoveNext()) {
+            kept.Searches.push_back(m_searches.RowToSearch());
+        }
+    }
     return kept;
 }
 
@@ -306,13 +315,41 @@ SaveResult TableWatchListStore::DeleteGroup(int groupId) {
     return Written(m_groups, m_groups.DeleteRowIds({groupId}));
 }
 
+SaveResult TableWatchListStore::SaveSearch(const SavedSearch& search) {
+    if (!m_searches.IsOpen()) {
+        return {SaveRefusal::Unwritable};
+    }
+    m_searches.SetFilter(SearchIdFilter(search.SearchID));
+    if (!m_searches.Requery()) {
+        return Refused(m_searches);
+    }
+    if (!m_searches.IsEOF()) {
+        if (!m_searches.Edit()) {
+            return Refused(m_searches);
+        }
+    } else {
+        m_searches.AddNew();
+        m_searches.SearchID = search.SearchID;
+    }
+    m_searches.SearchToRow(search);
+    return Written(m_searches, m_searches.Update());
+}
+
+SaveResult TableWatchListStore::DeleteSearch(int searchId) {
+    if (!m_searches.IsOpen()) {
+        return {SaveRefusal::Unwritable};
+    }
+    return Written(m_searches, m_searches.DeleteRowIds({searchId}));
+}
+
 bool TableWatchListStore::TakeReplacedFileNotice() {
     // Every table meets the other file, each on its own first write: one notice for all.
     const bool items = m_items.TakeReplacedFileNotice();
     const bool settings = m_settings.TakeReplacedFileNotice();
     const bool history = m_history.TakeReplacedFileNotice();
     const bool groups = m_groups.TakeReplacedFileNotice();
-    if ((!items && !settings && !history && !groups) || m_replacedFileTold) {
+    const bool searches = m_searches.TakeReplacedFileNotice();
+    if ((!items && !settings && !history && !groups && !searches) || m_replacedFileTold) {
         return false;
     }
     m_replacedFileTold = true;

@@ -8,11 +8,12 @@
 #include "store/HistoryTbl.h"
 #include "store/ItemGroupTbl.h"
 #include "store/ItemTbl.h"
+#include "store/SavedSearchTbl.h"
 #include "store/SettingTbl.h"
 
 namespace gavelon {
 
-// The watch list's database on the Item, Setting, History and ItemGroup tables, each with its
+// The watch list's database on the Item, Setting, History, ItemGroup and SavedSearch tables, each with its
 // own connection for the watch list's whole life.
 class TableWatchListStore : public WatchListStore {
 public:
@@ -43,6 +44,8 @@ public:
     SaveResult SaveChoices(int itemId, const ItemChoices& choices) override;
     SaveResult SaveGroup(const ItemGroup& group) override;
     SaveResult DeleteGroup(int groupId) override;
+    SaveResult SaveSearch(const SavedSearch& search) override;
+    SaveResult DeleteSearch(int searchId) override;
     bool TakeReplacedFileNotice() override;
 
 private:
@@ -64,6 +67,7 @@ private:
     CSettingTbl m_settings;
     CHistoryTbl m_history;
     CItemGroupTbl m_groups;
+    CSavedSearchTbl m_searches;
     bool m_replacedFileTold = false;
 };
 

@@ -15,6 +15,7 @@
 #include "core/EbayClock.h"
 #include "core/HistoryReads.h"
 #include "core/ItemGroups.h"
+#include "core/searches/SavedSearches.h"
 #include "core/RefreshEngine.h"
 #include "core/StatusTexts.h"
 #include "core/ViewTimer.h"
@@ -132,6 +133,24 @@ public:
     void DeleteGroup(int groupId);
     const ItemGroups& Groups() const { return m_groups; }
 
+    // The saved searches: each change is stored and told to the listener.
+    const SavedSearches& Searches() const { return m_searches; }
+    // A new search (id 0) or a search's new settings; nullptr for an id that is not there.
+    const SavedSearch* SaveSearch(SavedSearch search);
+    void DeleteSearch(int searchId);
+    // A run's matches at `nowUtc`: those not found before count as new and, when the search
+    // says so, go on the list, into its group. The new ones, in the run's order.
+    std::vector<SearchMatch> TakeSearchMatches(int searchId,
+                                               const std::vector<SearchMatch>& matches,
+                                               std::int64_t nowUtc);
+    // A run that found nothing it could read: tried again after the interval.
+    void MarkSearchRun(int searchId, std::int64_t nowUtc);
+    // The user looked at the search's matches: none counts as new any more.
+    void MarkSearchViewed(int searchId);
+    void OnSearchesChanged(std::function<void()> listener) {
+        m_searchesChanged = std::move(listener);
+    }
+
     // One row's commands. Reads the item at once, beside any refresh cycle; nothing for an
     // unknown item or one already being read.
     void RefreshItem(std::int64_t itemId);
@@ -149,6 +168,8 @@ public:
 
 private:
     const SiteInfo& SelectedSite() const;
+    // Stores the search and tells the listener.
+    void SearchChanged(const SavedSearch& search);
     // Takes the list read from the database; commands given before it run then.
     void ApplyLoaded(StoredList list);
     void LoadItems(StoredList& list);
@@ -198,6 +219,8 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     WatchListItems m_items;
     ItemGroups m_groups;
+    SavedSearches m_searches;
+    std::function<void()> m_searchesChanged;
     bool m_initialRefreshDone = false;
     int m_tickCount = 0;
     std::wstring m_timeLeftText;

@@ -7,6 +7,7 @@ namespace gavelon {
 
 void WatchList::LoadChoices(KeptChoices& kept) {
     m_groups.Load(std::move(kept.Groups));
+    m_searches.Load(std::move(kept.Searches));
     for (auto& [itemId, choices] : kept.Items) {
         if (WatchedItem* record = m_items.Find(itemId)) {
             record->Choices = std::move(choices);

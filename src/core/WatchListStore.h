@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/AuctionItem.h"
+#include "base/AuctionSearch.h"
 #include "base/ItemChoices.h"
 #include "base/RefreshOutcome.h"
 #include "core/PriceHistory.h"
@@ -61,6 +62,7 @@ struct KeptChoices {
     // By item id; items without choices have none.
     std::vector<std::pair<int, ItemChoices>> Items;
     std::vector<ItemGroup> Groups;
+    std::vector<SavedSearch> Searches;
 };
 
 // Everything the watch list reads from its database, once, at start-up.
@@ -131,6 +133,9 @@ public:
     virtual SaveResult SaveGroup(const ItemGroup& /*group*/) { return {}; }
     // Deletes the group in one transaction with taking its items out of it; the items stay.
     virtual SaveResult DeleteGroup(int /*groupId*/) { return {}; }
+    // Stores the saved search under its id: a new one, or its new state.
+    virtual SaveResult SaveSearch(const SavedSearch& /*search*/) { return {}; }
+    virtual SaveResult DeleteSearch(int /*searchId*/) { return {}; }
 
     // True once, after a write found that another program had put a different file at the
     // database's path; the watch list goes on with the list it opened.

@@ -24,6 +24,10 @@ std::string GroupIdFilter(int groupId) {
     return "[GroupID]=" + std::to_string(groupId);
 }
 
+std::string SearchIdFilter(int searchId) {
+    return "[SearchID]=" + std::to_string(searchId);
+}
+
 std::string LastHistoryRowFilter(int itemId) {
     return "[HistoryID]=(SELECT MAX([HistoryID]) FROM [History] WHERE " + ItemIdFilter(itemId) +
            ")";

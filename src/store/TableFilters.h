@@ -21,6 +21,7 @@ std::string ItemIdFilter(int itemId);
 
 // "[GroupID]=id"
 std::string GroupIdFilter(int groupId);
+std::string SearchIdFilter(int searchId);
 
 // The item's newest History row only, found through the index on ItemID.
 std::string LastHistoryRowFilter(int itemId);

@@ -1,0 +1,72 @@
+// The saved searches: kept in the core, stored, and their new matches put on the list.
+#include "core/WatchList.h"
+
+namespace gavelon {
+
+void WatchList::SearchChanged(const SavedSearch& search) {
+    m_around.Store.SaveSearch(search);
+    ShowSaveState();
+    if (m_searchesChanged) {
+        m_searchesChanged();
+    }
+}
+
+const SavedSearch* WatchList::SaveSearch(SavedSearch search) {
+    const SavedSearch* kept = m_searches.Put(std::move(search));
+    if (kept != nullptr) {
+        SearchChanged(*kept);
+    }
+    return kept;
+}
+
+void WatchList::DeleteSearch(int searchId) {
+    if (!m_searches.Remove(searchId)) {
+        return;
+    }
+    m_around.Store.DeleteSearch(searchId);
+    ShowSaveState();
+    if (m_searchesChanged) {
+        m_searchesChanged();
+    }
+}
+
+std::vector<SearchMatch> WatchList::TakeSearchMatches(int searchId,
+                                                      const std::vector<SearchMatch>& matches,
+                                                      std::int64_t nowUtc) {
+    std::vector<SearchMatch> fresh = m_searches.TakeMatches(searchId, matches, nowUtc);
+    const SavedSearch* search = m_searches.Find(searchId);
+    if (search == nullptr) {
+        return fresh;
+    }
+    const SavedSearch kept = *search;
+    if (kept.AutoAdd && !fresh.empty()) {
+        // A group deleted since the search was saved leaves its matches in none.
+        const int groupId = m_groups.Find(kept.AutoAddGroup) ? kept.AutoAddGroup : 0;
+        std::vector<NewItem> items;
+        for (const SearchMatch& match : fresh) {
+            NewItem item;
+            item.Facts.eBayItemNumber = match.ItemNumber;
+            item.Facts.ItemName = match.Name;
+            item.Choices.GroupID = groupId;
+            items.push_back(std::move(item));
+        }
+        AddItems(std::move(items));
+    }
+    SearchChanged(kept);
+    return fresh;
+}
+
+void WatchList::MarkSearchRun(int searchId, std::int64_t nowUtc) {
+    m_searches.MarkRun(searchId, nowUtc);
+    if (const SavedSearch* search = m_searches.Find(searchId)) {
+        SearchChanged(*search);
+    }
+}
+
+void WatchList::MarkSearchViewed(int searchId) {
+    if (m_searches.MarkViewed(searchId)) {
+        SearchChanged(*m_searches.Find(searchId));
+    }
+}
+
+}  // namespace gavelon

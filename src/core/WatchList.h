@@ -15,7 +15,6 @@
 #include "core/EbayClock.h"
 #include "core/HistoryReads.h"
 #include "core/ItemGroups.h"
-#include "core/searches/SavedSearches.h"
 #include "core/RefreshEngine.h"
 #include "core/StatusTexts.h"
 #include "core/ViewTimer.h"
@@ -23,6 +22,7 @@
 #include "core/WatchListPorts.h"
 #include "core/WatchListStore.h"
 #include "core/exchange/ListImport.h"
+#include "core/searches/SavedSearches.h"
 
 namespace gavelon {
 
@@ -143,6 +143,8 @@ public:
     std::vector<SearchMatch> TakeSearchMatches(int searchId,
                                                const std::vector<SearchMatch>& matches,
                                                std::int64_t nowUtc);
+    // Puts a search's matches on the list, into the group (0: none), as AddItems does.
+    AddReport AddMatches(const std::vector<SearchMatch>& matches, int groupId);
     // A run that found nothing it could read: tried again after the interval.
     void MarkSearchRun(int searchId, std::int64_t nowUtc);
     // The user looked at the search's matches: none counts as new any more.

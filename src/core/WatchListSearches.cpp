@@ -40,20 +40,24 @@ std::vector<SearchMatch> WatchList::TakeSearchMatches(int searchId,
     }
     const SavedSearch kept = *search;
     if (kept.AutoAdd && !fresh.empty()) {
-        // A group deleted since the search was saved leaves its matches in none.
-        const int groupId = m_groups.Find(kept.AutoAddGroup) ? kept.AutoAddGroup : 0;
-        std::vector<NewItem> items;
-        for (const SearchMatch& match : fresh) {
-            NewItem item;
-            item.Facts.eBayItemNumber = match.ItemNumber;
-            item.Facts.ItemName = match.Name;
-            item.Choices.GroupID = groupId;
-            items.push_back(std::move(item));
-        }
-        AddItems(std::move(items));
+        AddMatches(fresh, kept.AutoAddGroup);
     }
     SearchChanged(kept);
     return fresh;
+}
+
+AddReport WatchList::AddMatches(const std::vector<SearchMatch>& matches, int groupId) {
+    // A group deleted meanwhile (since the search was saved) leaves the matches in none.
+    const int group = m_groups.Find(groupId) ? groupId : 0;
+    std::vector<NewItem> items;
+    for (const SearchMatch& match : matches) {
+        NewItem item;
+        item.Facts.eBayItemNumber = match.ItemNumber;
+        item.Facts.ItemName = match.Name;
+        item.Choices.GroupID = group;
+        items.push_back(std::move(item));
+    }
+    return AddItems(std::move(items));
 }
 
 void WatchList::MarkSearchRun(int searchId, std::int64_t nowUtc) {

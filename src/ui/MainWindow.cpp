@@ -90,6 +90,11 @@ void MainWindow::BuildMenus() {
     // The item number entry takes Delete for itself while it has the focus.
     m_deleteItem->setShortcut(QKeySequence(Qt::Key_Delete));
     m_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_findAuctions = MakeCommand(tr("&Find Auctions..."), QString(),
+                                 tr("Search eBay for auctions to watch, and keep searches"),
+                                 tr("Find auctions"));
+    m_findAuctions->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    connect(m_findAuctions, &QAction::triggered, this, &MainWindow::FindAuctionsRequested);
     m_focusEntry = new QAction(QStringLiteral("Go to Item Number"), this);
     m_focusEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     addAction(m_focusEntry);
@@ -118,6 +123,8 @@ void MainWindow::BuildMenus() {
     file->addAction(m_preferences);
     file->addSeparator();
     file->addAction(m_exit);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(m_findAuctions);
     m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(m_about);

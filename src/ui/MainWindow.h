@@ -35,6 +35,7 @@ public:
     QAction& ShowDetailAction() { return *m_showDetail; }
     QAction& ExportHistoryAction() { return *m_exportHistory; }
     QAction& AddSeveralAction() { return *m_addSeveral; }
+    QAction& FindAuctionsAction() { return *m_findAuctions; }
     QAction& ImportListAction() { return *m_importList; }
     QAction& ExportListAction() { return *m_exportList; }
     QAction& RefreshAction() { return *m_refresh; }
@@ -71,6 +72,7 @@ signals:
     void PreferencesRequested();
     void ExportHistoryRequested();
     void AddSeveralRequested();
+    void FindAuctionsRequested();
     void ImportListRequested();
     void ExportListRequested();
     // The window was hidden instead of closed, for the first time ever.
@@ -103,6 +105,7 @@ private:
     QAction* m_exportList = nullptr;
     QAction* m_exportHistory = nullptr;
     QAction* m_addSeveral = nullptr;
+    QAction* m_findAuctions = nullptr;
     // The splitter's sizes as last closed, set once the window has its size.
     QByteArray m_savedSplit;
     QAction* m_refresh = nullptr;

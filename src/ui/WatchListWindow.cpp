@@ -34,6 +34,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
               m_tray->Update();
           }
           m_budgetPane->Show(m_apiBudget());
+          m_searches->OnTick();
       }),
       m_workers(std::make_unique<WorkerPool>(MaxDownloadsAtOnce)) {
     std::function<std::int64_t()> ebayNow = sources.EbayNow;
@@ -71,6 +72,9 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
         QObject::connect(&m_window, &MainWindow::FirstClosedToTray, m_tray.get(),
                          &TrayPresence::SayStillRunning);
     }
+    m_searches =
+        std::make_unique<SearchesController>(m_window, *m_watchList, std::move(sources.Searcher),
+                                             RunInBackground(), PostToWindow(), ebayNow);
     m_views = std::make_unique<ListViewsController>(m_window, *m_watchList, m_messages,
                                                     std::move(ebayNow));
 }

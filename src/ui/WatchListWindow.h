@@ -18,6 +18,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PreferencesDialog.h"
 #include "ui/QtViewTimer.h"
+#include "ui/SearchesController.h"
 #include "ui/TrayPresence.h"
 
 namespace gavelon {
@@ -44,6 +45,8 @@ struct WatchListSources {
     std::unique_ptr<SecretKeyring> Keyring;
     // The desktop shows a tray: the program has an icon there and may close to it.
     bool TrayAvailable = false;
+    // Runs a search for Edit > Find Auctions and the saved searches, on a worker.
+    AuctionSearcher Searcher = [](const SearchQuery&) { return FoundMatches{}; };
     // The day's calls of eBay's API while developer keys are set; nothing without.
     std::function<std::optional<ApiBudgetFigures>()> ApiBudget = [] {
         return std::optional<ApiBudgetFigures>();
@@ -86,6 +89,7 @@ public:
     ListViewsController& Views() { return *m_views; }
     // Null where the desktop shows no tray.
     TrayPresence* Tray() { return m_tray.get(); }
+    SearchesController& Searches() { return *m_searches; }
 
 private:
     void ConnectCommands();
@@ -120,6 +124,7 @@ private:
     std::unique_ptr<TrayPresence> m_tray;
     std::function<std::optional<ApiBudgetFigures>()> m_apiBudget;
     ApiBudgetPane* m_budgetPane = nullptr;  // owned by the status bar
+    std::unique_ptr<SearchesController> m_searches;
     // Last: the reads still running end before anything they report to goes.
     std::unique_ptr<WorkerPool> m_workers;
 };

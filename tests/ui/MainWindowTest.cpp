@@ -30,17 +30,19 @@ TEST(MainWindowTest, TitleMenusAndToolBar) {
     MainWindow window;
     EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" - Vendrosk")));
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
     EXPECT_EQ(MenuTexts(*menus[0]->menu()),
               (QStringList{"Add &Several...", "-", "&Refresh", "&Open in Browser", "&Delete Item",
                            "-", "&Import...", "&Export...", "Export &History...", "-",
                            "&Preferences...", "-", "E&xit"}));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("&View"));
-    EXPECT_EQ(MenuTexts(*menus[1]->menu()),
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Edit"));
+    EXPECT_EQ(MenuTexts(*menus[1]->menu()), QStringList{"&Find Auctions..."});
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("&View"));
+    EXPECT_EQ(MenuTexts(*menus[2]->menu()),
               (QStringList{"&Toolbar", "&Status Bar", "&Detail Pane"}));
-    EXPECT_EQ(menus[2]->text(), QStringLiteral("&Help"));
-    EXPECT_EQ(MenuTexts(*menus[2]->menu()), QStringList{"&About Gavelon..."});
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(MenuTexts(*menus[3]->menu()), QStringList{"&About Gavelon..."});
 
     const QList<QAction*> places = window.ToolBar().actions();
     ASSERT_EQ(places.size(), 7);

@@ -30,6 +30,7 @@
 #include "ui/AddSeveralDialog.h"
 #include "ui/AmountText.h"
 #include "ui/DeveloperKeysSection.h"
+#include "ui/FindAuctionsDialog.h"
 #include "ui/WatchListWindow.h"
 
 namespace gavelon {
@@ -100,6 +101,11 @@ protected:
             return RefreshOutcome::Read;
         };
         sources.StartClockSync = [] {};
+        sources.Searcher = [this](const SearchQuery& query) {
+            const std::lock_guard lock(m_pagesMutex);
+            m_searchesAsked.push_back(query);
+            return m_found;
+        };
         auto opener = std::make_unique<testing::RecordingOpener>();
         m_opener = opener.get();
         sources.Browser = std::move(opener);
@@ -142,6 +148,9 @@ protected:
     QTemporaryDir m_folder;
     std::int64_t m_now = Now;
     bool m_keysRejected = false;
+    // What every search finds, and the searches asked (on workers).
+    FoundMatches m_found{.Outcome = SearchOutcome::Found, .Source = SampleSource::Page};
+    std::vector<SearchQuery> m_searchesAsked;
     UnsavedWrites m_lostAtClose;
     std::mutex m_pagesMutex;
     std::map<std::wstring, AuctionItem> m_pages;
@@ -786,6 +795,95 @@ TEST_F(WatchListWindowTest, ExportedListImportsIntoAnotherList) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
     EXPECT_TRUE(told.contains(QStringLiteral("nothing was imported")));
     EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 2);
+}
+
+// Edit > Find Auctions: the search runs off the window's thread, its matches show, and Add puts
+// the chosen ones on the list, into the group chosen.
+TEST_F(WatchListWindowTest, FindAuctionsShowsMatchesAndAddsTheChosenOnes) {
+    auto window = Open();
+    const auto lamps = window->Logic().AddGroup(L"Lamps");
+    ASSERT_TRUE(lamps);
+    m_found.Matches = {{.ItemNumber = L"100",
+                        .Name = L"Item 100",
+                        .Bid = 100,
+                        .Currency = L"USD",
+                        .Bids = 2,
+                        .EndUtc = Now + 3 * 86400,
+                        .Seller = L"zed",
+                        .Auction = true},
+                       {.ItemNumber = L"9",
+                        .Name = L"Item 9",
+                        .Bid = 9,
+                        .Currency = L"USD",
+                        .Bids = 0,
+                        .EndUtc = Now + 600,
+                        .Seller = L"amy",
+                        .Auction = true}};
+    QAction& find = window->Window().FindAuctionsAction();
+    EXPECT_EQ(find.shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    find.trigger();
+    FindAuctionsDialog& dialog = window->Searches().Dialog();
+    ASSERT_TRUE(dialog.isVisible());
+    QTest::keyClicks(&dialog.Keywords(), QStringLiteral("brass lamp"));
+    QTest::keyClick(&dialog.Keywords(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Results().rowCount() == 2; }, 5000));
+    {
+        const std::lock_guard lock(m_pagesMutex);
+        ASSERT_EQ(m_searchesAsked.size(), 1u);
+        EXPECT_EQ(m_searchesAsked[0].Keywords, L"brass lamp");
+    }
+    EXPECT_EQ(dialog.Results().item(1, 0)->text(), QStringLiteral("Item 9"));
+    EXPECT_EQ(dialog.Results().item(1, 3)->text(), QStringLiteral("10m 00s"));
+    EXPECT_EQ(dialog.Results().item(0, 4)->text(), QStringLiteral("zed"));
+
+    dialog.Results().selectRow(1);
+    QComboBox* group = nullptr;
+    for (QComboBox* box : dialog.findChildren<QComboBox*>()) {
+        if (box->findData(lamps->GroupID) >= 0) {
+            group = box;
+        }
+    }
+    ASSERT_NE(group, nullptr);
+    group->setCurrentIndex(group->findData(lamps->GroupID));
+    dialog.AddButton().click();
+    WaitForReads(*window);
+    ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 1);
+    EXPECT_EQ(window->Logic().Items().Find(window->Logic().Items().Order()[0])->Choices.GroupID,
+              lamps->GroupID);
+    dialog.AddAllButton().click();
+    WaitForReads(*window);
+    EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 2);
+}
+
+// A saved search shows below the groups with the matches found since the user last looked.
+TEST_F(WatchListWindowTest, SavedSearchesShowTheirNewMatches) {
+    auto window = Open();
+    m_found.Matches = {{.ItemNumber = L"100", .Name = L"Item 100"}};
+    const int searchId =
+        window->Logic()
+            .SaveSearch({.Name = L"Lamps", .Query = {.Keywords = L"lamp"}, .Seen = {L"100"}})
+            ->SearchID;
+    SearchList& list = window->Searches().Searches();
+    EXPECT_FALSE(list.isHidden());
+    ASSERT_EQ(list.Entries().count(), 1);
+    EXPECT_EQ(list.Entries().item(0)->text(), QStringLiteral("Lamps"));
+
+    m_found.Matches.push_back({.ItemNumber = L"9", .Name = L"Item 9"});
+    m_found.Matches.push_back({.ItemNumber = L"555", .Name = L"Item 555"});
+    window->Searches().OnTick();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return list.Entries().item(0)->text() == QStringLiteral("Lamps (2 new)"); }, 5000));
+    EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 0);
+
+    // Opening it marks the new ones and counts them as seen.
+    window->Searches().OpenSaved(searchId);
+    FindAuctionsDialog& dialog = window->Searches().Dialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Results().rowCount() == 3; }, 5000));
+    EXPECT_FALSE(dialog.Results().item(0, 0)->font().bold());
+    EXPECT_TRUE(dialog.Results().item(1, 0)->font().bold());
+    EXPECT_EQ(list.Entries().item(0)->text(), QStringLiteral("Lamps"));
+    window->Logic().DeleteSearch(searchId);
+    EXPECT_TRUE(list.isHidden());
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ namespace gavelon {
 
 WatchListPanel::WatchListPanel(QWidget* parent)
     : QWidget(parent),
-      m_entryLabel(QStringLiteral("eBay Item Number"), this),
+      m_entryLabel(tr("eBay Item Number"), this),
       m_entry(this),
-      m_addButton(QStringLiteral("Add to List"), this),
-      m_siteLabel(QStringLiteral("eBay Site"), this),
+      m_addButton(tr("Add to List"), this),
+      m_siteLabel(tr("eBay Site"), this),
       m_siteBox(this),
       m_filter(this),
       m_grid(this) {

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <iterator>
+#include <vector>
 
 #include "ui/QtText.h"
 
@@ -42,6 +44,12 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("core", "No longer on eBay"),
     QT_TRANSLATE_NOOP("core", "Reading…"),
     QT_TRANSLATE_NOOP("core", "above your maximum"),
+    // Why a read failed, and why the list is not saved.
+    QT_TRANSLATE_NOOP("core", "eBay could not be reached"),
+    QT_TRANSLATE_NOOP("core", "eBay no longer shows this item"),
+    QT_TRANSLATE_NOOP("core", "the page could not be read"),
+    QT_TRANSLATE_NOOP("core", "the watch list file is locked by another program"),
+    QT_TRANSLATE_NOOP("core", "the watch list file cannot be written"),
     QT_TRANSLATE_NOOP("core", "page"),
     QT_TRANSLATE_NOOP("core", "API"),
     // Messages.
@@ -74,7 +82,8 @@ constexpr const char* Known[] = {
                       "eBay's official time could not be read. Times left count from this "
                       "computer's clock, which may differ from eBay's by some seconds or "
                       "minutes."),
-    // Alerts raised by a rule.
+    // Alerts.
+    QT_TRANSLATE_NOOP("core", "Ends within 1 minute"),
     QT_TRANSLATE_NOOP("core", "The bid passed your maximum"),
     QT_TRANSLATE_NOOP("core", "The reserve was met"),
     // Imports refused.
@@ -88,6 +97,45 @@ constexpr const char* Known[] = {
                       "import it again."),
     QT_TRANSLATE_NOOP("core", "The file has more than 100,000 lines; nothing was imported."),
     QT_TRANSLATE_NOOP("core", "The file cannot be read; nothing was imported."),
+    // The eBay sites.
+    QT_TRANSLATE_NOOP("core", "United States"),
+    QT_TRANSLATE_NOOP("core", "Australia"),
+    QT_TRANSLATE_NOOP("core", "Austria"),
+    QT_TRANSLATE_NOOP("core", "Belgium (Dutch)"),
+    QT_TRANSLATE_NOOP("core", "Belgium (French)"),
+    QT_TRANSLATE_NOOP("core", "Canada"),
+    QT_TRANSLATE_NOOP("core", "France"),
+    QT_TRANSLATE_NOOP("core", "Germany"),
+    QT_TRANSLATE_NOOP("core", "India"),
+    QT_TRANSLATE_NOOP("core", "Ireland"),
+    QT_TRANSLATE_NOOP("core", "Netherlands"),
+    QT_TRANSLATE_NOOP("core", "Singapore"),
+    QT_TRANSLATE_NOOP("core", "Spain"),
+    QT_TRANSLATE_NOOP("core", "Switzerland"),
+    QT_TRANSLATE_NOOP("core", "United Kingdom"),
+};
+
+// Texts with a changing part, each matched whole. The prefix is a cheap first test, as most
+// texts passed here (prices, times left) match none. The parts are looked up in turn: a
+// reason or a result is itself one of the core's texts; a number or a time passes as it is.
+struct Pattern {
+    const char* prefix;
+    const char* english;
+    const char* source;
+};
+
+constexpr Pattern Patterns[] = {
+    {"Ends within ", "Ends within (\\d+) minutes",
+     QT_TRANSLATE_NOOP("core", "Ends within %1 minutes")},
+    {"Ended: ", "Ended: (.+)", QT_TRANSLATE_NOOP("core", "Ended: %1")},
+    {"The last refresh failed: ", "The last refresh failed: (.+)\\.\\n(.*)",
+     QT_TRANSLATE_NOOP("core", "The last refresh failed: %1.\n%2")},
+    {"Last read ", "Last read (.+)\\.", QT_TRANSLATE_NOOP("core", "Last read %1.")},
+    {"Not read yet: ", "Not read yet: (.+)\\.", QT_TRANSLATE_NOOP("core", "Not read yet: %1.")},
+    {"Not read yet: ", "Not read yet: (.+)", QT_TRANSLATE_NOOP("core", "Not read yet: %1")},
+    {"Not saved yet: ", "Not saved yet: (.+)", QT_TRANSLATE_NOOP("core", "Not saved yet: %1")},
+    {"The file's quoting ", "The file's quoting is broken at line (\\d+); nothing was imported\\.",
+     QT_TRANSLATE_NOOP("core", "The file's quoting is broken at line %1; nothing was imported.")},
 };
 
 const QHash<QString, const char*>& KnownTexts() {
@@ -102,13 +150,43 @@ const QHash<QString, const char*>& KnownTexts() {
     return known;
 }
 
+const std::vector<QRegularExpression>& PatternExpressions() {
+    static const std::vector<QRegularExpression> expressions = [] {
+        std::vector<QRegularExpression> made;
+        for (const Pattern& pattern : Patterns) {
+            made.emplace_back(
+                QRegularExpression::anchoredPattern(QString::fromUtf8(pattern.english)),
+                QRegularExpression::DotMatchesEverythingOption);
+        }
+        return made;
+    }();
+    return expressions;
+}
+
+QString Translated(const QString& english) {
+    const auto found = KnownTexts().constFind(english);
+    if (found != KnownTexts().constEnd()) {
+        return QCoreApplication::translate("core", found.value());
+    }
+    for (std::size_t i = 0; i < std::size(Patterns); ++i) {
+        if (!english.startsWith(QLatin1String(Patterns[i].prefix))) {
+            continue;
+        }
+        const QRegularExpressionMatch match = PatternExpressions()[i].match(english);
+        if (match.hasMatch()) {
+            const QString text = QCoreApplication::translate("core", Patterns[i].source);
+            const QString first = Translated(match.captured(1));
+            return match.lastCapturedIndex() == 1 ? text.arg(first)
+                                                  : text.arg(first, Translated(match.captured(2)));
+        }
+    }
+    return english;
+}
+
 }  // namespace
 
 QString CoreText(std::wstring_view text) {
-    const QString english = FromWide(text);
-    const auto found = KnownTexts().constFind(english);
-    return found == KnownTexts().constEnd() ? english
-                                            : QCoreApplication::translate("core", found.value());
+    return Translated(FromWide(text));
 }
 
 }  // namespace gavelon

@@ -235,7 +235,7 @@ void MainWindow::ShowClockState(const std::wstring& text, const std::wstring& ti
 }
 
 void MainWindow::ShowSaveState(const std::wstring& text) {
-    m_save->setText(QString::fromStdWString(text));
+    m_save->setText(CoreText(text));
     m_save->setVisible(!text.empty());
 }
 

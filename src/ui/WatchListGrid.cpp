@@ -113,7 +113,7 @@ void WatchListGrid::MakeLinkCell(std::int64_t itemId, int column) {
 }
 
 void WatchListGrid::SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) {
-    m_model.SetHealth(m_model.RowOf(itemId), failed, FromWide(tip));
+    m_model.SetHealth(m_model.RowOf(itemId), failed, CoreText(tip));
 }
 
 void WatchListGrid::SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) {

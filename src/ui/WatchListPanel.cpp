@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/SiteTable.h"
+#include "ui/CoreTexts.h"
 #include "ui/DialogUnits.h"
 #include "ui/QtText.h"
 
@@ -41,7 +42,7 @@ void WatchListPanel::ShowSites(int selected) {
     const QSignalBlocker quiet(m_siteBox);
     m_siteBox.clear();
     for (std::size_t i = 0; i < SiteCount; ++i) {
-        m_siteBox.addItem(FromWide(SiteTable[i].CountryName), static_cast<int>(i));
+        m_siteBox.addItem(CoreText(SiteTable[i].CountryName), static_cast<int>(i));
     }
     m_siteBox.setCurrentIndex(selected);
 }

@@ -9,7 +9,11 @@
 
 #include <string>
 
+#include "base/SiteTable.h"
+#include "core/AlertRules.h"
 #include "core/ListingResult.h"
+#include "core/RowHealth.h"
+#include "core/StatusTexts.h"
 #include "core/WatchList.h"
 #include "core/WatchListPorts.h"
 #include "ui/CoreTexts.h"
@@ -106,8 +110,53 @@ TEST_F(GermanWindowTest, EveryFixedCoreTextHasItsGerman) {
         const QString english = QString::fromWCharArray(text.data(), qsizetype(text.size()));
         EXPECT_NE(CoreText(text), english);
     }
-    // eBay's words are not the core's, even where they look alike.
-    EXPECT_EQ(CoreText(L"Seiko 5 Sports"), QStringLiteral("Seiko 5 Sports"));
+}
+
+std::wstring SiteNamed(std::wstring_view domain) {
+    for (std::size_t i = 0; i < SiteCount; ++i) {
+        if (SiteTable[i].Domain == domain) {
+            return std::wstring(SiteTable[i].CountryName);
+        }
+    }
+    return {};
+}
+
+// The core's sentences with a changing part: the part is kept, or translated in turn where it
+// is one of the core's words; what is not the core's passes as it is.
+TEST_F(GermanWindowTest, CoreSentencesWithChangingPartsInGerman) {
+    constexpr std::int64_t lastRead = 1781000000;
+    AuctionItem sold;
+    sold.Result = static_cast<int>(AuctionResult::Sold);
+    UnsavedWrites locked;
+    locked.AddedItems = 1;
+    locked.Why = SaveRefusal::Locked;
+    const QString readAt = QString::fromStdWString(EbayTimeText(lastRead));
+    const struct {
+        std::wstring english;
+        QString german;
+    } cases[] = {
+        {LeadText(1), "Endet innerhalb von 1 Minute"},
+        {LeadText(5), "Endet innerhalb von 5 Minuten"},
+        {RuleText(AlertCause::Ended, sold), "Beendet: Verkauft"},
+        {DescribeHealth(0, RefreshOutcome::Unreachable).Tip,
+         "Noch nicht gelesen: eBay war nicht erreichbar."},
+        {DescribeHealth(lastRead, RefreshOutcome::Unreadable).Tip,
+         "Die letzte Aktualisierung ist fehlgeschlagen: die Seite konnte nicht gelesen "
+         "werden.\nZuletzt gelesen: " +
+             readAt + "."},
+        {SaveStateText(locked),
+         "Noch nicht gespeichert: die Datei der Beobachtungsliste ist von einem anderen "
+         "Programm gesperrt"},
+        {SiteNamed(L"ebay.de"), "Deutschland"},
+        {L"04m 05s", "04m 05s"},
+        {L"Seiko 5 Sports", "Seiko 5 Sports"},
+        {L"Ended: a name of eBay's", "Beendet: a name of eBay's"},
+    };
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    for (const auto& c : cases) {
+        EXPECT_EQ(CoreText(c.english), c.german)
+            << QString::fromStdWString(c.english).toStdString();
+    }
 }
 
 // Within a menu each access key leads to one command only.

@@ -305,6 +305,124 @@
         <source>The file cannot be read; nothing was imported.</source>
         <translation>Die Datei kann nicht gelesen werden; es wurde nichts importiert.</translation>
     </message>
+    <message>
+        <source>eBay could not be reached</source>
+        <translation>eBay war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>eBay no longer shows this item</source>
+        <translation>eBay zeigt diesen Artikel nicht mehr</translation>
+    </message>
+    <message>
+        <source>the page could not be read</source>
+        <translation>die Seite konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the watch list file is locked by another program</source>
+        <translation>die Datei der Beobachtungsliste ist von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>the watch list file cannot be written</source>
+        <translation>die Datei der Beobachtungsliste kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Ends within 1 minute</source>
+        <translation>Endet innerhalb von 1 Minute</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>Belgium (Dutch)</source>
+        <translation>Belgien (Niederländisch)</translation>
+    </message>
+    <message>
+        <source>Belgium (French)</source>
+        <translation>Belgien (Französisch)</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Indien</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irland</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>Singapur</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>Ends within %1 minutes</source>
+        <translation>Endet innerhalb von %1 Minuten</translation>
+    </message>
+    <message>
+        <source>Ended: %1</source>
+        <translation>Beendet: %1</translation>
+    </message>
+    <message>
+        <source>The last refresh failed: %1.
+%2</source>
+        <translation>Die letzte Aktualisierung ist fehlgeschlagen: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Last read %1.</source>
+        <translation>Zuletzt gelesen: %1.</translation>
+    </message>
+    <message>
+        <source>Not read yet: %1.</source>
+        <translation>Noch nicht gelesen: %1.</translation>
+    </message>
+    <message>
+        <source>Not read yet: %1</source>
+        <translation>Noch nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>Not saved yet: %1</source>
+        <translation>Noch nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s quoting is broken at line %1; nothing was imported.</source>
+        <translation>Die Anführungszeichen der Datei sind in Zeile %1 fehlerhaft; es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>gavelon::AddSeveralDialog</name>

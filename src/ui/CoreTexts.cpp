@@ -115,9 +115,9 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("core", "United Kingdom"),
 };
 
-// Texts with a changing part, each matched whole. The prefix is a cheap first test, as most
-// texts passed here (prices, times left) match none. The parts are looked up in turn: a
-// reason or a result is itself one of the core's texts; a number or a time passes as it is.
+// Sentences with words that change, each matched whole. The prefix is a cheap first test, as
+// most texts passed here (prices, times left) match none. What changes is looked up in turn:
+// a reason or a result is itself one of the core's texts; a number or a time passes as it is.
 struct Pattern {
     const char* prefix;
     const char* english;

@@ -121,9 +121,9 @@ std::wstring SiteNamed(std::wstring_view domain) {
     return {};
 }
 
-// The core's sentences with a changing part: the part is kept, or translated in turn where it
-// is one of the core's words; what is not the core's passes as it is.
-TEST_F(GermanWindowTest, CoreSentencesWithChangingPartsInGerman) {
+// The core's sentences with words that change: those are kept, or translated in turn where they
+// are the core's words; what is not the core's passes as it is.
+TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
     constexpr std::int64_t lastRead = 1781000000;
     AuctionItem sold;
     sold.Result = static_cast<int>(AuctionResult::Sold);

@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# The desktop program on a private X server and a private session bus, closed and quit as a
-# person does:
+# The desktop program on a private X server and a private session bus, against sample-ebay,
+# closed and quit as a person does:
 #  - no tray (no status notifier watcher on the bus, no owner of the tray selection): closing
 #    the window ends the program;
 #  - a tray: closing the window hides it and the program keeps running; a second start shows
 #    the window again and ends itself; Ctrl+Q ends the program.
-#   CloseToTrayAndQuit.sh GAVELON TRAY_OWNER
+#   CloseToTrayAndQuit.sh GAVELON SAMPLE_EBAY TRAY_OWNER
 # Exits 77 (skipped) without Xvfb, dbus-daemon or the X tools it drives.
 set -euo pipefail
 program=$1
-tray_owner=$2
+server=$2
+tray_owner=$3
 
 source "$(dirname "${BASH_SOURCE[0]}")/PrivateDesktop.sh"
 require_tools Xvfb openbox wmctrl xdotool dbus-daemon
 make_private_home "$program"
 start_x_server
+# eBay's time is read at every start: from sample-ebay, never from eBay.
+start_sample_ebay
 
 # A session bus of the test's own, on which no status notifier watcher ever runs.
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &

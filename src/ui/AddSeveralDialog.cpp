@@ -7,11 +7,11 @@
 namespace gavelon {
 
 AddSeveralDialog::AddSeveralDialog(QWidget* parent) : QDialog(parent), m_text(this) {
-    setWindowTitle(QStringLiteral("Add Several Items"));
-    auto* prompt = new QLabel(
-        QStringLiteral("Paste item numbers or addresses of items, one a line or between spaces "
-                       "or commas:"),
-        this);
+    setWindowTitle(tr("Add Several Items"));
+    auto* prompt =
+        new QLabel(tr("Paste item numbers or addresses of items, one a line or between spaces "
+                      "or commas:"),
+                   this);
     prompt->setWordWrap(true);
     prompt->setBuddy(&m_text);
     m_text.setTabChangesFocus(true);
@@ -20,8 +20,8 @@ AddSeveralDialog::AddSeveralDialog(QWidget* parent) : QDialog(parent), m_text(th
                           fontMetrics().height() * 10);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_add = buttons->addButton(QStringLiteral("Add"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    m_add = buttons->addButton(tr("Add"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     m_add->setEnabled(false);
     connect(&m_text, &QPlainTextEdit::textChanged, this,
             [this] { m_add->setEnabled(!Text().trimmed().isEmpty()); });

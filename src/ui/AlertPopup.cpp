@@ -23,7 +23,7 @@ AlertPopup::AlertPopup(const QString& title, const QString& message, const QStri
       m_closeButton(nullptr),
       m_message(message, this),
       m_name(itemName, this),
-      m_link(QStringLiteral("Click here to open the auction"), this),
+      m_link(tr("Click here to open the auction"), this),
       m_slide(this, "pos") {
     EnsureUiResources();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -40,7 +40,7 @@ AlertPopup::AlertPopup(const QString& title, const QString& message, const QStri
     caption->setStyleSheet(QStringLiteral("color: white"));
     m_closeButton = new QToolButton(this);
     m_closeButton->setText(QStringLiteral("\u2715"));
-    m_closeButton->setToolTip(QStringLiteral("Close"));
+    m_closeButton->setToolTip(tr("Close"));
     m_closeButton->setAutoRaise(true);
     m_closeButton->setStyleSheet(QStringLiteral("color: white"));
     connect(m_closeButton, &QToolButton::clicked, this, &QWidget::close);

@@ -1,5 +1,6 @@
 #include "ui/AmountText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace gavelon {
@@ -25,7 +26,8 @@ QString EditableAmount(double amount) {
 }
 
 QString BadAmountHint() {
-    return QStringLiteral("Not an amount: type it as 12.50, or leave it empty for none.");
+    return QCoreApplication::translate(
+        "AmountText", "Not an amount: type it as 12.50, or leave it empty for none.");
 }
 
 }  // namespace gavelon

@@ -20,8 +20,8 @@ namespace gavelon {
 
 AuthenticationDialog::AuthenticationDialog(const QString& url, QWidget* parent)
     : QDialog(parent), m_user(this), m_password(this) {
-    setWindowTitle(ApplicationTitle + QStringLiteral(" - Authentication"));
-    auto* intro = new QLabel(QStringLiteral("The server asks for a user name and password for:"));
+    setWindowTitle(tr("%1 - Authentication").arg(ApplicationTitle));
+    auto* intro = new QLabel(tr("The server asks for a user name and password for:"));
     auto* address = new QLabel(url);
     // The address comes from outside: shown as text, never as markup.
     address->setTextFormat(Qt::PlainText);
@@ -29,8 +29,8 @@ AuthenticationDialog::AuthenticationDialog(const QString& url, QWidget* parent)
     address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_password.setEchoMode(QLineEdit::Password);
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("&User name:"), &m_user);
-    fields->addRow(QStringLiteral("&Password:"), &m_password);
+    fields->addRow(tr("&User name:"), &m_user);
+    fields->addRow(tr("&Password:"), &m_password);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,11 +1,13 @@
 #include "ui/DesktopEndingAlerts.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
 
 #include "ui/AlertPlacement.h"
+#include "ui/CoreTexts.h"
 #include "ui/QtText.h"
 
 namespace gavelon {
@@ -33,12 +35,14 @@ std::vector<AlertPopup*> DesktopEndingAlerts::OpenAlerts() const {
 void DesktopEndingAlerts::ShowAlert(const ItemAlert& alert, AlertStyle style) {
     const bool ending = alert.Cause == AlertCause::Lead;
     const QString title =
-        ending ? QStringLiteral("Auction Ending Alert") : QStringLiteral("Auction Alert");
+        ending ? QCoreApplication::translate("DesktopEndingAlerts", "Auction Ending Alert")
+               : QCoreApplication::translate("DesktopEndingAlerts", "Auction Alert");
     // An ending alert says which lead raised it below its sentence; a rule's alert says the rule.
     const QString message =
-        ending
-            ? QStringLiteral("eBay auction listed below is about to end!\n") + FromWide(alert.Why)
-            : FromWide(alert.Why);
+        ending ? QCoreApplication::translate("DesktopEndingAlerts",
+                                             "eBay auction listed below is about to end!\n") +
+                     CoreText(alert.Why)
+               : CoreText(alert.Why);
     const QString name = FromWide(alert.ItemName);
     // The address was fixed when the alert was raised; later site changes do not move it.
     const QString url = FromWide(alert.ItemPageUrl);

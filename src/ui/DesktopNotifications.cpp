@@ -44,7 +44,7 @@ bool DesktopNotifications::Post(const QString& summary, const QString& body, con
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     // The body may hold markup for the service, so the page's text is escaped.
     notify << ApplicationTitle << uint(0) << QStringLiteral("gavelon") << summary
-           << body.toHtmlEscaped() << QStringList{OpenAction, QStringLiteral("Open auction")}
+           << body.toHtmlEscaped() << QStringList{OpenAction, tr("Open auction")}
            << QVariantMap{{QStringLiteral("desktop-entry"), DesktopId},
                           {QStringLiteral("urgency"),
                            QVariant::fromValue(uchar(critical ? CriticalUrgency : NormalUrgency))}}

@@ -24,8 +24,7 @@ constexpr int FactsWidth = 340;
 DetailPane::DetailPane(QWidget* parent)
     : QWidget(parent),
       m_pages(new QStackedWidget(this)),
-      m_hint(new QLabel(QStringLiteral("Select an auction to see its facts and price history."),
-                        m_pages)),
+      m_hint(new QLabel(tr("Select an auction to see its facts and price history."), m_pages)),
       m_item(new QWidget(m_pages)),
       m_facts(new ItemFactsView()),
       m_choices(new ItemChoicesFields()),

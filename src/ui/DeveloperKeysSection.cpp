@@ -6,29 +6,28 @@ namespace gavelon {
 
 DeveloperKeysSection::DeveloperKeysSection(const ApiKeys& keys, bool keyringAvailable,
                                            QWidget* parent)
-    : QGroupBox(QStringLiteral("eBay developer keys"), parent),
+    : QGroupBox(tr("eBay developer keys"), parent),
       m_clientId(this),
       m_clientSecret(this),
       m_keyringNote(this) {
-    auto* where = new QLabel(
-        QStringLiteral("Free for registered developers at "
-                       "<a href=\"https://developer.ebay.com/my/keys\">developer.ebay.com</a>; "
-                       "leave both empty to read item pages only."),
-        this);
+    auto* where =
+        new QLabel(tr("Free for registered developers at "
+                      "<a href=\"https://developer.ebay.com/my/keys\">developer.ebay.com</a>; "
+                      "leave both empty to read item pages only."),
+                   this);
     where->setOpenExternalLinks(true);
     where->setWordWrap(true);
     m_clientId.setText(QString::fromStdString(keys.clientId));
     m_clientSecret.setText(QString::fromStdString(keys.clientSecret));
     m_clientSecret.setEchoMode(QLineEdit::Password);
     m_keyringNote.setWordWrap(true);
-    m_keyringNote.setText(keyringAvailable
-                              ? QStringLiteral("The secret is kept in the desktop's keyring.")
-                              : QStringLiteral("No keyring is available: the keys last until "
-                                               "Gavelon exits."));
+    m_keyringNote.setText(keyringAvailable ? tr("The secret is kept in the desktop's keyring.")
+                                           : tr("No keyring is available: the keys last until "
+                                                "Gavelon exits."));
     auto* layout = new QFormLayout(this);
     layout->addRow(where);
-    layout->addRow(QStringLiteral("Client ID"), &m_clientId);
-    layout->addRow(QStringLiteral("Client secret"), &m_clientSecret);
+    layout->addRow(tr("Client ID"), &m_clientId);
+    layout->addRow(tr("Client secret"), &m_clientSecret);
     layout->addRow(&m_keyringNote);
 }
 

@@ -3,12 +3,12 @@
 #include <QMessageBox>
 
 #include "ui/AppIdentity.h"
-#include "ui/QtText.h"
+#include "ui/CoreTexts.h"
 
 namespace gavelon {
 
 void DialogMessageBoxes::ShowMessage(const std::wstring& text) {
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle, FromWide(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle, CoreText(text), QMessageBox::Ok,
                     m_owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -16,7 +16,7 @@ void DialogMessageBoxes::ShowMessage(const std::wstring& text) {
 
 // No loop of its own: the window's timer and reads go on while it is open.
 void DialogMessageBoxes::ShowNotice(const std::wstring& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, ApplicationTitle, FromWide(text),
+    auto* box = new QMessageBox(QMessageBox::Warning, ApplicationTitle, CoreText(text),
                                 QMessageBox::Ok, m_owner);
     box->setObjectName(QStringLiteral("Notice"));
     box->setTextFormat(Qt::PlainText);
@@ -26,7 +26,7 @@ void DialogMessageBoxes::ShowNotice(const std::wstring& text) {
 }
 
 bool DialogMessageBoxes::AskYesNo(const std::wstring& question) {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle, FromWide(question),
+    QMessageBox box(QMessageBox::Question, ApplicationTitle, CoreText(question),
                     QMessageBox::Yes | QMessageBox::No, m_owner);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);

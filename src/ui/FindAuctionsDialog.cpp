@@ -199,11 +199,13 @@ void FindAuctionsDialog::ShowFound(const FoundMatches& found, const std::set<std
     }
     const QString source =
         found.Source == SampleSource::Api ? tr("eBay's API") : tr("eBay's search page");
-    Tell(fresh.empty()
-             ? tr("%n match(es) from %1.", nullptr, static_cast<int>(m_matches.size())).arg(source)
-             : tr("%n match(es) from %1, %2 new.", nullptr, static_cast<int>(m_matches.size()))
-                   .arg(source)
-                   .arg(fresh.size()));
+    const auto count = static_cast<int>(m_matches.size());
+    QString told = count == 1 ? tr("1 match from %1.").arg(source)
+                              : tr("%1 matches from %2.").arg(count).arg(source);
+    if (!fresh.empty()) {
+        told += QLatin1Char(' ') + tr("%1 of them new.").arg(fresh.size());
+    }
+    Tell(told);
 }
 
 void FindAuctionsDialog::Tell(const QString& text) {

@@ -58,8 +58,9 @@ protected:
 private:
     int GroupUnder(const QPoint& position) const {
         const QListWidgetItem* entry = itemAt(position);
-        return entry == nullptr || ViewOf(*entry).Kind != ListViewKind::Group ? 0
-                                                                               : ViewOf(*entry).GroupID;
+        return entry == nullptr || ViewOf(*entry).Kind != ListViewKind::Group
+                   ? 0
+                   : ViewOf(*entry).GroupID;
     }
 
     std::function<void(int, QList<qint64>)> m_dropped;
@@ -78,7 +79,7 @@ GroupList::GroupList(QWidget* parent) : QWidget(parent) {
     m_entries->setObjectName(QStringLiteral("GroupEntries"));
     m_entries->setSelectionMode(QAbstractItemView::SingleSelection);
     m_entries->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_newGroup = new QPushButton(QStringLiteral("New Group..."), this);
+    m_newGroup = new QPushButton(tr("New Group..."), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_entries, 1);
@@ -96,9 +97,9 @@ void GroupList::Show(const std::vector<ItemGroup>& groups, const ListViewCounts&
         QString text;
     };
     std::vector<Entry> wanted{
-        {{ListViewKind::AllItems}, EntryText(QStringLiteral("All items"), counts.AllItems)},
-        {{ListViewKind::EndingToday}, EntryText(QStringLiteral("Ending today"), counts.EndingToday)},
-        {{ListViewKind::Ended}, EntryText(QStringLiteral("Ended"), counts.Ended)},
+        {{ListViewKind::AllItems}, EntryText(tr("All items"), counts.AllItems)},
+        {{ListViewKind::EndingToday}, EntryText(tr("Ending today"), counts.EndingToday)},
+        {{ListViewKind::Ended}, EntryText(tr("Ended"), counts.Ended)},
     };
     for (const ItemGroup& group : groups) {
         wanted.push_back({{ListViewKind::Group, group.GroupID},
@@ -156,17 +157,17 @@ void GroupList::Choose(const ListView& view) {
 int GroupList::GroupAt(int row) const {
     const QListWidgetItem* entry = m_entries->item(row);
     return entry == nullptr || ViewOf(*entry).Kind != ListViewKind::Group ? 0
-                                                                           : ViewOf(*entry).GroupID;
+                                                                          : ViewOf(*entry).GroupID;
 }
 
 void GroupList::ShowEntryMenu(const QPoint& position) {
     const int groupId = GroupAt(m_entries->indexAt(position).row());
     QMenu menu(this);
-    menu.addAction(QStringLiteral("New Group..."), this, &GroupList::NewGroupRequested);
+    menu.addAction(tr("New Group..."), this, &GroupList::NewGroupRequested);
     if (groupId != 0) {
-        menu.addAction(QStringLiteral("Rename Group..."), this,
+        menu.addAction(tr("Rename Group..."), this,
                        [this, groupId] { emit RenameGroupRequested(groupId); });
-        menu.addAction(QStringLiteral("Delete Group"), this,
+        menu.addAction(tr("Delete Group"), this,
                        [this, groupId] { emit DeleteGroupRequested(groupId); });
     }
     menu.exec(m_entries->viewport()->mapToGlobal(position));

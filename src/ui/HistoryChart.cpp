@@ -85,22 +85,22 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
 
     m_time = new QDateTimeAxis(chart);
     m_time->setFormat(QStringLiteral("d MMM HH:mm"));
-    m_time->setTitleText(QStringLiteral("Local time"));
+    m_time->setTitleText(tr("Local time"));
     m_bidAxis = new QValueAxis(chart);
     m_bidAxis->setLabelFormat(QStringLiteral("%.2f"));
     m_bidsAxis = new QValueAxis(chart);
     m_bidsAxis->setLabelFormat(QStringLiteral("%d"));
-    m_bidsAxis->setTitleText(QStringLiteral("Bids"));
+    m_bidsAxis->setTitleText(tr("Bids"));
     chart->addAxis(m_time, Qt::AlignBottom);
     chart->addAxis(m_bidAxis, Qt::AlignLeft);
     chart->addAxis(m_bidsAxis, Qt::AlignRight);
 
     m_bid = new QLineSeries(chart);
-    m_bid->setName(QStringLiteral("Bid"));
+    m_bid->setName(tr("Bid"));
     m_bids = new QLineSeries(chart);
-    m_bids->setName(QStringLiteral("Number of bids"));
+    m_bids->setName(tr("Number of bids"));
     m_end = new QLineSeries(chart);
-    m_end->setName(QStringLiteral("End"));
+    m_end->setName(tr("End"));
     QPen bidPen(QColor(0, 90, 170));
     bidPen.setWidth(2);
     m_bid->setPen(bidPen);
@@ -137,8 +137,7 @@ void HistoryChart::Plot(const std::vector<PriceSample>& samples, std::int64_t en
     m_bidsAxis->setRange(0, bidsStep * bidsSteps);
     m_bidsAxis->setTickCount(bidsSteps + 1);
     m_bidAxis->setTitleText(
-        samples.empty() ? QStringLiteral("Bid")
-                        : QStringLiteral("Bid (%1)").arg(FromWide(samples.back().CurrencyUnit)));
+        samples.empty() ? tr("Bid") : tr("Bid (%1)").arg(FromWide(samples.back().CurrencyUnit)));
 
     std::int64_t first = samples.empty() ? 0 : samples.front().ReadTime;
     std::int64_t last = samples.empty() ? 0 : samples.back().SeenUntil;

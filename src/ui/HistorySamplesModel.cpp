@@ -4,22 +4,23 @@
 
 #include "core/RowTexts.h"
 #include "core/SampleSourceText.h"
+#include "ui/CoreTexts.h"
 #include "ui/LocalTimeText.h"
 #include "ui/QtText.h"
 
 namespace gavelon {
 namespace {
 
-const std::array<QString, HistorySamplesModel::SampleColumnCount> Titles{
-    QStringLiteral("Read (local time)"),
-    QStringLiteral("Seen Until"),
-    QStringLiteral("Source"),
-    QStringLiteral("Bid"),
-    QStringLiteral("Bids"),
-    QStringLiteral("Buy It Now"),
-    QStringLiteral("Shipping"),
-    QStringLiteral("Reserve Met"),
-    QStringLiteral("Quantity"),
+constexpr std::array<const char*, HistorySamplesModel::SampleColumnCount> Titles{
+    QT_TRANSLATE_NOOP("gavelon::HistorySamplesModel", "Read (local time)"),
+    QT_TRANSLATE_NOOP("gavelon::HistorySamplesModel", "Seen Until"),
+    QT_TRANSLATE_NOOP("gavelon::HistorySamplesModel", "Source"),
+    QT_TRANSLATE_NOOP("gavelon::HistorySamplesModel", "Bid"),
+    QT_TRANSLATE_NOOP("gavelon::HistorySamplesModel", "Bids"),
+    QT_TRANSLATE_NOOP("gavelon::HistorySamplesModel", "Buy It Now"),
+    QT_TRANSLATE_NOOP("gavelon::HistorySamplesModel", "Shipping"),
+    QT_TRANSLATE_NOOP("gavelon::HistorySamplesModel", "Reserve Met"),
+    QT_TRANSLATE_NOOP("gavelon::HistorySamplesModel", "Quantity"),
 };
 
 // A sample's facts written as the grid writes an item's.
@@ -75,7 +76,7 @@ QString HistorySamplesModel::Text(const PriceSample& sample, int column) const {
             // A sample read once was seen only then.
             return sample.SeenUntil > sample.ReadTime ? LocalTimeText(sample.SeenUntil) : QString();
         case SampleSourceColumn:
-            return FromWide(SampleSourceText(sample.Source));
+            return CoreText(SampleSourceText(sample.Source));
         case SampleQuantityColumn:
             return QString::number(sample.Quantity);
         default:
@@ -100,7 +101,7 @@ QVariant HistorySamplesModel::headerData(int section, Qt::Orientation orientatio
         section >= SampleColumnCount) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return Titles[static_cast<std::size_t>(section)];
+    return tr(Titles[static_cast<std::size_t>(section)]);
 }
 
 }  // namespace gavelon

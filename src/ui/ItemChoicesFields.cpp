@@ -15,9 +15,9 @@ ItemChoicesFields::ItemChoicesFields(QWidget* parent)
       m_currency(new QLabel(this)),
       m_note(new QLineEdit(this)),
       m_hint(new QLabel(this)) {
-    m_myMax->setPlaceholderText(QStringLiteral("none"));
+    m_myMax->setPlaceholderText(tr("none"));
     m_myMax->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000.00")));
-    m_note->setPlaceholderText(QStringLiteral("Why you watch it"));
+    m_note->setPlaceholderText(tr("Why you watch it"));
     m_hint->setWordWrap(true);
     m_hint->setTextFormat(Qt::PlainText);
     m_hint->setStyleSheet(QStringLiteral("color: #a00000"));
@@ -30,8 +30,8 @@ ItemChoicesFields::ItemChoicesFields(QWidget* parent)
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->setLabelAlignment(Qt::AlignRight);
-    form->addRow(QStringLiteral("My max:"), amount);
-    form->addRow(QStringLiteral("Note:"), m_note);
+    form->addRow(tr("My max:"), amount);
+    form->addRow(tr("Note:"), m_note);
     form->addRow(m_hint);
     connect(m_myMax, &QLineEdit::editingFinished, this, &ItemChoicesFields::TakeMyMax);
     connect(m_note, &QLineEdit::editingFinished, this, &ItemChoicesFields::TakeNote);

@@ -6,17 +6,25 @@
 #include "core/RowHealth.h"
 #include "core/RowTexts.h"
 #include "core/SampleSourceText.h"
+#include "ui/CoreTexts.h"
 #include "ui/LocalTimeText.h"
 #include "ui/QtText.h"
 
 namespace gavelon {
 namespace {
 
-const std::array<QString, ItemFactsView::FactCount> Titles{
-    QStringLiteral("Name"),       QStringLiteral("Item number"), QStringLiteral("Site"),
-    QStringLiteral("Seller"),     QStringLiteral("Current bid"), QStringLiteral("Bids"),
-    QStringLiteral("Buy It Now"), QStringLiteral("Shipping"),    QStringLiteral("Ends"),
-    QStringLiteral("Result"),     QStringLiteral("Last read"),
+constexpr std::array<const char*, ItemFactsView::FactCount> Titles{
+    QT_TRANSLATE_NOOP("gavelon::ItemFactsView", "Name"),
+    QT_TRANSLATE_NOOP("gavelon::ItemFactsView", "Item number"),
+    QT_TRANSLATE_NOOP("gavelon::ItemFactsView", "Site"),
+    QT_TRANSLATE_NOOP("gavelon::ItemFactsView", "Seller"),
+    QT_TRANSLATE_NOOP("gavelon::ItemFactsView", "Current bid"),
+    QT_TRANSLATE_NOOP("gavelon::ItemFactsView", "Bids"),
+    QT_TRANSLATE_NOOP("gavelon::ItemFactsView", "Buy It Now"),
+    QT_TRANSLATE_NOOP("gavelon::ItemFactsView", "Shipping"),
+    QT_TRANSLATE_NOOP("gavelon::ItemFactsView", "Ends"),
+    QT_TRANSLATE_NOOP("gavelon::ItemFactsView", "Result"),
+    QT_TRANSLATE_NOOP("gavelon::ItemFactsView", "Last read"),
 };
 
 }  // namespace
@@ -24,11 +32,11 @@ const std::array<QString, ItemFactsView::FactCount> Titles{
 ItemFactsView::ItemFactsView(QWidget* parent) : QWidget(parent), m_form(new QFormLayout(this)) {
     m_form->setContentsMargins(0, 0, 0, 0);
     m_form->setLabelAlignment(Qt::AlignRight);
-    for (const QString& title : Titles) {
+    for (const char* title : Titles) {
         auto* value = new QLabel(this);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setWordWrap(true);
-        m_form->addRow(title + QLatin1Char(':'), value);
+        m_form->addRow(tr("%1:").arg(tr(title)), value);
         m_values.push_back(value);
     }
 }
@@ -49,33 +57,33 @@ void ItemFactsView::Show(const AuctionItem& item, const std::optional<PriceSampl
             cells[column].Text = NoFactText;
         }
     }
-    const auto cell = [&cells](int column) { return FromWide(cells[column].Text); };
-    Set(Name, cell(ItemNameColumn));
+    // eBay's own words (name, seller) pass as they are; the grid's words are translated.
+    const auto cell = [&cells](int column) { return CoreText(cells[column].Text); };
+    Set(Name, FromWide(cells[ItemNameColumn].Text));
     Set(Number, FromWide(item.eBayItemNumber));
     Set(Site, FromWide(item.Domain));
     const QString reputation = cell(SellerReputationColumn);
-    Set(Seller, reputation.isEmpty()
-                    ? cell(SellerColumn)
-                    : QStringLiteral("%1 (%2)").arg(cell(SellerColumn), reputation));
+    Set(Seller, reputation.isEmpty() ? FromWide(cells[SellerColumn].Text)
+                                     : QStringLiteral("%1 (%2)").arg(
+                                           FromWide(cells[SellerColumn].Text), reputation));
     Set(CurrentBid, cell(BidColumn));
     Set(Bids, cell(NumberOfBidsColumn));
     Set(BuyItNow, cell(BuyItNowColumn));
     Set(Shipping, cell(ShippingColumn));
     // eBay's words, and the same instant on this computer's clock.
     Set(Ends, item.TimeInSeconds > 0
-                  ? QStringLiteral("%1 \u2014 %2 (local time)")
+                  ? tr("%1 \u2014 %2 (local time)")
                         .arg(cell(EndTimeColumn), LocalTimeText(item.TimeInSeconds))
                   : cell(EndTimeColumn));
     const std::optional<std::wstring_view> result = ResultText(item.Result);
-    Set(Result, result ? FromWide(*result) : QString());
+    Set(Result, result ? CoreText(*result) : QString());
     m_form->setRowVisible(Result, result.has_value());
     QString lastRead;
     if (item.LastReadTime > 0) {
-        lastRead = LocalTimeText(item.LastReadTime) + QStringLiteral(" (local time)");
-        const QString source = last ? FromWide(SampleSourceText(last->Source)) : QString();
-        if (!source.isEmpty()) {
-            lastRead += QStringLiteral(", from the ") + source;
-        }
+        const QString when = LocalTimeText(item.LastReadTime);
+        const QString source = last ? CoreText(SampleSourceText(last->Source)) : QString();
+        lastRead = source.isEmpty() ? tr("%1 (local time)").arg(when)
+                                    : tr("%1 (local time), from the %2").arg(when, source);
     }
     Set(LastRead, lastRead);
 }

@@ -5,9 +5,9 @@
 namespace gavelon {
 
 ItemFilterBox::ItemFilterBox(QWidget* parent) : QLineEdit(parent) {
-    setPlaceholderText(QStringLiteral("Filter: number, name, seller or note"));
+    setPlaceholderText(tr("Filter: number, name, seller or note"));
     setClearButtonEnabled(true);
-    setToolTip(QStringLiteral("Shows the items that contain every word typed (Ctrl+F)"));
+    setToolTip(tr("Shows the items that contain every word typed (Ctrl+F)"));
 }
 
 void ItemFilterBox::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/exchange/ListExport.h"
+#include "ui/CoreTexts.h"
 #include "ui/QtText.h"
 #include "ui/WholeFileWrite.h"
 
@@ -24,18 +25,19 @@ void ExportList(const WatchList& logic, ListFormat format, const QString& path,
 }
 
 void ImportList(WatchList& logic, const QString& path, const BackgroundRunner& runInBackground,
-                const WindowPoster& postToWindow, std::function<void(const QString& told)> finished) {
+                const WindowPoster& postToWindow,
+                std::function<void(const QString& told)> finished) {
     const std::filesystem::path file(QFile::encodeName(path).toStdString());
     runInBackground([&logic, file, postToWindow, finished] {
         // Shared, so that the reading is moved once into the window's work.
         auto reading = std::make_shared<ImportReading>(ReadImportFile(file));
         postToWindow([&logic, reading, finished] {
             if (!reading->Refusal.empty()) {
-                finished(FromWide(reading->Refusal));
+                finished(CoreText(reading->Refusal));
                 return;
             }
             const AddReport report = logic.AddImported(std::move(*reading));
-            finished(report.Refused ? FromWide(ItemNotSavedMessage)
+            finished(report.Refused ? CoreText(ItemNotSavedMessage)
                                     : FromWide(AddReportText(report)));
         });
     });

@@ -19,8 +19,7 @@ constexpr int ClockTickMilliseconds = 1000;
 }  // namespace
 
 ListViewsController::ListViewsController(MainWindow& window, WatchList& logic,
-                                         MessageBoxes& messages,
-                                         std::function<std::int64_t()> now)
+                                         MessageBoxes& messages, std::function<std::int64_t()> now)
     : m_window(window), m_logic(logic), m_messages(messages), m_now(std::move(now)) {
     m_applySoon.setSingleShot(true);
     m_applySoon.setInterval(0);
@@ -97,7 +96,8 @@ void ListViewsController::Apply() {
             }
         }
     }
-    m_window.ShowShownCount(FromWide(ShownCountText(shown, total)));
+    // The core's "12 of 300 shown", built here to be translated.
+    m_window.ShowShownCount(shown < total ? tr("%1 of %2 shown").arg(shown).arg(total) : QString());
 }
 
 std::unique_ptr<RowContextMenu> ListViewsController::MakeRowMenu(std::int64_t itemId) {
@@ -138,8 +138,8 @@ void ListViewsController::ShowRowMenu(const QPoint& position) {
     }
     // A right click outside the selection acts on the clicked row alone.
     if (!grid.selectionModel()->isRowSelected(index.row())) {
-        grid.selectionModel()->select(index, QItemSelectionModel::ClearAndSelect |
-                                                 QItemSelectionModel::Rows);
+        grid.selectionModel()->select(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         grid.selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     }
     const std::unique_ptr<RowContextMenu> menu = MakeRowMenu(grid.Model().ItemAt(index.row()));
@@ -162,14 +162,13 @@ void ListViewsController::CopyAddresses() {
 void ListViewsController::NewGroup() {
     bool accepted = false;
     const QString name =
-        QInputDialog::getText(&m_window, QStringLiteral("New Group"),
-                              QStringLiteral("Name of the new group:"), QLineEdit::Normal,
-                              QString(), &accepted);
+        QInputDialog::getText(&m_window, tr("New Group"), tr("Name of the new group:"),
+                              QLineEdit::Normal, QString(), &accepted);
     if (!accepted) {
         return;
     }
     if (!m_logic.AddGroup(ToWide(name))) {
-        m_messages.ShowMessage(L"Please enter a name that no other group has.");
+        m_messages.ShowMessage(ToWide(tr("Please enter a name that no other group has.")));
         return;
     }
     Apply();
@@ -181,14 +180,14 @@ void ListViewsController::RenameGroup(int groupId) {
         return;
     }
     bool accepted = false;
-    const QString name = QInputDialog::getText(
-        &m_window, QStringLiteral("Rename Group"), QStringLiteral("New name of the group:"),
-        QLineEdit::Normal, FromWide(group->Name), &accepted);
+    const QString name =
+        QInputDialog::getText(&m_window, tr("Rename Group"), tr("New name of the group:"),
+                              QLineEdit::Normal, FromWide(group->Name), &accepted);
     if (!accepted) {
         return;
     }
     if (!m_logic.RenameGroup(groupId, ToWide(name))) {
-        m_messages.ShowMessage(L"Please enter a name that no other group has.");
+        m_messages.ShowMessage(ToWide(tr("Please enter a name that no other group has.")));
         return;
     }
     Apply();
@@ -197,8 +196,9 @@ void ListViewsController::RenameGroup(int groupId) {
 void ListViewsController::DeleteGroup(int groupId) {
     const ItemGroup* group = m_logic.Groups().Find(groupId);
     if (group == nullptr ||
-        !m_messages.AskYesNo(L"Delete the group \u201c" + group->Name +
-                             L"\u201d? Its items stay in the list, in no group.")) {
+        !m_messages.AskYesNo(
+            ToWide(tr("Delete the group \u201c%1\u201d? Its items stay in the list, in no group.")
+                       .arg(FromWide(group->Name))))) {
         return;
     }
     m_logic.DeleteGroup(groupId);
@@ -212,8 +212,8 @@ void ListViewsController::EditNote(std::int64_t itemId) {
     }
     bool accepted = false;
     const QString note = QInputDialog::getMultiLineText(
-        &m_window, QStringLiteral("Edit Note"),
-        QStringLiteral("Note for item %1:").arg(FromWide(record->Facts.eBayItemNumber)),
+        &m_window, tr("Edit Note"),
+        tr("Note for item %1:").arg(FromWide(record->Facts.eBayItemNumber)),
         FromWide(record->Choices.Note), &accepted);
     if (accepted) {
         m_logic.SetNote(itemId, ToWide(note));

@@ -30,8 +30,7 @@ void LogindSleepGuard::Hold(bool awake) {
     QDBusMessage inhibit =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Inhibit"));
     inhibit << QStringLiteral("sleep") << QStringLiteral("Gavelon")
-            << QStringLiteral("An auction you watch ends within minutes")
-            << QStringLiteral("block");
+            << tr("An auction you watch ends within minutes") << QStringLiteral("block");
     m_asking = true;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(inhibit), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

@@ -7,10 +7,11 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <utility>
 
-#include "core/StatusTexts.h"
 #include "ui/AppIdentity.h"
+#include "ui/CoreTexts.h"
 #include "ui/UiResources.h"
 
 namespace gavelon {
@@ -32,7 +33,7 @@ constexpr int DefaultHeight = 600;
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_panel(this) {
     EnsureUiResources();
-    setWindowTitle(Tagline + QStringLiteral(" - ") + WindowTitle);
+    setWindowTitle(tr("%1 - %2").arg(tr("eBay Auction Watch List"), WindowTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/gavelon.svg")));
     BuildMenus();
     BuildToolBar();
@@ -55,37 +56,30 @@ QAction* MainWindow::MakeCommand(const QString& text, const QString& icon, const
 }
 
 void MainWindow::BuildMenus() {
-    m_refresh = MakeCommand(QStringLiteral("&Refresh"), QStringLiteral("refresh"),
-                            QStringLiteral("Refresh list"), QStringLiteral("Refresh"));
-    m_openInBrowser =
-        MakeCommand(QStringLiteral("&Open in Browser"), QStringLiteral("open-in-browser"),
-                    QStringLiteral("Open item in web browser"), QStringLiteral("Open in browser"));
-    m_deleteItem =
-        MakeCommand(QStringLiteral("&Delete Item"), QStringLiteral("delete-item"),
-                    QStringLiteral("Delete item from watch list"), QStringLiteral("Delete Item"));
-    m_preferences =
-        MakeCommand(QStringLiteral("&Preferences..."), QStringLiteral("preferences"),
-                    QStringLiteral("Configure preferences"), QStringLiteral("Preferences"));
+    m_refresh =
+        MakeCommand(tr("&Refresh"), QStringLiteral("refresh"), tr("Refresh list"), tr("Refresh"));
+    m_openInBrowser = MakeCommand(tr("&Open in Browser"), QStringLiteral("open-in-browser"),
+                                  tr("Open item in web browser"), tr("Open in browser"));
+    m_deleteItem = MakeCommand(tr("&Delete Item"), QStringLiteral("delete-item"),
+                               tr("Delete item from watch list"), tr("Delete Item"));
+    m_preferences = MakeCommand(tr("&Preferences..."), QStringLiteral("preferences"),
+                                tr("Configure preferences"), tr("Preferences"));
     m_exportHistory =
-        MakeCommand(QStringLiteral("Export &History..."), QString(),
-                    QStringLiteral("Save the selected auctions' price history as CSV"),
-                    QStringLiteral("Export history"));
-    m_importList = MakeCommand(QStringLiteral("&Import..."), QString(),
-                               QStringLiteral("Add the items a file names: an exported list or "
-                                              "any text with item numbers or addresses"),
-                               QStringLiteral("Import"));
-    m_exportList =
-        MakeCommand(QStringLiteral("&Export..."), QString(),
-                    QStringLiteral("Save the whole list as CSV or JSON"), QStringLiteral("Export"));
-    m_addSeveral = MakeCommand(QStringLiteral("Add &Several..."), QString(),
-                               QStringLiteral("Add the items whose numbers or addresses you paste"),
-                               QStringLiteral("Add several items"));
-    m_exit = MakeCommand(QStringLiteral("E&xit"), QString(), QStringLiteral("Quit the application"),
-                         QStringLiteral("Exit"));
+        MakeCommand(tr("Export &History..."), QString(),
+                    tr("Save the selected auctions' price history as CSV"), tr("Export history"));
+    m_importList = MakeCommand(tr("&Import..."), QString(),
+                               tr("Add the items a file names: an exported list or "
+                                  "any text with item numbers or addresses"),
+                               tr("Import"));
+    m_exportList = MakeCommand(tr("&Export..."), QString(),
+                               tr("Save the whole list as CSV or JSON"), tr("Export"));
+    m_addSeveral = MakeCommand(tr("Add &Several..."), QString(),
+                               tr("Add the items whose numbers or addresses you paste"),
+                               tr("Add several items"));
+    m_exit = MakeCommand(tr("E&xit"), QString(), tr("Quit the application"), tr("Exit"));
     m_about =
-        MakeCommand(QStringLiteral("&About Gavelon..."), QStringLiteral("about"),
-                    QStringLiteral("Display program information, version number and copyright"),
-                    QStringLiteral("About"));
+        MakeCommand(tr("&About Gavelon..."), QStringLiteral("about"),
+                    tr("Display program information, version number and copyright"), tr("About"));
     m_refresh->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
     // The item number entry takes Delete for itself while it has the focus.
     m_deleteItem->setShortcut(QKeySequence(Qt::Key_Delete));
@@ -95,7 +89,7 @@ void MainWindow::BuildMenus() {
                                  tr("Find auctions"));
     m_findAuctions->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     connect(m_findAuctions, &QAction::triggered, this, &MainWindow::FindAuctionsRequested);
-    m_focusEntry = new QAction(QStringLiteral("Go to Item Number"), this);
+    m_focusEntry = new QAction(tr("Go to Item Number"), this);
     m_focusEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     addAction(m_focusEntry);
     connect(m_focusEntry, &QAction::triggered, this, [this] {
@@ -113,7 +107,7 @@ void MainWindow::BuildMenus() {
     connect(m_exit, &QAction::triggered, this, &MainWindow::Quit);
     connect(m_about, &QAction::triggered, this, &MainWindow::ShowAbout);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(m_addSeveral);
     file->addSeparator();
     file->addActions({m_refresh, m_openInBrowser, m_deleteItem});
@@ -125,8 +119,8 @@ void MainWindow::BuildMenus() {
     file->addAction(m_exit);
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(m_findAuctions);
-    m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_viewMenu = menuBar()->addMenu(tr("&View"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(m_about);
 }
 
@@ -141,8 +135,8 @@ void MainWindow::BuildToolBar() {
     m_toolBar->addAction(m_about);
 
     QAction* showToolBar = m_toolBar->toggleViewAction();
-    showToolBar->setText(QStringLiteral("&Toolbar"));
-    showToolBar->setStatusTip(QStringLiteral("Show or hide the toolbar"));
+    showToolBar->setText(tr("&Toolbar"));
+    showToolBar->setStatusTip(tr("Show or hide the toolbar"));
     m_viewMenu->addAction(showToolBar);
 }
 
@@ -150,7 +144,7 @@ void MainWindow::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     // A normal pane: command prompts cover it while they show, and it shows again after.
-    m_idle = new QLabel(QStringLiteral("Ready"), bar);
+    m_idle = new QLabel(tr("Ready"), bar);
     bar->addWidget(m_idle, 1);
     m_progress = new QProgressBar(bar);
     m_progress->setMaximumWidth(120);
@@ -166,10 +160,10 @@ void MainWindow::BuildStatusBar() {
     bar->addPermanentWidget(m_clock);
     new LockKeyIndicators(*bar);
 
-    QAction* showStatusBar = m_viewMenu->addAction(QStringLiteral("&Status Bar"));
+    QAction* showStatusBar = m_viewMenu->addAction(tr("&Status Bar"));
     showStatusBar->setCheckable(true);
     showStatusBar->setChecked(true);
-    showStatusBar->setStatusTip(QStringLiteral("Show or hide the status bar"));
+    showStatusBar->setStatusTip(tr("Show or hide the status bar"));
     connect(showStatusBar, &QAction::toggled, bar, &QWidget::setVisible);
     connect(m_viewMenu, &QMenu::aboutToShow, showStatusBar,
             [showStatusBar, bar] { showStatusBar->setChecked(!bar->isHidden()); });
@@ -188,10 +182,10 @@ void MainWindow::BuildDetailPane() {
     m_split->setSizes({DefaultHeight / 2, DefaultHeight / 2});
     setCentralWidget(m_split);
 
-    m_showDetail = m_viewMenu->addAction(QStringLiteral("&Detail Pane"));
+    m_showDetail = m_viewMenu->addAction(tr("&Detail Pane"));
     m_showDetail->setCheckable(true);
     m_showDetail->setChecked(true);
-    m_showDetail->setStatusTip(QStringLiteral("Show or hide the selected auction's details"));
+    m_showDetail->setStatusTip(tr("Show or hide the selected auction's details"));
     connect(m_showDetail, &QAction::toggled, m_detail, &QWidget::setVisible);
 }
 
@@ -205,11 +199,11 @@ void MainWindow::BuildFindAndOrder() {
     m_groupSplit->setStretchFactor(1, 1);
     // Narrow, so that every column of the grid still shows on a 1280-pixel screen; the
     // splitter widens it for long group names, and its place is remembered.
-    const int listWidth = fontMetrics().horizontalAdvance(QStringLiteral("Ending today")) +
-                          2 * fontMetrics().averageCharWidth();
+    const int listWidth =
+        fontMetrics().horizontalAdvance(tr("Ending today")) + 2 * fontMetrics().averageCharWidth();
     m_groupSplit->setSizes({listWidth, DefaultWidth - listWidth});
 
-    m_focusFilter = new QAction(QStringLiteral("Go to Filter"), this);
+    m_focusFilter = new QAction(tr("Go to Filter"), this);
     m_focusFilter->setShortcut(QKeySequence::Find);
     addAction(m_focusFilter);
     connect(m_focusFilter, &QAction::triggered, this, [this] {
@@ -231,23 +225,24 @@ void MainWindow::ShowShownCount(const QString& text) {
 
 void MainWindow::ShowRefreshProgress(int done, int total) {
     if (total <= 0) {
-        m_idle->setText(QStringLiteral("Ready"));
+        m_idle->setText(tr("Ready"));
         m_progress->hide();
         return;
     }
-    m_idle->setText(QString::fromStdWString(RefreshProgressText(done, total)));
+    // The core's "Refreshing 12 of 40", built here to be translated.
+    m_idle->setText(tr("Refreshing %1 of %2").arg(std::min(done + 1, total)).arg(total));
     m_progress->setRange(0, total);
     m_progress->setValue(done);
     m_progress->show();
 }
 
 void MainWindow::ShowClockState(const std::wstring& text, const std::wstring& tip) {
-    m_clock->setText(QString::fromStdWString(text));
-    m_clock->setToolTip(QString::fromStdWString(tip));
+    m_clock->setText(CoreText(text));
+    m_clock->setToolTip(CoreText(tip));
 }
 
 void MainWindow::ShowSaveState(const std::wstring& text) {
-    m_save->setText(QString::fromStdWString(text));
+    m_save->setText(CoreText(text));
     m_save->setVisible(!text.empty());
 }
 
@@ -330,10 +325,10 @@ void MainWindow::BringToFront() {
 
 void MainWindow::ShowAbout() {
     QMessageBox about(this);
-    about.setWindowTitle(QStringLiteral("About Gavelon"));
+    about.setWindowTitle(tr("About Gavelon"));
     about.setIconPixmap(QIcon(QStringLiteral(":/icons/gavelon.svg")).pixmap(48, 48));
-    about.setText(QStringLiteral("Gavelon, Version %1").arg(ProgramVersion));
-    about.setInformativeText(QStringLiteral("Copyright (C) Brindlecote"));
+    about.setText(tr("Gavelon, Version %1").arg(ProgramVersion));
+    about.setInformativeText(tr("Copyright (C) Brindlecote"));
     about.setStandardButtons(QMessageBox::Ok);
     about.exec();
 }

@@ -19,6 +19,13 @@
 #include "ui/QtText.h"
 
 namespace gavelon {
+
+QString BadLeadsMessage() {
+    return PreferencesDialog::tr(
+        "Alert from 1 minute to a week (10080 minutes) before auction ends, in whole minutes; "
+        "several leads go between commas: 5, 30, 1.");
+}
+
 namespace {
 
 // Digits only, as in the fields of the original form; the length keeps typed numbers within
@@ -26,8 +33,10 @@ namespace {
 const QRegularExpression DigitsOnly(QStringLiteral("[0-9]{0,10}"));
 
 constexpr std::array<AlertRule, 3> RuleBits{AboveMyMaxRule, ReserveMetRule, EndedRule};
-constexpr std::array<const char*, 3> RuleTitles{"The bid passes my maximum", "The reserve is met",
-                                                "The item ends, with its result"};
+constexpr std::array<const char*, 3> RuleTitles{
+    QT_TRANSLATE_NOOP("gavelon::PreferencesDialog", "The bid passes my maximum"),
+    QT_TRANSLATE_NOOP("gavelon::PreferencesDialog", "The reserve is met"),
+    QT_TRANSLATE_NOOP("gavelon::PreferencesDialog", "The item ends, with its result")};
 
 }  // namespace
 
@@ -37,11 +46,11 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
       m_refreshRate(this),
       m_alertLeads(this),
       m_alertStyle(this),
-      m_keepInTray(QStringLiteral("Keep running in the tray when the window is closed"), this),
-      m_startWithSession(QStringLiteral("Start with my desktop session"), this),
+      m_keepInTray(tr("Keep running in the tray when the window is closed"), this),
+      m_startWithSession(tr("Start with my desktop session"), this),
       m_keys(new DeveloperKeysSection(keys, keyringAvailable, this)),
       m_values(current) {
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     // Room for six digits in the dialog's own font, whatever its size.
     const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
                            2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
@@ -50,49 +59,46 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
     m_refreshRate.setText(QString::number(current.RefreshRate));
     m_alertLeads.setMinimumWidth(
         fontMetrics().horizontalAdvance(QStringLiteral("5, 30, 60, 1440")));
-    m_alertLeads.setToolTip(QStringLiteral("Several leads between commas: 5, 30, 1"));
+    m_alertLeads.setToolTip(tr("Several leads between commas: 5, 30, 1"));
     m_alertLeads.setText(FromWide(LeadsText(current)));
-    m_alertStyle.addItem(QStringLiteral("Desktop notification (a popup where there is none)"),
+    m_alertStyle.addItem(tr("Desktop notification (a popup where there is none)"),
                          static_cast<int>(AlertStyle::Notification));
-    m_alertStyle.addItem(QStringLiteral("Popup"), static_cast<int>(AlertStyle::Popup));
-    m_alertStyle.addItem(QStringLiteral("Both"), static_cast<int>(AlertStyle::Both));
+    m_alertStyle.addItem(tr("Popup"), static_cast<int>(AlertStyle::Popup));
+    m_alertStyle.addItem(tr("Both"), static_cast<int>(AlertStyle::Both));
     m_alertStyle.setCurrentIndex(m_alertStyle.findData(static_cast<int>(current.Alerts)));
 
     // Layouts place every control from its own size, so larger fonts push rather than cover.
     auto* timing = new QGridLayout;
-    const auto label = [this](const char* text) {
-        return new QLabel(QString::fromLatin1(text), this);
-    };
-    timing->addWidget(label("Refresh every"), 0, 0);
+    const auto label = [this](const QString& text) { return new QLabel(text, this); };
+    timing->addWidget(label(tr("Refresh every")), 0, 0);
     timing->addWidget(&m_refreshRate, 0, 1);
-    timing->addWidget(label("minutes"), 0, 2);
-    timing->addWidget(label("Alert me"), 1, 0);
+    timing->addWidget(label(tr("minutes")), 0, 2);
+    timing->addWidget(label(tr("Alert me")), 1, 0);
     timing->addWidget(&m_alertLeads, 1, 1);
-    timing->addWidget(label("minutes before auction ends"), 1, 2);
-    timing->addWidget(label("Show alerts as"), 2, 0);
+    timing->addWidget(label(tr("minutes before auction ends")), 1, 2);
+    timing->addWidget(label(tr("Show alerts as")), 2, 0);
     timing->addWidget(&m_alertStyle, 2, 1, 1, 2);
     timing->setColumnStretch(2, 1);
 
-    auto* rules = new QGroupBox(QStringLiteral("Also alert me when"), this);
+    auto* rules = new QGroupBox(tr("Also alert me when"), this);
     auto* rulesLayout = new QVBoxLayout(rules);
     for (std::size_t i = 0; i < RuleBits.size(); ++i) {
-        m_ruleBoxes[i] = new QCheckBox(QString::fromLatin1(RuleTitles[i]), rules);
+        m_ruleBoxes[i] = new QCheckBox(tr(RuleTitles[i]), rules);
         m_ruleBoxes[i]->setChecked((current.Rules & RuleBits[i]) != 0);
         rulesLayout->addWidget(m_ruleBoxes[i]);
     }
 
-    auto* desktop = new QGroupBox(QStringLiteral("Desktop"), this);
+    auto* desktop = new QGroupBox(tr("Desktop"), this);
     auto* desktopLayout = new QVBoxLayout(desktop);
     m_keepInTray.setChecked(MainWindow::KeepsRunningInTray());
     m_startWithSession.setChecked(StartsWithSession());
-    m_startWithSession.setToolTip(QStringLiteral("Gavelon starts hidden in the tray"));
+    m_startWithSession.setToolTip(tr("Gavelon starts hidden in the tray"));
     desktopLayout->addWidget(&m_keepInTray);
     desktopLayout->addWidget(&m_startWithSession);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -137,7 +143,7 @@ bool PreferencesDialog::ReadField(QLineEdit& field, int& value) {
     bool isInteger = false;
     const int read = field.text().trimmed().toInt(&isInteger, 10);
     if (!isInteger) {
-        Refuse(field, QStringLiteral("Enter an integer."));
+        Refuse(field, tr("Enter an integer."));
         return false;
     }
     value = read;
@@ -151,12 +157,12 @@ void PreferencesDialog::accept() {
         return;
     }
     if (entered.RefreshRate <= 0) {
-        Refuse(m_refreshRate, QStringLiteral("Refresh at least every 1 minute."));
+        Refuse(m_refreshRate, tr("Refresh at least every 1 minute."));
         return;
     }
     std::optional<std::vector<int>> leads = ReadLeads(ToWide(m_alertLeads.text()));
     if (!leads) {
-        Refuse(m_alertLeads, QString::fromStdWString(std::wstring(BadLeadsMessage)));
+        Refuse(m_alertLeads, BadLeadsMessage());
         return;
     }
     entered.NotifyMinutes = leads->front();
@@ -179,9 +185,9 @@ bool PreferencesDialog::ApplyDesktopChoices() {
     // Only a change is written: an entry the user edited by hand stays as it is.
     if (m_startWithSession.isChecked() != StartsWithSession() &&
         !SetStartWithSession(m_startWithSession.isChecked())) {
-        QMessageBox::warning(this, ApplicationTitle,
-                             QStringLiteral("The autostart entry %1 could not be changed.")
-                                 .arg(AutostartEntryPath()));
+        QMessageBox::warning(
+            this, ApplicationTitle,
+            tr("The autostart entry %1 could not be changed.").arg(AutostartEntryPath()));
         m_startWithSession.setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -14,9 +14,8 @@
 
 namespace gavelon {
 
-inline constexpr std::wstring_view BadLeadsMessage =
-    L"Alert from 1 minute to a week (10080 minutes) before auction ends, in whole minutes; "
-    L"several leads go between commas: 5, 30, 1.";
+// Shown under the leads field when it does not read.
+QString BadLeadsMessage();
 
 class DeveloperKeyStore;
 class DeveloperKeysSection;

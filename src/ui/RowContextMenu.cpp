@@ -9,11 +9,11 @@ namespace gavelon {
 RowContextMenu::RowContextMenu(const std::vector<ItemGroup>& groups, int currentGroup,
                                bool noAlerts, QWidget* parent)
     : QMenu(parent) {
-    m_open = addAction(QStringLiteral("Open in Browser"));
-    m_refresh = addAction(QStringLiteral("Refresh This Item"));
-    m_copyAddress = addAction(QStringLiteral("Copy Item Address"));
+    m_open = addAction(tr("Open in Browser"));
+    m_refresh = addAction(tr("Refresh This Item"));
+    m_copyAddress = addAction(tr("Copy Item Address"));
     addSeparator();
-    m_moveTo = addMenu(QStringLiteral("Move to Group"));
+    m_moveTo = addMenu(tr("Move to Group"));
     auto* choices = new QActionGroup(m_moveTo);
     const auto addChoice = [&](const QString& name, int groupId) {
         QAction* choice = m_moveTo->addAction(name);
@@ -21,21 +21,22 @@ RowContextMenu::RowContextMenu(const std::vector<ItemGroup>& groups, int current
         choice->setCheckable(true);
         choice->setChecked(groupId == currentGroup);
         choices->addAction(choice);
-        connect(choice, &QAction::triggered, this, [this, groupId] { emit MoveToGroupChosen(groupId); });
+        connect(choice, &QAction::triggered, this,
+                [this, groupId] { emit MoveToGroupChosen(groupId); });
     };
-    addChoice(QStringLiteral("No Group"), 0);
+    addChoice(tr("No Group"), 0);
     if (!groups.empty()) {
         m_moveTo->addSeparator();
     }
     for (const ItemGroup& group : groups) {
         addChoice(FromWide(group.Name), group.GroupID);
     }
-    m_editNote = addAction(QStringLiteral("Edit Note..."));
-    m_noAlerts = addAction(QStringLiteral("No Alerts for This Item"));
+    m_editNote = addAction(tr("Edit Note..."));
+    m_noAlerts = addAction(tr("No Alerts for This Item"));
     m_noAlerts->setCheckable(true);
     m_noAlerts->setChecked(noAlerts);
     addSeparator();
-    m_delete = addAction(QStringLiteral("Delete"));
+    m_delete = addAction(tr("Delete"));
 }
 
 QAction* RowContextMenu::MoveToGroupAction(int groupId) {

@@ -15,7 +15,7 @@ TrayPresence::TrayPresence(MainWindow& window, const WatchListItems& items,
     m_heading = m_menu.addAction(QString());
     m_heading->setEnabled(false);
     m_endingsEnd = m_menu.addSeparator();
-    m_menu.addAction(QStringLiteral("&Show Gavelon"), &m_window, &MainWindow::BringToFront);
+    m_menu.addAction(tr("&Show Gavelon"), &m_window, &MainWindow::BringToFront);
     m_menu.addAction(&window.RefreshAction());
     m_menu.addAction(&window.PreferencesAction());
     m_menu.addSeparator();
@@ -58,8 +58,8 @@ void TrayPresence::Update() {
 
 void TrayPresence::SayStillRunning() {
     m_icon.showMessage(QStringLiteral("Gavelon"),
-                       QStringLiteral("Gavelon keeps running in the tray so that alerts still "
-                                      "come. Quit from the tray icon's menu or with Ctrl+Q."),
+                       tr("Gavelon keeps running in the tray so that alerts still "
+                          "come. Quit from the tray icon's menu or with Ctrl+Q."),
                        QIcon(QStringLiteral(":/icons/gavelon.svg")));
 }
 

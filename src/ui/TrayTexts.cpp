@@ -1,5 +1,7 @@
 #include "ui/TrayTexts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -11,12 +13,14 @@ constexpr std::int64_t Hour = 60 * 60;
 
 QString ShortTimeLeft(std::int64_t seconds) {
     if (seconds < 60) {
-        return QStringLiteral("%1 s").arg(seconds);
+        return QCoreApplication::translate("TrayTexts", "%1 s").arg(seconds);
     }
     if (seconds < Hour) {
-        return QStringLiteral("%1 min").arg(seconds / 60);
+        return QCoreApplication::translate("TrayTexts", "%1 min").arg(seconds / 60);
     }
-    return QStringLiteral("%1 h %2 min").arg(seconds / Hour).arg(seconds % Hour / 60);
+    return QCoreApplication::translate("TrayTexts", "%1 h %2 min")
+        .arg(seconds / Hour)
+        .arg(seconds % Hour / 60);
 }
 
 }  // namespace
@@ -37,10 +41,11 @@ TrayTexts DescribeEndingsForTray(const WatchListItems& items, std::int64_t ebayN
                                           [](const auto& entry) { return entry.first <= Hour; });
 
     TrayTexts texts;
-    texts.Heading = withinHour == 0 ? QStringLiteral("No item ends within the hour")
-                    : withinHour == 1
-                        ? QStringLiteral("1 item ends within the hour")
-                        : QStringLiteral("%1 items end within the hour").arg(withinHour);
+    texts.Heading =
+        withinHour == 0   ? QCoreApplication::translate("TrayTexts", "No item ends within the hour")
+        : withinHour == 1 ? QCoreApplication::translate("TrayTexts", "1 item ends within the hour")
+                          : QCoreApplication::translate("TrayTexts", "%1 items end within the hour")
+                                .arg(withinHour);
     const std::size_t listed = std::min<std::size_t>(running.size(), TrayListedEndings);
     for (std::size_t i = 0; i < listed; ++i) {
         const QString name = QString::fromStdWString(running[i].second->Facts.ItemName);

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/RowHealth.h"
+#include "core/WatchList.h"
+#include "ui/CoreTexts.h"
 #include "ui/ItemIdsMime.h"
 #include "ui/NoFocusFrameDelegate.h"
 #include "ui/QtText.h"
@@ -72,17 +75,37 @@ void WatchListGrid::RemoveRow(std::int64_t itemId) {
     m_model.RemoveRow(m_model.RowOf(itemId));
 }
 
+namespace {
+
+// eBay's and the user's own words pass as they are; only the placeholders the core puts in
+// their place, and the core's words in the other columns, are translated.
+QString CellText(int column, const std::wstring& text) {
+    switch (column) {
+        case ItemNumberColumn:
+        case ItemNameColumn:
+        case SellerColumn:
+        case NoteColumn:
+            return text == ReadingItemName || text == NotReadYetText || text == NoLongerOnEbayText
+                       ? CoreText(text)
+                       : FromWide(text);
+        default:
+            return CoreText(text);
+    }
+}
+
+}  // namespace
+
 std::wstring WatchListGrid::ShownText(int row, int column) const {
     return ToWide(m_model.Text(row, column));
 }
 
 void WatchListGrid::SetCell(std::int64_t itemId, int column, const std::wstring& text,
                             Rgb background, std::optional<double> sortValue) {
-    m_model.SetCell(m_model.RowOf(itemId), column, FromWide(text), background, sortValue);
+    m_model.SetCell(m_model.RowOf(itemId), column, CellText(column, text), background, sortValue);
 }
 
 void WatchListGrid::SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb textColour) {
-    m_model.SetTimeLeft(m_model.RowOf(itemId), FromWide(text), textColour);
+    m_model.SetTimeLeft(m_model.RowOf(itemId), CoreText(text), textColour);
 }
 
 void WatchListGrid::MakeLinkCell(std::int64_t itemId, int column) {
@@ -90,7 +113,7 @@ void WatchListGrid::MakeLinkCell(std::int64_t itemId, int column) {
 }
 
 void WatchListGrid::SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) {
-    m_model.SetHealth(m_model.RowOf(itemId), failed, FromWide(tip));
+    m_model.SetHealth(m_model.RowOf(itemId), failed, CoreText(tip));
 }
 
 void WatchListGrid::SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) {
@@ -98,7 +121,7 @@ void WatchListGrid::SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) 
 }
 
 void WatchListGrid::SetCellTip(std::int64_t itemId, int column, const std::wstring& tip) {
-    m_model.SetCellTip(m_model.RowOf(itemId), column, FromWide(tip));
+    m_model.SetCellTip(m_model.RowOf(itemId), column, CoreText(tip));
 }
 
 void WatchListGrid::ShowEditHint(const QModelIndex& index, const QString& hint) {

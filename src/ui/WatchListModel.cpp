@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "ui/AmountText.h"
+#include "ui/CoreTexts.h"
 #include "ui/QtText.h"
 #include "ui/ThemeColours.h"
 
@@ -82,7 +83,7 @@ QVariant WatchListModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return FromWide(WatchListColumnTitles[section]);
+        return CoreText(WatchListColumnTitles[section]);
     }
     if (role == Qt::InitialSortOrderRole) {
         return Qt::AscendingOrder;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/SiteTable.h"
+#include "ui/CoreTexts.h"
 #include "ui/DialogUnits.h"
 #include "ui/QtText.h"
 
@@ -12,10 +13,10 @@ namespace gavelon {
 
 WatchListPanel::WatchListPanel(QWidget* parent)
     : QWidget(parent),
-      m_entryLabel(QStringLiteral("eBay Item Number"), this),
+      m_entryLabel(tr("eBay Item Number"), this),
       m_entry(this),
-      m_addButton(QStringLiteral("Add to List"), this),
-      m_siteLabel(QStringLiteral("eBay Site"), this),
+      m_addButton(tr("Add to List"), this),
+      m_siteLabel(tr("eBay Site"), this),
       m_siteBox(this),
       m_filter(this),
       m_grid(this) {
@@ -41,7 +42,7 @@ void WatchListPanel::ShowSites(int selected) {
     const QSignalBlocker quiet(m_siteBox);
     m_siteBox.clear();
     for (std::size_t i = 0; i < SiteCount; ++i) {
-        m_siteBox.addItem(FromWide(SiteTable[i].CountryName), static_cast<int>(i));
+        m_siteBox.addItem(CoreText(SiteTable[i].CountryName), static_cast<int>(i));
     }
     m_siteBox.setCurrentIndex(selected);
 }

@@ -203,20 +203,22 @@ bool WatchListWindow::ExportHistory(const QString& path,
 
 void WatchListWindow::AskAndExportHistory() {
     if (m_window.Panel().Grid().SelectedItems().empty()) {
-        m_messages.ShowMessage(L"Select the auctions whose history to export.");
+        m_messages.ShowMessage(ToWide(QCoreApplication::translate(
+            "WatchListWindow", "Select the auctions whose history to export.")));
         return;
     }
-    const QString path =
-        QFileDialog::getSaveFileName(&m_window, QStringLiteral("Export History"),
-                                     QDir::home().filePath(QStringLiteral("gavelon-history.csv")),
-                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        &m_window, QCoreApplication::translate("WatchListWindow", "Export History"),
+        QDir::home().filePath(QStringLiteral("gavelon-history.csv")),
+        QCoreApplication::translate("WatchListWindow", "CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) {
         return;
     }
     ExportHistory(path, [this, path](const QString& error) {
         if (!error.isEmpty()) {
             m_messages.ShowMessage(
-                ToWide(QStringLiteral("The history could not be written to %1: %2")
+                ToWide(QCoreApplication::translate("WatchListWindow",
+                                                   "The history could not be written to %1: %2")
                            .arg(QDir::toNativeSeparators(path), error)));
         }
     });

@@ -1,4 +1,5 @@
 // File > Import and File > Export of the whole list.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 
@@ -28,8 +29,9 @@ void WatchListWindow::ExportList(const QString& path, ListFormat format,
 
 void WatchListWindow::AskAndImport() {
     const QString path = QFileDialog::getOpenFileName(
-        &m_window, QStringLiteral("Import"), QDir::homePath(),
-        QStringLiteral("Lists and texts (*.csv *.json *.txt);;All files (*)"));
+        &m_window, QCoreApplication::translate("WatchListWindow", "Import"), QDir::homePath(),
+        QCoreApplication::translate("WatchListWindow",
+                                    "Lists and texts (*.csv *.json *.txt);;All files (*)"));
     if (path.isEmpty()) {
         return;
     }
@@ -37,11 +39,12 @@ void WatchListWindow::AskAndImport() {
 }
 
 void WatchListWindow::AskAndExport() {
-    const QString csvFilter = QStringLiteral("CSV files (*.csv)");
-    const QString jsonFilter = QStringLiteral("JSON files (*.json)");
+    const QString csvFilter = QCoreApplication::translate("WatchListWindow", "CSV files (*.csv)");
+    const QString jsonFilter =
+        QCoreApplication::translate("WatchListWindow", "JSON files (*.json)");
     QString chosenFilter = csvFilter;
     QString path = QFileDialog::getSaveFileName(
-        &m_window, QStringLiteral("Export"),
+        &m_window, QCoreApplication::translate("WatchListWindow", "Export"),
         QDir::home().filePath(QStringLiteral("gavelon-watch-list.csv")),
         csvFilter + QStringLiteral(";;") + jsonFilter, &chosenFilter);
     if (path.isEmpty()) {
@@ -50,8 +53,10 @@ void WatchListWindow::AskAndExport() {
     const bool json = chosenFilter == jsonFilter || path.endsWith(QStringLiteral(".json"));
     ExportList(path, json ? ListFormat::Json : ListFormat::Csv, [this, path](const QString& error) {
         if (!error.isEmpty()) {
-            m_messages.ShowMessage(ToWide(QStringLiteral("The list could not be written to %1: %2")
-                                              .arg(QDir::toNativeSeparators(path), error)));
+            m_messages.ShowMessage(
+                ToWide(QCoreApplication::translate("WatchListWindow",
+                                                   "The list could not be written to %1: %2")
+                           .arg(QDir::toNativeSeparators(path), error)));
         }
     });
 }

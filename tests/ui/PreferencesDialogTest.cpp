@@ -65,7 +65,7 @@ TEST_P(PreferencesFlowTest, OkValidatesInOrder) {
     }
 }
 
-const QString BadLeads = QString::fromStdWString(std::wstring(BadLeadsMessage));
+const QString BadLeads = BadLeadsMessage();
 
 INSTANTIATE_TEST_SUITE_P(
     Values, PreferencesFlowTest,

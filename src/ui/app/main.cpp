@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLocale>
 #include <QSettings>
 #include <QSystemTrayIcon>
 
@@ -19,6 +20,7 @@
 #include "ui/AppIdentity.h"
 #include "ui/DialogAuthenticationPrompt.h"
 #include "ui/SingleInstance.h"
+#include "ui/Translations.h"
 #include "ui/WatchListWindow.h"
 
 namespace {
@@ -52,6 +54,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Gavelon"));
     QApplication::setApplicationVersion(gavelon::ProgramVersion);
     QApplication::setDesktopFileName(gavelon::DesktopId);
+    gavelon::InstallTranslations(application, QLocale::system());
 
     gavelon::SingleInstance instance(gavelon::SingleInstance::KeyForCurrentUser());
     if (!instance.Claim()) {

@@ -1,0 +1,235 @@
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/SiteTable.h"
+#include "core/AlertRules.h"
+#include "core/ListingResult.h"
+#include "core/RowHealth.h"
+#include "core/StatusTexts.h"
+#include "core/WatchList.h"
+#include "core/WatchListPorts.h"
+#include "ui/CoreTexts.h"
+#include "ui/MainWindow.h"
+#include "ui/Translations.h"
+
+namespace gavelon {
+namespace {
+
+// Every test leaves the program English, as the other tests expect it.
+class GermanWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override { InstallTranslations(*qApp, QLocale(QStringLiteral("en_US"))); }
+};
+
+QStringList MenuTitles(QMainWindow& window) {
+    QStringList titles;
+    for (const QAction* menu : window.menuBar()->actions()) {
+        titles << menu->text();
+    }
+    return titles;
+}
+
+QStringList FileMenu(QMainWindow& window) {
+    QStringList texts;
+    for (const QAction* action : window.menuBar()->actions().first()->menu()->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+        }
+    }
+    return texts;
+}
+
+QString TimeLeftShown(MainWindow& window, const std::wstring& text) {
+    WatchListGrid& grid = window.Panel().Grid();
+    grid.AddRow(1);
+    grid.SetTimeLeft(1, text, GreyText);
+    return grid.Model().Text(grid.Model().RowOf(1), TimeLeftColumn);
+}
+
+TEST_F(GermanWindowTest, MenusAndCoreTextsFollowTheDesktopLanguage) {
+    const QStringList englishFile{"Add &Several...",    "&Refresh",        "&Open in Browser",
+                                  "&Delete Item",       "&Import...",      "&Export...",
+                                  "Export &History...", "&Preferences...", "E&xit"};
+    const QStringList germanFile{"Mehrere &hinzufügen …",  "&Aktualisieren",   "Im Browser ö&ffnen",
+                                 "Artikel &löschen",       "&Importieren …",   "E&xportieren …",
+                                 "&Verlauf exportieren …", "&Einstellungen …", "&Beenden"};
+    const struct {
+        const char* locale;
+        bool german;
+        QStringList menus;
+        QStringList file;
+        QString timeLeftTitle;
+        QString ended;
+    } cases[] = {
+        {"de_DE",
+         true,
+         {"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"},
+         germanFile,
+         "Restzeit",
+         "Beendet"},
+        {"de_AT",
+         true,
+         {"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"},
+         germanFile,
+         "Restzeit",
+         "Beendet"},
+        {"de_CH",
+         true,
+         {"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"},
+         germanFile,
+         "Restzeit",
+         "Beendet"},
+        {"en_US", false, {"&File", "&Edit", "&View", "&Help"}, englishFile, "Time Left", "Ended"},
+        {"fr_FR", false, {"&File", "&Edit", "&View", "&Help"}, englishFile, "Time Left", "Ended"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(InstallTranslations(*qApp, QLocale(QString::fromLatin1(c.locale))), c.german);
+        MainWindow window;
+        EXPECT_EQ(MenuTitles(window), c.menus);
+        EXPECT_EQ(FileMenu(window), c.file);
+        EXPECT_EQ(window.Panel().Grid().Model().headerData(TimeLeftColumn, Qt::Horizontal,
+                                                           Qt::DisplayRole),
+                  c.timeLeftTitle);
+        EXPECT_EQ(TimeLeftShown(window, L"Ended"), c.ended);
+        // Counted times are the same in both languages.
+        EXPECT_EQ(TimeLeftShown(window, L"04m 05s"), QStringLiteral("04m 05s"));
+    }
+}
+
+// A text the core changes, or one added to it, would silently stay English: the German for
+// the core's fixed texts is looked up by their exact English words.
+TEST_F(GermanWindowTest, EveryFixedCoreTextHasItsGerman) {
+    std::vector<std::wstring_view> texts(WatchListColumnTitles.begin(),
+                                         WatchListColumnTitles.end());
+    for (const std::wstring_view message :
+         {InvalidItemNumberMessage, DuplicateItemMessage, DeleteItemsQuestion, ItemNotSavedMessage,
+          ItemNotRemovedMessage, ReplacedFileMessage, ReadingItemName}) {
+        texts.push_back(message);
+    }
+    for (const int result : {1, 2, 3}) {
+        if (const auto text = ResultText(result)) {
+            texts.push_back(*text);
+        }
+    }
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    for (const std::wstring_view text : texts) {
+        const QString english = QString::fromWCharArray(text.data(), qsizetype(text.size()));
+        EXPECT_NE(CoreText(text), english);
+    }
+}
+
+std::wstring SiteNamed(std::wstring_view domain) {
+    for (std::size_t i = 0; i < SiteCount; ++i) {
+        if (SiteTable[i].Domain == domain) {
+            return std::wstring(SiteTable[i].CountryName);
+        }
+    }
+    return {};
+}
+
+// The core's sentences with words that change: those are kept, or translated in turn where they
+// are the core's words; what is not the core's passes as it is.
+TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
+    constexpr std::int64_t lastRead = 1781000000;
+    AuctionItem sold;
+    sold.Result = static_cast<int>(AuctionResult::Sold);
+    UnsavedWrites locked;
+    locked.AddedItems = 1;
+    locked.Why = SaveRefusal::Locked;
+    const QString readAt = QString::fromStdWString(EbayTimeText(lastRead));
+    const struct {
+        std::wstring english;
+        QString german;
+    } cases[] = {
+        {LeadText(1), "Endet innerhalb von 1 Minute"},
+        {LeadText(5), "Endet innerhalb von 5 Minuten"},
+        {RuleText(AlertCause::Ended, sold), "Beendet: Verkauft"},
+        {DescribeHealth(0, RefreshOutcome::Unreachable).Tip,
+         "Noch nicht gelesen: eBay war nicht erreichbar."},
+        {DescribeHealth(lastRead, RefreshOutcome::Unreadable).Tip,
+         "Die letzte Aktualisierung ist fehlgeschlagen: die Seite konnte nicht gelesen "
+         "werden.\nZuletzt gelesen: " +
+             readAt + "."},
+        {SaveStateText(locked),
+         "Noch nicht gespeichert: die Datei der Beobachtungsliste ist von einem anderen "
+         "Programm gesperrt"},
+        {SiteNamed(L"ebay.de"), "Deutschland"},
+        {L"04m 05s", "04m 05s"},
+        {L"Seiko 5 Sports", "Seiko 5 Sports"},
+        {L"Ended: a name of eBay's", "Beendet: a name of eBay's"},
+    };
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    for (const auto& c : cases) {
+        EXPECT_EQ(CoreText(c.english), c.german)
+            << QString::fromStdWString(c.english).toStdString();
+    }
+}
+
+// Within a menu each access key leads to one command only.
+TEST_F(GermanWindowTest, GermanAccessKeysAreUniqueInEveryMenu) {
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    MainWindow window;
+    QList<QList<QAction*>> menus{window.menuBar()->actions()};
+    for (const QAction* menu : window.menuBar()->actions()) {
+        menus << menu->menu()->actions();
+    }
+    static const QRegularExpression key(QStringLiteral("&([^&])"));
+    for (const QList<QAction*>& actions : menus) {
+        QSet<QChar> taken;
+        for (const QAction* action : actions) {
+            const QRegularExpressionMatch match = key.match(action->text());
+            if (match.hasMatch()) {
+                const QChar letter = match.captured(1).at(0).toLower();
+                EXPECT_FALSE(taken.contains(letter)) << action->text().toStdString();
+                taken.insert(letter);
+            }
+        }
+    }
+}
+
+// A text added to the window later without its German shows up here as unfinished.
+TEST(GermanTranslationFileTest, EveryMessageHasAFinishedTranslationWithItsPlaceholders) {
+    QFile file(QStringLiteral(GAVELON_GERMAN_TS));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString source;
+    bool sawMessage = false;
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    const auto placeholders = [](const QString& text) {
+        QStringList found;
+        for (auto match = placeholder.globalMatch(text); match.hasNext();) {
+            found << match.next().captured();
+        }
+        found.sort();
+        return found;
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            sawMessage = true;
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            const QString german = xml.readElementText();
+            EXPECT_TRUE(type.isEmpty()) << type.toStdString() << ": " << source.toStdString();
+            EXPECT_FALSE(german.trimmed().isEmpty()) << source.toStdString();
+            EXPECT_EQ(placeholders(german), placeholders(source)) << source.toStdString();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(sawMessage);
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -62,11 +62,4 @@ ListViewCounts CountListViews(const WatchListItems& items, std::int64_t now) {
     return counts;
 }
 
-std::wstring ShownCountText(int shown, int total) {
-    if (shown >= total) {
-        return {};
-    }
-    return std::to_wstring(shown) + L" of " + std::to_wstring(total) + L" shown";
-}
-
 }  // namespace gavelon

@@ -49,7 +49,4 @@ struct ListViewCounts {
 
 ListViewCounts CountListViews(const WatchListItems& items, std::int64_t now);
 
-// The status bar's "12 of 300 shown"; empty when every item shows.
-std::wstring ShownCountText(int shown, int total);
-
 }  // namespace gavelon

@@ -62,11 +62,6 @@ std::wstring ClockStatusTip(const ClockState& state) {
            L"clock, which may differ from eBay's by some seconds or minutes.";
 }
 
-std::wstring RefreshProgressText(int done, int total) {
-    return L"Refreshing " + std::to_wstring(std::min(done + 1, total)) + L" of " +
-           std::to_wstring(total);
-}
-
 namespace {
 
 std::wstring RefusalReason(SaveRefusal why) {

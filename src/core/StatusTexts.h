@@ -24,9 +24,6 @@ struct ClockState {
 std::wstring ClockStatusText(const ClockState& state);
 std::wstring ClockStatusTip(const ClockState& state);
 
-// "Refreshing 12 of 40": the item being read, counted from 1.
-std::wstring RefreshProgressText(int done, int total);
-
 // "Not saved yet: the watch list file is locked by another program"; empty while nothing
 // was refused.
 std::wstring SaveStateText(const UnsavedWrites& unsaved);

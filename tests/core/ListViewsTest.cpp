@@ -88,12 +88,5 @@ TEST(ListViews, EachViewAndItsCount) {
     EXPECT_EQ(counts.InGroup(7), 0);
 }
 
-TEST(ListViews, ShownCountSaysNothingWhileEveryItemShows) {
-    EXPECT_EQ(ShownCountText(12, 300), L"12 of 300 shown");
-    EXPECT_EQ(ShownCountText(0, 3), L"0 of 3 shown");
-    EXPECT_EQ(ShownCountText(300, 300), L"");
-    EXPECT_EQ(ShownCountText(0, 0), L"");
-}
-
 }  // namespace
 }  // namespace gavelon

@@ -18,7 +18,6 @@ TEST(Status, ProgressCountsTheCycleThenSaysReady) {
     h.Start();
     h.Ticks(1);
     EXPECT_EQ(h.Status.Progress.back(), (std::pair{0, 2}));
-    EXPECT_EQ(RefreshProgressText(0, 2), L"Refreshing 1 of 2");
     h.FinishReads();
     EXPECT_EQ(h.Status.Progress.back(), (std::pair{0, 0}));
     EXPECT_NE(std::find(h.Status.Progress.begin(), h.Status.Progress.end(), std::pair{1, 2}),

@@ -1,6 +1,7 @@
 #include "parse/SearchPage.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -29,10 +30,10 @@ struct Card {
     std::size_t end = 0;
 };
 
+// npos when `what` does not start at or after `from` and end before `to`.
 std::size_t FindWithin(std::wstring_view page, std::wstring_view what, std::size_t from,
                        std::size_t to) {
-    const std::size_t at = page.substr(0, std::min(to, page.size())).find(what, from);
-    return at;
+    return page.substr(0, std::min(to, page.size())).find(what, from);
 }
 
 std::wstring DigitsAt(std::wstring_view page, std::size_t at, std::size_t to) {
@@ -146,10 +147,9 @@ int CountIn(std::wstring_view text) {
 
 // The bid count stands in the count-down's row, in the first styled text that holds a number.
 int BidsBefore(std::wstring_view page, const Card& card, std::size_t time) {
-    std::size_t row = page.substr(0, time).rfind(L"s-card__attribute-row");
-    if (row == std::wstring_view::npos || row < card.tagEnd) {
-        row = card.tagEnd;
-    }
+    const std::wstring_view before = page.substr(card.tagEnd, time - card.tagEnd);
+    const std::size_t rowAt = before.rfind(L"s-card__attribute-row");
+    const std::size_t row = card.tagEnd + (rowAt == std::wstring_view::npos ? 0 : rowAt);
     for (std::size_t at = FindClassToken(page, L"su-styled-text", row, time);
          at != std::wstring_view::npos; at = FindClassToken(page, L"su-styled-text", at + 1, time)) {
         const int count = CountIn(ElementText(page, at, time, MostShortChars));

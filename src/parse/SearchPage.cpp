@@ -145,13 +145,16 @@ int CountIn(std::wstring_view text) {
     return count;
 }
 
-// The bid count stands in the count-down's row, in the first styled text that holds a number.
+// The bid count stands in the count-down's row, in the first styled text that holds a number;
+// a row shows two or three texts before its count-down.
 int BidsBefore(std::wstring_view page, const Card& card, std::size_t time) {
+    constexpr int MostTexts = 4;
     const std::wstring_view before = page.substr(card.tagEnd, time - card.tagEnd);
     const std::size_t rowAt = before.rfind(L"s-card__attribute-row");
     const std::size_t row = card.tagEnd + (rowAt == std::wstring_view::npos ? 0 : rowAt);
-    for (std::size_t at = FindClassToken(page, L"su-styled-text", row, time);
-         at != std::wstring_view::npos; at = FindClassToken(page, L"su-styled-text", at + 1, time)) {
+    std::size_t at = FindClassToken(page, L"su-styled-text", row, time);
+    for (int text = 0; text < MostTexts && at != std::wstring_view::npos;
+         ++text, at = FindClassToken(page, L"su-styled-text", at + 1, time)) {
         const int count = CountIn(ElementText(page, at, time, MostShortChars));
         if (count >= 0) {
             return count;

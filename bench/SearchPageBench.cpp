@@ -19,9 +19,9 @@ using namespace gavelon;
 
 const std::wstring& RealSearchPage() {
     static const std::wstring page = [] {
-        std::ifstream file(std::string(GAVELON_FIXTURE_DIR) +
-                               "/us-2026-search-auctions-pokemon.html",
-                           std::ios::binary);
+        std::ifstream file(
+            std::string(GAVELON_FIXTURE_DIR) + "/us-2026-search-auctions-pokemon.html",
+            std::ios::binary);
         return FromUtf8(std::string(std::istreambuf_iterator<char>(file), {}));
     }();
     return page;
@@ -53,9 +53,10 @@ int main(int argc, char** argv) {
     const auto lower = reporter.times.find("LowerCase");
     const auto read = reporter.times.find("ReadSearch");
     if (lower != reporter.times.end() && read != reporter.times.end()) {
-        std::printf("search page of %zu characters: %.1f ms to read (goal < 100 ms), %.2f "
-                    "lower-casing passes\n",
-                    RealSearchPage().size(), read->second, read->second / lower->second);
+        std::printf(
+            "search page of %zu characters: %.1f ms to read (goal < 100 ms), %.2f "
+            "lower-casing passes\n",
+            RealSearchPage().size(), read->second, read->second / lower->second);
     }
     benchmark::Shutdown();
     return 0;

@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Broken();
     }
     for (const SearchMatch& match : reading.Matches) {
-        const bool numberOk = match.ItemNumber.size() >= 9 && match.ItemNumber.size() <= 19 &&
-                              match.ItemNumber.find_first_not_of(L"0123456789") ==
-                                  std::wstring::npos;
+        const bool numberOk =
+            match.ItemNumber.size() >= 9 && match.ItemNumber.size() <= 19 &&
+            match.ItemNumber.find_first_not_of(L"0123456789") == std::wstring::npos;
         const bool endOk = match.EndUtc == 0 || match.EndUtc >= ReadAt;
         if (!numberOk || !endOk || match.Name.size() > 400 || match.Seller.size() > 64 ||
             match.Currency.size() > 64 || match.Source != SampleSource::Page) {

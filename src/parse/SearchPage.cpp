@@ -165,8 +165,8 @@ int BidsBefore(std::wstring_view page, const Card& card, std::size_t time) {
 
 void ReadCountDown(std::wstring_view page, const Card& card, std::int64_t readAtUtc,
                    SearchMatch& match) {
-    const std::size_t time = FindEither(page, L"s-card__time", L"s-item__time", card.tagEnd,
-                                        card.end);
+    const std::size_t time =
+        FindEither(page, L"s-card__time", L"s-item__time", card.tagEnd, card.end);
     if (time != std::wstring_view::npos) {
         match.Auction = true;
         match.Bids = BidsBefore(page, card, time);
@@ -178,9 +178,9 @@ void ReadCountDown(std::wstring_view page, const Card& card, std::int64_t readAt
         }
     }
     match.Auction = match.Auction || match.Bids >= 0;
-    const std::size_t left = FindEither(page, L"s-card__time-left", L"s-item__time-left",
-                                        time == std::wstring_view::npos ? card.tagEnd : time,
-                                        card.end);
+    const std::size_t left =
+        FindEither(page, L"s-card__time-left", L"s-item__time-left",
+                   time == std::wstring_view::npos ? card.tagEnd : time, card.end);
     if (left == std::wstring_view::npos) {
         return;
     }
@@ -244,11 +244,13 @@ bool IsListItemTag(std::wstring_view page, std::size_t at) {
 
 }  // namespace
 
-SearchPageReading ReadSearchPage(std::wstring_view page, std::size_t site,
-                                 std::int64_t readAtUtc) {
+SearchPageReading ReadSearchPage(std::wstring_view page, std::size_t site, std::int64_t readAtUtc) {
     SearchPageReading reading;
     std::unordered_set<std::wstring> seen;
     bool anyCard = false;
+    // Cards of the layout before 2025 (li.s-item) are not read: a list of them alone is a page
+    // that cannot be read, not one without matches.
+    bool olderCards = false;
     std::size_t next = page.find(L"<li");
     while (next != std::wstring_view::npos && reading.Matches.size() < MostSearchMatches) {
         Card card;
@@ -258,11 +260,15 @@ SearchPageReading ReadSearchPage(std::wstring_view page, std::size_t site,
             continue;
         }
         const std::size_t limit = std::min(next, page.size());
-        card.tagEnd = FindWithin(page, L">", card.begin,
-                                 std::min(limit, card.begin + LongestStartTag));
-        if (card.tagEnd == std::wstring_view::npos ||
-            FindClassToken(page, L"s-card", card.begin, card.tagEnd + 1) ==
-                std::wstring_view::npos) {
+        card.tagEnd =
+            FindWithin(page, L">", card.begin, std::min(limit, card.begin + LongestStartTag));
+        if (card.tagEnd == std::wstring_view::npos) {
+            continue;
+        }
+        if (FindClassToken(page, L"s-card", card.begin, card.tagEnd + 1) ==
+            std::wstring_view::npos) {
+            olderCards = olderCards || FindClassToken(page, L"s-item", card.begin,
+                                                      card.tagEnd + 1) != std::wstring_view::npos;
             continue;
         }
         // Cards hold no list items of their own: the card ends at its end tag or the next one.
@@ -275,7 +281,8 @@ SearchPageReading ReadSearchPage(std::wstring_view page, std::size_t site,
         }
     }
     reading.Readable =
-        anyCard || FindClassToken(page, L"srp-results", 0, page.size()) != std::wstring_view::npos;
+        anyCard || (!olderCards && FindClassToken(page, L"srp-results", 0, page.size()) !=
+                                       std::wstring_view::npos);
     return reading;
 }
 

@@ -19,13 +19,13 @@ struct UnitWord {
 };
 
 constexpr UnitWord UnitWords[] = {
-    {L"d", Days},        {L"t", Days},      {L"j", Days},       {L"g", Days},
-    {L"dn", Days},       {L"dni", Days},    {L"dag", Days},     {L"dagen", Days},
-    {L"tag", Days},      {L"tage", Days},   {L"day", Days},     {L"days", Days},
-    {L"h", Hours},       {L"u", Hours},     {L"std", Hours},    {L"godz", Hours},
-    {L"hr", Hours},      {L"hrs", Hours},   {L"uur", Hours},    {L"ore", Hours},
-    {L"m", Minutes},     {L"min", Minutes}, {L"mins", Minutes}, {L"minuten", Minutes},
-    {L"s", Seconds},     {L"sec", Seconds}, {L"secs", Seconds}, {L"sek", Seconds},
+    {L"d", Days},      {L"t", Days},      {L"j", Days},       {L"g", Days},
+    {L"dn", Days},     {L"dni", Days},    {L"dag", Days},     {L"dagen", Days},
+    {L"tag", Days},    {L"tage", Days},   {L"day", Days},     {L"days", Days},
+    {L"h", Hours},     {L"u", Hours},     {L"std", Hours},    {L"godz", Hours},
+    {L"hr", Hours},    {L"hrs", Hours},   {L"uur", Hours},    {L"ore", Hours},
+    {L"m", Minutes},   {L"min", Minutes}, {L"mins", Minutes}, {L"minuten", Minutes},
+    {L"s", Seconds},   {L"sec", Seconds}, {L"secs", Seconds}, {L"sek", Seconds},
     {L"seg", Seconds},
 };
 

@@ -77,14 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"ending within an hour",
                    Query(0, 1, false),
                    {L"in-an-hour", L"bid-not-shown", L"fixed-price"}},
-        FilterCase{"ending within two hours",
-                   Query(0, 2, true),
-                   {L"in-an-hour", L"bid-not-shown"}},
+        FilterCase{"ending within two hours", Query(0, 2, true), {L"in-an-hour", L"bid-not-shown"}},
         // The maximum itself is allowed; a bid not shown stays.
         FilterCase{"up to a price",
                    Query(5, 0, false),
-                   {L"ended", L"in-an-hour", L"end-not-shown", L"bid-not-shown",
-                    L"fixed-price"}}));
+                   {L"ended", L"in-an-hour", L"end-not-shown", L"bid-not-shown", L"fixed-price"}}));
 
 }  // namespace
 }  // namespace gavelon

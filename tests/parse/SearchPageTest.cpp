@@ -67,9 +67,10 @@ const CardCase Cards[] = {
               10.00, L"USD", 0, UsReadAt, L"jeffk01725", true)},
     // "10 bids · 1m left": the end is the read time and a minute.
     {"us-2026-search-auctions-pokemon.html", UnitedStatesSite, UsReadAt,
-     Expected(L"158089738064",
-              L"Pok\u00e9mon TCG First Partner Illustration Collection Series 2 Promo Booster 3-Pack",
-              38.12, L"USD", 10, UsReadAt + 60, L"fullcircle2000", true)},
+     Expected(
+         L"158089738064",
+         L"Pok\u00e9mon TCG First Partner Illustration Collection Series 2 Promo Booster 3-Pack",
+         38.12, L"USD", 10, UsReadAt + 60, L"fullcircle2000", true)},
     // An auction that also shows a Buy It Now price in a row of its own: no price range.
     {"us-2026-search-auctions-pokemon.html", UnitedStatesSite, UsReadAt,
      Expected(L"377342825628",
@@ -139,8 +140,10 @@ void PrintTo(const PageCase& c, std::ostream* out) {
 }
 
 const PageCase Pages[] = {
-    {"us-2026-search-auctions-pokemon.html", UnitedStatesSite,
-     {L"307063707616", L"358796217459"}, 60},
+    {"us-2026-search-auctions-pokemon.html",
+     UnitedStatesSite,
+     {L"307063707616", L"358796217459"},
+     60},
     {"sg-2025-search-airpods.html", Singapore, {L"316742704009", L"187533976053"}, 61},
     {"de-search-handmade-lamps.html", Germany, {L"110123456781", L"110123456782"}, 5},
     {"uk-search-handmade-hostile.html", UnitedKingdomSite, {L"110123456791", L"110123456793"}, 3},
@@ -213,7 +216,13 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"empty", L""},
         UnreadableCase{"error page",
                        L"<html><title>Error Page | eBay</title><body>Something went wrong</body>"},
-        UnreadableCase{"class name as text", L"<p>srp-results s-card</p><li>s-card</li>"}));
+        UnreadableCase{"class name as text", L"<p>srp-results s-card</p><li>s-card</li>"},
+        // A list of the layout before 2025 is not taken for a list without matches.
+        UnreadableCase{
+            "older card layout",
+            L"<ul class=\"srp-results srp-list\"><li class=\"s-item s-item__pl-on-bottom\">"
+            L"<a class=s-item__link href=/itm/110123456789><div class=s-item__title>"
+            L"<span>Lamp</span></div></a><span class=s-item__price>$5.00</span></li></ul>"}));
 
 TEST(SearchPageTest, EmptyResultListIsReadableWithoutMatches) {
     const SearchPageReading reading = ReadSearchPage(

@@ -37,32 +37,32 @@ constexpr std::int64_t Hour = 3600;
 
 INSTANTIATE_TEST_SUITE_P(
     CountDowns, TimeLeftTest,
-    ::testing::Values(
-        CountDownCase{L"3d 11h left", 3 * Day + 11 * Hour, false},
-        CountDownCase{L"1m left", 60, false}, CountDownCase{L"0s left", 0, true},
-        CountDownCase{L"38s left", 38, true}, CountDownCase{L"4d 6h", 4 * Day + 6 * Hour, false},
-        CountDownCase{L"15h 16m left", 15 * Hour + 16 * 60, false},
-        CountDownCase{L"3 T 11 Std.", 3 * Day + 11 * Hour, false},
-        CountDownCase{L"2 Std. 5 Min.", 2 * Hour + 5 * 60, false},
-        CountDownCase{L"Noch 1 Tag 2 Std.", Day + 2 * Hour, false},
-        CountDownCase{L"5j 2h", 5 * Day + 2 * Hour, false},
-        CountDownCase{L"Quedan 13m", 13 * 60, false},
-        CountDownCase{L"2g 4h", 2 * Day + 4 * Hour, false},
-        CountDownCase{L"1d 3u", Day + 3 * Hour, false},
-        CountDownCase{L"2 dni 3 godz.", 2 * Day + 3 * Hour, false},
-        CountDownCase{L"1\u00a0d\u00a02\u00a0h", Day + 2 * Hour, false},
-        // No digits: the listing has ended, in any language.
-        CountDownCase{L"Ended", 0, false}, CountDownCase{L"Beendet", 0, false},
-        CountDownCase{L"", 0, false},
-        // Units not in the table take their place from a known neighbour.
-        CountDownCase{L"2 X 5h", 2 * Day + 5 * Hour, false},
-        CountDownCase{L"4h 7 Y", 4 * Hour + 7 * 60, false},
-        // No unit can be told, or one would fall past seconds.
-        CountDownCase{L"5 xyz", std::nullopt, false},
-        CountDownCase{L"3s 4", std::nullopt, false},
-        CountDownCase{L"1 2 3 4 5 6 7 8 9d", std::nullopt, false},
-        // Numbers beyond any listing stay bounded.
-        CountDownCase{L"99999999999999999999d", 100000 * Day, false}));
+    ::testing::Values(CountDownCase{L"3d 11h left", 3 * Day + 11 * Hour, false},
+                      CountDownCase{L"1m left", 60, false}, CountDownCase{L"0s left", 0, true},
+                      CountDownCase{L"38s left", 38, true},
+                      CountDownCase{L"4d 6h", 4 * Day + 6 * Hour, false},
+                      CountDownCase{L"15h 16m left", 15 * Hour + 16 * 60, false},
+                      CountDownCase{L"3 T 11 Std.", 3 * Day + 11 * Hour, false},
+                      CountDownCase{L"2 Std. 5 Min.", 2 * Hour + 5 * 60, false},
+                      CountDownCase{L"Noch 1 Tag 2 Std.", Day + 2 * Hour, false},
+                      CountDownCase{L"5j 2h", 5 * Day + 2 * Hour, false},
+                      CountDownCase{L"Quedan 13m", 13 * 60, false},
+                      CountDownCase{L"2g 4h", 2 * Day + 4 * Hour, false},
+                      CountDownCase{L"1d 3u", Day + 3 * Hour, false},
+                      CountDownCase{L"2 dni 3 godz.", 2 * Day + 3 * Hour, false},
+                      CountDownCase{L"1\u00a0d\u00a02\u00a0h", Day + 2 * Hour, false},
+                      // No digits: the listing has ended, in any language.
+                      CountDownCase{L"Ended", 0, false}, CountDownCase{L"Beendet", 0, false},
+                      CountDownCase{L"", 0, false},
+                      // Units not in the table take their place from a known neighbour.
+                      CountDownCase{L"2 X 5h", 2 * Day + 5 * Hour, false},
+                      CountDownCase{L"4h 7 Y", 4 * Hour + 7 * 60, false},
+                      // No unit can be told, or one would fall past seconds.
+                      CountDownCase{L"5 xyz", std::nullopt, false},
+                      CountDownCase{L"3s 4", std::nullopt, false},
+                      CountDownCase{L"1 2 3 4 5 6 7 8 9d", std::nullopt, false},
+                      // Numbers beyond any listing stay bounded.
+                      CountDownCase{L"99999999999999999999d", 100000 * Day, false}));
 
 struct CurrencyCase {
     const wchar_t* shown;

@@ -52,8 +52,8 @@ SearchPageReading Search(const SearchCase& c) {
     const std::string address = ToUtf8(SearchPageAddress(query));
     const std::string afterScheme = address.substr(std::string("http://").size());
     const std::size_t slash = afterScheme.find('/');
-    const sample::SampleResponse response = ebay.Respond(
-        {.host = afterScheme.substr(0, slash), .target = afterScheme.substr(slash)});
+    const sample::SampleResponse response =
+        ebay.Respond({.host = afterScheme.substr(0, slash), .target = afterScheme.substr(slash)});
     EXPECT_EQ(response.status, 200);
     return ReadSearchPage(FromUtf8(response.body), c.site, Start);
 }
@@ -110,29 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
                    14,
                    0,
                    false,
-                   {{L"200000000102", L"Wool Blanket", 45.00, L"GBP", -1, 0, L"warm_home",
-                     false}}},
+                   {{L"200000000102", L"Wool Blanket", 45.00, L"GBP", -1, 0, L"warm_home", false}}},
         SearchCase{"fixed price left out of auctions", L"wool blanket", 14, 0, true, {}},
         // "Quedan 1d 2h", "Quedan 3d".
-        SearchCase{"spanish count-downs",
-                   L"reloj de",
-                   12,
-                   0,
-                   true,
-                   {{L"200000000002", L"Reloj de bolsillo", 120.00, L"EUR", 5, Day + 2 * Hour,
-                     L"time%40keeper.example", true},
-                    {L"200000000007", L"Reloj de pie", 600.00, L"EUR", 9, 3 * Day,
-                     L"slow_movers", true},
-                    {L"200000000101", L"Reloj de chimenea", 87.50, L"EUR", 6, 3 * Day + 4 * Hour,
-                     L"clockwork_hall", true}}},
+        SearchCase{
+            "spanish count-downs",
+            L"reloj de",
+            12,
+            0,
+            true,
+            {{L"200000000002", L"Reloj de bolsillo", 120.00, L"EUR", 5, Day + 2 * Hour,
+              L"time%40keeper.example", true},
+             {L"200000000007", L"Reloj de pie", 600.00, L"EUR", 9, 3 * Day, L"slow_movers", true},
+             {L"200000000101", L"Reloj de chimenea", 87.50, L"EUR", 6, 3 * Day + 4 * Hour,
+              L"clockwork_hall", true}}},
         // "6min" on ebay.fr.
-        SearchCase{"french count-down in minutes",
-                   L"robot",
-                   6,
-                   0,
-                   true,
-                   {{L"200000000005", L"Robot en fer-blanc", 18.00, L"EUR", 7, 6 * 60, L"toybox",
-                     true}}},
+        SearchCase{
+            "french count-down in minutes",
+            L"robot",
+            6,
+            0,
+            true,
+            {{L"200000000005", L"Robot en fer-blanc", 18.00, L"EUR", 7, 6 * 60, L"toybox", true}}},
         // An ended listing is no longer found.
         SearchCase{"ended listing", L"tea caddy", 0, 0, false, {}},
         // The words stay one value: "&_sop=9" neither ends them nor adds a parameter.

@@ -205,9 +205,8 @@ SampleResponse SampleEbay::SearchResponse(std::size_t site, const std::string& t
             cards.push_back(card);
         }
     }
-    std::stable_sort(cards.begin(), cards.end(), [](const SearchCard& a, const SearchCard& b) {
-        return a.endUtc < b.endUtc;
-    });
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const SearchCard& a, const SearchCard& b) { return a.endUtc < b.endUtc; });
     return Page(SearchResultPage(site, cards, now));
 }
 

@@ -105,7 +105,7 @@ std::string Money(std::size_t site, std::int64_t cents) {
 struct CardWords {
     std::string_view bid;
     std::string_view bids;
-    std::string_view before;  // before the count-down
+    std::string_view before;    // before the count-down
     std::string_view units[4];  // days, hours, minutes, seconds; a space first where written
     std::string_view after;
     std::string_view ended;
@@ -115,12 +115,27 @@ struct CardWords {
 const CardWords& WordsOf(Language language) {
     static constexpr CardWords Words[LanguageCount] = {
         {" bid", " bids", "", {"d", "h", "m", "s"}, " left", "Ended", "Buy It Now"},
-        {" Gebot", " Gebote", "", {" T", " Std.", " Min.", " Sek."}, "", "Beendet",
+        {" Gebot",
+         " Gebote",
+         "",
+         {" T", " Std.", " Min.", " Sek."},
+         "",
+         "Beendet",
          "Sofort-Kaufen"},
         {" bod", " biedingen", "", {"d", "u", "m", "s"}, "", "Afgelopen", "Nu kopen"},
-        {" ench\u00e8re", " ench\u00e8res", "", {"j", "h", "min", "s"}, "", "Termin\u00e9",
+        {" ench\u00e8re",
+         " ench\u00e8res",
+         "",
+         {"j", "h", "min", "s"},
+         "",
+         "Termin\u00e9",
          "Achat imm\u00e9diat"},
-        {" puja", " pujas", "Quedan ", {"d", "h", "min", "s"}, "", "Finalizado",
+        {" puja",
+         " pujas",
+         "Quedan ",
+         {"d", "h", "min", "s"},
+         "",
+         "Finalizado",
          "\u00a1C\u00f3mpralo ya!"},
     };
     return Words[language];
@@ -136,8 +151,8 @@ std::string CountDown(const CardWords& words, std::int64_t left) {
     while (parts[first] == 0) {
         ++first;
     }
-    std::string text = std::string(words.before) + std::to_string(parts[first]) +
-                       std::string(words.units[first]);
+    std::string text =
+        std::string(words.before) + std::to_string(parts[first]) + std::string(words.units[first]);
     if (first < 2 && parts[first + 1] > 0) {
         text += " " + std::to_string(parts[first + 1]) + std::string(words.units[first + 1]);
     }
@@ -197,8 +212,7 @@ std::string Card(std::size_t site, const SearchCard& card, std::int64_t nowUtc) 
            "</span><span class=clipped>Opens in a new window or tab</span></div></a></div>"
            "<div class=\"su-card-container__attributes\"><div "
            "class=su-card-container__attributes__primary>" +
-           rows +
-           "</div><div class=su-card-container__attributes__secondary>" +
+           rows + "</div><div class=su-card-container__attributes__secondary>" +
            Row("<span class=\"su-styled-text primary large\">" + Escaped(seller) +
                " </span><span class=\"su-styled-text primary large\">" +
                std::string(item.feedbackPercent) + "% (" + std::string(item.feedbackScore) +
@@ -210,8 +224,7 @@ std::string Card(std::size_t site, const SearchCard& card, std::int64_t nowUtc) 
 
 std::optional<SearchPageQuery> ReadSearchTarget(std::string_view target) {
     constexpr std::string_view Path = "/sch/i.html";
-    if (!target.starts_with(Path) ||
-        (target.size() > Path.size() && target[Path.size()] != '?')) {
+    if (!target.starts_with(Path) || (target.size() > Path.size() && target[Path.size()] != '?')) {
         return std::nullopt;
     }
     SearchPageQuery query;
@@ -222,8 +235,9 @@ std::optional<SearchPageQuery> ReadSearchTarget(std::string_view target) {
         rest = rest.substr(std::min(rest.size(), end + 1));
         const std::size_t equals = pair.find('=');
         const std::string_view name = pair.substr(0, equals);
-        const std::string value =
-            equals == std::string_view::npos ? std::string() : PercentDecoded(pair.substr(equals + 1));
+        const std::string value = equals == std::string_view::npos
+                                      ? std::string()
+                                      : PercentDecoded(pair.substr(equals + 1));
         if (name == "_nkw") {
             query.words = Words(value);
         } else if (name == "LH_Auction") {

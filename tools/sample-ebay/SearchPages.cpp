@@ -146,15 +146,15 @@ std::string CountDown(const CardWords& words, std::int64_t left) {
     if (left <= 0) {
         return std::string(words.ended);
     }
-    const std::int64_t parts[4] = {left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60};
+    const std::int64_t counts[4] = {left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60};
     std::size_t first = 0;
-    while (parts[first] == 0) {
+    while (counts[first] == 0) {
         ++first;
     }
     std::string text =
-        std::string(words.before) + std::to_string(parts[first]) + std::string(words.units[first]);
-    if (first < 2 && parts[first + 1] > 0) {
-        text += " " + std::to_string(parts[first + 1]) + std::string(words.units[first + 1]);
+        std::string(words.before) + std::to_string(counts[first]) + std::string(words.units[first]);
+    if (first < 2 && counts[first + 1] > 0) {
+        text += " " + std::to_string(counts[first + 1]) + std::string(words.units[first + 1]);
     }
     return text + std::string(words.after);
 }

@@ -16,9 +16,12 @@ fixtures=tests/fixtures
 page_targets=(fuzz_title fuzz_details_classic fuzz_details_current fuzz_details_today
               fuzz_item_page fuzz_decode_body)
 page_max_len=1024
+# The search page reader reads whole cards of about 10 KB: its seeds are cards of the two real
+# search pages and the small hand-made ones.
+search_max_len=16384
 targets=(fuzz_date_time fuzz_split_price fuzz_title fuzz_details_classic fuzz_details_current
          fuzz_details_today fuzz_item_page fuzz_decode_body fuzz_http_date fuzz_browse_item
-         fuzz_import)
+         fuzz_import fuzz_search_page)
 
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGAVELON_FUZZ=ON -DGAVELON_WERROR=ON -DGAVELON_BUILD_BENCH=OFF >/dev/null
@@ -62,6 +65,25 @@ for page in "$fixtures"/*.html; do
                 seed fuzz_split_price "$name-$(printf '%s' "$price" | md5sum | cut -c1-8)"
         done
 done
+# Search result pages: a stretch of each real page from a card's start, the byte after it the
+# site (0 United States, 11 Singapore), and the hand-made pages whole.
+search_cards() {
+    local page=$1 site=$2
+    shift 2
+    for item in "$@"; do
+        local at
+        at=$(grep -m1 -bo "data-listingid=\"\?$item" "$page" | cut -d: -f1)
+        at=${at%%$'\n'*}
+        at=$(( at > 300 ? at - 300 : 0 ))
+        dd if="$page" iflag=skip_bytes,count_bytes skip="$at" count=$(( search_max_len - 1 )) \
+            bs=64K status=none |
+            seed fuzz_search_page "$(basename "$page" .html)-$item" "\\$(printf %03o "$site")"
+    done
+}
+search_cards "$fixtures/us-2026-search-auctions-pokemon.html" 0 307063707616 158089738064
+search_cards "$fixtures/sg-2025-search-airpods.html" 11 316742704009 388899729835
+seed fuzz_search_page de-handmade '\007' <"$fixtures/de-search-handmade-lamps.html"
+seed fuzz_search_page uk-handmade-hostile '\016' <"$fixtures/uk-search-handmade-hostile.html"
 # What File > Import reads: an exported list as CSV and as JSON, and plain text.
 printf 'Item Number,Item Name,Note,My Max,Group,No Alerts\r\n200000000001,Lamp,"say ""hi"",\n=x",12.5,Lamps,yes\r\n' |
     seed fuzz_import export-csv
@@ -85,6 +107,7 @@ for target in "${targets[@]}"; do
     log=$out/logs/$target.log
     limits=()
     [[ " ${page_targets[*]} " == *" $target "* ]] && limits=(-max_len="$page_max_len")
+    [ "$target" = fuzz_search_page ] && limits=(-max_len="$search_max_len")
     echo "== $target: $seconds s"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         "$out/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

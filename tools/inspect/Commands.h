@@ -15,6 +15,9 @@ int RunDate(const CommandWords& words);
 int RunPrice(const CommandWords& words);
 // page FILE [--site INDEX] [--item NUMBER] [--site-page FILE2]: what an item refresh reads.
 int RunPage(const CommandWords& words);
+// search-page FILE [--site INDEX] [--read-at ISO]: the matches the search page reader takes, as
+// a JSON array; status 1 when the page cannot be read as a search result page.
+int RunSearchPage(const CommandWords& words);
 // db FOLDER: the preferences and the watch list after the database start-up on FOLDER.
 int RunDb(const CommandWords& words);
 // history FOLDER NUMBER: the item's stored history, oldest first.

@@ -1,6 +1,5 @@
 // gavelon-inspect history FOLDER NUMBER: the item's history as the program keeps it, oldest
 // first, each time as seconds since 1970 and in ISO 8601 UTC.
-#include <ctime>
 #include <iostream>
 #include <string>
 
@@ -15,29 +14,6 @@
 namespace gavelon::inspect {
 
 namespace {
-
-std::string UtcText(std::int64_t seconds) {
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm utc{};
-    char text[32] = {};
-    if (gmtime_r(&time, &utc) == nullptr ||
-        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0) {
-        return {};
-    }
-    return text;
-}
-
-const char* SourceText(SampleSource source) {
-    switch (source) {
-        case SampleSource::Page:
-            return "page";
-        case SampleSource::Api:
-            return "api";
-        case SampleSource::Unknown:
-            break;
-    }
-    return "unknown";
-}
 
 nlohmann::json SampleToJson(const PriceSample& sample) {
     return {

@@ -1,5 +1,6 @@
 #include "Json.h"
 
+#include <ctime>
 #include <iostream>
 
 #include "base/Utf8.h"
@@ -32,6 +33,29 @@ nlohmann::json ItemToJson(const AuctionItem& item) {
         {"LastOutcome", item.LastOutcome},
         {"Result", item.Result},
     };
+}
+
+const char* SourceText(SampleSource source) {
+    switch (source) {
+        case SampleSource::Page:
+            return "page";
+        case SampleSource::Api:
+            return "api";
+        case SampleSource::Unknown:
+            break;
+    }
+    return "unknown";
+}
+
+std::string UtcText(std::int64_t seconds) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    char text[32] = {};
+    if (gmtime_r(&time, &utc) == nullptr ||
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0) {
+        return {};
+    }
+    return text;
 }
 
 void PrintJson(const nlohmann::json& object) {

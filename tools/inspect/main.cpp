@@ -23,6 +23,7 @@ constexpr Command Commands[] = {
     {"date", "date TEXT PATTERN", RunDate},
     {"price", "price TEXT", RunPrice},
     {"page", "page FILE [--site INDEX] [--item NUMBER] [--site-page FILE2]", RunPage},
+    {"search-page", "search-page FILE [--site INDEX] [--read-at ISO]", RunSearchPage},
     {"db", "db FOLDER", RunDb},
     {"history", "history FOLDER NUMBER", RunHistory},
     {"export", "export FOLDER [--format csv|json]", RunExport},

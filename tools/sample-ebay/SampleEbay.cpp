@@ -1,5 +1,6 @@
 #include "SampleEbay.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "ItemPages.h"
 #include "Misbehaviour.h"
 #include "SampleItems.h"
+#include "SearchPages.h"
 #include "SiteTitles.h"
 #include "TimePage.h"
 #include "TodayPages.h"
@@ -65,6 +67,22 @@ std::optional<std::string> ViewedItemNumber(const std::string& target) {
         }
     }
     return std::nullopt;
+}
+
+// "www.<domain>", the host of the site's search pages.
+std::optional<std::size_t> SiteOfSearchHost(const std::string& host) {
+    for (std::size_t site = 0; site < SiteCount; ++site) {
+        if (host == "www." + ToUtf8(SiteTable[site].Domain)) {
+            return site;
+        }
+    }
+    return std::nullopt;
+}
+
+// Items that a search can find: listed, whatever way their pages are served.
+bool IsListed(const SampleItem& item) {
+    return item.serving != Serving::Invalid && item.serving != Serving::Removed &&
+           item.serving != Serving::NotFound;
 }
 
 constexpr std::string_view HttpsHostSuffix = ".localhost";
@@ -155,12 +173,41 @@ SampleResponse SampleEbay::BuiltInResponse(const std::string& host,
         Lowered(target) == Lowered(ToUtf8(EbayTimePagePathAndQuery))) {
         return Page(OfficialTimePage(m_moments.Now()));
     }
+    if (const auto searchSite = SiteOfSearchHost(host)) {
+        return SearchResponse(*searchSite, target);
+    }
     const auto site = SiteOfItemHost(host);
     const auto number = ViewedItemNumber(target);
     if (!site || !number) {
         return NotFound();
     }
     return ItemResponse(*site, *number);
+}
+
+SampleResponse SampleEbay::SearchResponse(std::size_t site, const std::string& target) const {
+    const auto query = ReadSearchTarget(target);
+    if (!query) {
+        return NotFound();
+    }
+    const std::int64_t now = m_moments.Now();
+    const Language language = SiteLanguage(site);
+    std::vector<SearchCard> cards;
+    for (const SampleItem& listed : SampleItems()) {
+        const SearchCard card{m_moments.FactsNow(listed), ItemEndTime(listed, StartTime())};
+        const SampleItem& item = card.facts;
+        const bool auction = item.bidCents >= 0 && !item.purchases;
+        const std::int64_t cents = auction ? item.bidCents : item.buyItNowCents;
+        const bool wanted = IsListed(item) && card.endUtc > now &&
+                            NameMatches(item.names[language], query->words) &&
+                            (!query->auctionsOnly || auction) &&
+                            (query->maxCents < 0 || (cents >= 0 && cents <= query->maxCents));
+        if (wanted) {
+            cards.push_back(card);
+        }
+    }
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const SearchCard& a, const SearchCard& b) { return a.endUtc < b.endUtc; });
+    return Page(SearchResultPage(site, cards, now));
 }
 
 SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& number) const {

@@ -82,6 +82,8 @@ private:
     SampleResponse BuiltInResponse(const std::string& host, const std::string& target) const;
     SampleResponse ItemResponse(std::size_t site, const std::string& number) const;
 
+    // The site's search result page for the target's words and filters, sorted ending soonest.
+    SampleResponse SearchResponse(std::size_t site, const std::string& target) const;
     SampleResponse TodayHttpsResponse(const std::string& host, const std::string& target) const;
 
     SampleMoments m_moments;

@@ -1,5 +1,6 @@
 #include "SiteTitles.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "WallClock.h"
@@ -78,6 +79,10 @@ std::string WithItemNumber(std::string_view text, std::string_view number) {
 }
 
 }  // namespace
+
+Language SiteLanguage(std::size_t site) {
+    return site < std::size(Styles) ? Styles[site].language : English;
+}
 
 std::string UnitedStatesTitle(const SampleItem& item, std::int64_t endTime) {
     return std::string(item.names[English]) + " - eBay (item " + std::string(item.number) +

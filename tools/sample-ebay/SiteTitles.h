@@ -10,6 +10,9 @@
 // row in the site table.
 namespace gavelon::sample {
 
+// The language site row `site` writes its pages in.
+Language SiteLanguage(std::size_t site);
+
 // "Brass Lamp - eBay (item 200000000001 end time Dec-14-08 13:45:00 PST)"
 std::string UnitedStatesTitle(const SampleItem& item, std::int64_t endTime);
 // "Brass Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)".

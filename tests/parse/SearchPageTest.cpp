@@ -1,0 +1,267 @@
+// Search result pages read by their cards' structure: the two real pages (tests/fixtures/
+// README.md lists what a person reads on them), hand-made pages in German and with hostile
+// cards, and pages that are cut off or are no search result page at all.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PageFiles.h"
+#include "base/SiteTable.h"
+#include "parse/SearchPage.h"
+
+namespace gavelon {
+namespace {
+
+constexpr std::size_t Germany = 7;
+constexpr std::size_t Singapore = 11;
+constexpr std::int64_t UsReadAt = 1784662680;  // 2026-07-21T19:38:00Z, when the page was saved
+constexpr std::int64_t SgReadAt = 1756795680;  // 2025-09-02T06:48:00Z
+constexpr std::int64_t DeReadAt = UsReadAt;
+
+SearchPageReading ReadFixture(const std::string& file, std::size_t site, std::int64_t readAt) {
+    return ReadSearchPage(testing_support::ReadFixturePage(file), site, readAt);
+}
+
+const SearchMatch* FindMatch(const SearchPageReading& reading, std::wstring_view item) {
+    for (const SearchMatch& match : reading.Matches) {
+        if (match.ItemNumber == item) {
+            return &match;
+        }
+    }
+    return nullptr;
+}
+
+SearchMatch Expected(std::wstring item, std::wstring name, double bid, std::wstring currency,
+                     int bids, std::int64_t end, std::wstring seller, bool auction) {
+    return {.ItemNumber = std::move(item),
+            .Name = std::move(name),
+            .Bid = bid,
+            .Currency = std::move(currency),
+            .Bids = bids,
+            .EndUtc = end,
+            .Seller = std::move(seller),
+            .Auction = auction,
+            .Source = SampleSource::Page};
+}
+
+struct CardCase {
+    const char* file;
+    std::size_t site;
+    std::int64_t readAt;
+    SearchMatch match;
+};
+
+void PrintTo(const CardCase& c, std::ostream* out) {
+    *out << c.file << " " << std::string(c.match.ItemNumber.begin(), c.match.ItemNumber.end());
+}
+
+const CardCase Cards[] = {
+    // The first card after the placeholders: its count-down had run out, "Ended".
+    {"us-2026-search-auctions-pokemon.html", UnitedStatesSite, UsReadAt,
+     Expected(L"307063707616",
+              L"Pokemon Company Emma 107/086 Crimson Invasion Trainer-Supporter Ultra Rare Holo",
+              5.59, L"USD", 0, UsReadAt, L"mic_196915", true)},
+    {"us-2026-search-auctions-pokemon.html", UnitedStatesSite, UsReadAt,
+     Expected(L"358796217459",
+              L"1999 Topps Pok\u00e9mon Who's That Pok\u00e9mon? TV Animation Edition #42 Golbat",
+              10.00, L"USD", 0, UsReadAt, L"jeffk01725", true)},
+    // "10 bids · 1m left": the end is the read time and a minute.
+    {"us-2026-search-auctions-pokemon.html", UnitedStatesSite, UsReadAt,
+     Expected(
+         L"158089738064",
+         L"Pok\u00e9mon TCG First Partner Illustration Collection Series 2 Promo Booster 3-Pack",
+         38.12, L"USD", 10, UsReadAt + 60, L"fullcircle2000", true)},
+    // An auction that also shows a Buy It Now price in a row of its own: no price range.
+    {"us-2026-search-auctions-pokemon.html", UnitedStatesSite, UsReadAt,
+     Expected(L"377342825628",
+              L"The Pok\u00e9mon Company AGS 8 Blastoise ex 009/165 SV 151 Holo Eng 2023 DR", 10.00,
+              L"USD", 0, UsReadAt, L"bray-richh", true)},
+    // Buy It Now: no bids, no count-down.
+    {"sg-2025-search-airpods.html", Singapore, SgReadAt,
+     Expected(L"316742704009", L"Apple AirPods 4", 200.00, L"SGD", -1, 0, L"zhu734", false)},
+    // "1 bid", "3d 11h left"; the seller stands after a line about customs.
+    {"sg-2025-search-airpods.html", Singapore, SgReadAt,
+     Expected(L"388899729835",
+              L"Apple AirPods 4th Generation Active Noise Cancelling In-Ear - New, Unboxed", 173.94,
+              L"SGD", 1, SgReadAt + 3 * 86400 + 11 * 3600, L"dast8690", true)},
+    // German words throughout: "1 Gebot", "3 T 11 Std."; references in the name.
+    {"de-search-handmade-lamps.html", Germany, DeReadAt,
+     Expected(L"110123456781", L"Messinglampe & Schirm \u2013 gro\u00df", 12.50, L"EUR", 1,
+              DeReadAt + 3 * 86400 + 11 * 3600, L"lampen_laden", true)},
+    {"de-search-handmade-lamps.html", Germany, DeReadAt,
+     Expected(L"110123456782", L"Tischlampe", 1234.56, L"EUR", 12, DeReadAt, L"licht-und-mehr",
+              true)},
+    // "EUR 5,00 bis EUR 9,00": the low price, not an auction.
+    {"de-search-handmade-lamps.html", Germany, DeReadAt,
+     Expected(L"110123456783", L"Lampenschirme, verschiedene", 5.00, L"EUR", -1, 0, L"", false)},
+    // A badge where the seller would be: words, not an id.
+    {"de-search-handmade-lamps.html", Germany, DeReadAt,
+     Expected(L"110123456784", L"Stehlampe", 20.00, L"EUR", -1, 0, L"", false)},
+    // "2 Std. 5 Min.", rounded to the minute the card shows.
+    {"de-search-handmade-lamps.html", Germany, DeReadAt,
+     Expected(L"110123456785", L"Wandlampe", 3.20, L"EUR", 0, DeReadAt + 2 * 3600 + 5 * 60, L"",
+              true)},
+    // Nested markup and class names as words of the name are text, never structure.
+    {"uk-search-handmade-hostile.html", UnitedKingdomSite, UsReadAt,
+     Expected(L"110123456791", L"Lamp <script> s-card__time-left 9d \u263a end", 3.20, L"GBP", -1,
+              0, L"seller_one", false)},
+    // No amount; a count-down in no known unit leaves the end unknown.
+    {"uk-search-handmade-hostile.html", UnitedKingdomSite, UsReadAt,
+     Expected(L"110123456793", L"No amount", -1, L"", -1, 0, L"", true)},
+    // The page ends inside the last card's price.
+    {"uk-search-handmade-hostile.html", UnitedKingdomSite, UsReadAt,
+     Expected(L"110123456794", L"Cut off", 7.00, L"USD", -1, 0, L"", false)},
+};
+
+class SearchCardTest : public ::testing::TestWithParam<CardCase> {};
+
+TEST_P(SearchCardTest, ReadsWhatThePersonReads) {
+    const CardCase& c = GetParam();
+    const SearchPageReading reading = ReadFixture(c.file, c.site, c.readAt);
+    ASSERT_TRUE(reading.Readable);
+    const SearchMatch* match = FindMatch(reading, c.match.ItemNumber);
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(*match, c.match);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, SearchCardTest, ::testing::ValuesIn(Cards));
+
+// Placeholders, cards whose link names another item and numbers too long are left out; the
+// cards keep the page's order.
+struct PageCase {
+    const char* file;
+    std::size_t site;
+    std::vector<std::wstring> firstItems;
+    std::size_t matches;
+};
+
+void PrintTo(const PageCase& c, std::ostream* out) {
+    *out << c.file;
+}
+
+const PageCase Pages[] = {
+    {"us-2026-search-auctions-pokemon.html",
+     UnitedStatesSite,
+     {L"307063707616", L"358796217459"},
+     60},
+    {"sg-2025-search-airpods.html", Singapore, {L"316742704009", L"187533976053"}, 61},
+    {"de-search-handmade-lamps.html", Germany, {L"110123456781", L"110123456782"}, 5},
+    {"uk-search-handmade-hostile.html", UnitedKingdomSite, {L"110123456791", L"110123456793"}, 3},
+};
+
+class SearchPageListTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(SearchPageListTest, TakesEveryCardOfAnItemInOrder) {
+    const PageCase& c = GetParam();
+    const SearchPageReading reading = ReadFixture(c.file, c.site, UsReadAt);
+    ASSERT_TRUE(reading.Readable);
+    ASSERT_EQ(reading.Matches.size(), c.matches);
+    for (std::size_t i = 0; i < c.firstItems.size(); ++i) {
+        EXPECT_EQ(reading.Matches[i].ItemNumber, c.firstItems[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SearchPageListTest, ::testing::ValuesIn(Pages));
+
+TEST(SearchPageTest, RealAuctionPageHoldsOnlyAuctionsWithTheirFacts) {
+    const SearchPageReading reading =
+        ReadFixture("us-2026-search-auctions-pokemon.html", UnitedStatesSite, UsReadAt);
+    for (const SearchMatch& match : reading.Matches) {
+        SCOPED_TRACE(std::string(match.ItemNumber.begin(), match.ItemNumber.end()));
+        EXPECT_TRUE(match.Auction);
+        EXPECT_GE(match.Bids, 0);
+        EXPECT_GE(match.EndUtc, UsReadAt);
+        EXPECT_FALSE(match.Name.empty());
+        EXPECT_FALSE(match.Seller.empty());
+        EXPECT_EQ(match.Currency, L"USD");
+    }
+}
+
+// A page cut anywhere keeps the cards before the cut exactly as the whole page gives them.
+TEST(SearchPageTest, PageCutOffMidwayKeepsTheCardsBeforeTheCut) {
+    const std::wstring whole = testing_support::ReadFixturePage("sg-2025-search-airpods.html");
+    const SearchPageReading full = ReadSearchPage(whole, Singapore, SgReadAt);
+    const std::wstring_view cut = std::wstring_view(whole).substr(0, whole.size() / 2);
+    const SearchPageReading half = ReadSearchPage(cut, Singapore, SgReadAt);
+    ASSERT_TRUE(half.Readable);
+    ASSERT_GT(half.Matches.size(), 1u);
+    ASSERT_LT(half.Matches.size(), full.Matches.size());
+    for (std::size_t i = 0; i + 1 < half.Matches.size(); ++i) {
+        EXPECT_EQ(half.Matches[i], full.Matches[i]);
+    }
+}
+
+struct UnreadableCase {
+    const char* name;
+    std::wstring page;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnreadablePageTest : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadablePageTest, SaysItCannotBeRead) {
+    const SearchPageReading reading = ReadSearchPage(GetParam().page, UnitedStatesSite, UsReadAt);
+    EXPECT_FALSE(reading.Readable);
+    EXPECT_TRUE(reading.Matches.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, UnreadablePageTest,
+    ::testing::Values(
+        UnreadableCase{"item page",
+                       testing_support::ReadFixturePage("us-2025-fixed-price-226771798286.html")},
+        UnreadableCase{"empty", L""},
+        UnreadableCase{"error page",
+                       L"<html><title>Error Page | eBay</title><body>Something went wrong</body>"},
+        UnreadableCase{"class name as text", L"<p>srp-results s-card</p><li>s-card</li>"},
+        // A list of the layout before 2025 is not taken for a list without matches.
+        UnreadableCase{
+            "older card layout",
+            L"<ul class=\"srp-results srp-list\"><li class=\"s-item s-item__pl-on-bottom\">"
+            L"<a class=s-item__link href=/itm/110123456789><div class=s-item__title>"
+            L"<span>Lamp</span></div></a><span class=s-item__price>$5.00</span></li></ul>"}));
+
+TEST(SearchPageTest, EmptyResultListIsReadableWithoutMatches) {
+    const SearchPageReading reading = ReadSearchPage(
+        L"<html><body><ul class=\"srp-results srp-list clearfix\"></ul></body></html>",
+        UnitedStatesSite, UsReadAt);
+    EXPECT_TRUE(reading.Readable);
+    EXPECT_TRUE(reading.Matches.empty());
+}
+
+std::wstring GeneratedCard(long long number, std::wstring_view name) {
+    const std::wstring id = std::to_wstring(number);
+    return L"<li class=s-card data-listingid=" + id + L"><a href=/itm/" + id +
+           L"><div class=s-card__title><span class=su-styled-text>" + std::wstring(name) +
+           L"</span></div></a><span class=s-card__price>$1.00</span></li>";
+}
+
+TEST(SearchPageTest, HugeNameIsCut) {
+    const std::wstring page = GeneratedCard(110123456789, std::wstring(200'000, L'x'));
+    const SearchPageReading reading = ReadSearchPage(page, UnitedStatesSite, UsReadAt);
+    ASSERT_EQ(reading.Matches.size(), 1u);
+    EXPECT_LE(reading.Matches[0].Name.size(), 400u);
+    EXPECT_EQ(reading.Matches[0].Bid, 1.00);
+}
+
+TEST(SearchPageTest, NoMoreMatchesThanTheLimitAndNoItemTwice) {
+    std::wstring page;
+    for (long long i = 0; i < 600; ++i) {
+        page += GeneratedCard(110000000000 + i, L"Lamp");
+    }
+    page += GeneratedCard(110000000000, L"Lamp again");
+    const SearchPageReading reading = ReadSearchPage(page, UnitedStatesSite, UsReadAt);
+    EXPECT_EQ(reading.Matches.size(), MostSearchMatches);
+
+    const SearchPageReading twice = ReadSearchPage(
+        GeneratedCard(110123456789, L"Lamp") + GeneratedCard(110123456789, L"Lamp again"),
+        UnitedStatesSite, UsReadAt);
+    ASSERT_EQ(twice.Matches.size(), 1u);
+    EXPECT_EQ(twice.Matches[0].Name, L"Lamp");
+}
+
+}  // namespace
+}  // namespace gavelon

@@ -141,9 +141,10 @@ protected:
 
 TEST_F(SampleSearchTest, EachFilterNarrowsTheMatches) {
     using Numbers = std::vector<std::wstring>;
-    const Numbers robotAndSoldier{L"200000000005", L"200000000013"};
-    EXPECT_EQ(Found({.Keywords = L"TIN", .AuctionsOnly = false}), robotAndSoldier);
-    EXPECT_EQ(Found({.Keywords = L"tin", .AuctionsOnly = true}), robotAndSoldier);
+    // "tin" is also in the Oil Painting's name.
+    const Numbers tin{L"200000000005", L"200000000003", L"200000000013"};
+    EXPECT_EQ(Found({.Keywords = L"TIN", .AuctionsOnly = false}), tin);
+    EXPECT_EQ(Found({.Keywords = L"tin", .AuctionsOnly = true}), tin);
     EXPECT_EQ(Found({.Keywords = L"tin", .MaxPrice = 10}), Numbers{L"200000000013"});
     EXPECT_EQ(Found({.Keywords = L"tin", .EndingWithinHours = 1}), Numbers{L"200000000005"});
     EXPECT_EQ(Found({.Keywords = L"spoons", .AuctionsOnly = true}), Numbers{});

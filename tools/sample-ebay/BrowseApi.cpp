@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -142,13 +141,10 @@ std::optional<SampleSearch> ReadSearchFilter(const std::string& filter) {
         if (part == "buyingOptions:{AUCTION}") {
             search.auctionsOnly = true;
         } else if (part.starts_with("price:[..") && part.ends_with(']')) {
-            char* stop = nullptr;
-            const std::string amount = part.substr(9, part.size() - 10);
-            const double value = std::strtod(amount.c_str(), &stop);
-            if (amount.empty() || *stop != '\0' || !(value >= 0)) {
+            search.maxCents = CentsOf(part.substr(9, part.size() - 10));
+            if (!search.maxCents) {
                 return std::nullopt;
             }
-            search.maxCents = static_cast<std::int64_t>(value * 100 + 0.5);
         } else if (part.starts_with("itemEndDate:[..") && part.ends_with(']')) {
             search.endsBy = IsoInstant(part.substr(15, part.size() - 16));
             if (!search.endsBy) {

@@ -79,12 +79,6 @@ std::optional<std::size_t> SiteOfSearchHost(const std::string& host) {
     return std::nullopt;
 }
 
-// Items that a search can find: listed, whatever way their pages are served.
-bool IsListed(const SampleItem& item) {
-    return item.serving != Serving::Invalid && item.serving != Serving::Removed &&
-           item.serving != Serving::NotFound;
-}
-
 constexpr std::string_view HttpsHostSuffix = ".localhost";
 
 std::string WithoutPort(const std::string& host) {
@@ -185,29 +179,16 @@ SampleResponse SampleEbay::BuiltInResponse(const std::string& host,
 }
 
 SampleResponse SampleEbay::SearchResponse(std::size_t site, const std::string& target) const {
-    const auto query = ReadSearchTarget(target);
-    if (!query) {
+    auto search = ReadSearchTarget(target);
+    if (!search) {
         return NotFound();
     }
-    const std::int64_t now = m_moments.Now();
-    const Language language = SiteLanguage(site);
+    search->language = SiteLanguage(site);
     std::vector<SearchCard> cards;
-    for (const SampleItem& listed : SampleItems()) {
-        const SearchCard card{m_moments.FactsNow(listed), ItemEndTime(listed, StartTime())};
-        const SampleItem& item = card.facts;
-        const bool auction = item.bidCents >= 0 && !item.purchases;
-        const std::int64_t cents = auction ? item.bidCents : item.buyItNowCents;
-        const bool wanted = IsListed(item) && card.endUtc > now &&
-                            NameMatches(item.names[language], query->words) &&
-                            (!query->auctionsOnly || auction) &&
-                            (query->maxCents < 0 || (cents >= 0 && cents <= query->maxCents));
-        if (wanted) {
-            cards.push_back(card);
-        }
+    for (const SampleItem& item : FindSampleMatches(m_moments, *search)) {
+        cards.push_back({item, ItemEndTime(item, StartTime())});
     }
-    std::stable_sort(cards.begin(), cards.end(),
-                     [](const SearchCard& a, const SearchCard& b) { return a.endUtc < b.endUtc; });
-    return Page(SearchResultPage(site, cards, now));
+    return Page(SearchResultPage(site, cards, m_moments.Now()));
 }
 
 SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& number) const {

@@ -2,34 +2,28 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
 
 namespace gavelon::sample {
 namespace {
 
-// Words, as eBay matches them: whole words of the name, in any case.
-std::vector<std::string> Words(std::string_view text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80) != 0) {
-            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        } else if (!word.empty()) {
-            words.push_back(std::exchange(word, {}));
-        }
-    }
-    if (!word.empty()) {
-        words.push_back(word);
-    }
-    return words;
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
 }
 
+// Each word asked is somewhere in the name, in any case: "uhr" finds the Taschenuhr.
 bool NameHasEveryWord(std::string_view name, const std::string& asked) {
-    const std::vector<std::string> nameWords = Words(name);
-    for (const std::string& word : Words(asked)) {
-        if (std::find(nameWords.begin(), nameWords.end(), word) == nameWords.end()) {
+    const std::string lowered = Lowered(name);
+    std::size_t start = 0;
+    const std::string words = Lowered(asked);
+    while (start < words.size()) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        if (end > start && lowered.find(words.substr(start, end - start)) == std::string::npos) {
             return false;
         }
+        start = end + 1;
     }
     return true;
 }
@@ -67,8 +61,8 @@ std::vector<SampleItem> FindSampleMatches(const SampleMoments& moments,
         const SampleItem item = moments.FactsNow(listed);
         const bool auction = item.bidCents >= 0 && !item.purchases;
         const std::int64_t price = auction ? item.bidCents : item.buyItNowCents;
-        if (item.names[English].empty() || price < 0 || item.endsIn2037 ||
-            !NameHasEveryWord(item.names[English], search.words) ||
+        if (item.names[search.language].empty() || price < 0 || item.endsIn2037 ||
+            !NameHasEveryWord(item.names[search.language], search.words) ||
             (search.auctionsOnly && !auction) || (search.maxCents && price > *search.maxCents) ||
             (search.endsBy && ItemEndTime(item, moments.StartTime()) > *search.endsBy) ||
             ItemEndTime(item, moments.StartTime()) <= moments.Now()) {
@@ -80,6 +74,30 @@ std::vector<SampleItem> FindSampleMatches(const SampleMoments& moments,
         return ItemEndTime(a, moments.StartTime()) < ItemEndTime(b, moments.StartTime());
     });
     return matches;
+}
+
+std::optional<std::int64_t> CentsOf(std::string_view text) {
+    std::int64_t whole = 0;
+    std::int64_t fraction = 0;
+    int fractionDigits = -1;
+    for (const char c : text) {
+        if (c == '.' && fractionDigits < 0) {
+            fractionDigits = 0;
+        } else if (c >= '0' && c <= '9' && whole < 1'000'000'000) {
+            if (fractionDigits < 0) {
+                whole = whole * 10 + (c - '0');
+            } else if (fractionDigits < 2) {
+                fraction = fraction * 10 + (c - '0');
+                ++fractionDigits;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return whole * 100 + (fractionDigits == 1 ? fraction * 10 : fraction);
 }
 
 std::optional<std::string> QueryValue(std::string_view target, std::string_view name) {

@@ -13,7 +13,8 @@
 namespace gavelon::sample {
 
 struct SampleSearch {
-    std::string words;  // every word must be in the item's English name, in any case
+    std::string words;            // every word must be in the item's name, in any case
+    Language language = English;  // of the names searched
     std::optional<std::int64_t> maxCents;
     bool auctionsOnly = false;
     std::optional<std::int64_t> endsBy;  // a UTC instant
@@ -21,6 +22,9 @@ struct SampleSearch {
 
 // The matching items with their facts at the moments' now, the soonest end first.
 std::vector<SampleItem> FindSampleMatches(const SampleMoments& moments, const SampleSearch& search);
+
+// "12.50" (at most two decimals) in cents; nullopt for anything else.
+std::optional<std::int64_t> CentsOf(std::string_view text);
 
 // The value of `name` in the query of `target`, its %XX escapes and '+' decoded; nullopt when
 // the query does not name it.

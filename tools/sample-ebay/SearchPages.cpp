@@ -7,79 +7,6 @@
 namespace gavelon::sample {
 namespace {
 
-std::string Lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
-std::string PercentDecoded(std::string_view value) {
-    std::string out;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '+') {
-            out += ' ';
-        } else if (value[i] == '%' && i + 2 < value.size() && HexValue(value[i + 1]) >= 0 &&
-                   HexValue(value[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(value[i + 1]) * 16 + HexValue(value[i + 2]));
-            i += 2;
-        } else {
-            out += value[i];
-        }
-    }
-    return out;
-}
-
-std::vector<std::string> Words(std::string_view text) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start) {
-            words.push_back(Lowered(text.substr(start, end - start)));
-        }
-        start = end + 1;
-    }
-    return words;
-}
-
-std::int64_t CentsOf(std::string_view text) {
-    std::int64_t whole = 0;
-    std::int64_t fraction = 0;
-    int fractionDigits = -1;
-    for (const char c : text) {
-        if (c == '.' && fractionDigits < 0) {
-            fractionDigits = 0;
-        } else if (c >= '0' && c <= '9' && whole < 1'000'000'000) {
-            if (fractionDigits < 0) {
-                whole = whole * 10 + (c - '0');
-            } else if (fractionDigits < 2) {
-                fraction = fraction * 10 + (c - '0');
-                ++fractionDigits;
-            }
-        } else {
-            return -1;
-        }
-    }
-    return whole * 100 + (fractionDigits == 1 ? fraction * 10 : fraction);
-}
-
 // How a site writes an amount: its currency before it and its decimal mark.
 struct MoneyStyle {
     std::string_view before;
@@ -222,38 +149,18 @@ std::string Card(std::size_t site, const SearchCard& card, std::int64_t nowUtc) 
 
 }  // namespace
 
-std::optional<SearchPageQuery> ReadSearchTarget(std::string_view target) {
+std::optional<SampleSearch> ReadSearchTarget(std::string_view target) {
     constexpr std::string_view Path = "/sch/i.html";
     if (!target.starts_with(Path) || (target.size() > Path.size() && target[Path.size()] != '?')) {
         return std::nullopt;
     }
-    SearchPageQuery query;
-    std::string_view rest = target.substr(std::min(target.size(), Path.size() + 1));
-    while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find('&'), rest.size());
-        const std::string_view pair = rest.substr(0, end);
-        rest = rest.substr(std::min(rest.size(), end + 1));
-        const std::size_t equals = pair.find('=');
-        const std::string_view name = pair.substr(0, equals);
-        const std::string value = equals == std::string_view::npos
-                                      ? std::string()
-                                      : PercentDecoded(pair.substr(equals + 1));
-        if (name == "_nkw") {
-            query.words = Words(value);
-        } else if (name == "LH_Auction") {
-            query.auctionsOnly = value == "1";
-        } else if (name == "_udhi") {
-            query.maxCents = CentsOf(value);
-        }
+    SampleSearch search;
+    search.words = QueryValue(target, "_nkw").value_or("");
+    search.auctionsOnly = QueryValue(target, "LH_Auction") == "1";
+    if (const auto max = QueryValue(target, "_udhi")) {
+        search.maxCents = CentsOf(*max).value_or(-1);
     }
-    return query;
-}
-
-bool NameMatches(std::string_view name, const std::vector<std::string>& words) {
-    const std::string lowered = Lowered(name);
-    return std::all_of(words.begin(), words.end(), [&](const std::string& word) {
-        return lowered.find(word) != std::string::npos;
-    });
+    return search;
 }
 
 std::string SearchResultPage(std::size_t site, std::span<const SearchCard> cards,

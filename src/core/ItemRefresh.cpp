@@ -9,8 +9,6 @@ namespace gavelon {
 
 namespace {
 
-constexpr int FirstHttpErrorStatus = 400;
-
 struct ItemPage {
     std::wstring Text;
     RefreshOutcome Failure = RefreshOutcome::Read;  // Read when the page came
@@ -28,7 +26,7 @@ ItemPage DownloadItemPage(std::wstring_view domain, const std::wstring& itemNumb
         page.Failure = RefreshOutcome::NoLongerShown;
     } else if (status == PageStatus::CorruptBody || status == PageStatus::OutOfMemory) {
         page.Failure = RefreshOutcome::Unreadable;
-    } else if (status != PageStatus::Complete || httpStatus >= FirstHttpErrorStatus) {
+    } else if (status != PageStatus::Complete || httpStatus >= PageStatus::FirstHttpErrorStatus) {
         page.Failure = RefreshOutcome::Unreachable;
     }
     if (page.Failure != RefreshOutcome::Read) {

@@ -11,4 +11,7 @@ inline constexpr int InternetFailure = 8;  // name, connection, sending, receivi
 inline constexpr int CorruptBody = -3;     // broken compressed data, or a preset dictionary
 inline constexpr int OutOfMemory = -4;     // zlib ran out of memory, or the page is too large
 
+// An answer with this HTTP status or above is an error page, never the page asked for.
+inline constexpr int FirstHttpErrorStatus = 400;
+
 }  // namespace gavelon::PageStatus

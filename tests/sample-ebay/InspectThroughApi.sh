@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# gavelon-inspect refresh --api and budget against sample-ebay: the item is read from the Browse
-# API, a 429 says the day's calls are spent, a quota is counted down and reported by
-# getRateLimits, and neither the secret nor a token shows in any line either program writes.
+# gavelon-inspect refresh --api, budget and search against sample-ebay: the item is read from the
+# Browse API, a 429 says the day's calls are spent, a quota is counted down and reported by
+# getRateLimits, searches give the same matches from the API and the search pages, and neither
+# the secret nor a token shows in any line either program writes.
 set -euo pipefail
 server=$1
 inspect=$2
@@ -35,6 +36,20 @@ grep -q '"ok":true' "$output.read"
 grep -q '"source":"api"' "$output.read"
 grep -q '"CurrencyUnit":"GBP"' "$output.read"
 grep -q '"api_outcome":"item unknown"' <("$inspect" refresh 123 --api)
+
+# The same search through the API and through the pages (sample-ebay as the pages' proxy): the
+# tin robot ends within the hour; the tin soldier is under 10.00.
+"$inspect" search tin --api --ending-within 1 >"$output.search.api"
+grep -q '^\[{"auction":true,"bid":18.0,"bids":[0-9]*,"currency":"USD",' "$output.search.api"
+grep -q '"item":"200000000005"' "$output.search.api"
+[ "$(grep -o '"item"' "$output.search.api" | wc -l)" -eq 1 ]
+http_proxy=http://127.0.0.1:$port "$inspect" search tin --ending-within 1 >"$output.search.page"
+grep -q '"item":"200000000005".*"source":"page"' "$output.search.page"
+[ "$(grep -o '"item"' "$output.search.page" | wc -l)" -eq 1 ]
+"$inspect" search tin --api --max-price 10 | grep -q '^\[{.*"item":"200000000013".*}\]$'
+http_proxy=http://127.0.0.1:$port "$inspect" search zinnsoldat --site 7 --max-price 10 |
+    grep -q '"currency":"EUR".*"item":"200000000013"'
+"$inspect" search 'no such thing' --api | grep -qx '\[\]'
 
 start "$output.limited" --api-answer 429
 GAVELON_EBAY_API=http://127.0.0.1:$port "$inspect" refresh 200000000002 --api >"$output.limited.read"

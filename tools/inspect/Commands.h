@@ -15,6 +15,10 @@ int RunDate(const CommandWords& words);
 int RunPrice(const CommandWords& words);
 // page FILE [--site INDEX] [--item NUMBER] [--site-page FILE2]: what an item refresh reads.
 int RunPage(const CommandWords& words);
+// search WORDS [--site INDEX] [--max-price P] [--ending-within HOURS] [--all] [--api]: one
+// search from eBay's search result page through the environment's proxy, or from the Browse
+// API with the keys from the environment; the matches as JSON.
+int RunSearch(const CommandWords& words);
 // search-page FILE [--site INDEX] [--read-at ISO]: the matches the search page reader takes, as
 // a JSON array; status 1 when the page cannot be read as a search result page.
 int RunSearchPage(const CommandWords& words);

@@ -14,6 +14,7 @@
 #include "core/EbayClock.h"
 #include "core/ItemReader.h"
 #include "core/TableWatchListStore.h"
+#include "core/searches/AuctionFinder.h"
 #include "net/AuthenticationPrompt.h"
 #include "net/TransferAbandon.h"
 #include "store/DatabaseStartup.h"
@@ -77,6 +78,9 @@ int main(int argc, char* argv[]) {
     };
     sources.TakeKeysRejectedNotice = [&reader] { return reader.TakeKeysRejectedNotice(); };
     sources.ApiBudget = [&reader] { return reader.BudgetFigures(); };
+    sources.Searcher = [&reader, &clock](const gavelon::SearchQuery& query) {
+        return gavelon::FindAuctions(query, clock.GetNow(), reader.Access());
+    };
     sources.StartClockSync = [&clock] { clock.StartSync(); };
     sources.ClockSettled = [&clock] { return clock.Synchronised(); };
     // How many pages are read at once (1 to 8), for users who want to be gentler with eBay.

@@ -21,7 +21,7 @@ page_max_len=1024
 search_max_len=16384
 targets=(fuzz_date_time fuzz_split_price fuzz_title fuzz_details_classic fuzz_details_current
          fuzz_details_today fuzz_item_page fuzz_decode_body fuzz_http_date fuzz_browse_item
-         fuzz_import fuzz_search_page)
+         fuzz_api_answers fuzz_import fuzz_search_page)
 
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGAVELON_FUZZ=ON -DGAVELON_WERROR=ON -DGAVELON_BUILD_BENCH=OFF >/dev/null
@@ -40,6 +40,11 @@ rm -rf "$out/seeds"
 printf '%s' '{"legacyItemId":"200000000001","title":"Brass Lamp","buyingOptions":["AUCTION","FIXED_PRICE"],"currentBidPrice":{"value":"45.50","currency":"USD"},"price":{"value":"90.00","currency":"USD"},"bidCount":12,"reservePriceMet":true,"itemEndDate":"2026-04-15T01:50:04.000Z","shippingOptions":[{"shippingCost":{"value":"8.50","currency":"USD"}}],"seller":{"username":"brass_collector","feedbackScore":1523,"feedbackPercentage":"99.8"},"estimatedAvailabilities":[{"estimatedAvailableQuantity":3}]}' |
     seed fuzz_browse_item item
 printf '%s' 'Wed, 15 Apr 2026 01:50:04 GMT' | seed fuzz_browse_item date
+# A search answer and a getRateLimits answer, as the sample eBay gives them.
+printf '%s' '{"href":"x","total":2,"limit":100,"offset":0,"itemSummaries":[{"legacyItemId":"200000000005","title":"Tin Robot","buyingOptions":["AUCTION"],"currentBidPrice":{"value":"18.00","currency":"USD"},"bidCount":3,"itemEndDate":"2026-12-16T18:10:00.000Z","seller":{"username":"toybox"}},{"legacyItemId":"7","price":{"value":"1","currency":"EUR"}}]}' |
+    seed fuzz_api_answers search
+printf '%s' '{"rateLimits":[{"apiContext":"buy","apiName":"browse","apiVersion":"v1","resources":[{"name":"buy.browse","rates":[{"limit":5000,"remaining":3210,"reset":"2026-12-17T08:00:00.000Z","timeWindow":86400}]}]}]}' |
+    seed fuzz_api_answers rate-limits
 for cut in fuzz/seeds/pages/*.html; do
     name=$(basename "$cut" .html)
     for target in fuzz_details_classic fuzz_details_current fuzz_details_today fuzz_item_page; do

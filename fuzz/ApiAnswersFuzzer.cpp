@@ -17,10 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Broken();
         }
         for (const SearchMatch& match : *matches) {
-            const bool numberFits =
-                !match.ItemNumber.empty() && match.ItemNumber.size() <= 20 &&
-                std::all_of(match.ItemNumber.begin(), match.ItemNumber.end(),
-                            [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+            const bool numberFits = !match.ItemNumber.empty() && match.ItemNumber.size() <= 20 &&
+                                    std::all_of(match.ItemNumber.begin(), match.ItemNumber.end(),
+                                                [](wchar_t c) { return c >= L'0' && c <= L'9'; });
             if (!numberFits || match.Name.size() > 400 || match.Seller.size() > 400 ||
                 match.Currency.size() > 400 || match.Bids < -1 ||
                 !(match.Bid == -1.0 || (std::isfinite(match.Bid) && match.Bid >= 0))) {

@@ -46,10 +46,10 @@ public:
         std::optional<std::int64_t> dateUtc{};  // of the token answer, when one was fetched
     };
     // The current token, fetched when there is none or it is about to expire; never more
-    // than TokensPerDay fetches in 24 hours, and not again within RetryPause of a failure. Once eBay's token
-    // service has refused the keys, KeysRejected at once, without asking again. One caller
-    // fetches at a time, holding no lock meanwhile; callers that come during a fetch wait for
-    // it and share its outcome. Abandoning transfers ends the fetch and so their wait.
+    // than TokensPerDay fetches in 24 hours, and not again within RetryPause of a failure. Once
+    // eBay's token service has refused the keys, KeysRejected at once, without asking again. One
+    // caller fetches at a time, holding no lock meanwhile; callers that come during a fetch wait
+    // for it and share its outcome. Abandoning transfers ends the fetch and so their wait.
     TokenResult Token();
     // eBay refused `token` (401): the next Token() fetches a new one.
     void Forget(const std::string& token);

@@ -12,8 +12,8 @@ namespace gavelon {
 // What the user asks eBay to find.
 struct SearchQuery {
     std::wstring Keywords{};
-    std::size_t Site = 0;  // index into SiteTable
-    double MaxPrice = 0.0;  // 0: any price
+    std::size_t Site = 0;       // index into SiteTable
+    double MaxPrice = 0.0;      // 0: any price
     int EndingWithinHours = 0;  // 0: any end
     bool AuctionsOnly = true;
 
@@ -24,7 +24,7 @@ struct SearchQuery {
 struct SearchMatch {
     std::wstring ItemNumber{};
     std::wstring Name{};
-    double Bid = -1.0;  // the current bid, or the price of a fixed-price listing
+    double Bid = -1.0;        // the current bid, or the price of a fixed-price listing
     std::wstring Currency{};  // ISO 4217 where known ("USD", "SGD")
     int Bids = -1;
     std::int64_t EndUtc = 0;  // the end, a UTC instant in seconds; 0 when not known

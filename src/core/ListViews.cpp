@@ -29,15 +29,15 @@ ListViewTest::ListViewTest(ListView view, std::int64_t now)
 
 bool ListViewTest::Shows(const WatchedItem& record) const {
     switch (m_view.Kind) {
-    case ListViewKind::AllItems:
-        return true;
-    case ListViewKind::EndingToday:
-        return !HasEnded(record, m_now) && record.Facts.TimeInSeconds > 0 &&
-               record.Facts.TimeInSeconds < m_midnight;
-    case ListViewKind::Ended:
-        return HasEnded(record, m_now);
-    case ListViewKind::Group:
-        return record.Choices.GroupID == m_view.GroupID;
+        case ListViewKind::AllItems:
+            return true;
+        case ListViewKind::EndingToday:
+            return !HasEnded(record, m_now) && record.Facts.TimeInSeconds > 0 &&
+                   record.Facts.TimeInSeconds < m_midnight;
+        case ListViewKind::Ended:
+            return HasEnded(record, m_now);
+        case ListViewKind::Group:
+            return record.Choices.GroupID == m_view.GroupID;
     }
     return false;
 }

@@ -28,6 +28,29 @@ SaveResult Written(const SQLiteTbl& table, bool written) {
     return written ? SaveResult{} : Refused(table);
 }
 
+// Writes the row whose key is `id`, made when it is not there: `key` is the table's key member,
+// `fill` sets the others.
+SaveResult SaveRowById(SQLiteTbl& table, std::string filter, int id, int& key,
+                       const std::function<void()>& fill) {
+    if (!table.IsOpen()) {
+        return {SaveRefusal::Unwritable};
+    }
+    table.SetFilter(std::move(filter));
+    if (!table.Requery()) {
+        return Refused(table);
+    }
+    if (!table.IsEOF()) {
+        if (!table.Edit()) {
+            return Refused(table);
+        }
+    } else {
+        table.AddNew();
+        key = id;
+    }
+    fill();
+    return Written(table, table.Update());
+}
+
 }  // namespace
 
 TableWatchListStore::TableWatchListStore(Startup startup, std::vector<fs::path> files)
@@ -288,23 +311,8 @@ SaveResult TableWatchListStore::SaveChoices(int itemId, const ItemChoices& choic
 }
 
 SaveResult TableWatchListStore::SaveGroup(const ItemGroup& group) {
-    if (!m_groups.IsOpen()) {
-        return {SaveRefusal::Unwritable};
-    }
-    m_groups.SetFilter(GroupIdFilter(group.GroupID));
-    if (!m_groups.Requery()) {
-        return Refused(m_groups);
-    }
-    if (!m_groups.IsEOF()) {
-        if (!m_groups.Edit()) {
-            return Refused(m_groups);
-        }
-    } else {
-        m_groups.AddNew();
-        m_groups.GroupID = group.GroupID;
-    }
-    m_groups.Name = ToUtf8(group.Name);
-    return Written(m_groups, m_groups.Update());
+    return SaveRowById(m_groups, GroupIdFilter(group.GroupID), group.GroupID, m_groups.GroupID,
+                       [&] { m_groups.Name = ToUtf8(group.Name); });
 }
 
 SaveResult TableWatchListStore::DeleteGroup(int groupId) {
@@ -316,23 +324,8 @@ SaveResult TableWatchListStore::DeleteGroup(int groupId) {
 }
 
 SaveResult TableWatchListStore::SaveSearch(const SavedSearch& search) {
-    if (!m_searches.IsOpen()) {
-        return {SaveRefusal::Unwritable};
-    }
-    m_searches.SetFilter(SearchIdFilter(search.SearchID));
-    if (!m_searches.Requery()) {
-        return Refused(m_searches);
-    }
-    if (!m_searches.IsEOF()) {
-        if (!m_searches.Edit()) {
-            return Refused(m_searches);
-        }
-    } else {
-        m_searches.AddNew();
-        m_searches.SearchID = search.SearchID;
-    }
-    m_searches.SearchToRow(search);
-    return Written(m_searches, m_searches.Update());
+    return SaveRowById(m_searches, SearchIdFilter(search.SearchID), search.SearchID,
+                       m_searches.SearchID, [&] { m_searches.SearchToRow(search); });
 }
 
 SaveResult TableWatchListStore::DeleteSearch(int searchId) {

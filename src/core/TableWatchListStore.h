@@ -13,8 +13,8 @@
 
 namespace gavelon {
 
-// The watch list's database on the Item, Setting, History, ItemGroup and SavedSearch tables, each with its
-// own connection for the watch list's whole life.
+// The watch list's database on the Item, Setting, History, ItemGroup and SavedSearch tables, each
+// with its own connection for the watch list's whole life.
 class TableWatchListStore : public WatchListStore {
 public:
     // Runs the database start-up on the two tables: OpenProgramDatabase in the program,

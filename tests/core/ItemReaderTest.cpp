@@ -106,36 +106,37 @@ constexpr SampleSource Page = SampleSource::Page;
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, ItemReaderTest,
-    testing::Values(
-        SourceCase{"NoKeys", false, End::InTheLastHour, false, ApiFault::None, Read, false, true,
-                   false, Page},
-        // The pages serve what is not near its end.
-        SourceCase{"EndNotKnown", true, End::Unknown, false, ApiFault::None, Read, false, true,
-                   false, Page},
-        SourceCase{"EndsLater", true, End::Later, false, ApiFault::None, Read, false, true, false,
-                   Page},
-        SourceCase{"LastHour", true, End::InTheLastHour, false, ApiFault::None, Read, true, false,
-                   false, Api},
-        SourceCase{"FinalRead", true, End::Past, false, ApiFault::None, Read, true, false, false,
-                   Api},
-        SourceCase{"PageFailed", true, End::Later, true, ApiFault::None, Read, true, true, false,
-                   Api},
-        // The day's calls spent (getRateLimits says so first), eBay failing or refusing one
-        // read: the page serves it.
-        SourceCase{"CallsSpent", true, End::InTheLastHour, false, ApiFault::RateLimited, Read,
-                   false, true, false, Page},
-        SourceCase{"ServerError", true, End::InTheLastHour, false, ApiFault::ServerError, Read,
-                   false, true, false, Page},
-        SourceCase{"ItemReadForbidden", true, End::InTheLastHour, false, ApiFault::Forbidden, Read,
-                   true, true, false, Page},
-        SourceCase{"UnknownItem", true, End::InTheLastHour, false, ApiFault::NotFound,
-                   RefreshOutcome::NoLongerShown, true, false, false, SampleSource::Unknown},
-        // Neither source reads: the page's failure stands.
-        SourceCase{"BothFail", true, End::Later, true, ApiFault::ServerError,
-                   RefreshOutcome::Unreachable, false, true, false, SampleSource::Unknown},
-        // Bad keys: said once, and the pages go on.
-        SourceCase{"KeysRejected", true, End::InTheLastHour, false, ApiFault::Unauthorized, Read,
-                   false, true, true, Page}),
+    testing::Values(SourceCase{"NoKeys", false, End::InTheLastHour, false, ApiFault::None, Read,
+                               false, true, false, Page},
+                    // The pages serve what is not near its end.
+                    SourceCase{"EndNotKnown", true, End::Unknown, false, ApiFault::None, Read,
+                               false, true, false, Page},
+                    SourceCase{"EndsLater", true, End::Later, false, ApiFault::None, Read, false,
+                               true, false, Page},
+                    SourceCase{"LastHour", true, End::InTheLastHour, false, ApiFault::None, Read,
+                               true, false, false, Api},
+                    SourceCase{"FinalRead", true, End::Past, false, ApiFault::None, Read, true,
+                               false, false, Api},
+                    SourceCase{"PageFailed", true, End::Later, true, ApiFault::None, Read, true,
+                               true, false, Api},
+                    // The day's calls spent (getRateLimits says so first), eBay failing or refusing
+                    // one read: the page serves it.
+                    SourceCase{"CallsSpent", true, End::InTheLastHour, false, ApiFault::RateLimited,
+                               Read, false, true, false, Page},
+                    SourceCase{"ServerError", true, End::InTheLastHour, false,
+                               ApiFault::ServerError, Read, false, true, false, Page},
+                    SourceCase{"ItemReadForbidden", true, End::InTheLastHour, false,
+                               ApiFault::Forbidden, Read, true, true, false, Page},
+                    SourceCase{"UnknownItem", true, End::InTheLastHour, false, ApiFault::NotFound,
+                               RefreshOutcome::NoLongerShown, true, false, false,
+                               SampleSource::Unknown},
+                    // Neither source reads: the page's failure stands.
+                    SourceCase{"BothFail", true, End::Later, true, ApiFault::ServerError,
+                               RefreshOutcome::Unreachable, false, true, false,
+                               SampleSource::Unknown},
+                    // Bad keys: said once, and the pages go on.
+                    SourceCase{"KeysRejected", true, End::InTheLastHour, false,
+                               ApiFault::Unauthorized, Read, false, true, true, Page}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // eBay says the day's calls are spent: the pages serve every read until midnight in

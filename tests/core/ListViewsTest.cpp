@@ -49,8 +49,8 @@ TEST(ListViews, EndingTodayStopsAtTheComputersNextLocalMidnight) {
         const std::int64_t end =
             LocalSeconds(c.end.year, c.end.month, c.end.day, c.end.hour, c.end.minute, 0);
         EXPECT_EQ(ListViewTest({ListViewKind::EndingToday}, now).Shows(Item(end)), c.today)
-            << c.zone << " now " << c.now.day << ' ' << c.now.hour << ':' << c.now.minute
-            << " end " << c.end.day << ' ' << c.end.hour << ':' << c.end.minute;
+            << c.zone << " now " << c.now.day << ' ' << c.now.hour << ':' << c.now.minute << " end "
+            << c.end.day << ' ' << c.end.hour << ':' << c.end.minute;
     }
 }
 

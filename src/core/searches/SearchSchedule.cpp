@@ -29,8 +29,8 @@ void SearchSchedule::RunNow(int searchId) {
     if (search == nullptr || !m_running.insert(searchId).second) {
         return;
     }
-    m_runInBackground([this, alive = m_alive, searchId, query = search->Query,
-                       find = m_search, post = m_postToWindow] {
+    m_runInBackground([this, alive = m_alive, searchId, query = search->Query, find = m_search,
+                       post = m_postToWindow] {
         FoundMatches found = find(query);
         post([this, alive, searchId, found = std::move(found)] {
             if (*alive) {

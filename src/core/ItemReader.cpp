@@ -24,6 +24,17 @@ ApiAccess ItemReader::Access() {
     return m_access;
 }
 
+bool ApiServes(const AuctionItem& item, std::int64_t nowUtc) {
+    if (item.TimeInSeconds <= 0) {
+        return false;
+    }
+    if (item.TimeInSeconds > nowUtc) {
+        return item.TimeInSeconds - nowUtc <= ItemReader::VitalSeconds;
+    }
+    // An item long ended is read in every cycle: only its first read after the end is final.
+    return item.LastReadTime < item.TimeInSeconds;
+}
+
 void LearnBudgetWhenDue(const ApiAccess& access) {
     if (!access.Session || !access.Budget->ClaimFiguresAsk()) {
         return;
@@ -65,9 +76,7 @@ RefreshOutcome ItemReader::Read(AuctionItem& item, const SiteInfo& site) {
     bool apiAsked = false;
     if (access.Session) {
         LearnBudgetWhenDue(access);
-        const bool vital =
-            item.TimeInSeconds > 0 && item.TimeInSeconds - m_nowUtc() <= VitalSeconds;
-        if (vital) {
+        if (ApiServes(item, m_nowUtc())) {
             apiAsked = true;
             if (const auto outcome = ReadFromApi(item, site, access, ApiUse::Vital)) {
                 return *outcome;

@@ -56,6 +56,10 @@ private:
     ApiAccess m_access;
 };
 
+// Whether the API is to serve the item's read: in its last hour, or its final read (the first
+// since its end).
+bool ApiServes(const AuctionItem& item, std::int64_t nowUtc);
+
 // Asks eBay for the day's figures when they are due (at first, then every half hour), on the
 // caller's thread.
 void LearnBudgetWhenDue(const ApiAccess& access);

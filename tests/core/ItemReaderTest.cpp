@@ -27,7 +27,7 @@ constexpr const char* ItemReadPath = "get_item_by_legacy_id";
 const std::string PageTarget = std::string("/ws/eBayISAPI.dll?ViewItem&item=") + Number + "&rd=1";
 
 // When the item ends, as the list knew it before the read.
-enum class End { Unknown, Later, InTheLastHour, Past };
+enum class End { Unknown, Later, InTheLastHour, Past, PastAndReadSince };
 
 std::int64_t EndOf(End end) {
     switch (end) {
@@ -38,9 +38,16 @@ std::int64_t EndOf(End end) {
         case End::InTheLastHour:
             return Now + 40 * 60;
         case End::Past:
+        case End::PastAndReadSince:
             return Now - 60;
     }
     return 0;
+}
+
+// When the list last read the item: before its end, or after it for an item already read as
+// ended.
+std::int64_t LastReadOf(End end) {
+    return end == End::PastAndReadSince ? Now - 30 : Now - 600;
 }
 
 struct SourceCase {
@@ -90,6 +97,7 @@ TEST_P(ItemReaderTest, SpendsTheApiWhereItMattersAndThePagesOtherwise) {
     item.eBayItemNumber = L"200000000001";
     item.ItemName = L"Kept";
     item.TimeInSeconds = ToTimeInSeconds(EndOf(c.end));
+    item.LastReadTime = ToTimeInSeconds(LastReadOf(c.end));
     EXPECT_EQ(reader.Read(item, SiteTable[UnitedStatesSite]), c.outcome);
     EXPECT_EQ(Asked(proxy, ItemReadPath), c.apiAsked);
     EXPECT_EQ(Asked(proxy, std::string("item=") + Number), c.pageAsked);
@@ -117,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                                true, false, false, Api},
                     SourceCase{"FinalRead", true, End::Past, false, ApiFault::None, Read, true,
                                false, false, Api},
+                    // Ended items are read in every cycle: after their final read, the pages serve.
+                    SourceCase{"ReadSinceItsEnd", true, End::PastAndReadSince, false,
+                               ApiFault::None, Read, false, true, false, Page},
                     SourceCase{"PageFailed", true, End::Later, true, ApiFault::None, Read, true,
                                true, false, Api},
                     // The day's calls spent (getRateLimits says so first), eBay failing or refusing

@@ -17,6 +17,7 @@
 #include "core/ItemReader.h"
 #include "core/ItemRefresh.h"
 #include "core/TableWatchListStore.h"
+#include "core/searches/AuctionFinder.h"
 #include "store/DatabaseStartup.h"
 #include "ui/WatchListWindow.h"
 
@@ -34,7 +35,9 @@ protected:
     }
 
     // A window on the test's folder whose eBay clock reads `now` until moved on with m_now.
-    std::unique_ptr<WatchListWindow> Open(std::int64_t now, int width = 1100) {
+    // With `reader`, reads, searches and the API budget go through it, as in the program.
+    std::unique_ptr<WatchListWindow> Open(std::int64_t now, int width = 1100,
+                                          std::shared_ptr<ItemReader> reader = nullptr) {
         m_now = now;
         WatchListSources sources;
         const std::filesystem::path folder = m_folder.path().toStdString();
@@ -43,10 +46,18 @@ protected:
                 return OpenDatabase(folder, items, settings);
             }));
         sources.EbayNow = [this] { return m_now; };
-        // As the program reads without developer keys: the pages, told as the source.
-        sources.Refresh = [reader = std::make_shared<ItemReader>()](AuctionItem& item,
-                                                                     const SiteInfo& site) {
+        // Without a reader of the test's, as the program reads without developer keys.
+        if (!reader) {
+            reader = std::make_shared<ItemReader>();
+        }
+        sources.Refresh = [reader](AuctionItem& item, const SiteInfo& site) {
             return reader->Read(item, site);
+        };
+        sources.ApiBudget = [reader] { return reader->BudgetFigures(); };
+        // Searches run on workers: they take eBay's time as it read at opening, never the
+        // test's clock while the test moves it.
+        sources.Searcher = [now, reader](const SearchQuery& query) {
+            return FindAuctions(query, now, reader->Access());
         };
         sources.StartClockSync = [] {};
         auto opener = std::make_unique<RecordingOpener>();

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "SmokeRun.h"
 #include "RatioReporter.h"
 #include "TemporaryFolder.h"
 #include "TextOnlyRows.h"
@@ -26,7 +27,7 @@
 namespace gavelon {
 namespace {
 
-constexpr int ItemCount = 10'000;
+const int ItemCount = SmokeSize(10'000, 200);
 constexpr double KeystrokeTargetMilliseconds = 16.0;
 constexpr double ExportTargetMilliseconds = 1000.0;
 constexpr double ImportTargetMilliseconds = 2000.0;
@@ -196,7 +197,7 @@ void BM_ImportNumbers(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ImportNumbers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ImportNumbers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(SmokeIterations(3));
 
 double Milliseconds(const RatioReporter& reporter, const std::string& name) {
     const auto found = reporter.times.find(name);
@@ -237,9 +238,9 @@ void PrintFigures(const RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    gavelon::RatioReporter reporter;
+    gavelon::ErrorNoting<gavelon::RatioReporter> reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     gavelon::PrintFigures(reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.ExitStatus();
 }

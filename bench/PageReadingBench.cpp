@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "SmokeRun.h"
 #include "HeapPeak.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
@@ -28,7 +29,7 @@ namespace {
 using namespace gavelon;
 
 constexpr std::size_t PageSize = 1 << 20;
-constexpr std::size_t LargeBodyBytes = std::size_t{31} << 20;
+const std::size_t LargeBodyBytes = SmokeSize(std::size_t{31} << 20, std::size_t{1} << 20);
 
 const std::vector<std::wstring> ClassicMarkers = {
     L"<span id=\"DetailsCurrentBidValue\" class=\"sectionTitle\"><b>US $1,234.56</b></span>",
@@ -196,7 +197,7 @@ BENCHMARK_CAPTURE(ReadPage, Today, TodayLayout)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    ErrorNoting<RatioReporter> reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* layout : {"Classic", "Current", "Today"}) {
         const auto lower = reporter.times.find(std::string("LowerCase/") + layout);
@@ -208,5 +209,5 @@ int main(int argc, char** argv) {
     }
     PrintReadingPeak();
     benchmark::Shutdown();
-    return 0;
+    return reporter.ExitStatus();
 }

@@ -12,18 +12,18 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "SmokeRun.h"
 #include "RatioReporter.h"
 #include "SampleEbay.h"
 #include "SampleServer.h"
 #include "TextOnlyRows.h"
 #include "WindowLoop.h"
+#include "base/SystemClock.h"
 #include "core/BackgroundWatchListStore.h"
-#include "core/EbayClock.h"
 #include "core/ItemRefresh.h"
 #include "core/TableWatchListStore.h"
 #include "core/WatchList.h"
@@ -34,7 +34,7 @@ namespace {
 using namespace gavelon;
 namespace fs = std::filesystem;
 
-constexpr int ItemCount = 1'000;
+const int ItemCount = SmokeSize(1'000, 12);
 constexpr std::chrono::milliseconds AnswerDelay{200};
 constexpr double RatioGoal = 3.5;
 constexpr double GapGoalMs = 20;
@@ -110,7 +110,7 @@ void RefreshCycle(benchmark::State& state) {
             .Alerts = quiet,
             .Timer = window,
             .Store = store,
-            .EbayNow = &ComputerUtcNow,
+            .EbayNow = &SystemUtcNow,
             .Refresh =
                 [&read](AuctionItem& item, const SiteInfo& site) {
                     const RefreshOutcome outcome = RefreshItem(item, site);
@@ -125,6 +125,9 @@ void RefreshCycle(benchmark::State& state) {
         });
         list = &watchList;
         watchList.OnInitialUpdate();
+        // The list loads on the database's thread: a cycle asked before it has loaded has
+        // nothing to read.
+        window.RunUntil([&watchList] { return watchList.Loaded(); });
 
         window.ResetLongestGap();
         watchList.RefreshAll();
@@ -181,7 +184,7 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    sample::SampleEbay pages(static_cast<std::int64_t>(std::time(nullptr)));
+    sample::SampleEbay pages(SystemUtcNow());
     pages.DelayEveryAnswer(AnswerDelay);
     sample::SampleServer server(pages);
     if (server.Start() < 0) {
@@ -192,7 +195,7 @@ int main(int argc, char** argv) {
     unsetenv("no_proxy");
     unsetenv("NO_PROXY");
 
-    CycleReporter reporter;
+    ErrorNoting<CycleReporter> reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto one = reporter.times.find("RefreshCycle/downloads:1/iterations:1/real_time");
     const auto four = reporter.times.find("RefreshCycle/downloads:4/iterations:1/real_time");
@@ -214,5 +217,5 @@ int main(int argc, char** argv) {
     }
     server.Stop();
     benchmark::Shutdown();
-    return 0;
+    return reporter.ExitStatus();
 }

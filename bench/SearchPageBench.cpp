@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "SmokeRun.h"
 #include "RatioReporter.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
@@ -48,7 +49,7 @@ BENCHMARK(ReadSearch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    ErrorNoting<RatioReporter> reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto lower = reporter.times.find("LowerCase");
     const auto read = reporter.times.find("ReadSearch");
@@ -59,5 +60,5 @@ int main(int argc, char** argv) {
             RealSearchPage().size(), read->second, read->second / lower->second);
     }
     benchmark::Shutdown();
-    return 0;
+    return reporter.ExitStatus();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SmokeRun.h"
 #include "core/WatchList.h"
 
 #include "RatioReporter.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace gavelon;
 
-constexpr int RowCount = 10'000;
+const int RowCount = SmokeSize(10'000, 100);
 constexpr std::int64_t Now = 1'300'000'000;
 
 // Items ending between a few seconds and a few weeks from now, some ended.
@@ -102,7 +103,7 @@ BENCHMARK(SnprintfNumbers)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    ErrorNoting<RatioReporter> reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto tick = reporter.times.find("TimerTick");
     const auto numbers = reporter.times.find("SnprintfNumbers");
@@ -112,5 +113,5 @@ int main(int argc, char** argv) {
                     tick->second / numbers->second);
     }
     benchmark::Shutdown();
-    return 0;
+    return reporter.ExitStatus();
 }

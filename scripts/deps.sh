@@ -10,7 +10,7 @@ packages=(
     sqlite3 curl locales tzdata
     clang libclang-rt-14-dev bsdextrautils
     ca-certificates openssl libssl-dev qtkeychain-qt6-dev xvfb openbox xdotool xclip wmctrl
-    appstream desktop-file-utils lintian dpkg-dev
+    appstream desktop-file-utils lintian dpkg-dev faketime
 )
 packages+=("$@")
 

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "SmokeRun.h"
 #include "ChildProcess.h"
 #include "base/Utf8.h"
 
@@ -21,7 +22,7 @@ namespace {
 using gavelon::bench::RunProgram;
 
 constexpr std::size_t PageBytes = 4 * 1024 * 1024;
-constexpr int Fetches = 25;
+const int Fetches = gavelon::SmokeIterations(25);
 constexpr double RatioGoal = 1.5;
 
 // The real item page repeated to 4 MiB, so the compression ratio is a real page's.
@@ -136,7 +137,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(Fetches);
-    benchmark::RunSpecifiedBenchmarks();
+    gavelon::ErrorNoting<benchmark::ConsoleReporter> reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.ExitStatus();
 }

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "SmokeRun.h"
 #include "TemporaryFolder.h"
 #include "store/DatabaseStartup.h"
 #include "store/TableFilters.h"
@@ -24,8 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int LoadedItems = 10000;
-constexpr int InsertedItems = 1000;
+const int LoadedItems = SmokeSize(10000, 100);
+const int InsertedItems = SmokeSize(1000, 20);
 
 AuctionItem TypicalItem(int number) {
     AuctionItem item;
@@ -166,7 +167,7 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    gavelon::RecordingReporter reporter;
+    gavelon::ErrorNoting<gavelon::RecordingReporter> reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto load = reporter.m_seconds.find("LoadWatchList");
     const auto program = reporter.m_seconds.find("Sqlite3ProgramSelect");
@@ -176,5 +177,5 @@ int main(int argc, char** argv) {
                   << load->second / program->second << " (goal: 4 or less)\n";
     }
     benchmark::Shutdown();
-    return 0;
+    return reporter.ExitStatus();
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "SmokeRun.h"
 #include "RatioReporter.h"
 #include "TemporaryFolder.h"
 #include "core/HistoryRows.h"
@@ -27,8 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int ItemCount = 1000;
-constexpr int SamplesPerItem = 2000;
+const int ItemCount = SmokeSize(1000, 10);
+const int SamplesPerItem = SmokeSize(2000, 20);
 constexpr std::int64_t FirstRead = 1'780'000'000;
 // A read every five minutes, each finding a new bid.
 constexpr std::int64_t ReadInterval = 300;
@@ -212,12 +213,12 @@ void BM_StartUpLoadWithoutHistory(benchmark::State& state) {
     LoadList(state, WithoutHistory().Path());
 }
 // Each open syncs the disk a few times: two seconds of loads each, so that its noise evens out.
-BENCHMARK(BM_StartUpLoadWithoutHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_StartUpLoadWithoutHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(SmokeRun() ? 1e-9 : 2);
 
 void BM_StartUpLoadWithHistory(benchmark::State& state) {
     LoadList(state, WithHistory().Path());
 }
-BENCHMARK(BM_StartUpLoadWithHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_StartUpLoadWithHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(SmokeRun() ? 1e-9 : 2);
 
 // Keeps each run's processor time too: what a write waits for the disk is the rest.
 class TimesReporter : public RatioReporter {
@@ -290,10 +291,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    gavelon::TimesReporter reporter;
+    gavelon::ErrorNoting<gavelon::TimesReporter> reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     gavelon::PrintFigures(reporter);
     gavelon::PrintBytesPerSample();
     benchmark::Shutdown();
-    return 0;
+    return reporter.ExitStatus();
 }

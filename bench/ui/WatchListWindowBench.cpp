@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "SmokeRun.h"
 #include "RatioReporter.h"
 #include "core/BackgroundWatchListStore.h"
 #include "core/TableWatchListStore.h"
@@ -22,7 +23,7 @@
 namespace gavelon {
 namespace {
 
-constexpr int ItemCount = 10000;
+const int ItemCount = SmokeSize(10000, 100);
 constexpr double PaintTargetMilliseconds = 1500;
 constexpr double ResidentTargetMebibytes = 80;
 constexpr std::int64_t Now = 1303400000;
@@ -84,7 +85,7 @@ void BM_StartUpWith10000ItemsUntilPainted(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartUpWith10000ItemsUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartUpWith10000ItemsUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(SmokeIterations(5));
 
 WatchListWindow& RunningWindow() {
     static auto* window = [] {
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    gavelon::RatioReporter reporter;
+    gavelon::ErrorNoting<gavelon::RatioReporter> reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto painted = reporter.times.find("BM_StartUpWith10000ItemsUntilPainted/iterations:5");
     if (painted != reporter.times.end()) {
@@ -153,5 +154,5 @@ int main(int argc, char** argv) {
         gavelon::ItemCount, resident, gavelon::ResidentTargetMebibytes,
         resident / gavelon::ResidentTargetMebibytes);
     benchmark::Shutdown();
-    return 0;
+    return reporter.ExitStatus();
 }

@@ -1,6 +1,5 @@
 #include "core/EbayClock.h"
 
-#include <ctime>
 #include <exception>
 #include <optional>
 #include <string>
@@ -58,10 +57,6 @@ std::int64_t SecondsSince(std::chrono::steady_clock::time_point moment) {
 }
 
 }  // namespace
-
-std::int64_t ComputerUtcNow() {
-    return static_cast<std::int64_t>(std::time(nullptr));
-}
 
 EbayClock::EbayClock(ClockTicks ticks, ComputerClock computer)
     : m_computer(std::move(computer)), m_now(m_computer()), m_ticks(ticks) {

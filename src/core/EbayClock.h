@@ -32,15 +32,13 @@ enum class ClockSource { Computer, TimePage, DateHeader };
 
 // The computer's clock: seconds since 1970-01-01 00:00:00 UTC.
 using ComputerClock = std::function<std::int64_t()>;
-std::int64_t ComputerUtcNow();
 
 // The running estimate of eBay's official time, a UTC instant in seconds since 1970: the
 // instant end times are counted against. It starts from the computer's clock and advances one
 // second per second from its construction; a synchronisation sets it from eBay's time.
 class EbayClock {
 public:
-    explicit EbayClock(ClockTicks ticks = ClockTicks::Automatic,
-                       ComputerClock computer = &ComputerUtcNow);
+    EbayClock(ClockTicks ticks, ComputerClock computer);
     // Waits for a synchronisation that is still downloading (at most the download's own
     // time-outs), then stops the ticker.
     ~EbayClock();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -32,9 +31,7 @@ public:
     static constexpr std::int64_t VitalSeconds = 3600;
 
     // `nowUtc`: eBay's current time, a UTC instant in seconds.
-    explicit ItemReader(std::function<std::int64_t()> nowUtc = [] {
-        return static_cast<std::int64_t>(std::time(nullptr));
-    });
+    explicit ItemReader(std::function<std::int64_t()> nowUtc);
 
     // Empty keys, or a GAVELON_EBAY_API that would carry the secret in the clear: the pages
     // only. New keys start a new count of the day's calls.

@@ -1,6 +1,5 @@
 #include "parse/DateTime.h"
 
-#include <ctime>
 #include <string>
 
 #include "base/CivilTime.h"
@@ -118,7 +117,6 @@ std::optional<DateTimeText> ReadDateTimeText(std::wstring_view text, std::wstrin
 bool ParseDateTime(std::wstring_view text, std::wstring_view pattern,
                    std::span<const std::wstring_view> monthNames, const TimeZoneRule& siteZone,
                    std::int64_t& result) {
-    result = static_cast<std::int64_t>(std::time(nullptr));
     const std::optional<DateTimeText> read = ReadDateTimeText(text, pattern, monthNames, siteZone);
     if (!read) {
         return false;

@@ -32,8 +32,8 @@ std::optional<DateTimeText> ReadDateTimeText(std::wstring_view text, std::wstrin
 
 // The instant (seconds since 1970-01-01 00:00:00 UTC) a date-time text stands for: read with
 // the zone its word names, and with `siteZone` when it names none. On failure (a field out of
-// range, or a time before 1970 or after 3000) `result` is the computer's time and the result
-// is false.
+// range, or a time before 1970 or after 3000) the result is false and `result` keeps its
+// value.
 bool ParseDateTime(std::wstring_view text, std::wstring_view pattern,
                    std::span<const std::wstring_view> monthNames, const TimeZoneRule& siteZone,
                    std::int64_t& result);

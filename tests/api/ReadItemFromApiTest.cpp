@@ -14,6 +14,7 @@
 #include "SampleServer.h"
 #include "ScopedEnvironment.h"
 #include "TimeZone.h"
+#include "WallClock.h"
 #include "base/Utf8.h"
 
 namespace gavelon {
@@ -51,7 +52,7 @@ protected:
     }
 
     ScopedEnvironment m_environment;
-    sample::SampleEbay m_ebay{std::time(nullptr)};
+    sample::SampleEbay m_ebay{sample::UtcSeconds(2026, 12, 16, 18, 0, 0)};
     std::mutex m_logMutex;
     std::vector<std::string> m_log;
     sample::SampleServer m_server{m_ebay, [this](const std::string& line) {
@@ -71,8 +72,8 @@ TEST_F(ReadItemFromApiTest, ReadsTheSampleItemOnTheSitesMarketplace) {
 
     ASSERT_EQ(result.outcome, ApiOutcome::Read);
     EXPECT_TRUE(result.ebayDateUtc.has_value());
-    EXPECT_NEAR(static_cast<double>(*result.ebayDateUtc), static_cast<double>(std::time(nullptr)),
-                5);
+    EXPECT_NEAR(static_cast<double>(*result.ebayDateUtc),
+                static_cast<double>(m_ebay.Moments().Now()), 5);
     EXPECT_EQ(item.ItemName, L"Pocket Watch");
     EXPECT_EQ(item.CurrencyUnit, L"GBP");
     EXPECT_EQ(item.CurrentBid, 120);

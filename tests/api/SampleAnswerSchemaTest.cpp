@@ -8,6 +8,7 @@
 #include "BrowseApi.h"
 #include "SampleEbay.h"
 #include "SampleItems.h"
+#include "WallClock.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
 
@@ -134,7 +135,7 @@ protected:
         return std::string(sample::ItemPath) + "?legacy_item_id=" + std::string(number);
     }
 
-    sample::SampleEbay m_ebay{std::time(nullptr)};
+    sample::SampleEbay m_ebay{sample::UtcSeconds(2026, 12, 16, 18, 0, 0)};
     std::string m_token;
 };
 

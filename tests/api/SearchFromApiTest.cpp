@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "BrowseApi.h"
 #include "SampleEbay.h"
@@ -135,7 +134,7 @@ protected:
     }
 
     testing_support::ScopedEnvironment m_environment;
-    sample::SampleEbay m_ebay{std::time(nullptr)};
+    sample::SampleEbay m_ebay{Now};
     sample::SampleServer m_server{m_ebay, [](const std::string&) {}};
 };
 

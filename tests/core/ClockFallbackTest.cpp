@@ -21,6 +21,8 @@ const std::string TimeTarget = "/ws/eBayISAPI.dll?EbayTime";
 const std::string GonePage = "<html><head><title>Error Page | eBay</title></head></html>";
 constexpr const char* ServerDate = "Tue, 14 Apr 2026 12:47:01 GMT";
 constexpr std::int64_t ServerDateUtc = 1776170821;
+// The computer's clock in these tests: half a minute behind the server's.
+const ComputerClock Computer = [] { return ServerDateUtc - 30; };
 constexpr std::int64_t LegoEndUtc = 1776174604;  // the German fixture's end, 2026-04-14T13:50:04Z
 
 class ClockFallbackTest : public ::testing::Test {
@@ -53,7 +55,7 @@ class FallbackSourceTest : public ClockFallbackTest,
 TEST_P(FallbackSourceTest, TimePageFirstThenTheDateHeader) {
     const FallbackCase& c = GetParam();
     ServeTimePage(c.answer);
-    EbayClock clock(ClockTicks::Manual);
+    EbayClock clock(ClockTicks::Manual, Computer);
     const std::int64_t before = clock.GetNow();
     EXPECT_EQ(clock.Source(), ClockSource::Computer);
 
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Where the time page answers it is used as before; its Date header is not.
 TEST_F(ClockFallbackTest, TimePageWinsOverTheDateHeader) {
     ServeTimePage({.body = TimePageLines, .date = "Mon, 01 Jan 2024 00:00:00 GMT"});
-    EbayClock clock(ClockTicks::Manual);
+    EbayClock clock(ClockTicks::Manual, Computer);
     clock.SyncEbayClock();
     EXPECT_EQ(clock.Source(), ClockSource::TimePage);
     EXPECT_EQ(HourOffset, 8);
@@ -121,7 +123,7 @@ TEST_P(TimeLeftZoneTest, TodayItemCountsDownFromTheServersDate) {
     ASSERT_TRUE(ReadItemDetails(LoweredPage(page), item));
 
     ServeTimePage({.status = 404, .body = GonePage, .date = ServerDate});
-    EbayClock clock(ClockTicks::Manual);
+    EbayClock clock(ClockTicks::Manual, Computer);
     clock.SyncEbayClock();
 
     std::wstring text;

@@ -41,6 +41,9 @@ std::string TimePage(const std::string& usLabel, const std::string& usTime,
 
 const std::string ExampleUs = "Sunday, 14 December, 2008 05:45:00 PST";
 const std::string ExampleUk = "Sunday, 14 December, 2008 13:45:00 GMT";
+// The computer's clock in these tests: a few minutes before the example's time.
+const std::int64_t ComputerTime = UtcSeconds(2008, 12, 14, 13, 41, 30);
+const ComputerClock Computer = [] { return ComputerTime; };
 
 class EbayClockTest : public ::testing::Test {
 protected:
@@ -81,7 +84,7 @@ class TimePageTest : public EbayClockTest, public ::testing::WithParamInterface<
 TEST_P(TimePageTest, SetsClockAndHourOffset) {
     const TimePageCase& test = GetParam();
     ServeTimePage(test.page);
-    EbayClock clock(ClockTicks::Manual);
+    EbayClock clock(ClockTicks::Manual, Computer);
     const std::int64_t before = clock.GetNow();
 
     std::int64_t usTime = before;
@@ -117,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 // computer's own clock would make it up.
 TEST_F(EbayClockTest, OnlyTheUnitedStatesLineSetsTheClockAndLeavesTheOffset) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "", ""));
-    EbayClock clock(ClockTicks::Manual);
+    EbayClock clock(ClockTicks::Manual, Computer);
     clock.SyncEbayClock();
     EXPECT_EQ(clock.GetNow(), UtcSeconds(2008, 12, 14, 13, 45, 0));
     EXPECT_EQ(HourOffset, 8);
@@ -125,7 +128,7 @@ TEST_F(EbayClockTest, OnlyTheUnitedStatesLineSetsTheClockAndLeavesTheOffset) {
 
 TEST_F(EbayClockTest, TenTicksAfterTheExampleAreTenSecondsLater) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk));
-    EbayClock clock(ClockTicks::Manual);
+    EbayClock clock(ClockTicks::Manual, Computer);
     clock.SyncEbayClock();
     for (int tick = 0; tick < 10; ++tick) {
         clock.OnClockTick();
@@ -136,9 +139,9 @@ TEST_F(EbayClockTest, TenTicksAfterTheExampleAreTenSecondsLater) {
 // Before any synchronisation the clock is the computer's, and it counts from its first second.
 TEST_F(EbayClockTest, CountsFromItsFirstSecondThenFromEbaysTime) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk));
-    EbayClock clock;
+    EbayClock clock(ClockTicks::Automatic, Computer);
     const std::int64_t start = clock.GetNow();
-    EXPECT_LE(std::abs(start - ComputerUtcNow()), 1);
+    EXPECT_EQ(start, ComputerTime);
     EXPECT_FALSE(clock.Synchronised());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (clock.GetNow() == start && std::chrono::steady_clock::now() < deadline) {
@@ -159,7 +162,7 @@ TEST_F(EbayClockTest, CountsFromItsFirstSecondThenFromEbaysTime) {
 // stood when the attempt began.
 TEST_F(EbayClockTest, AFailedSynchronisationLeavesTheClockRunning) {
     ServeTimePage(TimePage("", "", "", ""), std::chrono::milliseconds(300));
-    EbayClock clock(ClockTicks::Manual);
+    EbayClock clock(ClockTicks::Manual, Computer);
     const std::int64_t before = clock.GetNow();
     std::thread attempt([&] { clock.SyncEbayClock(); });
     for (int tick = 0; tick < 3; ++tick) {
@@ -174,7 +177,7 @@ TEST_F(EbayClockTest, AFailedSynchronisationLeavesTheClockRunning) {
 TEST_F(EbayClockTest, SynchronisationsDuringOneAnotherMakeOneDownload) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk),
                   std::chrono::milliseconds(300));
-    EbayClock clock(ClockTicks::Manual);
+    EbayClock clock(ClockTicks::Manual, Computer);
     clock.StartSync();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(clock.SyncEbayClock(), 0);  // returns at once: one runs
@@ -193,7 +196,7 @@ TEST_F(EbayClockTest, TimeLeftFromTheTimePageIsRightInEveryZone) {
     for (const char* zone : testing_support::EveryComputerZone) {
         const testing_support::ScopedTimeZone timeZone(zone);
         ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk));
-        EbayClock clock(ClockTicks::Manual);
+        EbayClock clock(ClockTicks::Manual, Computer);
         clock.SyncEbayClock();
         std::int64_t endTime = 0;
         ASSERT_TRUE(ParseDateTime(L"Dec-14-08 06:00:00 PST", L"mmm-dd-yy HH:MM:SS Z", MonthNames,
@@ -249,7 +252,7 @@ TEST_F(EbayClockTest, DestructionWaitsForARunningSynchronisation) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk),
                   std::chrono::milliseconds(500));
     {
-        EbayClock clock;
+        EbayClock clock(ClockTicks::Automatic, Computer);
         clock.StartSync();
     }
     EXPECT_EQ(TimePageRequests(), 1);

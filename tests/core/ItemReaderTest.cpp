@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "BrowseApi.h"
@@ -154,9 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
 // California, and the API again after it.
 TEST(ItemReaderBudgetTest, SpentCallsLeaveThePagesUntilTheReset) {
     setenv("GAVELON_EBAY_API", "http://localhost", 1);
-    SampleEbayProxy proxy;
-    std::int64_t now = Now;
-    ItemReader reader([&now] { return now; });
+    SampleEbayProxy proxy(Now);
+    std::atomic<std::int64_t> now = Now;
+    // eBay's figures and the reader count the same day.
+    proxy.Pages().Moments().SetClock([&now] { return now.load(); });
+    ItemReader reader([&now] { return now.load(); });
     reader.SetKeys({std::string(sample::SampleClientId), std::string(sample::SampleClientSecret)});
     unsetenv("GAVELON_EBAY_API");
     const auto readNearEnd = [&] {

@@ -11,6 +11,7 @@
 #include "SampleItems.h"
 #include "WallClock.h"
 #include "base/SiteTable.h"
+#include "base/TimeZones.h"
 #include "base/Utf8.h"
 #include "parse/HourOffset.h"
 
@@ -138,8 +139,12 @@ TEST_F(ItemRefreshTest, GermanyTakesNameAndEndTimeTextFromTheGermanPage) {
     EXPECT_THAT(proxy.Requests(), ElementsAre(UnitedKingdomHost + ItemTarget("200000000001"),
                                               GermanHost + ItemTarget("200000000001")));
     EXPECT_EQ(item.ItemName, L"Messinglampe");
+    // MEZ in winter, MESZ in summer: the word of the end's own day in Germany.
+    const std::string zoneWord =
+        sample::ZoneText(sample::WallClockIn(SiteTimeZone(Germany), EndOf("200000000001")));
     EXPECT_THAT(ToUtf8(item.AuctionEndTime),
-                MatchesRegex("[0-9]{2}\\.[0-9]{2}\\.[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} MEZ"));
+                MatchesRegex("[0-9]{2}\\.[0-9]{2}\\.[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} " +
+                             zoneWord));
     EXPECT_EQ(item.TimeInSeconds, EndOf("200000000001"));
     EXPECT_EQ(item.CurrentBid, 45.5);
 }

@@ -1,10 +1,7 @@
 #include "SampleEbayProxy.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
-
-#include "WallClock.h"
 
 namespace gavelon {
 
@@ -18,8 +15,8 @@ std::string AskedAddress(const std::string& line) {
 
 }  // namespace
 
-SampleEbayProxy::SampleEbayProxy()
-    : m_pages(sample::UtcNow()), m_server(m_pages, [this](const std::string& line) {
+SampleEbayProxy::SampleEbayProxy(std::int64_t startTime)
+    : m_pages(startTime), m_server(m_pages, [this](const std::string& line) {
           const std::lock_guard lock(m_mutex);
           m_requests.push_back(AskedAddress(line));
       }) {

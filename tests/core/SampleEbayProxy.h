@@ -14,7 +14,10 @@ namespace gavelon {
 // object lives.
 class SampleEbayProxy {
 public:
-    SampleEbayProxy();
+    // 2026-12-16 18:00 UTC: where the sample eBay's clock starts unless a test says otherwise.
+    static constexpr std::int64_t DefaultStartTime = 1'797'444'000;
+
+    explicit SampleEbayProxy(std::int64_t startTime = DefaultStartTime);
     ~SampleEbayProxy();
 
     sample::SampleEbay& Pages() { return m_pages; }

@@ -138,7 +138,7 @@ TEST_F(TodayRefreshTest, SampleEndedAuction) {
     item.eBayItemNumber = L"200000000103";
     ASSERT_EQ(RefreshItem(item, SiteTable[UnitedKingdomSite]), RefreshOutcome::Read);
     EXPECT_EQ(item.NumberOfBids, 11);
-    EXPECT_LT(item.TimeInSeconds, sample::UtcNow());
+    EXPECT_LT(item.TimeInSeconds, proxy.Pages().Moments().Now());
 }
 
 // As on eBay today, the old address redirects to the item's https page; the download follows it

@@ -1,13 +1,14 @@
 #include "LiveWatchList.h"
 
-#include <ctime>
+#include <utility>
 
 #include "core/ItemRefresh.h"
 #include "store/DatabaseStartup.h"
 
 namespace gavelon::faults {
 
-LiveWatchList::LiveWatchList(const std::filesystem::path& folder)
+LiveWatchList::LiveWatchList(const std::filesystem::path& folder,
+                             std::function<std::int64_t()> ebayNow)
     : Store([folder](CItemTbl& items, CSettingTbl& settings) {
           return OpenDatabase(folder, items, settings);
       }),
@@ -20,7 +21,7 @@ LiveWatchList::LiveWatchList(const std::filesystem::path& folder)
           .Alerts = Alerts,
           .Timer = Timer,
           .Store = Store,
-          .EbayNow = [] { return static_cast<std::int64_t>(std::time(nullptr)); },
+          .EbayNow = std::move(ebayNow),
           .Refresh = [](AuctionItem& item,
                         const SiteInfo& site) { return RefreshItem(item, site); },
           .StartClockSync = [] {},

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "WatchListFakes.h"
 #include "core/TableWatchListStore.h"
@@ -9,11 +11,11 @@
 namespace gavelon::faults {
 
 // The watch list as the program runs it, without the window: the real database in `folder`,
-// the real item refresh over HTTP (through http_proxy) and the computer's clock, with the
+// the real item refresh over HTTP (through http_proxy) and eBay's time from `ebayNow`, with the
 // recording fakes standing in for the window's parts.
 class LiveWatchList {
 public:
-    explicit LiveWatchList(const std::filesystem::path& folder);
+    LiveWatchList(const std::filesystem::path& folder, std::function<std::int64_t()> ebayNow);
 
     testing::FakeRows Rows;
     testing::FakeForm Form;

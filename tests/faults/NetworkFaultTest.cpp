@@ -14,6 +14,7 @@
 #include "Misbehaviour.h"
 #include "SampleEbayProxy.h"
 #include "TimePage.h"
+#include "WallClock.h"
 #include "base/PageUrls.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
@@ -34,6 +35,8 @@ constexpr std::chrono::seconds ReceiveTimeout{2};
 constexpr long PeakGrowthLimitKiB = 160 * 1024;
 
 const std::wstring GoodNumber = L"200000000001";
+// The computer's clock where eBay's clock is synchronised.
+const ComputerClock Computer = [] { return sample::UtcSeconds(2008, 12, 14, 13, 44, 0); };
 
 // The facts the item had before the cycle; a failed refresh must leave every one of them.
 AuctionItem StoredFacts(const std::wstring& number) {
@@ -78,7 +81,7 @@ protected:
 TEST_P(NetworkFaultTest, EndsClearlyAndTheStoredItemKeepsItsFacts) {
     const NetworkFault& fault = GetParam();
     {
-        LiveWatchList setup(folder.Path());
+        LiveWatchList setup(folder.Path(), [this] { return proxy.Pages().Moments().Now(); });
         ASSERT_TRUE(setup.Store.Open());
         ASSERT_TRUE(setup.Store.InsertItem(StoredFacts(GoodNumber)));
         ASSERT_TRUE(setup.Store.InsertItem(StoredFacts(fault.number)));
@@ -90,7 +93,7 @@ TEST_P(NetworkFaultTest, EndsClearlyAndTheStoredItemKeepsItsFacts) {
     faults::ResetPeakResident();
     std::wstring page;
     EXPECT_EQ(GetPage(url, page), fault.status);
-    LiveWatchList watchList(folder.Path());
+    LiveWatchList watchList(folder.Path(), [this] { return proxy.Pages().Moments().Now(); });
     watchList.List.OnInitialUpdate();  // the first tick refreshes every item
     watchList.List.OnTimer();
     const long peakGrowth = faults::PeakResidentKiB() - before;
@@ -169,7 +172,7 @@ TEST_P(AbsurdTimePageTest, LeavesClockAndHourOffsetAsTheyWere) {
     proxy.Pages().SetPage(
         "cgi.ebay.co.uk", "/ws/eBayISAPI.dll?EbayTime",
         {.body = sample::OfficialTimePageWithLines(GetParam().usLine, GetParam().ukLine)});
-    EbayClock clock(ClockTicks::Manual);
+    EbayClock clock(ClockTicks::Manual, Computer);
     const std::int64_t before = clock.GetNow();
     clock.SyncEbayClock();
     EXPECT_EQ(clock.GetNow(), before);
@@ -205,7 +208,7 @@ protected:
         proxy.Pages().SetPage(
             "cgi.ebay.co.uk", "/ws/eBayISAPI.dll?EbayTime",
             {.body = GetParam().body, .bodyDelay = bodyDelay, .date = GetParam().date});
-        EbayClock clock(ClockTicks::Manual);
+        EbayClock clock(ClockTicks::Manual, Computer);
         clock.SyncEbayClock();
         return clock.GetNow();
     }

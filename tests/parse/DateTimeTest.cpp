@@ -38,14 +38,12 @@ TEST_P(ParseDateTimeTest, ReadsTheInstantWithTheTextsZone) {
     for (const char* computerZone : testing_support::EveryComputerZone) {
         const testing_support::ScopedTimeZone zone(computerZone);
         std::int64_t result = -7;
-        const std::int64_t before = std::time(nullptr);
         EXPECT_EQ(ParseDateTime(c.text, c.pattern, MonthNames, c.siteZone, result), c.ok)
             << computerZone;
         if (c.ok) {
             EXPECT_EQ(result, c.seconds) << computerZone;
         } else {
-            EXPECT_GE(result, before);
-            EXPECT_LE(result, std::time(nullptr));
+            EXPECT_EQ(result, -7) << computerZone;
         }
     }
 }

@@ -63,7 +63,7 @@ TEST(Soak, EveryCycleCompletesRightAndMemoryStaysLevel) {
     const int cycles = Setting("GAVELON_SOAK_CYCLES", 10);
     ASSERT_GE(cycles, 3);
     // Served without a request log, which would grow with every request.
-    sample::SampleEbay pages(sample::UtcNow());
+    sample::SampleEbay pages(sample::UtcSeconds(2026, 12, 16, 18, 0, 0));
     sample::SampleServer server(pages);
     ASSERT_GT(server.Start(), 0);
     setenv("http_proxy", server.ProxyUrl().c_str(), 1);
@@ -80,7 +80,7 @@ TEST(Soak, EveryCycleCompletesRightAndMemoryStaysLevel) {
         }
     };
     {
-        faults::LiveWatchList setup(folder.Path());
+        faults::LiveWatchList setup(folder.Path(), [&pages] { return pages.Moments().Now(); });
         ASSERT_TRUE(setup.Store.Open());
         for (int i = 0; i < itemCount; ++i) {
             AuctionItem item;
@@ -89,7 +89,7 @@ TEST(Soak, EveryCycleCompletesRightAndMemoryStaysLevel) {
         }
     }
 
-    faults::LiveWatchList watchList(folder.Path());
+    faults::LiveWatchList watchList(folder.Path(), [&pages] { return pages.Moments().Now(); });
     watchList.List.OnInitialUpdate();
     ASSERT_EQ(watchList.Rows.RowCount(), itemCount + 1);
     std::vector<long> resident;

@@ -48,7 +48,7 @@ protected:
         sources.EbayNow = [this] { return m_now; };
         // Without a reader of the test's, as the program reads without developer keys.
         if (!reader) {
-            reader = std::make_shared<ItemReader>();
+            reader = std::make_shared<ItemReader>([this] { return m_now; });
         }
         sources.Refresh = [reader](AuctionItem& item, const SiteInfo& site) {
             return reader->Read(item, site);

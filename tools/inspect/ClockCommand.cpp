@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Json.h"
 #include "LocalTime.h"
+#include "base/SystemClock.h"
 #include "core/EbayClock.h"
 #include "parse/HourOffset.h"
 
@@ -28,7 +29,7 @@ int RunClock(const CommandWords& words) {
     const Arguments arguments(words, {});
     arguments.ExpectAtMost(0);
 
-    EbayClock clock(ClockTicks::Manual);
+    EbayClock clock(ClockTicks::Manual, &SystemUtcNow);
     clock.SyncEbayClock();
     const std::int64_t now = clock.GetNow();
     PrintJson({{"now", now},

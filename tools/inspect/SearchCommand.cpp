@@ -3,7 +3,6 @@
 // search result page, or with --api from the Browse API with the keys of the environment.
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <iostream>
 
 #include "ApiSession.h"
@@ -12,6 +11,7 @@
 #include "Json.h"
 #include "SearchMatchJson.h"
 #include "base/SiteTable.h"
+#include "base/SystemClock.h"
 #include "base/Utf8.h"
 #include "core/searches/AuctionFinder.h"
 
@@ -48,7 +48,7 @@ int RunSearch(const CommandWords& words) {
         .EndingWithinHours =
             static_cast<int>(arguments.IntegerOption("ending-within", 0, 24 * 365).value_or(0)),
         .AuctionsOnly = std::ranges::find(words, "--all") == words.end()};
-    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t now = SystemUtcNow();
 
     FoundMatches found;
     if (fromApi) {

@@ -201,7 +201,7 @@ SampleResponse SampleBrowseApi::RateLimits(const SampleRequest& request) {
     if (m_fault.load() == ApiFault::Unauthorized || !TokenValid(request.authorization)) {
         return InvalidToken();
     }
-    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t now = m_moments.Now();
     int limit = DefaultDailyCalls;
     int remaining = DefaultDailyCalls;
     {
@@ -234,7 +234,7 @@ std::optional<SampleResponse> SampleBrowseApi::Respond(const SampleRequest& requ
                               : path == RateLimitsPath ? RateLimits(request)
                               : path == SearchPath     ? Search(request)
                                                        : Item(request);
-    response.headers.emplace_back("Date", HttpDateText(std::time(nullptr)));
+    response.headers.emplace_back("Date", HttpDateText(m_moments.Now()));
     return response;
 }
 
@@ -256,7 +256,7 @@ SampleResponse SampleBrowseApi::Token(const SampleRequest& request) {
     }
     const std::lock_guard lock(m_mutex);
     const std::string token = NewToken(++m_issued);
-    m_tokens[token] = static_cast<std::int64_t>(std::time(nullptr)) + m_lifetime.count();
+    m_tokens[token] = m_moments.Now() + m_lifetime.count();
     return Json(200, nlohmann::json{{"access_token", token},
                                     {"expires_in", m_lifetime.count()},
                                     {"token_type", "Application Access Token"}}
@@ -270,7 +270,7 @@ bool SampleBrowseApi::TokenValid(std::string_view authorization) {
     }
     const std::lock_guard lock(m_mutex);
     const auto found = m_tokens.find(std::string(authorization.substr(Bearer.size())));
-    return found != m_tokens.end() && found->second > static_cast<std::int64_t>(std::time(nullptr));
+    return found != m_tokens.end() && found->second > m_moments.Now();
 }
 
 std::optional<SampleResponse> SampleBrowseApi::RefusalOfCall(const SampleRequest& request) {

@@ -1,9 +1,9 @@
 #include "SampleMoments.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
-#include "WallClock.h"
 
 namespace gavelon::sample {
 
@@ -13,7 +13,12 @@ std::int64_t SampleMoments::Now() const {
         const std::lock_guard lock(m_mutex);
         clock = m_clock;
     }
-    return clock ? clock() : UtcNow();
+    if (clock) {
+        return clock();
+    }
+    return m_startTime + std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::steady_clock::now() - m_started)
+                             .count();
 }
 
 void SampleMoments::SetClock(std::function<std::int64_t()> now) {

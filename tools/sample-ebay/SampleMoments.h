@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -15,10 +16,12 @@ inline constexpr int DefaultBidRiseSeconds = 5;
 
 class SampleMoments {
 public:
-    explicit SampleMoments(std::int64_t startTime) : m_startTime(startTime) {}
+    explicit SampleMoments(std::int64_t startTime)
+        : m_startTime(startTime), m_started(std::chrono::steady_clock::now()) {}
 
     std::int64_t StartTime() const { return m_startTime; }
-    // The set clock, else the computer's: a UTC instant in seconds since 1970.
+    // The set clock, else the start time and the seconds run since: a UTC instant in seconds
+    // since 1970. Never the computer's calendar, so that a test's moments are its own.
     std::int64_t Now() const;
     // From now on the server's clock is `now` (a test's, to move it without waiting).
     void SetClock(std::function<std::int64_t()> now);
@@ -31,6 +34,7 @@ public:
 
 private:
     const std::int64_t m_startTime;
+    const std::chrono::steady_clock::time_point m_started;
     std::atomic<int> m_bidRiseSeconds{DefaultBidRiseSeconds};
     mutable std::mutex m_mutex;
     std::function<std::int64_t()> m_clock;

@@ -1,6 +1,5 @@
 #include "WallClock.h"
 
-#include <ctime>
 #include <string_view>
 
 namespace gavelon::sample {
@@ -23,10 +22,6 @@ WallClock WallClockIn(const TimeZoneRule& zone, std::int64_t utc) {
 
 std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second) {
     return WallSeconds({year, month, day, hour, minute, second});
-}
-
-std::int64_t UtcNow() {
-    return static_cast<std::int64_t>(std::time(nullptr));
 }
 
 std::string TwoDigits(int value) {

@@ -23,9 +23,6 @@ WallClock WallClockIn(const TimeZoneRule& zone, std::int64_t utc);
 // A UTC date and time as seconds since 1970.
 std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second);
 
-// The computer's clock now.
-std::int64_t UtcNow();
-
 // "Dec-14-08 13:45:00 PST": the end time of a United States item page title.
 std::string UnitedStatesEndTime(std::int64_t utc);
 // "14-Dec-08 21:45:00 GMT": the end time of a United Kingdom item page title.

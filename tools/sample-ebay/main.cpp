@@ -6,7 +6,6 @@
 #include <signal.h>
 
 #include <cstring>
-#include <ctime>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "SampleEbay.h"
+#include "base/SystemClock.h"
 #include "SampleItems.h"
 #include "SampleOptions.h"
 #include "SampleServer.h"
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    SampleEbay pages(gavelon::sample::UtcNow());
+    SampleEbay pages(gavelon::SystemUtcNow());
     pages.Api().SetFault(options->apiFault);
     pages.Api().SetQuota(options->apiQuota);
     pages.Moments().SetBidRiseSeconds(options->bidRiseSeconds);

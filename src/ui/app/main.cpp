@@ -11,6 +11,7 @@
 
 #include "TerminalAnswers.h"
 #include "core/BackgroundWatchListStore.h"
+#include "base/SystemClock.h"
 #include "core/EbayClock.h"
 #include "core/ItemReader.h"
 #include "core/TableWatchListStore.h"
@@ -50,7 +51,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // The clock is there before any window and goes last.
-    gavelon::EbayClock clock;
+    gavelon::EbayClock clock(gavelon::ClockTicks::Automatic, &gavelon::SystemUtcNow);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gavelon"));
     QApplication::setApplicationVersion(gavelon::ProgramVersion);

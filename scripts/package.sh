@@ -3,8 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-package
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DGAVELON_BUILD_BENCH=OFF
-cmake --build "$build" -j"$(nproc)" --target gavelon gavelon-inspect package_docs
+# Only what the package holds, built in parallel here: cpack's own step before installing builds
+# everything the folder has, one file at a time.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DGAVELON_BUILD_TESTS=OFF \
+    -DGAVELON_BUILD_BENCH=OFF
+cmake --build "$build" -j"$(nproc)"
 (cd "$build" && cpack -G DEB)
 mv "$build"/gavelon_*.deb .
 ls gavelon_*.deb

@@ -11,7 +11,7 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 echo "== optimised build"
-bash scripts/build.sh build -DGAVELON_WERROR=ON
+bash scripts/build.sh build -DGAVELON_WERROR=ON -DGAVELON_BUILD_TESTS=ON -DGAVELON_BUILD_BENCH=ON
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
 # The suite again with the calendar moved ahead (only the calendar: the monotonic clock and the
@@ -25,7 +25,7 @@ for ahead in 210d 395d; do
 done
 
 echo "== sanitizer build"
-bash scripts/build.sh build-asan -DGAVELON_WERROR=ON -DGAVELON_SANITIZE=ON \
+bash scripts/build.sh build-asan -DGAVELON_WERROR=ON -DGAVELON_SANITIZE=ON -DGAVELON_BUILD_TESTS=ON \
     -DGAVELON_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

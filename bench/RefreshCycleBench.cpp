@@ -38,9 +38,10 @@ const int ItemCount = SmokeSize(1'000, 12);
 constexpr std::chrono::milliseconds AnswerDelay{200};
 constexpr double RatioGoal = 3.5;
 constexpr double GapGoalMs = 20;
-// The sample items with ordinary pages, watched in turn.
+// The sample items with ordinary pages, watched in turn. None ends within the cycle's minutes:
+// an item near its end is read again and again, and the cycle would not be one read of each.
 constexpr const wchar_t* ItemNumbers[] = {L"200000000001", L"200000000002", L"200000000003",
-                                          L"200000000004", L"200000000005", L"200000000006"};
+                                          L"200000000004", L"200000000006"};
 
 class TemporaryFolder {
 public:

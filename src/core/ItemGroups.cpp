@@ -20,6 +20,12 @@ std::wstring Trimmed(std::wstring_view name) {
     return std::wstring(name);
 }
 
+// Names are compared trimmed, ignoring case and accents: a name read from a file or an older
+// list may carry spaces around it.
+std::wstring NameKey(std::wstring_view name) {
+    return FoldedForSearch(Trimmed(name));
+}
+
 }  // namespace
 
 void ItemGroups::Load(std::vector<ItemGroup> groups) {
@@ -31,9 +37,9 @@ void ItemGroups::Load(std::vector<ItemGroup> groups) {
 }
 
 bool ItemGroups::Taken(const std::wstring& name, int exceptId) const {
-    const std::wstring folded = FoldedForSearch(name);
+    const std::wstring key = NameKey(name);
     return std::ranges::any_of(m_groups, [&](const ItemGroup& group) {
-        return group.GroupID != exceptId && FoldedForSearch(group.Name) == folded;
+        return group.GroupID != exceptId && NameKey(group.Name) == key;
     });
 }
 
@@ -70,6 +76,16 @@ bool ItemGroups::Remove(int groupId) {
     return std::erase_if(m_groups, [groupId](const ItemGroup& group) {
                return group.GroupID == groupId;
            }) > 0;
+}
+
+const ItemGroup* ItemGroups::Named(std::wstring_view name) const {
+    const std::wstring key = NameKey(name);
+    if (key.empty()) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(
+        m_groups, [&](const ItemGroup& group) { return NameKey(group.Name) == key; });
+    return found == m_groups.end() ? nullptr : &*found;
 }
 
 const ItemGroup* ItemGroups::Find(int groupId) const {

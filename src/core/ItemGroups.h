@@ -23,6 +23,9 @@ public:
     bool Remove(int groupId);
 
     const ItemGroup* Find(int groupId) const;
+    // The group of that name, compared trimmed and ignoring case and accents; none for a
+    // blank name.
+    const ItemGroup* Named(std::wstring_view name) const;
     const std::vector<ItemGroup>& All() const { return m_groups; }
 
 private:

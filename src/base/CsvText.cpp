@@ -1,11 +1,19 @@
 #include "base/CsvText.h"
 
+#include <algorithm>
+
 namespace gavelon {
 namespace {
 
 bool RunsAsFormula(std::string_view text) {
     return !text.empty() &&
            std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+// A formula behind single quotes is guarded too: the one quote a reader takes off must always
+// be the guard's, never the user's own.
+bool NeedsGuard(std::string_view text) {
+    return RunsAsFormula(text.substr(std::min(text.find_first_not_of('\''), text.size())));
 }
 
 bool NeedsQuotes(std::string_view text) {
@@ -15,7 +23,7 @@ bool NeedsQuotes(std::string_view text) {
 }  // namespace
 
 std::string CsvText(std::string_view utf8) {
-    const bool formula = RunsAsFormula(utf8);
+    const bool formula = NeedsGuard(utf8);
     if (!formula && !NeedsQuotes(utf8)) {
         return std::string(utf8);
     }

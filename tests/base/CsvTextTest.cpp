@@ -27,7 +27,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"-2", "\"'-2\""}, CellCase{"@cmd", "\"'@cmd\""},
                     CellCase{"\tx", "\"'\tx\""}, CellCase{"\rx", "\"'\rx\""},
                     CellCase{"=\"a\",b", "\"'=\"\"a\"\",b\""},
-                    CellCase{"a=b", "a=b"}));  // only the first character counts
+                    CellCase{"a=b", "a=b"},  // only the first character counts
+                    // The user's own quotes before a formula keep theirs: a reader takes one off.
+                    CellCase{"'=x, y", "\"''=x, y\""}, CellCase{"''+1", "\"'''+1\""},
+                    CellCase{"'plain", "'plain"}));
 
 TEST(CsvRecord, JoinsCellsWithCommasAndEndsWithCrLf) {
     std::string out = "x\r\n";

@@ -69,8 +69,9 @@ std::string UnguardedCell(const CsvRecord& record, std::size_t column) {
         return {};
     }
     std::string cell = record.Cells[column];
-    if (record.Quoted[column] && cell.size() >= 2 && cell[0] == '\'' &&
-        std::string_view("=+-@\t\r").find(cell[1]) != std::string_view::npos) {
+    const std::size_t formula = cell.find_first_not_of('\'');
+    if (record.Quoted[column] && formula > 0 && formula != std::string::npos &&
+        std::string_view("=+-@\t\r").find(cell[formula]) != std::string_view::npos) {
         cell.erase(0, 1);
     }
     return cell;

@@ -26,7 +26,8 @@ struct CsvReading {
 CsvReading ReadCsvRecords(std::string_view text);
 
 // A cell as it was before CsvText guarded it: the single quote CsvText puts before a leading
-// =, +, -, @, tab or carriage return (always in a quoted cell) taken off again.
+// =, +, -, @, tab or carriage return, or before the user's own quotes in front of one (always
+// in a quoted cell), taken off again; no other quote.
 std::string UnguardedCell(const CsvRecord& record, std::size_t column);
 
 }  // namespace gavelon

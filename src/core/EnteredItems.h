@@ -26,8 +26,13 @@ struct EnteredItems {
     std::vector<RejectedEntry> Rejected;
 };
 
-// Reads item numbers and item page addresses separated by line breaks, spaces, tabs, commas or
-// semicolons (ReadEnteredItem for each piece).
+// Reads free text (a paste, a drop, a text file) for item numbers of eBay's shape
+// (IsEbayItemNumber) and item page addresses (ReadEnteredItem), between line breaks, spaces,
+// tabs, commas or semicolons, and with brackets, quotes or a stop around them. Other words and
+// numbers are passed over; a run of 9 or more digits that is no item number is rejected.
 EnteredItems ReadEnteredItems(std::wstring_view text);
+
+// Whether the text, trimmed, has more than one piece for ReadEnteredItems.
+bool NamesSeveral(std::wstring_view text);
 
 }  // namespace gavelon

@@ -15,4 +15,9 @@ std::optional<std::wstring> ReadItemNumber(std::wstring_view entry) {
     return std::wstring(number);
 }
 
+bool IsEbayItemNumber(std::wstring_view text) {
+    return text.size() >= 9 && text.size() <= 19 && text.front() != L'0' &&
+           std::all_of(text.begin(), text.end(), IsAsciiDigit);
+}
+
 }  // namespace gavelon

@@ -14,4 +14,8 @@ inline constexpr std::size_t MaxItemNumberDigits = 22;
 // then 1 to MaxItemNumberDigits digits 0 to 9 and nothing else. Nullopt for anything else.
 std::optional<std::wstring> ReadItemNumber(std::wstring_view entry);
 
+// A number as eBay hands them out: 9 to 19 digits, the first not 0. Free text is read for
+// these only, so that the years, prices and counts in it are passed over.
+bool IsEbayItemNumber(std::wstring_view text);
+
 }  // namespace gavelon

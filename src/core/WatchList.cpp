@@ -442,8 +442,7 @@ void WatchList::OnAddToList(const std::wstring& entryText) {
         m_enteredBeforeLoad.push_back(entryText);
         return;
     }
-    if (const EnteredItems pieces = ReadEnteredItems(entryText);
-        pieces.Items.size() + pieces.Repeated + pieces.Rejected.size() > 1) {
+    if (NamesSeveral(entryText)) {
         OnAddSeveral(entryText);
         return;
     }

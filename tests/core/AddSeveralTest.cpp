@@ -29,6 +29,8 @@ TEST(AddReport, SaysWhatWasDone) {
         {Report(1, 0,
                 {{L"a", 1}, {L"b", 2}, {L"c", 3}, {L"d", 3}, {L"e", 5}, {L"f", 8}, {L"g", 9}}),
          L"1 added, 7 not item numbers (lines 1, 2, 3, 5, 8, \u2026)"},
+        {{.Added = 2, .Rejected = {}, .BadMaximums = {{L"inf", 3}, {L"-5", 7}}},
+         L"2 added, 2 left out for a maximum that is no amount (lines 3, 7)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AddReportText(c.report), c.text);
@@ -37,16 +39,19 @@ TEST(AddReport, SaysWhatWasDone) {
 
 TEST(AddSeveral, APasteAddsEveryNamedItemAndReadsThem) {
     WatchListHarness h;
-    h.Watch(L"111");
-    for (const wchar_t* number : {L"222", L"333", L"444"}) {
+    h.Watch(L"111111111111");
+    for (const wchar_t* number : {L"222222222222", L"333", L"444444444444"}) {
         h.Ebay.Pages[number] = h.Item(number);
     }
     h.Start();
-    h.List.OnAddToList(L"222, 111\nhttps://www.ebay.com/itm/333 lamp 222\n444");
+    // An address keeps the entry's rule for its number; the lamp's words and year are text.
+    h.List.OnAddToList(
+        L"222222222222, 111111111111\nhttps://www.ebay.com/itm/333 lamp (2037) 222222222222\n"
+        L"444444444444 0222222222222");
     EXPECT_EQ(h.Messages.Notices,
               std::vector<std::wstring>{
-                  L"3 added, 2 already in the list, 1 not an item number (line 2)"});
-    for (const wchar_t* number : {L"222", L"333", L"444"}) {
+                  L"3 added, 2 already in the list, 1 not an item number (line 3)"});
+    for (const wchar_t* number : {L"222222222222", L"333", L"444444444444"}) {
         const int row = h.Rows.RowOf(number);
         ASSERT_GT(row, 0) << number;
         EXPECT_EQ(h.Rows.Rows[row].Texts[ItemNameColumn], std::wstring(L"Item ") + number);
@@ -90,10 +95,10 @@ TEST(AddSeveral, ARefusedFileLeavesTheListAsItWas) {
     h.Watch(L"111");
     h.Start();
     h.Store.Refusal = SaveRefusal::Unwritable;
-    h.List.OnAddToList(L"222 333");
+    h.List.OnAddToList(L"222222222222 333333333333");
     EXPECT_EQ(h.Messages.Notices, std::vector<std::wstring>{std::wstring(ItemNotSavedMessage)});
     EXPECT_EQ(h.List.Items().Size(), 1u);
-    EXPECT_EQ(h.Rows.RowOf(L"222"), 0);
+    EXPECT_EQ(h.Rows.RowOf(L"222222222222"), 0);
     EXPECT_TRUE(h.Ebay.Calls.empty());
 }
 

@@ -682,13 +682,16 @@ TEST_F(WatchListWindowTest, DetailPaneEditsMyMaxAndNoteOfTheSelectedItem) {
 }
 
 TEST_F(WatchListWindowTest, AddSeveralAddsWhatIsPastedAndSaysWhatItDid) {
+    m_pages[L"200000000100"] = Page(L"200000000100", 100.0, L"zed", 86400 * 3);
     auto window = Open();
     Add(*window, QStringLiteral("9"));
     testing::RespondToNextModal([](QWidget& modal) {
         auto& dialog = static_cast<AddSeveralDialog&>(modal);
         EXPECT_FALSE(dialog.AddButton().isEnabled());
         dialog.TextBox().setPlainText(
-            QStringLiteral("100\nhttps://www.ebay.com/itm/555 9,\nnot-a-number"));
+            QStringLiteral("200000000100 (the 2037 one)\n"
+                           "https://www.ebay.com/itm/555 https://www.ebay.com/itm/9,\n"
+                           "not-a-number 0200000000100"));
         EXPECT_TRUE(dialog.AddButton().isEnabled());
         dialog.AddButton().click();
     });

@@ -2,12 +2,12 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
 #include "core/WatchListPorts.h"
 #include "ui/ItemFilterBox.h"
+#include "ui/ItemNumberField.h"
 #include "ui/WatchListGrid.h"
 
 namespace gavelon {
@@ -27,7 +27,7 @@ public:
     int SelectedSite() const;
 
     WatchListGrid& Grid() { return m_grid; }
-    QLineEdit& ItemNumberEntry() { return m_entry; }
+    ItemNumberField& ItemNumberEntry() { return m_entry; }
     QPushButton& AddButton() { return m_addButton; }
     QComboBox& SiteBox() { return m_siteBox; }
     ItemFilterBox& FilterBox() { return m_filter; }
@@ -45,7 +45,7 @@ private:
     void PlaceControls();
 
     QLabel m_entryLabel;
-    QLineEdit m_entry;
+    ItemNumberField m_entry;
     QPushButton m_addButton;
     QLabel m_siteLabel;
     QComboBox m_siteBox;

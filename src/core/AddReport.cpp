@@ -33,6 +33,10 @@ std::wstring AddReportText(const AddReport& report) {
                 (report.Rejected.size() == 1 ? L" not an item number" : L" not item numbers") +
                 RejectedLines(report.Rejected);
     }
+    if (!report.BadMaximums.empty()) {
+        text += L", " + std::to_wstring(report.BadMaximums.size()) +
+                L" left out for a maximum that is no amount" + RejectedLines(report.BadMaximums);
+    }
     return text;
 }
 

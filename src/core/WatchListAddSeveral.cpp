@@ -1,8 +1,5 @@
 // Several items added at once: pasted, dropped or imported.
-#include <algorithm>
 #include <unordered_set>
-
-#include "base/SearchFolding.h"
 
 #include "core/WatchList.h"
 
@@ -34,21 +31,16 @@ AddReport WatchList::AddImported(ImportReading reading) {
     std::vector<int> madeGroups;
     items.reserve(reading.Items.size());
     for (ImportedItem& imported : reading.Items) {
-        if (!imported.GroupName.empty()) {
-            const std::wstring folded = FoldedForSearch(imported.GroupName);
-            const auto& all = m_groups.All();
-            const auto known = std::ranges::find_if(
-                all, [&](const ItemGroup& group) { return FoldedForSearch(group.Name) == folded; });
-            if (known != all.end()) {
-                imported.Item.Choices.GroupID = known->GroupID;
-            } else if (const std::optional<ItemGroup> made = AddGroup(imported.GroupName)) {
-                imported.Item.Choices.GroupID = made->GroupID;
-                madeGroups.push_back(made->GroupID);
-            }
+        if (const ItemGroup* known = m_groups.Named(imported.GroupName)) {
+            imported.Item.Choices.GroupID = known->GroupID;
+        } else if (const std::optional<ItemGroup> made = AddGroup(imported.GroupName)) {
+            imported.Item.Choices.GroupID = made->GroupID;
+            madeGroups.push_back(made->GroupID);
         }
         items.push_back(std::move(imported.Item));
     }
     AddReport report = AddItems(std::move(items), reading.Repeated, std::move(reading.Rejected));
+    report.BadMaximums = std::move(reading.BadMaximums);
     // Nothing is half-added: groups made for items the file refused go again.
     if (report.Refused) {
         for (const int groupId : madeGroups) {

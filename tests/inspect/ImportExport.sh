@@ -6,7 +6,7 @@ inspect=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-printf '200000000001, https://www.ebay.co.uk/itm/200000000002\nlamp\n200000000003\n' >"$folder/plain.txt"
+printf '200000000001, https://www.ebay.co.uk/itm/200000000002\nlamp (the 2037 one)\n200000000003\n0200000000003\n' >"$folder/plain.txt"
 printf 'Item Number,Note,My Max,Group\r\n200000000004,"say ""hi"", then\n=wait","12.5",Lamps\r\n' \
     >"$folder/exported.csv"
 
@@ -18,9 +18,9 @@ check() {
     fi
 }
 
-check "$("$inspect" import "$folder" "$folder/plain.txt")" '{"added":3,"already":0,"rejected":1}'
-check "$("$inspect" import "$folder" "$folder/plain.txt")" '{"added":0,"already":3,"rejected":1}'
-check "$("$inspect" import "$folder" "$folder/exported.csv")" '{"added":1,"already":0,"rejected":0}'
+check "$("$inspect" import "$folder" "$folder/plain.txt")" '{"added":3,"already":0,"bad_maximums":0,"rejected":1}'
+check "$("$inspect" import "$folder" "$folder/plain.txt")" '{"added":0,"already":3,"bad_maximums":0,"rejected":1}'
+check "$("$inspect" import "$folder" "$folder/exported.csv")" '{"added":1,"already":0,"bad_maximums":0,"rejected":0}'
 
 csv=$("$inspect" export "$folder")
 check "$csv" 'Item Number,Item Name,Site,End Time,End Time (UTC),'
@@ -38,4 +38,15 @@ if "$inspect" import "$folder" "$folder/binary.bin" 2>"$folder/error"; then
     exit 1
 fi
 check "$(cat "$folder/error")" 'nothing was imported'
-check "$("$inspect" import "$folder" "$folder/plain.txt")" '{"added":0,"already":3,"rejected":1}'
+check "$("$inspect" import "$folder" "$folder/plain.txt")" '{"added":0,"already":3,"bad_maximums":0,"rejected":1}'
+
+# A JSON file nested 50,000 deep is refused with a message, not a crash, and changes nothing.
+{ head -c 50000 /dev/zero | tr '\0' '['; head -c 50000 /dev/zero | tr '\0' ']'; } >"$folder/deep.json"
+status=0
+"$inspect" import "$folder" "$folder/deep.json" 2>"$folder/error" || status=$?
+if [[ $status -ne 1 ]]; then
+    echo "a deeply nested file ended with status $status" >&2
+    exit 1
+fi
+check "$(cat "$folder/error")" 'nests deeper than 32 levels; nothing was imported'
+check "$("$inspect" import "$folder" "$folder/plain.txt")" '{"added":0,"already":3,"bad_maximums":0,"rejected":1}'

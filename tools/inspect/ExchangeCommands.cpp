@@ -72,7 +72,8 @@ int RunImport(const CommandWords& words) {
     }
     PrintJson({{"added", report.Added},
                {"already", report.Already},
-               {"rejected", report.Rejected.size()}});
+               {"rejected", report.Rejected.size()},
+               {"bad_maximums", report.BadMaximums.size()}});
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <unordered_set>
 
@@ -27,11 +28,19 @@ bool IsUtf8(std::string_view bytes) {
     return ToUtf8(FromUtf8(bytes)) == bytes;
 }
 
-// A plain amount with '.' as the decimal mark; 0 for anything else.
-double AmountOf(std::string_view text) {
+// A maximum as export writes it: empty for none, else a plain amount with '.' as the decimal
+// mark, finite and not below zero. Nullopt for anything else.
+std::optional<double> MaximumOf(std::string_view text) {
+    if (text.empty()) {
+        return 0.0;
+    }
     double amount = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
-    return error == std::errc() && end == text.data() + text.size() && amount > 0 ? amount : 0.0;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(amount) ||
+        amount < 0) {
+        return std::nullopt;
+    }
+    return amount;
 }
 
 // Adds the item unless its number is not one or was named before.
@@ -69,9 +78,15 @@ ImportReading ReadExportedCsv(std::string_view text) {
     std::unordered_set<std::wstring> named;
     for (std::size_t i = 1; i < csv.Records.size(); ++i) {
         const CsvRecord& record = csv.Records[i];
+        const std::string maxText = UnguardedCell(record, myMax);
+        const std::optional<double> max = MaximumOf(maxText);
+        if (!max) {
+            reading.BadMaximums.push_back({FromUtf8(maxText), record.Line});
+            continue;
+        }
         ImportedItem item;
         item.Item.Choices.Note = FromUtf8(UnguardedCell(record, note));
-        item.Item.Choices.MyMax = AmountOf(UnguardedCell(record, myMax));
+        item.Item.Choices.MyMax = *max;
         item.Item.Choices.NoAlerts = UnguardedCell(record, noAlerts) == "yes";
         item.GroupName = FromUtf8(UnguardedCell(record, group));
         Take(reading, named, std::move(item), UnguardedCell(record, 0), record.Line);
@@ -84,10 +99,77 @@ std::string TextAt(const nlohmann::json& object, const char* name) {
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// Walks a JSON text without building it, and stops at what must not be built: nesting deeper
+// than an exported list has any need for (code that walks a document recurses), a text with a
+// NUL (it would cut a name short), or a number too large for a double.
+class JsonScreen {
+public:
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(nlohmann::json::number_integer_t) { return true; }
+    bool number_unsigned(nlohmann::json::number_unsigned_t) { return true; }
+    bool number_float(nlohmann::json::number_float_t, const std::string&) { return true; }
+    bool string(std::string& text) { return Text(text); }
+    bool binary(nlohmann::json::binary_t&) { return true; }
+    bool key(std::string& text) { return Text(text); }
+    bool start_object(std::size_t) { return Deeper(); }
+    bool start_array(std::size_t) { return Deeper(); }
+    bool end_object() { return Shallower(); }
+    bool end_array() { return Shallower(); }
+    bool parse_error(std::size_t, const std::string& token, const nlohmann::json::exception& e) {
+        // 406: a number past a double's range.
+        Refusal = e.id == 406 ? L"The file has a number too large to read (" +
+                                    FromUtf8(token.substr(0, 40)) + L"); nothing was imported."
+                              : std::wstring(NotExportedJson);
+        return false;
+    }
+
+    static constexpr std::wstring_view NotExportedJson =
+        L"The file is not a list exported as JSON; nothing was imported.";
+    std::wstring Refusal;
+
+private:
+    bool Deeper() {
+        if (++m_depth > DeepestImportNesting) {
+            Refusal = L"The file nests deeper than " + std::to_wstring(DeepestImportNesting) +
+                      L" levels; nothing was imported.";
+            return false;
+        }
+        return true;
+    }
+    bool Shallower() {
+        --m_depth;
+        return true;
+    }
+    bool Text(const std::string& text) {
+        if (text.find('\0') != std::string::npos) {
+            Refusal = L"The file has a NUL character in a text; nothing was imported.";
+            return false;
+        }
+        return true;
+    }
+
+    std::size_t m_depth = 0;
+};
+
+// What the report shows of an entry that is no item: a plain value as written, cut short, or
+// an array by its brackets; nothing in it is walked.
+std::wstring Shown(const nlohmann::json& entry) {
+    if (entry.is_array()) {
+        return L"[\u2026]";
+    }
+    return FromUtf8(entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+        .substr(0, 40);
+}
+
 ImportReading ReadExportedJson(std::string_view text) {
+    JsonScreen screen;
+    if (!nlohmann::json::sax_parse(text, &screen)) {
+        return Refused(screen.Refusal);
+    }
     const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
     if (list.is_discarded() || !list.is_array()) {
-        return Refused(L"The file is not a list exported as JSON; nothing was imported.");
+        return Refused(std::wstring(JsonScreen::NotExportedJson));
     }
     ImportReading reading;
     std::unordered_set<std::wstring> named;
@@ -95,16 +177,18 @@ ImportReading ReadExportedJson(std::string_view text) {
     for (const nlohmann::json& entry : list) {
         ++position;
         if (!entry.is_object()) {
-            const std::string shown =
-                entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-            reading.Rejected.push_back({FromUtf8(shown.substr(0, 40)), position});
+            reading.Rejected.push_back({Shown(entry), position});
             continue;
         }
         ImportedItem item;
-        item.Item.Choices.Note = FromUtf8(TextAt(entry, "Note"));
-        if (const auto max = entry.find("My Max"); max != entry.end() && max->is_number()) {
-            item.Item.Choices.MyMax = std::max(0.0, max->get<double>());
+        if (const auto max = entry.find("My Max"); max != entry.end() && !max->is_null()) {
+            if (!max->is_number() || max->get<double>() < 0) {
+                reading.BadMaximums.push_back({Shown(*max), position});
+                continue;
+            }
+            item.Item.Choices.MyMax = max->get<double>();
         }
+        item.Item.Choices.Note = FromUtf8(TextAt(entry, "Note"));
         if (const auto off = entry.find("No Alerts"); off != entry.end() && off->is_boolean()) {
             item.Item.Choices.NoAlerts = off->get<bool>();
         }

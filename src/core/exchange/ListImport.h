@@ -16,6 +16,9 @@ namespace gavelon {
 // refused whole.
 inline constexpr std::uintmax_t LargestImportBytes = 16 * 1024 * 1024;
 inline constexpr std::size_t MostImportLines = 100'000;
+// An exported list nests two deep (an array of objects); a JSON file deeper than this is
+// refused before any of it is built.
+inline constexpr std::size_t DeepestImportNesting = 32;
 
 // An item a file names, with the user's choices it carries and the name of its group.
 struct ImportedItem {
@@ -28,6 +31,9 @@ struct ImportReading {
     std::vector<ImportedItem> Items;
     std::size_t Repeated = 0;
     std::vector<RejectedEntry> Rejected;
+    // Items left out for a maximum that is no amount (not a number, infinite or negative):
+    // the maximum as written and its line (a JSON file's entry).
+    std::vector<RejectedEntry> BadMaximums;
     // Why nothing can be imported, for the user; empty when the file was read.
     std::wstring Refusal;
 };

@@ -1,9 +1,5 @@
 #include "core/exchange/StoredListExchange.h"
 
-#include <algorithm>
-#include <unordered_set>
-
-#include "base/SearchFolding.h"
 #include "core/ItemGroups.h"
 #include "core/WatchListItems.h"
 #include "core/exchange/ListExport.h"
@@ -43,7 +39,9 @@ std::string ExportStoredList(WatchListStore& store, ListFormat format) {
 
 AddReport ImportIntoStore(WatchListStore& store, ImportReading reading) {
     LoadedList list = LoadList(store);
-    AddReport report{.Already = reading.Repeated, .Rejected = std::move(reading.Rejected)};
+    AddReport report{.Already = reading.Repeated,
+                     .Rejected = std::move(reading.Rejected),
+                     .BadMaximums = std::move(reading.BadMaximums)};
     std::vector<ItemGroup> madeGroups;
     std::vector<NewItem> added;
     for (ImportedItem& imported : reading.Items) {
@@ -51,17 +49,11 @@ AddReport ImportIntoStore(WatchListStore& store, ImportReading reading) {
             ++report.Already;
             continue;
         }
-        if (!imported.GroupName.empty()) {
-            const std::wstring folded = FoldedForSearch(imported.GroupName);
-            const auto& all = list.Groups.All();
-            const auto known = std::ranges::find_if(
-                all, [&](const ItemGroup& group) { return FoldedForSearch(group.Name) == folded; });
-            if (known != all.end()) {
-                imported.Item.Choices.GroupID = known->GroupID;
-            } else if (const std::optional<ItemGroup> made = list.Groups.Add(imported.GroupName)) {
-                imported.Item.Choices.GroupID = made->GroupID;
-                madeGroups.push_back(*made);
-            }
+        if (const ItemGroup* known = list.Groups.Named(imported.GroupName)) {
+            imported.Item.Choices.GroupID = known->GroupID;
+        } else if (const std::optional<ItemGroup> made = list.Groups.Add(imported.GroupName)) {
+            imported.Item.Choices.GroupID = made->GroupID;
+            madeGroups.push_back(*made);
         }
         WatchedItem& record = list.Items.Add(std::move(imported.Item.Facts));
         record.Choices = imported.Item.Choices;

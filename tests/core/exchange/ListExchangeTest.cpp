@@ -2,13 +2,16 @@
 // refused whole.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "StoreTestSupport.h"
 #include "WatchListFakes.h"
+#include "core/TableWatchListStore.h"
 #include "core/exchange/CsvRecords.h"
 #include "core/exchange/ListExport.h"
 #include "core/exchange/ListImport.h"
+#include "core/exchange/StoredListExchange.h"
 
 namespace gavelon {
 namespace {
@@ -47,6 +50,9 @@ const std::vector<std::wstring> AwkwardNotes{
     L"@SUM(A1)",
     L"\tTab first",
     L"'=already quoted",
+    L"'=x, y",
+    L"''+1, quoted twice",
+    L"'plain, after a quote",
     L"\u65e5\u672c\u8a9e \u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac \U0001F40C",
     L"<b>markup</b> stays text",
 };
@@ -126,12 +132,104 @@ TEST(ListImport, PlainTextNamesItemsAndSaysWhichLinesDoNot) {
     const ImportReading reading = ReadImport(
         "\xEF\xBB\xBF"
         "200000000001\nhttps://www.ebay.de/itm/200000000002\n"
-        "lamp\n200000000001\n");
+        "lamp (the 2037 one), 0\n200000000001 0200000000003\n");
     ASSERT_EQ(reading.Refusal, L"");
     ASSERT_EQ(reading.Items.size(), 2u);
     EXPECT_EQ(reading.Items[1].Item.Facts.eBayItemNumber, L"200000000002");
     EXPECT_EQ(reading.Repeated, 1u);
-    EXPECT_EQ(reading.Rejected, (std::vector<RejectedEntry>{{L"lamp", 3}}));
+    EXPECT_EQ(reading.Rejected, (std::vector<RejectedEntry>{{L"0200000000003", 4}}));
+}
+
+// A maximum that is no amount leaves its item out and is named with its line; an empty one, or
+// JSON's null, is no maximum.
+TEST(ListImport, MaximumsThatAreNoAmountsAreRefusedWithTheirLine) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<RejectedEntry> bad;
+    } cases[] = {
+        {"Csv",
+         "Item Number,My Max\r\n200000000001,inf\r\n200000000002,-5\r\n200000000003,nan\r\n"
+         "200000000004,1e400\r\n200000000005,12 EUR\r\n200000000006,\r\n200000000007,2.5\r\n"
+         "200000000008,\"'-1\"\r\n200000000009,0\r\n",
+         {{L"inf", 2}, {L"-5", 3}, {L"nan", 4}, {L"1e400", 5}, {L"12 EUR", 6}, {L"-1", 9}}},
+        {"Json",
+         R"([{"Item Number": "200000000001", "My Max": -5},
+             {"Item Number": "200000000002", "My Max": "25"},
+             {"Item Number": "200000000006", "My Max": null},
+             {"Item Number": "200000000007", "My Max": 2.5},
+             {"Item Number": "200000000009", "My Max": 0}])",
+         {{L"-5", 1}, {L"\"25\"", 2}}},
+    };
+    for (const auto& c : cases) {
+        const ImportReading reading = ReadImport(c.file);
+        ASSERT_EQ(reading.Refusal, L"") << c.name;
+        EXPECT_EQ(reading.BadMaximums, c.bad) << c.name;
+        ASSERT_EQ(reading.Items.size(), 3u) << c.name;
+        EXPECT_EQ(reading.Items[0].Item.Choices.MyMax, 0.0) << c.name;
+        EXPECT_EQ(reading.Items[1].Item.Choices.MyMax, 2.5) << c.name;
+
+        WatchListHarness h;
+        h.Start();
+        const AddReport report = h.List.AddImported(reading);
+        EXPECT_EQ(report.Added, 3u) << c.name;
+        EXPECT_EQ(report.BadMaximums, c.bad) << c.name;
+        for (const std::int64_t id : h.List.Items().Order()) {
+            const double max = h.List.Items().Find(id)->Choices.MyMax;
+            EXPECT_TRUE(std::isfinite(max) && max >= 0) << c.name << ": " << max;
+        }
+    }
+}
+
+// A group name with spaces around it is the group of that name, in the window and through
+// gavelon-inspect's import alike.
+TEST(ListImport, GroupNamesAreMatchedTrimmed) {
+    const std::string file =
+        "Item Number,Group\r\n200000000001, Home\r\n200000000002,Home \r\n"
+        "200000000003,  garden\t\r\n200000000004,Garden\r\n";
+    const auto groupsOf = [](const WatchListItems& items, const ItemGroups& groups) {
+        std::vector<std::wstring> names;
+        for (const std::int64_t id : items.Order()) {
+            const ItemGroup* group = groups.Find(items.Find(id)->Choices.GroupID);
+            names.push_back(group != nullptr ? group->Name : L"(none)");
+        }
+        return names;
+    };
+    const std::vector<std::wstring> expected{L"Home", L"Home", L"garden", L"garden"};
+
+    WatchListHarness h;
+    h.Start();
+    h.List.AddGroup(L"Home");
+    EXPECT_EQ(h.List.AddImported(ReadImport(file)).Added, 4u);
+    EXPECT_EQ(groupsOf(h.List.Items(), h.List.Groups()), expected);
+    EXPECT_EQ(h.List.Groups().All().size(), 2u);
+
+    test::TempFolder folder;
+    TableWatchListStore store([&folder](CItemTbl& items, CSettingTbl& settings) {
+        return OpenDatabase(folder.Path(), items, settings);
+    });
+    EXPECT_EQ(ImportIntoStore(store, ReadImport("Item Number,Group\r\n200000000009,Home\r\n"))
+                  .Added,
+              1u);
+    EXPECT_EQ(ImportIntoStore(store, ReadImport(file)).Added, 4u);
+    const StoredList stored = store.Load();
+    ASSERT_EQ(stored.Choices.Groups.size(), 2u);
+    for (const auto& [itemId, choices] : stored.Choices.Items) {
+        EXPECT_NE(choices.GroupID, 0) << itemId;
+    }
+}
+
+// An entry of a JSON list that is no item is shown in the report by a short text, whatever it
+// holds.
+TEST(ListImport, JsonEntriesThatAreNoItemsAreShownShort) {
+    const ImportReading reading = ReadImport(
+        "[[1, [2, [3]]], \"" + std::string(100, 'x') + "\", 7, {\"Item Number\": \"lamp\"}]");
+    ASSERT_EQ(reading.Refusal, L"");
+    EXPECT_EQ(reading.Rejected,
+              (std::vector<RejectedEntry>{{L"[\u2026]", 1},
+                                          {L"\"" + std::wstring(39, L'x'), 2},
+                                          {L"7", 3},
+                                          {L"lamp", 4}}));
 }
 
 TEST(ListImport, HostileFilesAreRefusedWholeAndAddNothing) {
@@ -156,6 +254,13 @@ TEST(ListImport, HostileFilesAreRefusedWholeAndAddNothing) {
         {"MillionLines", manyLines},
         {"BrokenQuoting", "Item Number,Note\n200000000001,\"never closed\n"},
         {"BadJson", "[{\"Item Number\": \"200000000001\", "},
+        {"DeepJson", std::string(50'000, '[') + std::string(50'000, ']')},
+        {"DeeperThanTheLimitInsideAnEntry",
+         "[{\"Item Number\": \"200000000001\", \"x\": " +
+             std::string(DeepestImportNesting - 1, '[') +
+             std::string(DeepestImportNesting - 1, ']') + "}]"},
+        {"NumberTooLarge", "[{\"Item Number\": \"200000000001\", \"My Max\": 1e400}]"},
+        {"EscapedNul", "[{\"Item Number\": \"200000000001\", \"Group\": \"Ho\\u0000me\"}]"},
     };
     for (const auto& c : cases) {
         const ImportReading reading = ReadImport(c.bytes);
@@ -165,6 +270,31 @@ TEST(ListImport, HostileFilesAreRefusedWholeAndAddNothing) {
         h.Start();
         EXPECT_EQ(h.List.AddImported(reading).Added, 0u) << c.name;
         EXPECT_EQ(h.List.Items().Size(), 0u) << c.name;
+    }
+}
+
+// Why a JSON file is refused, in words that fit: the File menu's import ran out of stack on a
+// file nested 3,000,000 deep, well under the size bound.
+TEST(ListImport, JsonRefusalsSayWhy) {
+    const struct {
+        std::string file;
+        const wchar_t* refusal;
+    } cases[] = {
+        {std::string(3'000'000, '[') + std::string(3'000'000, ']'),
+         L"The file nests deeper than 32 levels; nothing was imported."},
+        {"[" + std::string(DeepestImportNesting - 1, '[') +
+             std::string(DeepestImportNesting - 1, ']') + "]",
+         L""},
+        {"[{\"Item Number\": \"200000000001\", \"My Max\": -1e400}]",
+         L"The file has a number too large to read (-1e400); nothing was imported."},
+        {"[{\"Item Number\": \"200000000001\", \"Note\": \"a\\u0000b\"}]",
+         L"The file has a NUL character in a text; nothing was imported."},
+        {"[{\"Item Number\": \"200000000001\"",
+         L"The file is not a list exported as JSON; nothing was imported."},
+        {"[1] [2]", L"The file is not a list exported as JSON; nothing was imported."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadImport(c.file).Refusal, c.refusal) << c.file.substr(0, 60);
     }
 }
 

@@ -36,6 +36,23 @@ TEST(ItemGroups, NamesAreTrimmedUniqueAndKeptInNameOrder) {
     }
 }
 
+// A name from a file, or a group stored by an older version, may have spaces around it.
+TEST(ItemGroups, NamedFindsTheGroupTrimmedIgnoringCaseAndAccents) {
+    ItemGroups groups;
+    groups.Load({{1, L"Home"}, {2, L" Caf\u00e9 "}});
+    const struct {
+        const wchar_t* name;
+        int groupId;
+    } cases[] = {{L" Home", 1}, {L"Home ", 1}, {L"\thome\n", 1}, {L"cafe", 2},
+                 {L"Caf\u00e9", 2}, {L"Hom", 0},     {L" ", 0}};
+    for (const auto& c : cases) {
+        const ItemGroup* found = groups.Named(c.name);
+        EXPECT_EQ(found != nullptr ? found->GroupID : 0, c.groupId)
+            << testing::PrintToString(c.name);
+    }
+    EXPECT_FALSE(groups.Add(L"CAFE"));
+}
+
 TEST(ItemGroups, RenameAndRemove) {
     ItemGroups groups;
     groups.Load({{1, L"Cameras"}, {2, L"Lenses"}});

@@ -1,7 +1,16 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "base/SiteTable.h"
 #include "ui/QtText.h"
@@ -20,6 +29,76 @@ TEST(WatchListPanelTest, EnterInTheEntryPressesAddToList) {
     EXPECT_EQ(panel.ItemNumberText(), L" 123456789012 ");
     panel.AddButton().click();
     EXPECT_EQ(adds.size(), 2);
+}
+
+// The entry holds maxLength characters and would cut a longer paste or drop without a word: 40,000
+// numbers lost 37,479 of them and left a cut-off number. Such a text is handed on whole.
+TEST(WatchListPanelTest, TextTooLongForTheEntryIsHandedOnWhole) {
+    QString many;
+    for (int i = 0; i < 40'000; ++i) {
+        many += QString::number(200000000000LL + i) + QLatin1Char('\n');
+    }
+    const QString few = QStringLiteral("200000000001 200000000002");
+    const auto paste = [](ItemNumberField& entry, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
+    };
+    // The entry's own menu, and its Paste chosen.
+    const auto menuPaste = [](ItemNumberField& entry, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+                    action->trigger();
+                }
+            }
+            menu->close();
+        });
+        const QPoint where = entry.rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, where, entry.mapToGlobal(where));
+        QApplication::sendEvent(&entry, &event);
+    };
+    const auto drop = [](ItemNumberField& entry, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint where = entry.rect().center();
+        QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&entry, &enter);
+        QDropEvent event(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&entry, &event);
+    };
+    const struct {
+        const char* name;
+        std::function<void(ItemNumberField&, const QString&)> put;
+        QString text;
+        bool handedOn;
+    } cases[] = {
+        {"LongPaste", paste, many, true},
+        {"ShortPaste", paste, few, false},
+        {"LongMenuPaste", menuPaste, many, true},
+        {"ShortMenuPaste", menuPaste, few, false},
+        {"LongDrop", drop, many, true},
+        {"ShortDrop", drop, few, false},
+    };
+    for (const auto& c : cases) {
+        WatchListPanel panel;
+        panel.show();
+        ItemNumberField& entry = panel.ItemNumberEntry();
+        entry.setFocus();
+        entry.setText(QStringLiteral("typed"));
+        entry.selectAll();
+        QSignalSpy handed(&entry, &ItemNumberField::TooLongForTheEntry);
+        c.put(entry, c.text);
+        ASSERT_EQ(handed.size(), c.handedOn ? 1 : 0) << c.name;
+        if (c.handedOn) {
+            EXPECT_EQ(handed[0][0].toString(), c.text) << c.name;
+            EXPECT_EQ(entry.text(), QStringLiteral("typed")) << c.name;
+        } else {
+            EXPECT_TRUE(entry.text().contains(few)) << c.name;
+        }
+    }
 }
 
 TEST(WatchListPanelTest, SiteBoxListsTheSitesInTableOrder) {

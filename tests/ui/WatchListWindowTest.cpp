@@ -715,6 +715,27 @@ TEST_F(WatchListWindowTest, AddSeveralAddsWhatIsPastedAndSaysWhatItDid) {
     EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 3);
 }
 
+// A paste longer than the entry holds is added as Add Several adds it, none of it cut off.
+TEST_F(WatchListWindowTest, APasteTooLongForTheEntryIsAddedWhole) {
+    m_pages[L"200000000100"] = Page(L"200000000100", 100.0, L"zed", 86400 * 3);
+    auto window = Open();
+    QLineEdit& entry = window->Window().Panel().ItemNumberEntry();
+    QApplication::clipboard()->setText(QStringLiteral("200000000100") +
+                                       QString(entry.maxLength(), QLatin1Char(' ')) +
+                                       QStringLiteral("https://www.ebay.com/itm/555"));
+    entry.setFocus();
+    QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
+    WaitForReads(*window);
+    EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 2);
+    EXPECT_EQ(Cell(*window, 2, ItemNumberColumn), L"555");
+    EXPECT_TRUE(entry.text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenNotices().empty(); }, 3000));
+    EXPECT_EQ(OpenNotices().front()->text(), QStringLiteral("2 added"));
+    for (QMessageBox* notice : OpenNotices()) {
+        notice->close();
+    }
+}
+
 // What a web browser drags: the addresses as a uri-list, and their text beside it.
 TEST_F(WatchListWindowTest, DroppedAddressesAreAdded) {
     m_pages[L"321"] = Page(L"321", 3.0, L"lou", 86400);

@@ -97,6 +97,8 @@ constexpr const char* Known[] = {
                       "import it again."),
     QT_TRANSLATE_NOOP("core", "The file has more than 100,000 lines; nothing was imported."),
     QT_TRANSLATE_NOOP("core", "The file cannot be read; nothing was imported."),
+    QT_TRANSLATE_NOOP("core", "The file nests deeper than 32 levels; nothing was imported."),
+    QT_TRANSLATE_NOOP("core", "The file has a NUL character in a text; nothing was imported."),
     // The eBay sites.
     QT_TRANSLATE_NOOP("core", "United States"),
     QT_TRANSLATE_NOOP("core", "Australia"),
@@ -136,6 +138,10 @@ constexpr Pattern Patterns[] = {
     {"Not saved yet: ", "Not saved yet: (.+)", QT_TRANSLATE_NOOP("core", "Not saved yet: %1")},
     {"The file's quoting ", "The file's quoting is broken at line (\\d+); nothing was imported\\.",
      QT_TRANSLATE_NOOP("core", "The file's quoting is broken at line %1; nothing was imported.")},
+    {"The file has a number ",
+     "The file has a number too large to read \\((.+)\\); nothing was imported\\.",
+     QT_TRANSLATE_NOOP("core",
+                       "The file has a number too large to read (%1); nothing was imported.")},
 };
 
 const QHash<QString, const char*>& KnownTexts() {

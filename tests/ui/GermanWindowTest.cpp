@@ -16,6 +16,7 @@
 #include "core/StatusTexts.h"
 #include "core/WatchList.h"
 #include "core/WatchListPorts.h"
+#include "core/exchange/ListImport.h"
 #include "ui/CoreTexts.h"
 #include "ui/MainWindow.h"
 #include "ui/Translations.h"
@@ -166,6 +167,13 @@ TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
         {L"04m 05s", "04m 05s"},
         {L"Seiko 5 Sports", "Seiko 5 Sports"},
         {L"Ended: a name of eBay's", "Beendet: a name of eBay's"},
+        {ReadImport(std::string(40, '[') + std::string(40, ']')).Refusal,
+         "Die Datei ist tiefer als 32 Ebenen verschachtelt; es wurde nichts importiert."},
+        {ReadImport("[1e400]").Refusal,
+         "Die Datei enth\u00e4lt eine Zahl, die zu gro\u00df zum Lesen ist (1e400); es wurde "
+         "nichts importiert."},
+        {ReadImport(R"(["\u0000"])").Refusal,
+         "Die Datei enth\u00e4lt ein NUL-Zeichen in einem Text; es wurde nichts importiert."},
     };
     ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
     for (const auto& c : cases) {

@@ -306,6 +306,14 @@
         <translation>Die Datei kann nicht gelesen werden; es wurde nichts importiert.</translation>
     </message>
     <message>
+        <source>The file nests deeper than 32 levels; nothing was imported.</source>
+        <translation>Die Datei ist tiefer als 32 Ebenen verschachtelt; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The file has a NUL character in a text; nothing was imported.</source>
+        <translation>Die Datei enthält ein NUL-Zeichen in einem Text; es wurde nichts importiert.</translation>
+    </message>
+    <message>
         <source>eBay could not be reached</source>
         <translation>eBay war nicht erreichbar</translation>
     </message>
@@ -422,6 +430,10 @@
     <message>
         <source>The file&apos;s quoting is broken at line %1; nothing was imported.</source>
         <translation>Die Anführungszeichen der Datei sind in Zeile %1 fehlerhaft; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The file has a number too large to read (%1); nothing was imported.</source>
+        <translation>Die Datei enthält eine Zahl, die zu groß zum Lesen ist (%1); es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>

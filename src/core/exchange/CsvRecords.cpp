@@ -2,12 +2,12 @@
 
 namespace gavelon {
 
-CsvReading ReadCsvRecords(std::string_view text) {
+CsvReading ReadCsvRecords(std::string_view text, char separator) {
     CsvReading reading;
     CsvRecord record{.Cells = {std::string()}, .Quoted = {false}, .Line = 1};
     std::size_t line = 1;
     bool quoted = false;
-    // The cell was quoted and its closing quote read: only a comma or a line end may follow.
+    // The cell was quoted and its closing quote read: only a separator or a line end may follow.
     bool closed = false;
     const auto broken = [&](std::size_t at) {
         reading.Records.clear();
@@ -37,7 +37,7 @@ CsvReading ReadCsvRecords(std::string_view text) {
             }
             continue;
         }
-        if (c == ',') {
+        if (c == separator) {
             record.Cells.emplace_back();
             record.Quoted.push_back(false);
             closed = false;

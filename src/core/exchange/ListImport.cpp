@@ -59,8 +59,8 @@ void Take(ImportReading& reading, std::unordered_set<std::wstring>& named, Impor
     reading.Items.push_back(std::move(item));
 }
 
-ImportReading ReadExportedCsv(std::string_view text) {
-    const CsvReading csv = ReadCsvRecords(text);
+ImportReading ReadExportedCsv(std::string_view text, char separator) {
+    const CsvReading csv = ReadCsvRecords(text, separator);
     if (csv.BrokenAtLine) {
         return Refused(L"The file's quoting is broken at line " +
                        std::to_wstring(*csv.BrokenAtLine) + L"; nothing was imported.");
@@ -236,8 +236,14 @@ ImportReading ReadImport(std::string_view bytes) {
     if (first != std::string_view::npos && bytes[first] == '[') {
         return ReadExportedJson(bytes);
     }
-    if (bytes.starts_with("Item Number,") || bytes.starts_with("\"Item Number\",")) {
-        return ReadExportedCsv(bytes);
+    // An exported list saved again by a spreadsheet may have semicolons between its cells.
+    for (const char separator : {',', ';'}) {
+        for (const std::string_view header : {"Item Number", "\"Item Number\""}) {
+            if (bytes.starts_with(header) && bytes.size() > header.size() &&
+                bytes[header.size()] == separator) {
+                return ReadExportedCsv(bytes, separator);
+            }
+        }
     }
     return ReadPlainText(bytes);
 }

@@ -140,6 +140,24 @@ TEST(ListImport, PlainTextNamesItemsAndSaysWhichLinesDoNot) {
     EXPECT_EQ(reading.Rejected, (std::vector<RejectedEntry>{{L"0200000000003", 4}}));
 }
 
+// A spreadsheet that writes the comma as its decimal mark saves the list with semicolons: its
+// cells stay cells, and no note's or maximum's number becomes an item.
+TEST(ListImport, AListSavedWithSemicolonsKeepsItsCells) {
+    const ImportReading reading = ReadImport(
+        "Item Number;Note;My Max;Group\r\n"
+        "336671046336;\"lamp; the 2037 one\";25;Home\r\n"
+        "128083783938;;;\r\n");
+    ASSERT_EQ(reading.Refusal, L"");
+    EXPECT_TRUE(reading.Rejected.empty());
+    ASSERT_EQ(reading.Items.size(), 2u);
+    const ImportedItem& lamp = reading.Items[0];
+    EXPECT_EQ(lamp.Item.Facts.eBayItemNumber, L"336671046336");
+    EXPECT_EQ(lamp.Item.Choices.Note, L"lamp; the 2037 one");
+    EXPECT_EQ(lamp.Item.Choices.MyMax, 25.0);
+    EXPECT_EQ(lamp.GroupName, L"Home");
+    EXPECT_EQ(reading.Items[1].Item.Facts.eBayItemNumber, L"128083783938");
+}
+
 // A maximum that is no amount leaves its item out and is named with its line; an empty one, or
 // JSON's null, is no maximum.
 TEST(ListImport, MaximumsThatAreNoAmountsAreRefusedWithTheirLine) {

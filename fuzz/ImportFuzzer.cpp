@@ -1,5 +1,6 @@
-// File > Import's reader on any bytes: it never crashes, names only valid item numbers, and a
-// refused file names none.
+// File > Import's reader on any bytes: it never crashes, names only valid item numbers with finite
+// maximums, and a refused file names none.
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -14,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     }
     for (const ImportedItem& item : reading.Items) {
-        if (!ReadItemNumber(item.Item.Facts.eBayItemNumber) || item.Item.Choices.MyMax < 0) {
+        const double max = item.Item.Choices.MyMax;
+        if (!ReadItemNumber(item.Item.Facts.eBayItemNumber) || !std::isfinite(max) || max < 0) {
             __builtin_trap();
         }
     }

@@ -168,7 +168,9 @@ void WatchListWindow::ShowChoicesInPane(std::int64_t itemId) {
 void WatchListWindow::ConnectAddingSeveral() {
     QObject::connect(&m_window, &MainWindow::AddSeveralRequested, &m_window,
                      [this] { AskAndAddSeveral(); });
-    const auto addSeveral = [this](const QString& text) { m_watchList->OnAddSeveral(ToWide(text)); };
+    const auto addSeveral = [this](const QString& text) {
+        m_watchList->OnAddSeveral(ToWide(text));
+    };
     new ItemDropTarget(m_window, addSeveral);
     QObject::connect(&m_window.Panel().ItemNumberEntry(), &ItemNumberField::TooLongForTheEntry,
                      &m_window, addSeveral);

@@ -41,15 +41,21 @@ TEST(EnteredItems, FreeTextGivesOnlyItemNumbersAndAddresses) {
         std::size_t rejected;
     } cases[] = {
         {"YearInANote", L"Lamp 336671046336 (the 2037 one)", {L"336671046336"}, 0},
-        {"Punctuated", L"(336671046336), #128083783938. \"320301049330\"",
-         {L"336671046336", L"128083783938", L"320301049330"}, 0},
+        {"Punctuated",
+         L"(336671046336), #128083783938. \"320301049330\"",
+         {L"336671046336", L"128083783938", L"320301049330"},
+         0},
         {"BracketedAddress", L"<https://www.ebay.com/itm/226771798286>.", {L"226771798286"}, 0},
-        {"SemicolonCsv", L"Item Number;Note;My Max\r\n336671046336;lamp;25\r\n128083783938;;7\r\n",
-         {L"336671046336", L"128083783938"}, 0},
+        {"SemicolonCsv",
+         L"Item Number;Note;My Max\r\n336671046336;lamp;25\r\n128083783938;;7\r\n",
+         {L"336671046336", L"128083783938"},
+         0},
         {"ZeroAndLeadingZeros", L"0 00 0336671046336 007", {}, 1},
         {"Exponent", L"1e400 2.5e3", {}, 0},
-        {"ShortestAndLongest", L"100000000 1234567890123456789 12345678 12345678901234567890",
-         {L"100000000", L"1234567890123456789"}, 1},
+        {"ShortestAndLongest",
+         L"100000000 1234567890123456789 12345678 12345678901234567890",
+         {L"100000000", L"1234567890123456789"},
+         1},
     };
     for (const auto& c : cases) {
         const EnteredItems entered = ReadEnteredItems(c.text);

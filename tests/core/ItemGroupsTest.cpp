@@ -43,8 +43,8 @@ TEST(ItemGroups, NamedFindsTheGroupTrimmedIgnoringCaseAndAccents) {
     const struct {
         const wchar_t* name;
         int groupId;
-    } cases[] = {{L" Home", 1}, {L"Home ", 1}, {L"\thome\n", 1}, {L"cafe", 2},
-                 {L"Caf\u00e9", 2}, {L"Hom", 0},     {L" ", 0}};
+    } cases[] = {{L" Home", 1},     {L"Home ", 1}, {L"\thome\n", 1}, {L"cafe", 2},
+                 {L"Caf\u00e9", 2}, {L"Hom", 0},   {L" ", 0}};
     for (const auto& c : cases) {
         const ItemGroup* found = groups.Named(c.name);
         EXPECT_EQ(found != nullptr ? found->GroupID : 0, c.groupId)

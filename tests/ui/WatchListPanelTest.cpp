@@ -75,12 +75,9 @@ TEST(WatchListPanelTest, TextTooLongForTheEntryIsHandedOnWhole) {
         QString text;
         bool handedOn;
     } cases[] = {
-        {"LongPaste", paste, many, true},
-        {"ShortPaste", paste, few, false},
-        {"LongMenuPaste", menuPaste, many, true},
-        {"ShortMenuPaste", menuPaste, few, false},
-        {"LongDrop", drop, many, true},
-        {"ShortDrop", drop, few, false},
+        {"LongPaste", paste, many, true},         {"ShortPaste", paste, few, false},
+        {"LongMenuPaste", menuPaste, many, true}, {"ShortMenuPaste", menuPaste, few, false},
+        {"LongDrop", drop, many, true},           {"ShortDrop", drop, few, false},
     };
     for (const auto& c : cases) {
         WatchListPanel panel;

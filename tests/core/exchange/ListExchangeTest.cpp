@@ -226,9 +226,8 @@ TEST(ListImport, GroupNamesAreMatchedTrimmed) {
     TableWatchListStore store([&folder](CItemTbl& items, CSettingTbl& settings) {
         return OpenDatabase(folder.Path(), items, settings);
     });
-    EXPECT_EQ(ImportIntoStore(store, ReadImport("Item Number,Group\r\n200000000009,Home\r\n"))
-                  .Added,
-              1u);
+    EXPECT_EQ(
+        ImportIntoStore(store, ReadImport("Item Number,Group\r\n200000000009,Home\r\n")).Added, 1u);
     EXPECT_EQ(ImportIntoStore(store, ReadImport(file)).Added, 4u);
     const StoredList stored = store.Load();
     ASSERT_EQ(stored.Choices.Groups.size(), 2u);
@@ -240,14 +239,12 @@ TEST(ListImport, GroupNamesAreMatchedTrimmed) {
 // An entry of a JSON list that is no item is shown in the report by a short text, whatever it
 // holds.
 TEST(ListImport, JsonEntriesThatAreNoItemsAreShownShort) {
-    const ImportReading reading = ReadImport(
-        "[[1, [2, [3]]], \"" + std::string(100, 'x') + "\", 7, {\"Item Number\": \"lamp\"}]");
+    const ImportReading reading = ReadImport("[[1, [2, [3]]], \"" + std::string(100, 'x') +
+                                             "\", 7, {\"Item Number\": \"lamp\"}]");
     ASSERT_EQ(reading.Refusal, L"");
     EXPECT_EQ(reading.Rejected,
-              (std::vector<RejectedEntry>{{L"[\u2026]", 1},
-                                          {L"\"" + std::wstring(39, L'x'), 2},
-                                          {L"7", 3},
-                                          {L"lamp", 4}}));
+              (std::vector<RejectedEntry>{
+                  {L"[\u2026]", 1}, {L"\"" + std::wstring(39, L'x'), 2}, {L"7", 3}, {L"lamp", 4}}));
 }
 
 TEST(ListImport, HostileFilesAreRefusedWholeAndAddNothing) {
@@ -273,10 +270,9 @@ TEST(ListImport, HostileFilesAreRefusedWholeAndAddNothing) {
         {"BrokenQuoting", "Item Number,Note\n200000000001,\"never closed\n"},
         {"BadJson", "[{\"Item Number\": \"200000000001\", "},
         {"DeepJson", std::string(50'000, '[') + std::string(50'000, ']')},
-        {"DeeperThanTheLimitInsideAnEntry",
-         "[{\"Item Number\": \"200000000001\", \"x\": " +
-             std::string(DeepestImportNesting - 1, '[') +
-             std::string(DeepestImportNesting - 1, ']') + "}]"},
+        {"DeeperThanTheLimitInsideAnEntry", "[{\"Item Number\": \"200000000001\", \"x\": " +
+                                                std::string(DeepestImportNesting - 1, '[') +
+                                                std::string(DeepestImportNesting - 1, ']') + "}]"},
         {"NumberTooLarge", "[{\"Item Number\": \"200000000001\", \"My Max\": 1e400}]"},
         {"EscapedNul", "[{\"Item Number\": \"200000000001\", \"Group\": \"Ho\\u0000me\"}]"},
     };

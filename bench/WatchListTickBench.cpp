@@ -40,7 +40,7 @@ public:
             item.ItemName = L"Brass lamp number " + std::to_wstring(i);
             item.CurrencyUnit = L"$";
             item.CurrentBid = i * 1.25;
-            item.TimeInSeconds = static_cast<int>(Now - 3600 + static_cast<std::int64_t>(i) * 397);
+            item.TimeInSeconds = Now - 3600 + static_cast<std::int64_t>(i) * 397;
             visit(item);
         }
     }

@@ -54,7 +54,7 @@ AuctionItem TypicalItem(int index) {
     item.Quantity = 1;
     item.Shipping = 9.95;
     item.Seller = L"lampsandlight";
-    item.TimeInSeconds = static_cast<int>(FirstRead + SamplesPerItem * ReadInterval);
+    item.TimeInSeconds = FirstRead + SamplesPerItem * ReadInterval;
     return item;
 }
 

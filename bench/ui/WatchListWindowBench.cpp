@@ -52,7 +52,7 @@ const std::filesystem::path& DatabaseFolder() {
             item.Shipping = 8.5;
             item.Seller = L"lampfinder";
             item.SellerReputation = L"1532";
-            item.TimeInSeconds = static_cast<int>(Now + 3600 + i * 60);
+            item.TimeInSeconds = Now + 3600 + i * 60;
             store->InsertItem(item);
         }
         return made;

@@ -155,7 +155,7 @@ bool ApplyBrowseItem(std::string_view answer, AuctionItem& item) {
     if (const auto end = Text(parsed, "itemEndDate")) {
         if (const auto utc = ParseIsoUtc(*end)) {
             read.AuctionEndTime = PacificTimeText(*utc);
-            read.TimeInSeconds = ToTimeInSeconds(*utc);
+            read.TimeInSeconds = *utc;
         }
     }
     ApplyPrices(parsed, read);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace gavelon {
@@ -44,10 +42,10 @@ struct AuctionItem {
     double Shipping = 0.0;
     std::wstring Seller;
     int PayPalRequired = 0;
-    // The end, a UTC instant in seconds since 1970 (ToTimeInSeconds).
-    int TimeInSeconds = 0;
+    // The end, a UTC instant in seconds since 1970.
+    std::int64_t TimeInSeconds = 0;
     // When the facts were last read, a UTC instant on eBay's clock; 0 when they never were.
-    int LastReadTime = 0;
+    std::int64_t LastReadTime = 0;
     // OutcomeCode of the last refresh; 0 when none is recorded.
     int LastOutcome = 0;
     // How the listing ended (AuctionResult); 0 while it runs or when it is not known.
@@ -57,12 +55,5 @@ struct AuctionItem {
 
     bool operator==(const AuctionItem&) const = default;
 };
-
-// TimeInSeconds has 32 bits. An end past January 2038 keeps the largest value rather than
-// wrapping round to a time long past, which would make the item look ended.
-inline int ToTimeInSeconds(std::int64_t seconds) {
-    return static_cast<int>(std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
 
 }  // namespace gavelon

@@ -23,8 +23,8 @@ PriceSample RowToSample(const CHistoryTbl& table) {
 
 void SampleToRow(int itemId, const PriceSample& sample, CHistoryTbl& table) {
     table.ItemID = itemId;
-    table.ReadTime = ToTimeInSeconds(sample.ReadTime);
-    table.SeenUntil = ToTimeInSeconds(sample.SeenUntil);
+    table.ReadTime = sample.ReadTime;
+    table.SeenUntil = sample.SeenUntil;
     table.Source = static_cast<int>(sample.Source);
     table.CurrentBid = sample.CurrentBid;
     table.CurrencyUnit = ToUtf8(sample.CurrencyUnit);

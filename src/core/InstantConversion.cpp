@@ -44,10 +44,9 @@ bool ConvertItems(CItemTbl& items, int countryIndex) {
         if (item.TimeInSeconds > 0) {
             const auto end =
                 StoredEndTimeInstant(item.AuctionEndTime, SiteDomain(item, countryIndex));
-            item.TimeInSeconds =
-                ToTimeInSeconds(end ? *end : InstantOfOldFooting(item.TimeInSeconds));
+            item.TimeInSeconds = end ? *end : InstantOfOldFooting(item.TimeInSeconds);
         }
-        item.LastReadTime = ToTimeInSeconds(InstantOfOldFooting(item.LastReadTime));
+        item.LastReadTime = InstantOfOldFooting(item.LastReadTime);
         if (!items.Edit()) {
             return false;
         }

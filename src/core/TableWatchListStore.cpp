@@ -269,7 +269,7 @@ SaveResult TableWatchListStore::RecordSample(int itemId, const PriceSample& samp
         if (!m_history.Edit()) {
             return Refused(m_history);
         }
-        m_history.SeenUntil = ToTimeInSeconds(sample.SeenUntil);
+        m_history.SeenUntil = sample.SeenUntil;
         return Written(m_history, m_history.Update());
     }
     m_history.AddNew();

@@ -192,7 +192,7 @@ bool WatchList::AnyInLastMinutes(std::int64_t now) const {
     }
     return std::ranges::any_of(m_items.Order(), [&](std::int64_t itemId) {
         const WatchedItem& record = *m_items.Find(itemId);
-        const std::int64_t left = std::int64_t{record.Facts.TimeInSeconds} - now;
+        const std::int64_t left = record.Facts.TimeInSeconds - now;
         return !record.Choices.NoAlerts && record.Facts.TimeInSeconds > 0 && left > 0 &&
                left <= KeepAwakeSeconds;
     });
@@ -309,7 +309,7 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
         const bool final = item.TimeInSeconds > 0 && now >= item.TimeInSeconds &&
                            record->Facts.LastReadTime < item.TimeInSeconds;
         item.LastOutcome = outcomeCode;
-        item.LastReadTime = static_cast<int>(now);
+        item.LastReadTime = now;
         item.Result = KeptResult(item, record->Facts.Result, now);
         const AuctionItem before = std::exchange(record->Facts, item);
         m_around.Store.UpdateItem(item);

@@ -256,7 +256,7 @@ bool ParseDetailsToday(const LoweredPage& page, AuctionItem& item) {
     }
     if (const auto endUtc = ReadTodayEndUtc(page, item.Domain)) {
         item.AuctionEndTime = PacificTimeText(*endUtc);
-        item.TimeInSeconds = ToTimeInSeconds(*endUtc);
+        item.TimeInSeconds = *endUtc;
     }
     std::wstring currency;
     item.NumberOfBids = ReadBids(page);

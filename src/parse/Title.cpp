@@ -27,7 +27,7 @@ bool SetEndTime(bool computeTime, std::wstring endTime, std::wstring_view patter
         if (!instant) {
             return false;
         }
-        item.TimeInSeconds = ToTimeInSeconds(*instant);
+        item.TimeInSeconds = *instant;
     }
     item.AuctionEndTime = std::move(endTime);
     return true;

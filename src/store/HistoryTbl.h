@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "store/SQLiteTbl.h"
@@ -23,8 +24,8 @@ public:
 
     int HistoryID = 0;
     int ItemID = 0;
-    int ReadTime = 0;
-    int SeenUntil = 0;
+    std::int64_t ReadTime = 0;
+    std::int64_t SeenUntil = 0;
     // How the facts were read (SampleSource); 0 when not known.
     int Source = 0;
     double CurrentBid = 0.0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/AuctionItem.h"
@@ -41,8 +42,8 @@ public:
     double Shipping = 0.0;
     std::string Seller;
     int PayPalRequired = 0;
-    int TimeInSeconds = 0;
-    int LastReadTime = 0;
+    std::int64_t TimeInSeconds = 0;
+    std::int64_t LastReadTime = 0;
     int LastOutcome = 0;
     // How the listing ended (AuctionResult). Added later: older files gain it as 0.
     int Result = 0;

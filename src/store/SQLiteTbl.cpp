@@ -42,6 +42,8 @@ bool MemberSuits(SQLiteFieldType type, const SQLiteField& field) {
         case FieldText:
             return std::holds_alternative<std::string*>(field.m_pMember);
         case FieldInteger:
+            return std::holds_alternative<int*>(field.m_pMember) ||
+                   std::holds_alternative<std::int64_t*>(field.m_pMember);
         case FieldKey:
             return std::holds_alternative<int*>(field.m_pMember);
         case FieldDouble:
@@ -64,6 +66,11 @@ void SQLiteTbl::DefineField(int index, std::string_view name, SQLiteFieldType ty
 }
 
 void SQLiteTbl::DefineField(int index, std::string_view name, SQLiteFieldType type, int* member) {
+    SetField(index, name, type, member);
+}
+
+void SQLiteTbl::DefineField(int index, std::string_view name, SQLiteFieldType type,
+                            std::int64_t* member) {
     SetField(index, name, type, member);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,7 +31,7 @@ using ByteBuffer = std::vector<unsigned char>;
 struct SQLiteField {
     SQLiteFieldType m_nType = FieldText;
     // Empty until defined. Text members hold UTF-8.
-    std::variant<std::monostate, std::string*, int*, double*, ByteBuffer*> m_pMember;
+    std::variant<std::monostate, std::string*, int*, std::int64_t*, double*, ByteBuffer*> m_pMember;
     // Index of the column in SELECT * over the stored table; -1 when it has none.
     int m_nColumn = -1;
     std::string m_szName;
@@ -111,6 +112,8 @@ protected:
     // does a member that does not suit the type.
     void DefineField(int index, std::string_view name, SQLiteFieldType type, std::string* member);
     void DefineField(int index, std::string_view name, SQLiteFieldType type, int* member);
+    // Instants in seconds: an INTEGER column of SQLite holds 64 bits.
+    void DefineField(int index, std::string_view name, SQLiteFieldType type, std::int64_t* member);
     void DefineField(int index, std::string_view name, SQLiteFieldType type, double* member);
     void DefineField(int index, std::string_view name, SQLiteFieldType type, ByteBuffer* member);
 
@@ -143,7 +146,8 @@ private:
     std::string WhereFilter() const;
     std::optional<int> CountRows();
     // One row's values in field order; no image when the row no longer exists.
-    using FieldValue = std::variant<std::monostate, int, double, std::string, ByteBuffer>;
+    using FieldValue =
+        std::variant<std::monostate, int, std::int64_t, double, std::string, ByteBuffer>;
     using RowImage = std::vector<FieldValue>;
     void ReadAhead(int position);
     RowImage ReadRow(sqlite3_stmt* row) const;

@@ -149,6 +149,8 @@ SQLiteTbl::RowImage SQLiteTbl::ReadRow(sqlite3_stmt* row) const {
             }
         } else if (std::holds_alternative<int*>(field.m_pMember)) {
             image[i] = sqlite3_column_int(row, column);
+        } else if (std::holds_alternative<std::int64_t*>(field.m_pMember)) {
+            image[i] = static_cast<std::int64_t>(sqlite3_column_int64(row, column));
         } else if (std::holds_alternative<double*>(field.m_pMember)) {
             image[i] = sqlite3_column_double(row, column);
         } else if (std::holds_alternative<ByteBuffer*>(field.m_pMember)) {
@@ -174,6 +176,8 @@ void SQLiteTbl::ApplyRow(const std::optional<RowImage>& image) {
             *std::get<std::string*>(member) = *text;
         } else if (const auto* integer = std::get_if<int>(&value)) {
             *std::get<int*>(member) = *integer;
+        } else if (const auto* wide = std::get_if<std::int64_t>(&value)) {
+            *std::get<std::int64_t*>(member) = *wide;
         } else if (const auto* real = std::get_if<double>(&value)) {
             *std::get<double*>(member) = *real;
         } else if (const auto* bytes = std::get_if<ByteBuffer>(&value)) {
@@ -188,6 +192,8 @@ void SQLiteTbl::ClearFields() {
             (*text)->clear();
         } else if (auto* integer = std::get_if<int*>(&field.m_pMember)) {
             **integer = 0;
+        } else if (auto* wide = std::get_if<std::int64_t*>(&field.m_pMember)) {
+            **wide = 0;
         } else if (auto* real = std::get_if<double*>(&field.m_pMember)) {
             **real = 0.0;
         } else if (auto* buffer = std::get_if<ByteBuffer*>(&field.m_pMember)) {

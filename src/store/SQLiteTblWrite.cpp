@@ -22,6 +22,8 @@ bool BindField(sqlite3_stmt* statement, int parameter, const SQLiteField& field,
         } else {
             result = sqlite3_bind_int(statement, parameter, **integer);
         }
+    } else if (const auto* wide = std::get_if<std::int64_t*>(&field.m_pMember)) {
+        result = sqlite3_bind_int64(statement, parameter, **wide);
     } else if (const auto* real = std::get_if<double*>(&field.m_pMember)) {
         result = sqlite3_bind_double(statement, parameter, **real);
     } else if (const auto* buffer = std::get_if<ByteBuffer*>(&field.m_pMember)) {

@@ -41,7 +41,7 @@ void CSavedSearchTbl::SearchToRow(const SavedSearch& search) {
     EndingWithinHours = search.Query.EndingWithinHours;
     AuctionsOnly = search.Query.AuctionsOnly ? 1 : 0;
     AutoAddGroup = search.AutoAdd ? search.AutoAddGroup : -1;
-    LastRun = ToTimeInSeconds(search.LastRunUtc);
+    LastRun = search.LastRunUtc;
     NewMatches = search.NewMatches;
     Seen.clear();
     for (const std::wstring& number : search.Seen) {

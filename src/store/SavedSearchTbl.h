@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/AuctionSearch.h"
@@ -29,8 +30,8 @@ public:
     double MaxPrice = 0.0;
     int EndingWithinHours = 0;
     int AuctionsOnly = 1;
-    int AutoAddGroup = -1;  // -1: new matches are not added
-    int LastRun = 0;        // a UTC instant in seconds
+    int AutoAddGroup = -1;     // -1: new matches are not added
+    std::int64_t LastRun = 0;  // a UTC instant in seconds
     int NewMatches = 0;
     // The item numbers found so far, separated by spaces, the newest last.
     std::string Seen;

@@ -43,7 +43,7 @@ TEST_P(BrowseItemMapping, FactsLandInTheirMembers) {
         AuctionItem expected = c.expected;
         if (c.endUtc) {
             expected.AuctionEndTime = PacificTimeText(*c.endUtc);
-            expected.TimeInSeconds = ToTimeInSeconds(*c.endUtc);
+            expected.TimeInSeconds = *c.endUtc;
         }
         AuctionItem item = Before();
         ASSERT_TRUE(ApplyBrowseItem(c.answer, item));

@@ -97,8 +97,8 @@ TEST_P(ItemReaderTest, SpendsTheApiWhereItMattersAndThePagesOtherwise) {
     AuctionItem item;
     item.eBayItemNumber = L"200000000001";
     item.ItemName = L"Kept";
-    item.TimeInSeconds = ToTimeInSeconds(EndOf(c.end));
-    item.LastReadTime = ToTimeInSeconds(LastReadOf(c.end));
+    item.TimeInSeconds = EndOf(c.end);
+    item.LastReadTime = LastReadOf(c.end);
     EXPECT_EQ(reader.Read(item, SiteTable[UnitedStatesSite]), c.outcome);
     EXPECT_EQ(Asked(proxy, ItemReadPath), c.apiAsked);
     EXPECT_EQ(Asked(proxy, std::string("item=") + Number), c.pageAsked);
@@ -165,7 +165,7 @@ TEST(ItemReaderBudgetTest, SpentCallsLeaveThePagesUntilTheReset) {
     const auto readNearEnd = [&] {
         AuctionItem item;
         item.eBayItemNumber = L"200000000001";
-        item.TimeInSeconds = ToTimeInSeconds(now + 600);
+        item.TimeInSeconds = now + 600;
         EXPECT_EQ(reader.Read(item, SiteTable[UnitedStatesSite]), RefreshOutcome::Read);
         return item.ReadSource;
     };
@@ -199,7 +199,7 @@ TEST(ItemReaderAddressTest, PlainHttpToAnotherComputerLeavesThePages) {
     unsetenv("GAVELON_EBAY_API");
     AuctionItem item;
     item.eBayItemNumber = L"200000000001";
-    item.TimeInSeconds = ToTimeInSeconds(Now + 60);
+    item.TimeInSeconds = Now + 60;
     EXPECT_EQ(reader.Read(item, SiteTable[UnitedStatesSite]), RefreshOutcome::Read);
     EXPECT_FALSE(Asked(proxy, "api.ebay.com/"));
     EXPECT_TRUE(Asked(proxy, std::string("item=") + Number));

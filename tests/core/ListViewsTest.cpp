@@ -12,7 +12,7 @@ using testing_support::ScopedTimeZone;
 
 WatchedItem Item(std::int64_t end, int result = 0, int groupId = 0) {
     WatchedItem record;
-    record.Facts.TimeInSeconds = ToTimeInSeconds(end);
+    record.Facts.TimeInSeconds = end;
     record.Facts.Result = result;
     record.Choices.GroupID = groupId;
     return record;

@@ -10,10 +10,10 @@ namespace gavelon {
 namespace {
 
 constexpr std::int64_t Now = 1'300'000'000;
-constexpr int Ended = static_cast<int>(Now - 60);
+constexpr std::int64_t Ended = Now - 60;
 
-AuctionItem Listing(int bids, int reserveMet, double buyItNow, int quantity, int endTime = Ended,
-                    int givenResult = 0) {
+AuctionItem Listing(int bids, int reserveMet, double buyItNow, int quantity,
+                    std::int64_t endTime = Ended, int givenResult = 0) {
     AuctionItem item;
     item.CurrentBid = 12.5;
     item.NumberOfBids = bids;
@@ -41,13 +41,12 @@ const ResultCase ResultCases[] = {
     {"FixedPriceSoldOut", Listing(0, -1, 20.0, 0), AuctionResult::Bought},
     {"FixedPriceWithSomeLeft", Listing(0, -1, 20.0, 3), AuctionResult::NotSold},
     {"BidsNotShown", Listing(-1, -1, 0.0, 1), AuctionResult::Unknown},
-    {"StillRunning", Listing(5, 1, 0.0, 1, static_cast<int>(Now + 60)), AuctionResult::Unknown},
+    {"StillRunning", Listing(5, 1, 0.0, 1, Now + 60), AuctionResult::Unknown},
     {"EndNeverRead", Listing(5, 1, 0.0, 1, 0), AuctionResult::Unknown},
     // The page's own word wins over what the numbers suggest.
     {"PageSaysNotSold", Listing(5, 1, 0.0, 1, Ended, 2), AuctionResult::NotSold},
     {"PageSaysBought", Listing(0, -1, 0.0, 1, Ended, 3), AuctionResult::Bought},
-    {"NumberNoResultHas", Listing(0, -1, 0.0, 1, static_cast<int>(Now + 60), 9),
-     AuctionResult::Unknown},
+    {"NumberNoResultHas", Listing(0, -1, 0.0, 1, Now + 60, 9), AuctionResult::Unknown},
 };
 
 class ResultTable : public testing::TestWithParam<ResultCase> {};

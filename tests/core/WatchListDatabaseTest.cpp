@@ -94,7 +94,7 @@ TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
     ASSERT_EQ(stored.items.size(), 2u);
     AuctionItem expected111 = h.Ebay.Pages[L"111"];
     expected111.ItemID = static_cast<int>(h.Rows.Rows[1].ItemId);
-    expected111.LastReadTime = static_cast<int>(h.Now);
+    expected111.LastReadTime = h.Now;
     expected111.LastOutcome = OutcomeCode(RefreshOutcome::Read);
     EXPECT_EQ(stored.items[0], expected111);
     // Never read: no read time, and why its reads failed.

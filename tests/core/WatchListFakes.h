@@ -481,7 +481,7 @@ struct WatchListHarness {
         item.ItemName = L"Item " + number;
         item.CurrencyUnit = L"$";
         item.CurrentBid = 1.0;
-        item.TimeInSeconds = static_cast<int>(Now + secondsLeft);
+        item.TimeInSeconds = Now + secondsLeft;
         return item;
     }
     // Stored and on eBay, with the same facts.

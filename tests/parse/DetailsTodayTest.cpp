@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <optional>
 #include <ostream>
 
@@ -226,14 +225,14 @@ INSTANTIATE_TEST_SUITE_P(
                            i.AuctionEndTime = L"Apr-14-26 06:50:04 PDT";
                            i.TimeInSeconds = LegoEndUtc;
                        })},
-        // 32 bits of seconds end in January 2038: later ends keep the largest value.
+        // Past January 2038, where 32 bits of seconds end.
         QuirkCase{"EndDateAfter2038",
                   Heading + L"{\"listingLifecycle\":{\"endDate\":\"2040-01-01T00:00:00.000Z\"}}",
                   With(Missing(),
                        [](AuctionItem& i) {
                            i.ItemName = L"Lamp";
                            i.AuctionEndTime = L"Dec-31-39 16:00:00 PST";
-                           i.TimeInSeconds = std::numeric_limits<int>::max();
+                           i.TimeInSeconds = 2208988800;
                        })},
         QuirkCase{"UnclosedElementsEndWithThePage",
                   L"<h1 class=x-item-title__mainTitle><span class=\"ux-textspans--BOLD\">Lamp "

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "TimeZone.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t Austria = 2;
 constexpr std::size_t Germany = 7;
 
-constexpr int Untouched = -5;
+constexpr std::int64_t Untouched = -5;
 constexpr std::wstring_view OldEnd = L"old end";
 
 struct TitleCase {
@@ -25,7 +25,7 @@ struct TitleCase {
     std::wstring title;
     std::wstring itemName;
     std::wstring endTime;
-    int timeInSeconds;
+    std::int64_t timeInSeconds;
 };
 
 void PrintTo(const TitleCase& c, std::ostream* out) {
@@ -101,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
             TitleCase{"UnitedStatesShortFormNameSaysEndTime", UnitedStatesSite, true,
                       L"Lamp end time guide (item 123 end time Dec-14-08 13:45:00 PST)",
                       L"Lamp end time guide", L"Dec-14-08 13:45:00 PST", 1229291100},
-            // 32 bits of seconds end in January 2038; later times keep the largest value.
+            // Past January 2038, where 32 bits of seconds end.
             TitleCase{"UnitedStatesAfter2038", UnitedStatesSite, true,
                       L"Brass Lamp - eBay (item 123 end time Dec-14-40 13:45:00 PST)",
-                      L"Brass Lamp", L"Dec-14-40 13:45:00 PST", INT_MAX},
+                      L"Brass Lamp", L"Dec-14-40 13:45:00 PST", 2239134300},
             TitleCase{"Entities", UnitedStatesSite, false,
                       L"&quot;Rare&quot; Lamp &amp;lt;1&gt; - eBay (item 1 end time x)",
                       L"\"Rare\" Lamp <1>", L"x", Untouched},

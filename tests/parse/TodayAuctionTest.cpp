@@ -47,7 +47,7 @@ AuctionItem Facts(std::wstring name, double bid, std::wstring currency, int bids
     item.Seller = std::move(seller);
     item.SellerReputation = std::move(reputation);
     item.Quantity = 1;
-    item.TimeInSeconds = ToTimeInSeconds(end);
+    item.TimeInSeconds = end;
     item.Result = static_cast<int>(result);
     return item;
 }
@@ -213,7 +213,7 @@ TEST_P(TodayEndSource, GivesTheInstant) {
     EXPECT_EQ(ReadPage(Heading + GetParam().page, stored).TimeInSeconds, GetParam().expected);
 }
 
-constexpr int Ended = static_cast<int>(EndedEndUtc);
+constexpr std::int64_t Ended = EndedEndUtc;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TodayEndSource,

@@ -44,7 +44,7 @@ AuctionItem Page(const std::wstring& number, double bid, std::int64_t end) {
     item.SellerReputation = L"318 | 100%";
     item.Domain = L"ebay.co.uk";
     item.Quantity = 1;
-    item.TimeInSeconds = static_cast<int>(end);
+    item.TimeInSeconds = end;
     return item;
 }
 

@@ -47,7 +47,7 @@ protected:
         item.CurrentBid = 10;
         item.Seller = seller;
         item.Quantity = 1;
-        item.TimeInSeconds = static_cast<int>(Now + secondsLeft);
+        item.TimeInSeconds = Now + secondsLeft;
     }
 
     std::unique_ptr<WatchListWindow> Open() {
@@ -209,9 +209,8 @@ TEST_F(FindAndOrderTest, GroupsListCountsChoosesAndSurvivesDeletingAGroup) {
     logic.MoveToGroup({IdOf(*window, L"100"), IdOf(*window, L"555")}, cameras);
     logic.MoveToGroup({IdOf(*window, L"9")}, lenses);
     QTest::qWait(20);
-    EXPECT_EQ(Entries(*window),
-              (QStringList{"All items (3)", "Ending today (1)", "Ended (0)", "Cameras (2)",
-                           "Lenses (1)"}));
+    EXPECT_EQ(Entries(*window), (QStringList{"All items (3)", "Ending today (1)", "Ended (0)",
+                                             "Cameras (2)", "Lenses (1)"}));
 
     GroupList& groups = window->Window().Groups();
     const struct {
@@ -310,7 +309,8 @@ TEST_F(FindAndOrderTest, RowMenuActsOnTheSelectedRows) {
                              "http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=9&rd=1"));
     window->Views().MakeRowMenu(leica)->OpenInBrowserAction().trigger();
     ASSERT_FALSE(m_opener->opened.empty());
-    EXPECT_EQ(m_opener->opened.back(), L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=100&rd=1");
+    EXPECT_EQ(m_opener->opened.back(),
+              L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=100&rd=1");
 
     const int leicaReads = Reads(L"100");
     const int strapReads = Reads(L"555");

@@ -85,7 +85,7 @@ AuctionItem Running(const wchar_t* number, const wchar_t* name, std::int64_t sec
     AuctionItem item;
     item.eBayItemNumber = number;
     item.ItemName = name;
-    item.TimeInSeconds = secondsLeft == 0 ? 0 : ToTimeInSeconds(Now + secondsLeft);
+    item.TimeInSeconds = secondsLeft == 0 ? 0 : Now + secondsLeft;
     return item;
 }
 

@@ -53,7 +53,7 @@ AuctionItem Page(const std::wstring& number, double bid, const std::wstring& sel
     item.Seller = seller;
     item.SellerReputation = L"99";
     item.Quantity = 1;
-    item.TimeInSeconds = static_cast<int>(Now + secondsLeft);
+    item.TimeInSeconds = Now + secondsLeft;
     return item;
 }
 

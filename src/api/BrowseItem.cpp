@@ -1,12 +1,11 @@
 #include "api/BrowseItem.h"
 
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "api/IsoInstant.h"
+#include "base/PlainText.h"
 #include "base/TimeZones.h"
 #include "base/Utf8.h"
 
@@ -58,16 +57,11 @@ std::optional<Amount> ReadAmount(const json* amount) {
     if (!text) {
         return std::nullopt;
     }
-    Amount read;
-    const auto [end, error] =
-        std::from_chars(text->data(), text->data() + text->size(), read.value);
-    // from_chars also reads "inf" and "nan", which are no amounts.
-    if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(read.value) ||
-        read.value < 0) {
+    const std::optional<double> value = ReadPlainNumber(*text);
+    if (!value || *value < 0) {
         return std::nullopt;
     }
-    read.currency = Text(*amount, "currency");
-    return read;
+    return Amount{.value = *value, .currency = Text(*amount, "currency")};
 }
 
 const json* Object(const json& object, const char* name) {

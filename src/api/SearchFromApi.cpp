@@ -1,8 +1,6 @@
 #include "api/SearchFromApi.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "api/IsoInstant.h"
@@ -40,13 +38,14 @@ bool ReadAmount(const nlohmann::json& object, const char* key, SearchMatch& matc
     if (amount == object.end() || !amount->is_object()) {
         return false;
     }
-    const std::wstring value = Text(*amount, "value");
-    wchar_t* end = nullptr;
-    const double number = value.empty() ? -1.0 : std::wcstod(value.c_str(), &end);
-    if (value.empty() || end == nullptr || *end != L'\0' || !std::isfinite(number) || number < 0) {
+    const auto value = amount->find("value");
+    const std::optional<double> number = value != amount->end() && value->is_string()
+                                             ? ReadPlainNumber(value->get_ref<const std::string&>())
+                                             : std::nullopt;
+    if (!number || *number < 0) {
         return false;
     }
-    match.Bid = number;
+    match.Bid = *number;
     match.Currency = Text(*amount, "currency");
     return true;
 }

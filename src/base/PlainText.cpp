@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "base/CivilTime.h"
@@ -26,6 +27,16 @@ std::string PlainNumberText(double value) {
 
 std::string PlainNumberText(std::int64_t value) {
     return CharsOf(value);
+}
+
+std::optional<double> ReadPlainNumber(std::string_view text) {
+    double value = 0.0;
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (text.empty() || error != std::errc() || end != last || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 std::string IsoUtcText(std::int64_t seconds) {

@@ -1,7 +1,7 @@
 #include "base/SearchPageAddress.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "base/PageUrls.h"
 #include "base/SiteTable.h"
@@ -9,16 +9,15 @@
 namespace gavelon {
 namespace {
 
-// Whole amounts without decimals ("50"), others with two ("12.50"); never in the C locale's
-// exponent form.
+// Whole amounts without decimals ("50"), others with two ("12.50"), with a full stop whatever
+// the locale; never in exponent form.
 std::wstring PriceValue(double price) {
-    char text[64];
-    if (price == std::floor(price) && price < 1e15) {
-        std::snprintf(text, sizeof text, "%.0f", price);
-    } else {
-        std::snprintf(text, sizeof text, "%.2f", price);
-    }
-    return std::wstring(text, text + std::char_traits<char>::length(text));
+    // Room for the longest fixed form of a double: 309 digits, the point and two decimals.
+    char text[400];
+    const int decimals = price == std::floor(price) && price < 1e15 ? 0 : 2;
+    const auto written =
+        std::to_chars(text, text + sizeof text, price, std::chars_format::fixed, decimals);
+    return std::wstring(text, written.ptr);
 }
 
 }  // namespace

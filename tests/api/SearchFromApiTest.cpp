@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "BrowseApi.h"
+#include "GermanLocale.h"
 #include "SampleEbay.h"
 #include "SampleServer.h"
 #include "ScopedEnvironment.h"
@@ -47,12 +48,6 @@ struct AnswerCase {
     std::optional<std::vector<SearchMatch>> matches;
 };
 
-class SearchAnswerTest : public testing::TestWithParam<AnswerCase> {};
-
-TEST_P(SearchAnswerTest, TakesTheMatchesOrRefusesTheAnswer) {
-    EXPECT_EQ(MatchesFromSearchAnswer(GetParam().answer), GetParam().matches);
-}
-
 const SearchMatch Watch{.ItemNumber = L"200000000002",
                         .Name = L"Pocket Watch",
                         .Bid = 120,
@@ -63,39 +58,67 @@ const SearchMatch Watch{.ItemNumber = L"200000000002",
                         .Auction = true,
                         .Source = SampleSource::Api};
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, SearchAnswerTest,
-    testing::Values(AnswerCase{"Auction",
-                               R"({"total":1,"itemSummaries":[{"legacyItemId":"200000000002",
+const AnswerCase AnswerCases[] = {
+    AnswerCase{"Auction",
+               R"({"total":1,"itemSummaries":[{"legacyItemId":"200000000002",
                        "title":"Pocket Watch","buyingOptions":["AUCTION","FIXED_PRICE"],
                        "currentBidPrice":{"value":"120.00","currency":"USD"},
                        "price":{"value":"250.00","currency":"USD"},"bidCount":3,
                        "itemEndDate":"2026-12-16T18:10:00.000Z",
                        "seller":{"username":"tick&tock"}}]})",
-                               std::vector{Watch}},
-                    AnswerCase{"FixedPriceWithoutEnd",
-                               R"({"total":1,"itemSummaries":[{"legacyItemId":"7","title":"Spoons",
+               std::vector{Watch}},
+    AnswerCase{"BidWithCents",
+               R"({"total":1,"itemSummaries":[{"legacyItemId":"9","title":"Kettle",
+                       "buyingOptions":["AUCTION"],"currentBidPrice":{"value":"12.75",
+                       "currency":"EUR"}}]})",
+               std::vector{SearchMatch{.ItemNumber = L"9",
+                                       .Name = L"Kettle",
+                                       .Bid = 12.75,
+                                       .Currency = L"EUR",
+                                       .Auction = true,
+                                       .Source = SampleSource::Api}}},
+    AnswerCase{"FixedPriceWithoutEnd",
+               R"({"total":1,"itemSummaries":[{"legacyItemId":"7","title":"Spoons",
                        "buyingOptions":["FIXED_PRICE"],"price":{"value":"29.99","currency":"EUR"}}]})",
-                               std::vector{SearchMatch{.ItemNumber = L"7",
-                                                       .Name = L"Spoons",
-                                                       .Bid = 29.99,
-                                                       .Currency = L"EUR",
-                                                       .Source = SampleSource::Api}}},
-                    AnswerCase{"NoMatches", R"({"total":0,"limit":100,"offset":0})",
-                               std::vector<SearchMatch>{}},
-                    // A summary without a usable number is left out; the others stay.
-                    AnswerCase{"BadSummariesSkipped",
-                               R"({"total":3,"itemSummaries":[7,{"legacyItemId":"12a"},
+               std::vector{SearchMatch{.ItemNumber = L"7",
+                                       .Name = L"Spoons",
+                                       .Bid = 29.99,
+                                       .Currency = L"EUR",
+                                       .Source = SampleSource::Api}}},
+    AnswerCase{"NoMatches", R"({"total":0,"limit":100,"offset":0})", std::vector<SearchMatch>{}},
+    // A summary without a usable number is left out; the others stay.
+    AnswerCase{
+        "BadSummariesSkipped",
+        R"({"total":3,"itemSummaries":[7,{"legacyItemId":"12a"},
                        {"legacyItemId":"123456789012345678901"},{"legacyItemId":"5",
                        "price":{"value":"-1","currency":"USD"},"bidCount":-4}]})",
-                               std::vector{SearchMatch{
-                                   .ItemNumber = L"5", .Bids = 0, .Source = SampleSource::Api}}},
-                    AnswerCase{"NotJson", "<html>", std::nullopt},
-                    AnswerCase{"NotAnObject", "[]", std::nullopt},
-                    AnswerCase{"SummariesNotAList", R"({"total":1,"itemSummaries":{}})",
-                               std::nullopt},
-                    AnswerCase{"NeitherListNorTotal", R"({"warnings":[]})", std::nullopt}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+        std::vector{SearchMatch{.ItemNumber = L"5", .Bids = 0, .Source = SampleSource::Api}}},
+    AnswerCase{"NotJson", "<html>", std::nullopt}, AnswerCase{"NotAnObject", "[]", std::nullopt},
+    AnswerCase{"SummariesNotAList", R"({"total":1,"itemSummaries":{}})", std::nullopt},
+    AnswerCase{"NeitherListNorTotal", R"({"warnings":[]})", std::nullopt}};
+
+std::string AnswerName(const testing::TestParamInfo<AnswerCase>& info) {
+    return info.param.name;
+}
+
+class SearchAnswerTest : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(SearchAnswerTest, TakesTheMatchesOrRefusesTheAnswer) {
+    EXPECT_EQ(MatchesFromSearchAnswer(GetParam().answer), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SearchAnswerTest, testing::ValuesIn(AnswerCases), AnswerName);
+
+// eBay writes amounts with a full stop whatever the user's locale.
+class GermanSearchAnswerTest
+    : public testing_support::UnderGermanLocale<testing::TestWithParam<AnswerCase>> {};
+
+TEST_P(GermanSearchAnswerTest, TakesTheSameMatches) {
+    EXPECT_EQ(MatchesFromSearchAnswer(GetParam().answer), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GermanSearchAnswerTest, testing::ValuesIn(AnswerCases),
+                         AnswerName);
 
 TEST(SearchAnswerLimitsTest, HugeAnswersAreCutToSaneSizes) {
     std::string answer = R"({"total":5000,"itemSummaries":[)";

@@ -2,7 +2,6 @@
 // [--api]: one search as the program runs it, through the environment's proxy from eBay's
 // search result page, or with --api from the Browse API with the keys of the environment.
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 
 #include "ApiSession.h"
@@ -10,6 +9,7 @@
 #include "Commands.h"
 #include "Json.h"
 #include "SearchMatchJson.h"
+#include "base/PlainText.h"
 #include "base/SiteTable.h"
 #include "base/SystemClock.h"
 #include "base/Utf8.h"
@@ -22,12 +22,11 @@ double MaxPrice(const std::optional<std::string>& text) {
     if (!text) {
         return 0.0;
     }
-    char* end = nullptr;
-    const double price = std::strtod(text->c_str(), &end);
-    if (text->empty() || *end != '\0' || !std::isfinite(price) || price < 0) {
+    const std::optional<double> price = ReadPlainNumber(*text);
+    if (!price || *price < 0) {
         throw UsageError("--max-price takes an amount such as 12.50");
     }
-    return price;
+    return *price;
 }
 
 }  // namespace

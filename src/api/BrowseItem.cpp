@@ -144,7 +144,7 @@ bool ApplyBrowseItem(std::string_view answer, AuctionItem& item) {
     }
     AuctionItem read = item;
     if (const auto title = Text(parsed, "title"); title && !title->empty()) {
-        read.ItemName = FromUtf8(*title);
+        read.ItemName = CutToLongestName(FromUtf8(*title));
     }
     if (const auto end = Text(parsed, "itemEndDate")) {
         if (const auto utc = ParseIsoUtc(*end)) {

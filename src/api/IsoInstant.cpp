@@ -1,7 +1,8 @@
 #include "api/IsoInstant.h"
 
 #include <charconv>
-#include <ctime>
+
+#include "base/CivilTime.h"
 
 namespace gavelon {
 namespace {
@@ -48,18 +49,13 @@ std::optional<std::int64_t> ParseIsoUtc(std::string_view text) {
             return std::nullopt;
         }
     }
+    // A day the month does not have ("2027-02-31") is refused, not carried into the next month.
     if (end + 1 != text.size() || text[end] != 'Z' || *month < 1 || *month > 12 || *day < 1 ||
-        *day > 31 || *hour > 23 || *minute > 59 || *second > 60) {
+        *day > MonthLength(*year, *month) || *hour > 23 || *minute > 59 || *second > 60) {
         return std::nullopt;
     }
-    std::tm broken{};
-    broken.tm_year = *year - 1900;
-    broken.tm_mon = *month - 1;
-    broken.tm_mday = *day;
-    broken.tm_hour = *hour;
-    broken.tm_min = *minute;
-    broken.tm_sec = *second;
-    return static_cast<std::int64_t>(timegm(&broken));
+    return DaysFromCivil(*year, *month, *day) * SecondsPerDay + std::int64_t{*hour} * 3600 +
+           std::int64_t{*minute} * 60 + *second;
 }
 
 }  // namespace gavelon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -55,5 +56,16 @@ struct AuctionItem {
 
     bool operator==(const AuctionItem&) const = default;
 };
+
+// eBay's titles hold at most 80 characters. A name read from a page or an answer is cut to this
+// length, so that a huge one cannot swell the list, its file and its window.
+inline constexpr std::size_t LongestItemName = 400;
+
+inline std::wstring CutToLongestName(std::wstring name) {
+    if (name.size() > LongestItemName) {
+        name.resize(LongestItemName);
+    }
+    return name;
+}
 
 }  // namespace gavelon

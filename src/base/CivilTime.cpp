@@ -11,10 +11,6 @@ bool IsLeapYear(std::int64_t year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int MonthLength(std::int64_t year, int month) {
-    return month == 2 && IsLeapYear(year) ? 29 : MonthLengths[static_cast<std::size_t>(month - 1)];
-}
-
 // 0 = Sunday; 1970-01-01 was a Thursday.
 int WeekdayOfDays(std::int64_t days) {
     return static_cast<int>(((days % 7) + 7 + 4) % 7);
@@ -25,6 +21,10 @@ std::int64_t FloorDivide(std::int64_t value, std::int64_t by) {
 }
 
 }  // namespace
+
+int MonthLength(std::int64_t year, int month) {
+    return month == 2 && IsLeapYear(year) ? 29 : MonthLengths[static_cast<std::size_t>(month - 1)];
+}
 
 // Howard Hinnant's days_from_civil.
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {

@@ -19,6 +19,9 @@ struct CivilTime {
     int Weekday = 4;  // 0 = Sunday
 };
 
+// The days of a month (1 to 12) of the year: 28 to 31.
+int MonthLength(std::int64_t year, int month);
+
 // Days since 1970-01-01.
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day);
 

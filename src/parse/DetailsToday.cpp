@@ -252,7 +252,7 @@ bool ParseDetailsToday(const LoweredPage& page, AuctionItem& item) {
         return false;
     }
     if (std::wstring name = ReadName(page); !name.empty()) {
-        item.ItemName = std::move(name);
+        item.ItemName = CutToLongestName(std::move(name));
     }
     if (const auto endUtc = ReadTodayEndUtc(page, item.Domain)) {
         item.AuctionEndTime = PacificTimeText(*endUtc);

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "base/AuctionItem.h"
 #include "parse/CardMarkup.h"
 #include "parse/Price.h"
 #include "parse/ShownCurrency.h"
@@ -14,7 +15,6 @@
 namespace gavelon {
 namespace {
 
-constexpr std::size_t MostNameChars = 400;
 constexpr std::size_t MostSellerChars = 64;
 constexpr std::size_t MostShortChars = 64;
 // A real card is about 10,000 characters; a longer one is read only this far.
@@ -86,7 +86,7 @@ std::wstring Name(std::wstring_view page, const Card& card) {
     const std::size_t titleEnd = std::min(FindWithin(page, L"</div", title, card.end), card.end);
     const std::size_t styled = FindClassToken(page, L"su-styled-text", title, titleEnd);
     return ElementText(page, styled == std::wstring_view::npos ? title : styled, card.end,
-                       MostNameChars);
+                       LongestItemName);
 }
 
 // Runs of digits with their group and decimal marks: "EUR 1.234,56" holds one, "$5 to $9" two.

@@ -56,7 +56,7 @@ bool ReadUnitedStatesTitle(bool computeTime, std::wstring_view title, std::wstri
     if (close == NotFound) {
         return false;
     }
-    item.ItemName = TrimmedCut(title, 0, nameEnd);
+    item.ItemName = CutToLongestName(TrimmedCut(title, 0, nameEnd));
     return SetEndTime(computeTime, TrimmedCut(title, timeStart, close), UnitedStatesDatePattern,
                       SiteTable[UnitedStatesSite].Domain, item);
 }
@@ -69,7 +69,7 @@ bool ReadSiteTitle(bool computeTime, const TitleMarkers& site, std::wstring_view
         return false;
     }
     if (nameEnd > nameStart) {
-        item.ItemName = TrimmedCut(title, nameStart, nameEnd);
+        item.ItemName = CutToLongestName(TrimmedCut(title, nameStart, nameEnd));
     }
     const std::size_t endTime = FindMarker(lowered, site.EndTimeMarker, nameEnd);
     if (endTime == NotFound) {

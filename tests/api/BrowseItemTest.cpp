@@ -68,6 +68,8 @@ AuctionItem Expect(std::wstring name, double bid, int reserve, double buyItNow, 
     return item;
 }
 
+const std::string HugeTitleAnswer = R"({"title":")" + std::string(100'000, 'x') + R"("})";
+
 // 1776217804 = 2026-04-15T01:50:04Z, Apr-14-26 18:50:04 PDT; 1577934245 = 2020-01-02T03:04:05Z.
 INSTANTIATE_TEST_SUITE_P(
     Answers, BrowseItemMapping,
@@ -132,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "shippingOptions":[{"shippingCost":{"value":"nan"}}],
                         "estimatedAvailabilities":[{"estimatedAvailableQuantity":-3}]})",
                     std::nullopt,
-                    Expect(L"Name before", -1, -1, -1, 0, L"OLD", L"N/A", 1, -1, L"")}),
+                    Expect(L"Name before", -1, -1, -1, 0, L"OLD", L"N/A", 1, -1, L"")},
+        // A name past any of eBay's keeps its first 400 characters, as the pages' do.
+        MappingCase{"HugeTitle", HugeTitleAnswer.c_str(), std::nullopt,
+                    Expect(std::wstring(400, L'x'), -1, -1, -1, -1, L"OLD", L"N/A", 1, -1, L"")}),
     [](const testing::TestParamInfo<MappingCase>& info) { return info.param.name; });
 
 TEST(BrowseItemMapping, EndTimeIsTheTrueInstantInEveryZone) {
@@ -162,15 +167,25 @@ struct IsoCase {
 };
 
 TEST(IsoInstant, ReadsEbaysUtcDates) {
-    for (const IsoCase& c : {IsoCase{"2026-04-15T01:50:04.000Z", 1776217804},
-                             IsoCase{"2026-04-15T01:50:04Z", 1776217804},
-                             IsoCase{"2026-04-15T01:50:04.5Z", 1776217804},
-                             IsoCase{"2026-04-15T01:50:04", std::nullopt},
-                             IsoCase{"2026-04-15T01:50:04+02:00", std::nullopt},
-                             IsoCase{"2026-13-15T01:50:04Z", std::nullopt},
-                             IsoCase{"2026-04-15 01:50:04Z", std::nullopt},
-                             IsoCase{"2026-04-15T01:50:04.Z", std::nullopt},
-                             IsoCase{"+026-04-15T01:50:04Z", std::nullopt}}) {
+    for (const IsoCase& c :
+         {IsoCase{"2026-04-15T01:50:04.000Z", 1776217804},
+          IsoCase{"2026-04-15T01:50:04Z", 1776217804},
+          IsoCase{"2026-04-15T01:50:04.5Z", 1776217804},
+          IsoCase{"2026-04-15T01:50:04", std::nullopt},
+          IsoCase{"2026-04-15T01:50:04+02:00", std::nullopt},
+          IsoCase{"2026-13-15T01:50:04Z", std::nullopt},
+          // Days the month has, and none past them.
+          IsoCase{"2028-02-29T00:00:00Z", 1835395200}, IsoCase{"2026-12-31T23:59:59Z", 1798761599},
+          IsoCase{"2027-02-29T00:00:00Z", std::nullopt},
+          IsoCase{"2027-02-31T12:00:00Z", std::nullopt},
+          IsoCase{"2100-02-29T00:00:00Z", std::nullopt},
+          IsoCase{"2026-04-31T00:00:00Z", std::nullopt},
+          IsoCase{"2026-04-00T00:00:00Z", std::nullopt},
+          // Past January 2038, where 32 bits of seconds end.
+          IsoCase{"2040-01-01T00:00:00Z", 2208988800},
+          IsoCase{"2026-04-15 01:50:04Z", std::nullopt},
+          IsoCase{"2026-04-15T01:50:04.Z", std::nullopt},
+          IsoCase{"+026-04-15T01:50:04Z", std::nullopt}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParseIsoUtc(c.text), c.expected);
     }

@@ -156,6 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         QuirkCase{"HeadingWithoutBoldSpan", Heading,
                   With(Missing(), [](AuctionItem& i) { i.ItemName = L"Lamp"; })},
+        QuirkCase{"HugeNameIsCut",
+                  L"<h1 class=x-item-title__mainTitle>" + std::wstring(100'000, L'x') + L"</h1>",
+                  With(Missing(), [](AuctionItem& i) { i.ItemName = std::wstring(400, L'x'); })},
         QuirkCase{"NameFromProductData",
                   L"<script type=application/ld+json>{\"@type\":\"Product\",\"name\":"
                   L"\"Lamp \\u0026 Shade \\\"A\\\"\"}</script>",

@@ -101,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
             TitleCase{"UnitedStatesShortFormNameSaysEndTime", UnitedStatesSite, true,
                       L"Lamp end time guide (item 123 end time Dec-14-08 13:45:00 PST)",
                       L"Lamp end time guide", L"Dec-14-08 13:45:00 PST", 1229291100},
+            // A name past any of eBay's keeps its first 400 characters.
+            TitleCase{
+                "HugeName", UnitedStatesSite, true,
+                std::wstring(100'000, L'x') + L" - eBay (item 123 end time Dec-14-08 13:45:00 PST)",
+                std::wstring(400, L'x'), L"Dec-14-08 13:45:00 PST", 1229291100},
             // Past January 2038, where 32 bits of seconds end.
             TitleCase{"UnitedStatesAfter2038", UnitedStatesSite, true,
                       L"Brass Lamp - eBay (item 123 end time Dec-14-40 13:45:00 PST)",

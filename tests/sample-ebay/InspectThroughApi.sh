@@ -16,6 +16,8 @@ trap 'kill "${pids[@]}" 2>/dev/null || true; rm -f "$output" "$output".*' EXIT
 start() {
     local log=$1
     shift
+    # Made here, not by the server's redirection, so that the first look finds the file.
+    : >"$log"
     "$server" "$@" >"$log" 2>&1 &
     pids+=($!)
     port=""

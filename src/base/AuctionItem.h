@@ -53,6 +53,8 @@ struct AuctionItem {
     int Result = 0;
     // How the last read got these facts; the history keeps it, the Item table does not.
     SampleSource ReadSource = SampleSource::Unknown;
+    // The last read's page said in so many words that the listing runs; not stored.
+    bool ListingActive = false;
 
     bool operator==(const AuctionItem&) const = default;
 };

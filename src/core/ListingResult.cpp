@@ -26,7 +26,12 @@ AuctionResult DecideResult(const AuctionItem& item, std::int64_t now) {
 
 int KeptResult(const AuctionItem& read, int keptBefore, std::int64_t now) {
     const AuctionResult decided = DecideResult(read, now);
-    return decided == AuctionResult::Unknown ? keptBefore : static_cast<int>(decided);
+    if (decided != AuctionResult::Unknown) {
+        return static_cast<int>(decided);
+    }
+    // A result kept from a read on a wrong clock must not outlive the listing's own word.
+    const bool runs = read.ListingActive || (read.TimeInSeconds > 0 && now < read.TimeInSeconds);
+    return runs ? static_cast<int>(AuctionResult::Unknown) : keptBefore;
 }
 
 std::optional<std::wstring_view> ResultText(int result) {

@@ -14,7 +14,8 @@ namespace gavelon {
 AuctionResult DecideResult(const AuctionItem& item, std::int64_t now);
 
 // What a read at `now` leaves as the item's result: a result once kept is not lost to a later
-// read that cannot tell.
+// read that cannot tell, but a read whose end lies ahead or whose page says the listing is
+// active clears it.
 int KeptResult(const AuctionItem& read, int keptBefore, std::int64_t now);
 
 // "Sold", "Not sold" or "Bought"; nothing for Unknown or a number no result has.

@@ -276,6 +276,7 @@ bool ParseDetailsToday(const LoweredPage& page, AuctionItem& item) {
     item.Quantity = ReadQuantity(page);
     item.Shipping = ReadShipping(page);
     item.Result = static_cast<int>(ReadTodayResult(page, item));
+    item.ListingActive = SaysListingActive(page);
     return true;
 }
 

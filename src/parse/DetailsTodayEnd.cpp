@@ -123,6 +123,10 @@ bool IsEndedListing(const LoweredPage& page) {
            ReadEndedTimer(page, L"").has_value();
 }
 
+bool SaysListingActive(const LoweredPage& page) {
+    return LowerAscii(JsonScalarAfter(page, L"listingstatus")) == L"active";
+}
+
 AuctionResult ReadTodayResult(const LoweredPage& page, const AuctionItem& item) {
     if (!IsEndedListing(page)) {
         return AuctionResult::Unknown;

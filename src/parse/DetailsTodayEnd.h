@@ -20,6 +20,9 @@ std::optional<std::int64_t> ReadTodayEndUtc(const LoweredPage& page, std::wstrin
 // page's markup (the photo badge, the ended timer, a buy box without buttons).
 bool IsEndedListing(const LoweredPage& page);
 
+// Whether the listing data says the listing runs: only then, not from missing ended markup.
+bool SaysListingActive(const LoweredPage& page);
+
 // How the listing ended, given the bids and reserve already read into `item`: Unknown while it
 // runs or when the page does not tell.
 AuctionResult ReadTodayResult(const LoweredPage& page, const AuctionItem& item);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "WatchListFakes.h"
+#include "core/ListViews.h"
 #include "core/TimeLeft.h"
 
 namespace gavelon {
@@ -49,21 +52,73 @@ const ResultCase ResultCases[] = {
     {"NumberNoResultHas", Listing(0, -1, 0.0, 1, Now + 60, 9), AuctionResult::Unknown},
 };
 
-class ResultTable : public testing::TestWithParam<ResultCase> {};
+class ResultTable : public ::testing::TestWithParam<ResultCase> {};
 
 TEST_P(ResultTable, FollowsTheFacts) {
     EXPECT_EQ(DecideResult(GetParam().item, Now), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Listings, ResultTable, testing::ValuesIn(ResultCases),
+INSTANTIATE_TEST_SUITE_P(Listings, ResultTable, ::testing::ValuesIn(ResultCases),
                          [](const auto& info) { return info.param.name; });
 
-TEST(KeptResult, AReadThatCannotTellKeepsTheResultBefore) {
-    const int sold = static_cast<int>(AuctionResult::Sold);
-    EXPECT_EQ(KeptResult(Listing(-1, -1, 0.0, 1), sold, Now), sold);
-    EXPECT_EQ(KeptResult(Listing(0, -1, 0.0, 1), sold, Now),
-              static_cast<int>(AuctionResult::NotSold));
-    EXPECT_EQ(KeptResult(Listing(-1, -1, 0.0, 1), 0, Now), 0);
+AuctionItem Active(AuctionItem item) {
+    item.ListingActive = true;
+    return item;
+}
+
+constexpr int Sold = static_cast<int>(AuctionResult::Sold);
+constexpr int NotSold = static_cast<int>(AuctionResult::NotSold);
+
+struct KeptCase {
+    const char* name;
+    AuctionItem read;
+    int keptBefore;
+    int expected;
+};
+
+const KeptCase KeptCases[] = {
+    {"CannotTellKeepsIt", Listing(-1, -1, 0.0, 1), Sold, Sold},
+    {"CannotTellKeepsNone", Listing(-1, -1, 0.0, 1), 0, 0},
+    {"NoEndReadKeepsIt", Listing(-1, -1, 0.0, 1, 0), Sold, Sold},
+    {"DecidedReplacesIt", Listing(0, -1, 0.0, 1), Sold, NotSold},
+    // "Not sold" from a clock hours ahead: the next read, on a right clock, sees the end ahead.
+    {"EndAheadClearsIt", Listing(5, 1, 0.0, 1, static_cast<int>(Now + 4 * 3600)), NotSold, 0},
+    {"ActivePageClearsIt", Active(Listing(-1, -1, 0.0, 1)), NotSold, 0},
+    {"ActivePageWithoutEndClearsIt", Active(Listing(-1, -1, 0.0, 1, 0)), Sold, 0},
+    {"PagesOwnWordWinsOverTheEndAhead",
+     Listing(0, -1, 0.0, 1, static_cast<int>(Now + 60), static_cast<int>(AuctionResult::Bought)),
+     0, static_cast<int>(AuctionResult::Bought)},
+};
+
+void PrintTo(const KeptCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KeptTable : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptTable, KeepsOnlyWhatNoReadContradicts) {
+    EXPECT_EQ(KeptResult(GetParam().read, GetParam().keptBefore, Now), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, KeptTable, ::testing::ValuesIn(KeptCases),
+                         [](const auto& info) { return info.param.name; });
+
+// A clock hours ahead once stored "Not sold" for a running auction; on a right clock the next
+// read of its page puts it back among the running ones, in the database too.
+TEST(KeptResult, AWrongEndedResultLeavesWithTheNextRead) {
+    gavelon::testing::WatchListHarness h;
+    const std::int64_t left = 4 * 3600 + 32 * 60;
+    AuctionItem stored = h.Item(L"100", left);
+    stored.Result = NotSold;
+    h.Store.Put(stored);
+    h.Ebay.Pages[L"100"] = Active(h.Item(L"100", left));
+    h.Start();
+    h.Ticks(1);  // the start-up cycle reads the page
+
+    const int itemId = h.Store.Items.begin()->first;
+    EXPECT_EQ(h.Store.Items.at(itemId).Result, 0);
+    EXPECT_EQ(CountListViews(h.List.Items(), h.Now).Ended, 0);
+    EXPECT_EQ(h.Rows.Rows[h.Rows.RowOf(L"100")].Texts[TimeLeftColumn], L"04h 32m");
 }
 
 struct CellCase {
@@ -81,7 +136,7 @@ const CellCase CellCases[] = {
     {"RunningCountsDown", Now + 754, AuctionResult::Sold, L"12m 34s"},
 };
 
-class ResultCell : public testing::TestWithParam<CellCase> {};
+class ResultCell : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(ResultCell, TakesThePlaceOfEnded) {
     std::wstring text;
@@ -93,7 +148,7 @@ TEST_P(ResultCell, TakesThePlaceOfEnded) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, ResultCell, testing::ValuesIn(CellCases),
+INSTANTIATE_TEST_SUITE_P(Results, ResultCell, ::testing::ValuesIn(CellCases),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -34,7 +34,7 @@ AuctionItem ReadFixture(const std::string& name) {
 
 AuctionItem Facts(std::wstring name, double bid, std::wstring currency, int bids, double shipping,
                   std::wstring seller, std::wstring reputation, std::int64_t end,
-                  AuctionResult result) {
+                  AuctionResult result, bool listingActive) {
     AuctionItem item;
     item.Domain = L"ebay.co.uk";
     item.ItemName = std::move(name);
@@ -49,6 +49,7 @@ AuctionItem Facts(std::wstring name, double bid, std::wstring currency, int bids
     item.Quantity = 1;
     item.TimeInSeconds = end;
     item.Result = static_cast<int>(result);
+    item.ListingActive = listingActive;
     return item;
 }
 
@@ -77,10 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExcerptCase{
             "uk-2026-auction-live-336671046336.excerpt.html",
             Facts(L"MSI NVIDIA GeForce RTX 2070 SUPER GAMING X TRIO Graphics Card", 107.08, L"GBP",
-                  9, 6.16, L"danlally91", L"318 | 100%", LiveEndUtc, AuctionResult::Unknown)},
+                  9, 6.16, L"danlally91", L"318 | 100%", LiveEndUtc, AuctionResult::Unknown, true)},
         ExcerptCase{"uk-2026-auction-ended-sold-128083783938.excerpt.html",
                     Facts(L"Crucial 16GB (2x8GB) DDR4-3200 UDIMM PC4-25600 Unbuffered RAM", 47.10,
-                          L"EUR", 9, -1, L"", L"78 | 100%", EndedEndUtc, AuctionResult::Sold)}));
+                          L"EUR", 9, -1, L"", L"78 | 100%", EndedEndUtc, AuctionResult::Sold,
+                          false)}));
 
 class RealAuctionEndText : public testing::TestWithParam<const char*> {};
 

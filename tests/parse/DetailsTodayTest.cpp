@@ -47,7 +47,7 @@ void PrintTo(const FixtureCase& c, std::ostream* out) {
 
 AuctionItem Expected(std::wstring name, double bid, double buyItNow, std::wstring currency,
                      int bids, int reserve, double shipping, std::wstring seller,
-                     std::wstring reputation, int quantity) {
+                     std::wstring reputation, int quantity, bool listingActive = false) {
     AuctionItem item;
     item.ItemName = std::move(name);
     item.CurrentBid = bid;
@@ -59,6 +59,7 @@ AuctionItem Expected(std::wstring name, double bid, double buyItNow, std::wstrin
     item.Seller = std::move(seller);
     item.SellerReputation = std::move(reputation);
     item.Quantity = quantity;
+    item.ListingActive = listingActive;
     return item;
 }
 
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                              -1, 150, L"salomon0651", L"113 | 100%", 1)},
         FixtureCase{"de-2026-fixed-price-offer-198187151691.html",
                     Expected(L"LEGO 4 Juniors: Gro\u00dfes Piratenschiff (7075)", -1, 164, L"EUR",
-                             -1, -1, 6.19, L"richiengel", L"397 | 100%", 1)},
+                             -1, -1, 6.19, L"richiengel", L"397 | 100%", 1, true)},
         // A store card shows the store's name: the seller is the user id of the listing data.
         FixtureCase{"made-today-auction-110123456789.html",
                     Expected(L"Brass Lamp & Shade", 12.5, 2599, L"GBP", 5, 0, 4.99, L"brass_lamps",

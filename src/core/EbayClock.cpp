@@ -1,5 +1,6 @@
 #include "core/EbayClock.h"
 
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -49,43 +50,48 @@ std::optional<OfficialLine> ReadOfficialLine(const std::wstring& line, const Tim
     return OfficialLine{instant, text->WallSeconds};
 }
 
-// Whole seconds since `moment`: what the answer said was eBay's time then, not after the body
+constexpr std::int64_t MillisecondsPerSecond = 1000;
+constexpr std::int64_t NanosecondsPerMillisecond = 1'000'000;
+
+// eBay's times are whole seconds, cut short: the instant they stand for is on average half a
+// second later.
+constexpr std::int64_t HalfSecond = MillisecondsPerSecond / 2;
+
+std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+// Milliseconds since `moment`: what the answer said was eBay's time then, not after the body
 // came in.
-std::int64_t SecondsSince(std::chrono::steady_clock::time_point moment) {
-    return std::chrono::round<std::chrono::seconds>(std::chrono::steady_clock::now() - moment)
+std::int64_t MillisecondsSince(std::chrono::steady_clock::time_point moment) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 moment)
         .count();
 }
 
 }  // namespace
 
-EbayClock::EbayClock(ClockTicks ticks, ComputerClock computer)
-    : m_computer(std::move(computer)), m_now(m_computer()), m_ticks(ticks) {
-    StartTimer();
-}
+EbayClock::EbayClock(ComputerClock computer, BootClock boot)
+    : m_computer(std::move(computer)),
+      m_boot(std::move(boot)),
+      m_offset(m_computer().count() - m_boot() / NanosecondsPerMillisecond) {}
 
 EbayClock::~EbayClock() {
     if (m_syncThread.joinable()) {
         m_syncThread.join();
     }
-    StopTimer();
+}
+
+std::int64_t EbayClock::NowMilliseconds() const {
+    return m_boot() / NanosecondsPerMillisecond + m_offset;
 }
 
 std::int64_t EbayClock::GetNow() const {
-    const std::lock_guard lock(m_nowMutex);
-    return m_now;
-}
-
-void EbayClock::OnClockTick() {
-    const std::lock_guard lock(m_nowMutex);
-    ++m_now;
-}
-
-bool EbayClock::TimerRunning() const {
-    return m_timerRunning;
+    return FloorDivide(NowMilliseconds(), MillisecondsPerSecond);
 }
 
 std::optional<EbayTimeReading> EbayClock::Reading() const {
-    const std::lock_guard lock(m_nowMutex);
+    const std::lock_guard lock(m_readingMutex);
     return m_reading;
 }
 
@@ -99,28 +105,34 @@ int EbayClock::SyncEbayClock() {
     if (m_syncBusy.exchange(true)) {
         return 0;
     }
-    // The clock goes on counting while the page downloads; it changes only with what the
-    // answer tells, so a failed attempt never sets it back by the time the attempt took.
-    constexpr std::int64_t NotRead = -1;
-    std::int64_t usTime = NotRead;
-    std::int64_t ukTime = NotRead;
-    const TimePageReading reading = ReadTimePage(usTime, ukTime);
-    if (reading.unitedStatesRead) {
-        const std::lock_guard lock(m_nowMutex);
-        m_now = usTime + SecondsSince(reading.headersArrived);
-        m_source = ClockSource::TimePage;
-        m_reading = EbayTimeReading{.ReadAt = m_now, .Difference = m_now - m_computer()};
-    } else if (reading.dateUtc) {
-        // The official time page is gone from today's eBay; the server's own clock, to the
-        // second, is the next best. It says nothing about the two sites' distance.
-        const std::lock_guard lock(m_nowMutex);
-        m_now = *reading.dateUtc + SecondsSince(reading.headersArrived);
-        m_source = ClockSource::DateHeader;
-        m_reading = EbayTimeReading{
-            .ReadAt = m_now, .Difference = m_now - m_computer(), .FromDateHeader = true};
+    const TimePageReading page = ReadTimePage();
+    // Every reading is as of the moment the headers came; the clock goes on counting while
+    // the page downloads and changes only with what the answer tells.
+    const std::int64_t sinceHeaders = page.headersArrived == std::chrono::steady_clock::time_point{}
+                                          ? 0
+                                          : MillisecondsSince(page.headersArrived);
+    const std::int64_t bootAtHeaders = m_boot() / NanosecondsPerMillisecond - sinceHeaders;
+    const std::int64_t computerAtHeaders = m_computer().count() - sinceHeaders;
+    // The lines name their zones: read so, they tell one instant. A page whose United States
+    // line holds another zone's wall time tells two.
+    const bool contradicts =
+        page.complete && std::llabs(page.usTime - page.ukTime) > AgreeingSeconds;
+    const std::optional<EbayTimeReading> reading = ChooseEbayTime(EbayTimeEvidence{
+        .TimePage =
+            page.unitedStatesRead && !contradicts ? std::optional(page.usTime) : std::nullopt,
+        .TimePageContradicts = contradicts,
+        .DateHeader = page.dateUtc,
+        .Computer = FloorDivide(computerAtHeaders, MillisecondsPerSecond)});
+    if (reading && reading->Taken != ClockSource::Computer) {
+        m_offset = reading->ReadAt * MillisecondsPerSecond + HalfSecond - bootAtHeaders;
+        m_source = reading->Taken;
     }
-    if (reading.complete) {
-        HourOffset = static_cast<int>((reading.ukWall - reading.usWall) / 3600);
+    if (reading && reading->Taken == ClockSource::TimePage && page.complete) {
+        HourOffset = static_cast<int>((page.ukWall - page.usWall) / 3600);
+    }
+    {
+        const std::lock_guard lock(m_readingMutex);
+        m_reading = reading;
     }
     m_synchronised = true;
     m_syncBusy = false;
@@ -128,10 +140,17 @@ int EbayClock::SyncEbayClock() {
 }
 
 bool EbayClock::FetchEbayTime(std::int64_t& usTime, std::int64_t& ukTime) {
-    return ReadTimePage(usTime, ukTime).complete;
+    const TimePageReading page = ReadTimePage();
+    if (page.unitedStatesRead) {
+        usTime = page.usTime;
+    }
+    if (page.complete) {
+        ukTime = page.ukTime;
+    }
+    return page.complete;
 }
 
-EbayClock::TimePageReading EbayClock::ReadTimePage(std::int64_t& usTime, std::int64_t& ukTime) {
+EbayClock::TimePageReading EbayClock::ReadTimePage() {
     TimePageReading reading;
     try {
         PageAnswer answer;
@@ -146,32 +165,20 @@ EbayClock::TimePageReading EbayClock::ReadTimePage(std::int64_t& usTime, std::in
             !(read = ReadOfficialLine(line, PacificZone))) {
             return reading;
         }
-        usTime = read->instant;
+        reading.usTime = read->instant;
         reading.usWall = read->wall;
         reading.unitedStatesRead = true;
         if (ExtractBetween(page, UnitedKingdomLineStart, LineEnd, line) == 0 ||
             !(read = ReadOfficialLine(line, UnitedKingdomZone))) {
             return reading;
         }
-        ukTime = read->instant;
+        reading.ukTime = read->instant;
         reading.ukWall = read->wall;
         reading.complete = true;
     } catch (const std::exception&) {
         // A download that failed outright gives no time and no Date.
     }
     return reading;
-}
-
-void EbayClock::StartTimer() {
-    if (m_ticks == ClockTicks::Automatic) {
-        m_ticker = std::make_unique<SecondTicker>([this] { OnClockTick(); });
-    }
-    m_timerRunning = true;
-}
-
-void EbayClock::StopTimer() {
-    m_ticker.reset();
-    m_timerRunning = false;
 }
 
 }  // namespace gavelon

@@ -4,56 +4,44 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-#include "core/SecondTicker.h"
+#include "core/EbayTimeCheck.h"
 
 namespace gavelon {
 
-// What the last synchronisation read: eBay's time then, and how far it was from this
-// computer's clock (positive when eBay's time is ahead).
-struct EbayTimeReading {
-    std::int64_t ReadAt = 0;
-    std::int64_t Difference = 0;
-    // Taken from the Date header of eBay's answer: the official time page gave no time.
-    bool FromDateHeader = false;
-};
+// The computer's clock: milliseconds since 1970-01-01 00:00:00 UTC (SystemUtcMilliseconds).
+using ComputerClock = std::function<std::chrono::milliseconds()>;
 
-// Who advances the clock once it runs: its own one-second ticker, or the caller through
-// OnClockTick (tests).
-enum class ClockTicks { Automatic, Manual };
+// Nanoseconds on a clock that counts steadily, the computer's sleep included
+// (BootTimeNanoseconds).
+using BootClock = std::function<std::int64_t()>;
 
-// What set the clock last: nothing yet (the computer's own time), the official time page, or,
-// where that page gives no time, the Date header of eBay's answer to its request.
-enum class ClockSource { Computer, TimePage, DateHeader };
-
-// The computer's clock: seconds since 1970-01-01 00:00:00 UTC.
-using ComputerClock = std::function<std::int64_t()>;
-
-// The running estimate of eBay's official time, a UTC instant in seconds since 1970: the
-// instant end times are counted against. It starts from the computer's clock and advances one
-// second per second from its construction; a synchronisation sets it from eBay's time.
+// The running estimate of eBay's official time, a UTC instant to the millisecond: the instant
+// end times are counted against. It starts from the computer's clock and runs on with the boot
+// clock, so the seconds the computer slept count too; a synchronisation that eBay's answers
+// bear out sets it from eBay's time.
 class EbayClock {
 public:
-    EbayClock(ClockTicks ticks, ComputerClock computer);
+    EbayClock(ComputerClock computer, BootClock boot);
     // Waits for a synchronisation that is still downloading (at most the download's own
-    // time-outs), then stops the ticker.
+    // time-outs).
     ~EbayClock();
     EbayClock(const EbayClock&) = delete;
     EbayClock& operator=(const EbayClock&) = delete;
 
+    // Whole seconds since 1970: the second eBay's clock is in.
     std::int64_t GetNow() const;
+    std::int64_t NowMilliseconds() const;
 
     // Runs SyncEbayClock on a worker thread of the clock's own; only the first call does.
     void StartSync();
 
-    // Sets the clock and HourOffset from eBay's official time page, each only when the page
-    // gave it. Where the page gives no United States time, the answer's Date header sets the
-    // clock instead and HourOffset stays. A call while another one runs returns at once.
-    // Returns 0.
+    // Reads eBay's official time page and the Date header of its answer, and sets the clock
+    // and HourOffset from what ChooseEbayTime takes of them. A call while another one runs
+    // returns at once. Returns 0.
     int SyncEbayClock();
 
     ClockSource Source() const { return m_source; }
@@ -63,40 +51,35 @@ public:
     // after it keep their values.
     bool FetchEbayTime(std::int64_t& usTime, std::int64_t& ukTime);
 
-    // One second passed.
-    void OnClockTick();
-
-    bool TimerRunning() const;
-    // A synchronisation has finished, whether or not it read eBay's time: until then the
+    // A synchronisation has finished, whether or not it took eBay's time: until then the
     // clock's time is only the computer's.
     bool Synchronised() const { return m_synchronised; }
-    // What eBay's time page gave, once a synchronisation read it.
+    // What the synchronisation read and took, once it read anything.
     std::optional<EbayTimeReading> Reading() const;
 
 private:
     struct TimePageReading {
         bool unitedStatesRead = false;
         bool complete = false;
+        std::int64_t usTime = 0;
+        std::int64_t ukTime = 0;
         // The lines' wall-clock readings, whose distance is HourOffset.
         std::int64_t usWall = 0;
         std::int64_t ukWall = 0;
         std::optional<std::int64_t> dateUtc;
         std::chrono::steady_clock::time_point headersArrived;
     };
-    TimePageReading ReadTimePage(std::int64_t& usTime, std::int64_t& ukTime);
-    void StartTimer();
-    void StopTimer();
+    TimePageReading ReadTimePage();
 
     const ComputerClock m_computer;
-    mutable std::mutex m_nowMutex;  // guards m_now only
-    std::int64_t m_now;
-    const ClockTicks m_ticks;
-    std::atomic<bool> m_timerRunning{false};
-    std::unique_ptr<SecondTicker> m_ticker;
+    const BootClock m_boot;
+    // eBay's time less the boot clock, in milliseconds.
+    std::atomic<std::int64_t> m_offset;
     std::atomic<bool> m_syncBusy{false};
     std::atomic<bool> m_synchronised{false};
     std::atomic<ClockSource> m_source{ClockSource::Computer};
-    std::optional<EbayTimeReading> m_reading;  // guarded by m_nowMutex
+    mutable std::mutex m_readingMutex;
+    std::optional<EbayTimeReading> m_reading;  // guarded by m_readingMutex
     std::thread m_syncThread;
 };
 

@@ -21,45 +21,87 @@ std::wstring HoursAndMinutes(std::int64_t time) {
     return text;
 }
 
+std::wstring AmountText(std::int64_t seconds) {
+    constexpr std::int64_t SecondsPerDay = 86400;
+    if (seconds < 120) {
+        return std::to_wstring(seconds) + L" s";
+    }
+    if (seconds < 2 * SecondsPerDay) {
+        return std::to_wstring((seconds + 30) / 60) + L" min";
+    }
+    return std::to_wstring((seconds + SecondsPerDay / 2) / SecondsPerDay) + L" days";
+}
+
 std::wstring DifferenceText(std::int64_t difference) {
     if (difference == 0) {
         return L"the same as this computer's clock";
     }
-    const std::int64_t size = std::llabs(difference);
-    std::wstring amount =
-        size < 120 ? std::to_wstring(size) + L" s" : std::to_wstring((size + 30) / 60) + L" min";
-    return amount + (difference > 0 ? L" ahead of" : L" behind") + L" this computer's clock";
+    return AmountText(std::llabs(difference)) + (difference > 0 ? L" ahead of" : L" behind") +
+           L" this computer's clock";
+}
+
+std::wstring SourceName(ClockSource source) {
+    return source == ClockSource::DateHeader ? L"its server's date" : L"its time page";
 }
 
 }  // namespace
 
 std::wstring ClockStatusText(const ClockState& state) {
-    if (state.Reading) {
-        return L"eBay time read " + HoursAndMinutes(state.Reading->ReadAt) +
-               (state.Reading->FromDateHeader ? L" from its server" : L"") + L", " +
-               DifferenceText(state.Reading->Difference);
+    if (!state.Reading) {
+        return state.Settled ? L"eBay time not read: counting with this computer's clock"
+                             : L"Reading eBay time\u2026";
     }
-    if (!state.Settled) {
-        return L"Reading eBay time\u2026";
+    const EbayTimeReading& reading = *state.Reading;
+    if (reading.Taken == ClockSource::Computer) {
+        if (reading.ReadFrom == ClockSource::Computer) {
+            return L"eBay time not taken: its time page's two times disagree; counting with this "
+                   L"computer's clock";
+        }
+        return L"eBay time not taken: " + SourceName(reading.ReadFrom) + L" read " +
+               HoursAndMinutes(reading.ReadAt) + L", " + DifferenceText(reading.Difference) +
+               L", and nothing confirmed it; counting with this computer's clock";
     }
-    return L"eBay time not read: counting with this computer's clock";
+    return L"eBay time read " + HoursAndMinutes(reading.ReadAt) +
+           (reading.Taken == ClockSource::DateHeader ? L" from its server" : L"") +
+           (reading.Confirmed ? L", confirmed by its server" : L"") + L", " +
+           DifferenceText(reading.Difference);
 }
 
 std::wstring ClockStatusTip(const ClockState& state) {
-    if (state.Reading && state.Reading->FromDateHeader) {
-        return L"eBay's official time page gave no time, so the clock was set from the date "
-               L"eBay's server sent with its answer (to the second) and counted on since.";
+    if (!state.Reading) {
+        return state.Settled
+                   ? L"eBay's official time could not be read. Times left count from this "
+                     L"computer's clock, which may differ from eBay's by some seconds or minutes."
+                   : L"eBay's official time is being read; until then times left count from "
+                     L"this computer's clock and no alert is raised.";
     }
-    if (state.Reading) {
-        return L"Times left count from eBay's official time, read from eBay at start-up and "
-               L"counted on since.";
+    const EbayTimeReading& reading = *state.Reading;
+    switch (reading.Taken) {
+        case ClockSource::TimePage:
+            return reading.Confirmed
+                       ? L"Times left count from eBay's official time, read at start-up, "
+                         L"confirmed by the date eBay's server sent with it and counted on since."
+                       : L"Times left count from eBay's official time, read at start-up and "
+                         L"counted on since. Nothing confirmed it, but it is within an hour of "
+                         L"this computer's clock.";
+        case ClockSource::DateHeader:
+            return reading.TimePageContradicts
+                       ? L"eBay's official time page gave two times that are not the same "
+                         L"instant, so the clock was set from the date eBay's server sent with "
+                         L"its answer (to the second), which is within an hour of this "
+                         L"computer's clock."
+                       : L"eBay's official time page gave no time to take, so the clock was set "
+                         L"from the date eBay's server sent with its answer (to the second), "
+                         L"which is within an hour of this computer's clock.";
+        case ClockSource::Computer:
+            break;
     }
-    if (!state.Settled) {
-        return L"eBay's official time is being read; until then times left count from this "
-               L"computer's clock and no alert is raised.";
-    }
-    return L"eBay's official time could not be read. Times left count from this computer's "
-           L"clock, which may differ from eBay's by some seconds or minutes.";
+    return reading.ReadFrom == ClockSource::Computer
+               ? L"eBay's official time page gave two times that are not the same instant, and "
+                 L"nothing else told eBay's time. Times left count from this computer's clock."
+               : L"A single eBay time more than an hour from this computer's clock, with no "
+                 L"second one to confirm it, is more likely wrong than the computer. Times left "
+                 L"count from this computer's clock.";
 }
 
 namespace {

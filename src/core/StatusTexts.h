@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/EbayClock.h"
+#include "core/EbayTimeCheck.h"
 #include "core/WatchListStore.h"
 
 namespace gavelon {
@@ -11,16 +11,12 @@ namespace gavelon {
 // What the status bar says about eBay's time.
 struct ClockState {
     bool Settled = false;  // the first synchronisation has finished
-    std::optional<EbayTimeReading> Reading;
-    bool operator==(const ClockState& other) const {
-        return Settled == other.Settled && Reading.has_value() == other.Reading.has_value() &&
-               (!Reading || (Reading->ReadAt == other.Reading->ReadAt &&
-                             Reading->Difference == other.Reading->Difference &&
-                             Reading->FromDateHeader == other.Reading->FromDateHeader));
-    }
+    std::optional<EbayTimeReading> Reading = std::nullopt;
+    bool operator==(const ClockState&) const = default;
 };
 
-// "eBay time read 14:02, 3 s ahead of this computer's clock" or "eBay time not read: …".
+// Which time the clock counts from, and why: "eBay time read 14:02, confirmed by its server,
+// 3 s ahead of this computer's clock", "eBay time not taken: …" or "eBay time not read: …".
 std::wstring ClockStatusText(const ClockState& state);
 std::wstring ClockStatusTip(const ClockState& state);
 

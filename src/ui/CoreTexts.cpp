@@ -69,12 +69,31 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("core", "Reading eBay time…"),
     QT_TRANSLATE_NOOP("core", "eBay time not read: counting with this computer's clock"),
     QT_TRANSLATE_NOOP("core",
-                      "eBay's official time page gave no time, so the clock was set from the "
-                      "date eBay's server sent with its answer (to the second) and counted on "
-                      "since."),
+                      "eBay time not taken: its time page's two times disagree; counting with "
+                      "this computer's clock"),
     QT_TRANSLATE_NOOP("core",
-                      "Times left count from eBay's official time, read from eBay at start-up "
-                      "and counted on since."),
+                      "Times left count from eBay's official time, read at start-up, confirmed "
+                      "by the date eBay's server sent with it and counted on since."),
+    QT_TRANSLATE_NOOP("core",
+                      "Times left count from eBay's official time, read at start-up and counted "
+                      "on since. Nothing confirmed it, but it is within an hour of this "
+                      "computer's clock."),
+    QT_TRANSLATE_NOOP("core",
+                      "eBay's official time page gave two times that are not the same instant, "
+                      "so the clock was set from the date eBay's server sent with its answer "
+                      "(to the second), which is within an hour of this computer's clock."),
+    QT_TRANSLATE_NOOP("core",
+                      "eBay's official time page gave no time to take, so the clock was set "
+                      "from the date eBay's server sent with its answer (to the second), which "
+                      "is within an hour of this computer's clock."),
+    QT_TRANSLATE_NOOP("core",
+                      "eBay's official time page gave two times that are not the same instant, "
+                      "and nothing else told eBay's time. Times left count from this computer's "
+                      "clock."),
+    QT_TRANSLATE_NOOP("core",
+                      "A single eBay time more than an hour from this computer's clock, with no "
+                      "second one to confirm it, is more likely wrong than the computer. Times "
+                      "left count from this computer's clock."),
     QT_TRANSLATE_NOOP("core",
                       "eBay's official time is being read; until then times left count from "
                       "this computer's clock and no alert is raised."),

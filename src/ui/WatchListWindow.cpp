@@ -16,6 +16,17 @@
 
 namespace gavelon {
 
+namespace {
+
+std::function<std::int64_t()> ViewTickClock(const WatchListSources& sources) {
+    if (sources.EbayMilliseconds) {
+        return sources.EbayMilliseconds;
+    }
+    return [ebayNow = sources.EbayNow] { return ebayNow() * std::int64_t{1000}; };
+}
+
+}  // namespace
+
 WatchListWindow::WatchListWindow(WatchListSources sources)
     : m_store(std::move(sources.Store)),
       m_browser(sources.Browser ? std::move(sources.Browser)
@@ -28,14 +39,16 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
                                                    : nullptr),
       m_sleepGuard(sources.SleepBus ? std::make_unique<LogindSleepGuard>(*sources.SleepBus)
                                     : nullptr),
-      m_timer([this] {
-          m_watchList->OnTimer();
-          if (m_tray) {
-              m_tray->Update();
-          }
-          m_budgetPane->Show(m_apiBudget());
-          m_searches->OnTick();
-      }),
+      m_timer(
+          [this] {
+              m_watchList->OnTimer();
+              if (m_tray) {
+                  m_tray->Update();
+              }
+              m_budgetPane->Show(m_apiBudget());
+              m_searches->OnTick();
+          },
+          ViewTickClock(sources)),
       m_workers(std::make_unique<WorkerPool>(MaxDownloadsAtOnce)) {
     std::function<std::int64_t()> ebayNow = sources.EbayNow;
     m_watchList = std::make_unique<WatchList>(WatchListSurroundings{

@@ -27,6 +27,9 @@ namespace gavelon {
 struct WatchListSources {
     std::unique_ptr<WatchListStore> Store;
     std::function<std::int64_t()> EbayNow;
+    // The same clock to the millisecond, whose seconds the view's ticks fall on; when empty,
+    // the ticks follow EbayNow's whole seconds.
+    std::function<std::int64_t()> EbayMilliseconds;
     ItemRefresh Refresh;
     std::function<void()> StartClockSync;
     std::function<bool()> ClockSettled = [] { return true; };

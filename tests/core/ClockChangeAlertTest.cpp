@@ -3,8 +3,11 @@
 // at the end, in every zone of the computer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
+#include "FakeClocks.h"
 #include "TimeZone.h"
 #include "WatchListFakes.h"
 #include "base/CivilTime.h"
@@ -43,13 +46,14 @@ const ChangeCase Cases[] = {
 };
 
 // Runs the clock `seconds` on, the watch list ticking once a simulated minute.
-void RunFor(EbayClock& clock, WatchListHarness& h, int seconds) {
-    for (int second = 0; second < seconds; ++second) {
-        clock.OnClockTick();
-        if (second % 60 == 59 || second == seconds - 1) {
-            h.Now = clock.GetNow();
-            h.List.OnTimer();
-        }
+void RunFor(testing_support::FakeBootClock& boot, const EbayClock& clock, WatchListHarness& h,
+            int seconds) {
+    while (seconds > 0) {
+        const int step = std::min(seconds, 60);
+        boot.Advance(std::chrono::seconds(step));
+        seconds -= step;
+        h.Now = clock.GetNow();
+        h.List.OnTimer();
     }
 }
 
@@ -59,7 +63,8 @@ TEST(ClockChangeAlert, AlertsFiveMinutesBeforeTheEndAcrossEveryChangeInEveryZone
         for (const ChangeCase& c : Cases) {
             SCOPED_TRACE(std::string(zone) + ", " + c.what);
             const std::int64_t start = WallSeconds(c.start);
-            EbayClock clock(ClockTicks::Manual, [start] { return start; });
+            testing_support::FakeBootClock boot;
+            EbayClock clock(testing_support::ComputerAt(start), boot.Clock());
             WatchListHarness h;
             h.Now = clock.GetNow();
             AuctionItem item = h.Item(L"111");
@@ -69,14 +74,14 @@ TEST(ClockChangeAlert, AlertsFiveMinutesBeforeTheEndAcrossEveryChangeInEveryZone
             h.Ebay.Pages[L"111"] = item;
             h.Start();
 
-            RunFor(clock, h, 2 * 86400 + 600 - 301);
+            RunFor(boot, clock, h, 2 * 86400 + 600 - 301);
             EXPECT_TRUE(h.Alerts.Raised.empty());
-            RunFor(clock, h, 2);
+            RunFor(boot, clock, h, 2);
             EXPECT_EQ(h.Alerts.Raised.size(), 1u);
             EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"04m 59s");
-            RunFor(clock, h, 298);
+            RunFor(boot, clock, h, 298);
             EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"00m 01s");
-            RunFor(clock, h, 1);
+            RunFor(boot, clock, h, 1);
             EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"Ended");
             EXPECT_EQ(h.Alerts.Raised.size(), 1u);
         }

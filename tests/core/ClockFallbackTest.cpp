@@ -6,9 +6,11 @@
 #include <ostream>
 #include <string>
 
+#include "FakeClocks.h"
 #include "SampleEbayProxy.h"
 #include "TimeZone.h"
 #include "core/EbayClock.h"
+#include "core/StatusTexts.h"
 #include "core/TimeLeft.h"
 #include "parse/HourOffset.h"
 #include "parse/ItemPage.h"
@@ -21,9 +23,11 @@ const std::string TimeTarget = "/ws/eBayISAPI.dll?EbayTime";
 const std::string GonePage = "<html><head><title>Error Page | eBay</title></head></html>";
 constexpr const char* ServerDate = "Tue, 14 Apr 2026 12:47:01 GMT";
 constexpr std::int64_t ServerDateUtc = 1776170821;
-// The computer's clock in these tests: half a minute behind the server's.
-const ComputerClock Computer = [] { return ServerDateUtc - 30; };
 constexpr std::int64_t LegoEndUtc = 1776174604;  // the German fixture's end, 2026-04-14T13:50:04Z
+constexpr std::int64_t FiveYears = 1827 * 86400;
+
+using testing_support::ComputerAt;
+using testing_support::FakeBootClock;
 
 class ClockFallbackTest : public ::testing::Test {
 protected:
@@ -35,6 +39,7 @@ protected:
     }
 
     SampleEbayProxy proxy;
+    FakeBootClock boot;
 };
 
 struct FallbackCase {
@@ -43,6 +48,9 @@ struct FallbackCase {
     ClockSource source;
     std::int64_t expectedUtc;  // 0: the computer's own time
     int expectedHourOffset;
+    std::int64_t computerUtc = ServerDateUtc - 2;
+    // What the status bar is to say.
+    std::wstring statusText = {};
 };
 
 void PrintTo(const FallbackCase& c, std::ostream* out) {
@@ -54,8 +62,9 @@ class FallbackSourceTest : public ClockFallbackTest,
 
 TEST_P(FallbackSourceTest, TimePageFirstThenTheDateHeader) {
     const FallbackCase& c = GetParam();
+    const testing_support::ScopedTimeZone zone("UTC");
     ServeTimePage(c.answer);
-    EbayClock clock(ClockTicks::Manual, Computer);
+    EbayClock clock(ComputerAt(c.computerUtc), boot.Clock());
     const std::int64_t before = clock.GetNow();
     EXPECT_EQ(clock.Source(), ClockSource::Computer);
 
@@ -63,12 +72,18 @@ TEST_P(FallbackSourceTest, TimePageFirstThenTheDateHeader) {
     EXPECT_EQ(clock.Source(), c.source);
     EXPECT_EQ(clock.GetNow(), c.expectedUtc == 0 ? before : c.expectedUtc);
     EXPECT_EQ(HourOffset, c.expectedHourOffset);
-    EXPECT_TRUE(clock.TimerRunning());
+    if (!c.statusText.empty()) {
+        EXPECT_EQ(ClockStatusText({.Settled = true, .Reading = clock.Reading()}), c.statusText);
+    }
 }
 
-const std::string TimePageLines =
-    "<b>eBay.com (eBay Time)</b><br><font size=\"2\">Tuesday, 14 April, 2026 05:47:01 PDT</font>"
-    "<b>eBay UK</b><br><font size=\"2\">Tuesday, 14 April, 2026 13:47:01 BST</font>";
+std::string TimePageLines(const std::string& usTime, const std::string& ukTime) {
+    return "<b>eBay.com (eBay Time)</b><br><font size=\"2\">" + usTime +
+           "</font><b>eBay UK</b><br><font size=\"2\">" + ukTime + "</font>";
+}
+
+const std::string RightTimePage =
+    TimePageLines("Tuesday, 14 April, 2026 05:47:01 PDT", "Tuesday, 14 April, 2026 13:47:01 BST");
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, FallbackSourceTest,
@@ -89,15 +104,64 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      5},
         FallbackCase{
-            "GonePageWithoutDate", {.status = 404, .body = GonePage}, ClockSource::Computer, 0, 5}),
+            "GonePageWithoutDate", {.status = 404, .body = GonePage}, ClockSource::Computer, 0, 5},
+        // A single eBay source far from the computer's clock is not taken.
+        FallbackCase{"DateFiveYearsBack",
+                     {.status = 404, .body = GonePage, .date = "Wed, 14 Apr 2021 12:47:01 GMT"},
+                     ClockSource::Computer,
+                     0,
+                     5,
+                     ServerDateUtc,
+                     L"eBay time not taken: its server's date read 12:47, 1826 days behind this "
+                     L"computer's clock, and nothing confirmed it; counting with this computer's "
+                     L"clock"},
+        FallbackCase{"TimePageEightHoursAheadAlone",
+                     {.body = TimePageLines("Tuesday, 14 April, 2026 13:47:01 PDT",
+                                            "Tuesday, 14 April, 2026 21:47:01 BST")},
+                     ClockSource::Computer,
+                     0,
+                     5,
+                     ServerDateUtc,
+                     L"eBay time not taken: its time page read 20:47, 480 min ahead of this "
+                     L"computer's clock, and nothing confirmed it; counting with this computer's "
+                     L"clock"},
+        // Two eBay sources that agree are taken, however far the computer's clock is off.
+        FallbackCase{"ConfirmedTimeFiveYearsFromTheComputer",
+                     {.body = RightTimePage, .date = ServerDate},
+                     ClockSource::TimePage,
+                     ServerDateUtc,
+                     8,
+                     ServerDateUtc - FiveYears,
+                     L"eBay time read 12:47, confirmed by its server, 1827 days ahead of this "
+                     L"computer's clock"},
+        // UK wall time labelled PST: the lines tell instants eight hours apart.
+        FallbackCase{"ContradictingPageAndARightDate",
+                     {.body = TimePageLines("Tuesday, 14 April, 2026 13:47:01 PDT",
+                                            "Tuesday, 14 April, 2026 13:47:01 BST"),
+                      .date = ServerDate},
+                     ClockSource::DateHeader,
+                     ServerDateUtc,
+                     5,
+                     ServerDateUtc + 1800,
+                     L"eBay time read 12:47 from its server, 30 min behind this computer's clock"},
+        FallbackCase{"ContradictingPageAlone",
+                     {.body = TimePageLines("Tuesday, 14 April, 2026 13:47:01 PDT",
+                                            "Tuesday, 14 April, 2026 13:47:01 BST")},
+                     ClockSource::Computer,
+                     0,
+                     5,
+                     ServerDateUtc,
+                     L"eBay time not taken: its time page's two times disagree; counting with "
+                     L"this computer's clock"}),
     [](const auto& info) { return info.param.name; });
 
-// Where the time page answers it is used as before; its Date header is not.
+// A time page near the computer's clock is taken, though a Date header far from both disagrees.
 TEST_F(ClockFallbackTest, TimePageWinsOverTheDateHeader) {
-    ServeTimePage({.body = TimePageLines, .date = "Mon, 01 Jan 2024 00:00:00 GMT"});
-    EbayClock clock(ClockTicks::Manual, Computer);
+    ServeTimePage({.body = RightTimePage, .date = "Mon, 01 Jan 2024 00:00:00 GMT"});
+    EbayClock clock(ComputerAt(ServerDateUtc - 2), boot.Clock());
     clock.SyncEbayClock();
     EXPECT_EQ(clock.Source(), ClockSource::TimePage);
+    EXPECT_EQ(clock.GetNow(), ServerDateUtc);
     EXPECT_EQ(HourOffset, 8);
 }
 
@@ -123,7 +187,7 @@ TEST_P(TimeLeftZoneTest, TodayItemCountsDownFromTheServersDate) {
     ASSERT_TRUE(ReadItemDetails(LoweredPage(page), item));
 
     ServeTimePage({.status = 404, .body = GonePage, .date = ServerDate});
-    EbayClock clock(ClockTicks::Manual, Computer);
+    EbayClock clock(ComputerAt(ServerDateUtc + 30), boot.Clock());
     clock.SyncEbayClock();
 
     std::wstring text;

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "FakeClocks.h"
 #include "SampleEbayProxy.h"
 #include "TimeZone.h"
 #include "WallClock.h"
@@ -21,6 +22,8 @@ namespace gavelon {
 namespace {
 
 using sample::UtcSeconds;
+using testing_support::ComputerAt;
+using testing_support::FakeBootClock;
 
 const std::string TimeHost = "cgi.ebay.co.uk";
 const std::string TimeTarget = "/ws/eBayISAPI.dll?EbayTime";
@@ -41,9 +44,9 @@ std::string TimePage(const std::string& usLabel, const std::string& usTime,
 
 const std::string ExampleUs = "Sunday, 14 December, 2008 05:45:00 PST";
 const std::string ExampleUk = "Sunday, 14 December, 2008 13:45:00 GMT";
-// The computer's clock in these tests: a few minutes before the example's time.
-const std::int64_t ComputerTime = UtcSeconds(2008, 12, 14, 13, 41, 30);
-const ComputerClock Computer = [] { return ComputerTime; };
+const std::int64_t ExampleUtc = UtcSeconds(2008, 12, 14, 13, 45, 0);
+// The computer's clock a few seconds from the example's time: near enough to take it.
+const std::int64_t ComputerNearExample = ExampleUtc - 7;
 
 class EbayClockTest : public ::testing::Test {
 protected:
@@ -63,6 +66,7 @@ protected:
     }
 
     SampleEbayProxy proxy;
+    FakeBootClock boot;
 };
 
 // Each time page, and the clock and hour offset it leaves. A time of 0 stands for the
@@ -84,7 +88,7 @@ class TimePageTest : public EbayClockTest, public ::testing::WithParamInterface<
 TEST_P(TimePageTest, SetsClockAndHourOffset) {
     const TimePageCase& test = GetParam();
     ServeTimePage(test.page);
-    EbayClock clock(ClockTicks::Manual, Computer);
+    EbayClock clock(ComputerAt(ComputerNearExample), boot.Clock());
     const std::int64_t before = clock.GetNow();
 
     std::int64_t usTime = before;
@@ -94,7 +98,6 @@ TEST_P(TimePageTest, SetsClockAndHourOffset) {
     clock.SyncEbayClock();
     EXPECT_EQ(clock.GetNow(), test.expectedNow == 0 ? before : test.expectedNow);
     EXPECT_EQ(HourOffset, test.expectedHourOffset);
-    EXPECT_TRUE(clock.TimerRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,10 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                      TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK",
                               "Sunday, 14 December, 2008 13:44:00 GMT"),
                      true, UtcSeconds(2008, 12, 14, 13, 45, 0), 7},
+        // The lines name their zones; read so, two lines eight and a half hours apart
+        // contradict each other, and neither is taken.
         TimePageCase{"ThirtyMinutesBehind",
                      TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK",
                               "Sunday, 14 December, 2008 05:15:00 GMT"),
-                     true, UtcSeconds(2008, 12, 14, 13, 45, 0), 0},
+                     true, 0, 8},
+        TimePageCase{"UnitedKingdomWallTimeLabelledPst",
+                     TimePage("eBay.com (eBay Time)", "Sunday, 14 December, 2008 13:45:00 PST",
+                              "eBay UK", ExampleUk),
+                     true, 0, 8},
         TimePageCase{"NeitherLine", TimePage("", "", "", ""), false, 0, 8}),
     [](const auto& info) { return info.param.name; });
 
@@ -120,54 +129,47 @@ INSTANTIATE_TEST_SUITE_P(
 // computer's own clock would make it up.
 TEST_F(EbayClockTest, OnlyTheUnitedStatesLineSetsTheClockAndLeavesTheOffset) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "", ""));
-    EbayClock clock(ClockTicks::Manual, Computer);
+    EbayClock clock(ComputerAt(ComputerNearExample), boot.Clock());
     clock.SyncEbayClock();
-    EXPECT_EQ(clock.GetNow(), UtcSeconds(2008, 12, 14, 13, 45, 0));
+    EXPECT_EQ(clock.GetNow(), ExampleUtc);
     EXPECT_EQ(HourOffset, 8);
 }
 
-TEST_F(EbayClockTest, TenTicksAfterTheExampleAreTenSecondsLater) {
+// The clock runs on the boot clock, to the millisecond, sleep included. eBay's seconds are cut
+// short: the reading stands for the middle of its second.
+TEST_F(EbayClockTest, RunsOnTheBootClockToTheMillisecond) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk));
-    EbayClock clock(ClockTicks::Manual, Computer);
-    clock.SyncEbayClock();
-    for (int tick = 0; tick < 10; ++tick) {
-        clock.OnClockTick();
-    }
-    EXPECT_EQ(clock.GetNow(), UtcSeconds(2008, 12, 14, 13, 45, 10));
-}
-
-// Before any synchronisation the clock is the computer's, and it counts from its first second.
-TEST_F(EbayClockTest, CountsFromItsFirstSecondThenFromEbaysTime) {
-    ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk));
-    EbayClock clock(ClockTicks::Automatic, Computer);
-    const std::int64_t start = clock.GetNow();
-    EXPECT_EQ(start, ComputerTime);
+    EbayClock clock(ComputerAt(ComputerNearExample), boot.Clock());
+    EXPECT_EQ(clock.NowMilliseconds(), ComputerNearExample * 1000);
+    boot.Advance(std::chrono::milliseconds(1999));
+    EXPECT_EQ(clock.GetNow(), ComputerNearExample + 1);
     EXPECT_FALSE(clock.Synchronised());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (clock.GetNow() == start && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_EQ(clock.GetNow(), start + 1);
 
     clock.SyncEbayClock();
     EXPECT_TRUE(clock.Synchronised());
-    const std::int64_t synchronised = UtcSeconds(2008, 12, 14, 13, 45, 0);
-    while (clock.GetNow() == synchronised && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // What passed between the headers and now is real time, not the boot clock's.
+    EXPECT_NEAR(clock.NowMilliseconds(), ExampleUtc * 1000 + 500, 100);
+    const std::int64_t synchronised = clock.NowMilliseconds();
+    struct Step {
+        std::chrono::milliseconds by;
+        std::int64_t now;
+    };
+    for (const Step step : {Step{std::chrono::milliseconds(312), synchronised + 312},
+                            Step{std::chrono::hours(9), synchronised + 312 + 9 * 3600'000}}) {
+        boot.Advance(step.by);
+        EXPECT_EQ(clock.NowMilliseconds(), step.now);
+        EXPECT_EQ(clock.GetNow(), step.now / 1000);
     }
-    EXPECT_EQ(clock.GetNow(), synchronised + 1);
 }
 
 // A time page that gives nothing after a long wait must not set the clock back to where it
 // stood when the attempt began.
 TEST_F(EbayClockTest, AFailedSynchronisationLeavesTheClockRunning) {
     ServeTimePage(TimePage("", "", "", ""), std::chrono::milliseconds(300));
-    EbayClock clock(ClockTicks::Manual, Computer);
+    EbayClock clock(ComputerAt(ComputerNearExample), boot.Clock());
     const std::int64_t before = clock.GetNow();
     std::thread attempt([&] { clock.SyncEbayClock(); });
-    for (int tick = 0; tick < 3; ++tick) {
-        clock.OnClockTick();
-    }
+    boot.Advance(std::chrono::seconds(3));
     attempt.join();
     EXPECT_EQ(clock.GetNow(), before + 3);
     EXPECT_EQ(HourOffset, 8);
@@ -177,7 +179,7 @@ TEST_F(EbayClockTest, AFailedSynchronisationLeavesTheClockRunning) {
 TEST_F(EbayClockTest, SynchronisationsDuringOneAnotherMakeOneDownload) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk),
                   std::chrono::milliseconds(300));
-    EbayClock clock(ClockTicks::Manual, Computer);
+    EbayClock clock(ComputerAt(ComputerNearExample), boot.Clock());
     clock.StartSync();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(clock.SyncEbayClock(), 0);  // returns at once: one runs
@@ -186,7 +188,7 @@ TEST_F(EbayClockTest, SynchronisationsDuringOneAnotherMakeOneDownload) {
     while (!clock.Synchronised() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(clock.GetNow(), UtcSeconds(2008, 12, 14, 13, 45, 0));
+    EXPECT_EQ(clock.GetNow(), ExampleUtc);
     EXPECT_EQ(TimePageRequests(), 1);
 }
 
@@ -196,7 +198,7 @@ TEST_F(EbayClockTest, TimeLeftFromTheTimePageIsRightInEveryZone) {
     for (const char* zone : testing_support::EveryComputerZone) {
         const testing_support::ScopedTimeZone timeZone(zone);
         ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk));
-        EbayClock clock(ClockTicks::Manual, Computer);
+        EbayClock clock(ComputerAt(ComputerNearExample), boot.Clock());
         clock.SyncEbayClock();
         std::int64_t endTime = 0;
         ASSERT_TRUE(ParseDateTime(L"Dec-14-08 06:00:00 PST", L"mmm-dd-yy HH:MM:SS Z", MonthNames,
@@ -234,13 +236,12 @@ TEST(ClockChangeTest, TimeLeftIsRightAcrossEveryChangeInEveryZone) {
         const testing_support::ScopedTimeZone timeZone(zone);
         for (const ClockChangeCase& c : cases) {
             SCOPED_TRACE(std::string(zone) + ", " + c.what);
-            EbayClock clock(ClockTicks::Manual, [&c] { return c.start; });
+            FakeBootClock boot;
+            EbayClock clock(ComputerAt(c.start), boot.Clock());
             AuctionItem item;
             ASSERT_TRUE(ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[c.site]),
                                              L"<title>" + c.title + L"</title>", item));
-            for (int second = 0; second < 2 * 86400; ++second) {
-                clock.OnClockTick();
-            }
+            boot.Advance(std::chrono::hours(48));
             std::wstring text;
             EXPECT_EQ(DescribeTimeLeft(item.TimeInSeconds, clock.GetNow(), text).SecondsLeft, 600);
             EXPECT_EQ(text, L"10m 00s");
@@ -252,7 +253,7 @@ TEST_F(EbayClockTest, DestructionWaitsForARunningSynchronisation) {
     ServeTimePage(TimePage("eBay.com (eBay Time)", ExampleUs, "eBay UK", ExampleUk),
                   std::chrono::milliseconds(500));
     {
-        EbayClock clock(ClockTicks::Automatic, Computer);
+        EbayClock clock(ComputerAt(ComputerNearExample), boot.Clock());
         clock.StartSync();
     }
     EXPECT_EQ(TimePageRequests(), 1);

@@ -54,11 +54,13 @@ TEST_P(ClockTextTest, SaysTheDifferenceToThisComputer) {
     local.tm_min = 2;
     local.tm_isdst = -1;
     const ClockState state{.Settled = true,
-                           .Reading = EbayTimeReading{.ReadAt = std::mktime(&local),
+                           .Reading = EbayTimeReading{.Taken = ClockSource::TimePage,
+                                                      .ReadFrom = ClockSource::TimePage,
+                                                      .ReadAt = std::mktime(&local),
                                                       .Difference = GetParam().difference}};
     EXPECT_EQ(ClockStatusText(state), std::wstring(L"eBay time read 14:02, ") + GetParam().text);
     ClockState fromDate = state;
-    fromDate.Reading->FromDateHeader = true;
+    fromDate.Reading->Taken = fromDate.Reading->ReadFrom = ClockSource::DateHeader;
     EXPECT_EQ(ClockStatusText(fromDate),
               std::wstring(L"eBay time read 14:02 from its server, ") + GetParam().text);
 }
@@ -68,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DifferenceCase{0, L"the same as this computer's clock"},
                       DifferenceCase{3, L"3 s ahead of this computer's clock"},
                       DifferenceCase{-45, L"45 s behind this computer's clock"},
-                      DifferenceCase{-600, L"10 min behind this computer's clock"}));
+                      DifferenceCase{-600, L"10 min behind this computer's clock"},
+                      DifferenceCase{8 * 3600, L"480 min ahead of this computer's clock"},
+                      DifferenceCase{-1827 * 86400 + 40,
+                                     L"1827 days behind this computer's clock"}));
 
 struct SaveTextCase {
     const char* name;

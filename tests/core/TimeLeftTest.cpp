@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
+
+#include "FakeClocks.h"
+#include "core/EbayClock.h"
+#include "core/ViewTimer.h"
 
 namespace gavelon {
 namespace {
@@ -94,6 +100,35 @@ TEST(TimeLeftText, Year2037IsTheLocalYear) {
         const ZoneScope zone("UTC0");
         DescribeTimeLeft(endTime, Now, text);
         EXPECT_NE(text, L"Indefinite");
+    }
+}
+
+// Sixteen looks at the cell, each at another fraction of eBay's second, as the view's ticks
+// fall: every tick shows the whole seconds left as of that instant, rounded up, and a tick
+// falls on each of eBay's whole seconds, so the cell changes as the second does.
+TEST(TimeLeftText, CountsOnEbaysMillisecondsAndTicksOnItsSeconds) {
+    constexpr std::int64_t EndMilliseconds = Now * 1000;
+    for (int look = 0; look < 16; ++look) {
+        SCOPED_TRACE(look);
+        const std::int64_t startLeft = 312'700 - look * 62;
+        testing_support::FakeBootClock boot;
+        const EbayClock clock(testing_support::ComputerAtMilliseconds(EndMilliseconds - startLeft),
+                              boot.Clock());
+        std::wstring text;
+        DescribeTimeLeft(Now, clock.GetNow(), text);
+        EXPECT_EQ(text, look * 62 <= 700 ? L"05m 13s" : L"05m 12s");
+        int secondsTicked = 0;
+        for (int tick = 0; tick < 10; ++tick) {
+            const int wait = MillisecondsToNextViewTick(clock.NowMilliseconds());
+            ASSERT_GT(wait, 0);
+            ASSERT_LE(wait, ViewTimerMilliseconds);
+            boot.Advance(std::chrono::milliseconds(wait));
+            const std::int64_t leftMilliseconds = EndMilliseconds - clock.NowMilliseconds();
+            secondsTicked += leftMilliseconds % 1000 == 0 ? 1 : 0;
+            const TimeLeftLook shown = DescribeTimeLeft(Now, clock.GetNow(), text);
+            EXPECT_EQ(shown.SecondsLeft, (leftMilliseconds + 999) / 1000);
+        }
+        EXPECT_EQ(secondsTicked, 2);  // two seconds' worth of ticks
     }
 }
 

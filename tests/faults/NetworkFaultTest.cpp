@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeClocks.h"
 #include "FaultSupport.h"
 #include "Gzip.h"
 #include "LiveWatchList.h"
@@ -36,7 +37,8 @@ constexpr long PeakGrowthLimitKiB = 160 * 1024;
 
 const std::wstring GoodNumber = L"200000000001";
 // The computer's clock where eBay's clock is synchronised.
-const ComputerClock Computer = [] { return sample::UtcSeconds(2008, 12, 14, 13, 44, 0); };
+const ComputerClock Computer =
+    testing_support::ComputerAt(sample::UtcSeconds(2008, 12, 14, 13, 44, 0));
 
 // The facts the item had before the cycle; a failed refresh must leave every one of them.
 AuctionItem StoredFacts(const std::wstring& number) {
@@ -172,12 +174,12 @@ TEST_P(AbsurdTimePageTest, LeavesClockAndHourOffsetAsTheyWere) {
     proxy.Pages().SetPage(
         "cgi.ebay.co.uk", "/ws/eBayISAPI.dll?EbayTime",
         {.body = sample::OfficialTimePageWithLines(GetParam().usLine, GetParam().ukLine)});
-    EbayClock clock(ClockTicks::Manual, Computer);
+    testing_support::FakeBootClock boot;
+    EbayClock clock(Computer, boot.Clock());
     const std::int64_t before = clock.GetNow();
     clock.SyncEbayClock();
     EXPECT_EQ(clock.GetNow(), before);
     EXPECT_EQ(HourOffset, 8);
-    EXPECT_TRUE(clock.TimerRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,6 +198,7 @@ struct SlowTimePage {
     std::string name;
     std::string body;
     std::string date;
+    std::int64_t computerUtc;  // near the page's time
 };
 
 void PrintTo(const SlowTimePage& page, std::ostream* out) {
@@ -208,7 +211,8 @@ protected:
         proxy.Pages().SetPage(
             "cgi.ebay.co.uk", "/ws/eBayISAPI.dll?EbayTime",
             {.body = GetParam().body, .bodyDelay = bodyDelay, .date = GetParam().date});
-        EbayClock clock(ClockTicks::Manual, Computer);
+        testing_support::FakeBootClock boot;
+        EbayClock clock(testing_support::ComputerAt(GetParam().computerUtc), boot.Clock());
         clock.SyncEbayClock();
         return clock.GetNow();
     }
@@ -229,9 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
         SlowTimePage{"TimePage",
                      sample::OfficialTimePageWithLines("Sunday, 14 December, 2008 05:45:00 PST",
                                                        "Sunday, 14 December, 2008 13:45:00 GMT"),
-                     "Sun, 14 Dec 2008 13:45:00 GMT"},
+                     "Sun, 14 Dec 2008 13:45:00 GMT", sample::UtcSeconds(2008, 12, 14, 13, 44, 0)},
         SlowTimePage{"DateHeader", "<html><body>no time here</body></html>",
-                     "Wed, 15 Apr 2026 01:50:04 GMT"}),
+                     "Wed, 15 Apr 2026 01:50:04 GMT", sample::UtcSeconds(2026, 4, 15, 1, 49, 0)}),
     [](const ::testing::TestParamInfo<SlowTimePage>& info) { return info.param.name; });
 
 }  // namespace

@@ -121,6 +121,30 @@ TEST_F(GermanWindowTest, EveryFixedCoreTextHasItsGerman) {
             texts.push_back(*text);
         }
     }
+    // The clock's tips, one for each thing the clock took and why.
+    const auto reading = [](ClockSource taken, ClockSource from, bool confirmed, bool contradicts) {
+        return ClockState{.Settled = true,
+                          .Reading = EbayTimeReading{.Taken = taken,
+                                                     .ReadFrom = from,
+                                                     .Confirmed = confirmed,
+                                                     .TimePageContradicts = contradicts}};
+    };
+    const ClockState clockStates[] = {
+        {.Settled = false},
+        {.Settled = true},
+        reading(ClockSource::TimePage, ClockSource::TimePage, true, false),
+        reading(ClockSource::TimePage, ClockSource::TimePage, false, false),
+        reading(ClockSource::DateHeader, ClockSource::DateHeader, false, false),
+        reading(ClockSource::DateHeader, ClockSource::DateHeader, false, true),
+        reading(ClockSource::Computer, ClockSource::TimePage, false, false),
+        reading(ClockSource::Computer, ClockSource::Computer, false, true),
+    };
+    std::vector<std::wstring> clockTexts;
+    for (const ClockState& state : clockStates) {
+        clockTexts.push_back(ClockStatusTip(state));
+    }
+    clockTexts.push_back(ClockStatusText(clockStates[7]));
+    texts.insert(texts.end(), clockTexts.begin(), clockTexts.end());
     ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
     for (const std::wstring_view text : texts) {
         const QString english = QString::fromWCharArray(text.data(), qsizetype(text.size()));

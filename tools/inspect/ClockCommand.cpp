@@ -29,7 +29,7 @@ int RunClock(const CommandWords& words) {
     const Arguments arguments(words, {});
     arguments.ExpectAtMost(0);
 
-    EbayClock clock(ClockTicks::Manual, &SystemUtcNow);
+    EbayClock clock(&SystemUtcMilliseconds, &BootTimeNanoseconds);
     clock.SyncEbayClock();
     const std::int64_t now = clock.GetNow();
     PrintJson({{"now", now},

@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // The clock is there before any window and goes last.
-    gavelon::EbayClock clock(gavelon::ClockTicks::Automatic, &gavelon::SystemUtcNow);
+    gavelon::EbayClock clock(&gavelon::SystemUtcMilliseconds, &gavelon::BootTimeNanoseconds);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gavelon"));
     QApplication::setApplicationVersion(gavelon::ProgramVersion);
@@ -72,6 +72,7 @@ int main(int argc, char* argv[]) {
             },
             gavelon::ProgramDatabaseFiles()));
     sources.EbayNow = [&clock] { return clock.GetNow(); };
+    sources.EbayMilliseconds = [&clock] { return clock.NowMilliseconds(); };
     // eBay's Browse API with the user's developer keys, the item pages without.
     gavelon::ItemReader reader([&clock] { return clock.GetNow(); });
     sources.Refresh = [&reader](gavelon::AuctionItem& item, const gavelon::SiteInfo& site) {

@@ -258,12 +258,32 @@
         <translation>eBay-Zeit nicht gelesen: es zählt die Uhr dieses Computers</translation>
     </message>
     <message>
-        <source>eBay&apos;s official time page gave no time, so the clock was set from the date eBay&apos;s server sent with its answer (to the second) and counted on since.</source>
-        <translation>Die offizielle Zeitseite von eBay lieferte keine Zeit. Die Uhr wurde daher nach dem Datum gestellt, das der eBay-Server mit seiner Antwort schickte (sekundengenau), und läuft seitdem weiter.</translation>
+        <source>eBay time not taken: its time page&apos;s two times disagree; counting with this computer&apos;s clock</source>
+        <translation>eBay-Zeit nicht übernommen: die beiden Zeiten ihrer Zeitseite widersprechen sich; es zählt die Uhr dieses Computers</translation>
     </message>
     <message>
-        <source>Times left count from eBay&apos;s official time, read from eBay at start-up and counted on since.</source>
-        <translation>Die Restzeiten zählen nach der offiziellen eBay-Zeit, die beim Start von eBay gelesen wurde und seitdem weiterläuft.</translation>
+        <source>Times left count from eBay&apos;s official time, read at start-up, confirmed by the date eBay&apos;s server sent with it and counted on since.</source>
+        <translation>Die Restzeiten zählen nach der offiziellen eBay-Zeit, die beim Start gelesen, vom Datum des eBay-Servers bestätigt wurde und seitdem weiterläuft.</translation>
+    </message>
+    <message>
+        <source>Times left count from eBay&apos;s official time, read at start-up and counted on since. Nothing confirmed it, but it is within an hour of this computer&apos;s clock.</source>
+        <translation>Die Restzeiten zählen nach der offiziellen eBay-Zeit, die beim Start gelesen wurde und seitdem weiterläuft. Nichts hat sie bestätigt, doch sie liegt weniger als eine Stunde neben der Uhr dieses Computers.</translation>
+    </message>
+    <message>
+        <source>eBay&apos;s official time page gave two times that are not the same instant, so the clock was set from the date eBay&apos;s server sent with its answer (to the second), which is within an hour of this computer&apos;s clock.</source>
+        <translation>Die offizielle Zeitseite von eBay lieferte zwei Zeiten, die nicht denselben Zeitpunkt angeben. Die Uhr wurde daher nach dem Datum gestellt, das der eBay-Server mit seiner Antwort schickte (sekundengenau); es liegt weniger als eine Stunde neben der Uhr dieses Computers.</translation>
+    </message>
+    <message>
+        <source>eBay&apos;s official time page gave no time to take, so the clock was set from the date eBay&apos;s server sent with its answer (to the second), which is within an hour of this computer&apos;s clock.</source>
+        <translation>Die offizielle Zeitseite von eBay lieferte keine verwendbare Zeit. Die Uhr wurde daher nach dem Datum gestellt, das der eBay-Server mit seiner Antwort schickte (sekundengenau); es liegt weniger als eine Stunde neben der Uhr dieses Computers.</translation>
+    </message>
+    <message>
+        <source>eBay&apos;s official time page gave two times that are not the same instant, and nothing else told eBay&apos;s time. Times left count from this computer&apos;s clock.</source>
+        <translation>Die offizielle Zeitseite von eBay lieferte zwei Zeiten, die nicht denselben Zeitpunkt angeben, und sonst gab nichts die eBay-Zeit an. Die Restzeiten zählen nach der Uhr dieses Computers.</translation>
+    </message>
+    <message>
+        <source>A single eBay time more than an hour from this computer&apos;s clock, with no second one to confirm it, is more likely wrong than the computer. Times left count from this computer&apos;s clock.</source>
+        <translation>Eine einzelne eBay-Zeit, die mehr als eine Stunde neben der Uhr dieses Computers liegt und von keiner zweiten bestätigt wird, ist eher falsch als der Computer. Die Restzeiten zählen nach der Uhr dieses Computers.</translation>
     </message>
     <message>
         <source>eBay&apos;s official time is being read; until then times left count from this computer&apos;s clock and no alert is raised.</source>

@@ -2,8 +2,18 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace gavelon {
+
+namespace {
+
+// The order that leaves the file as the queue's order would: an item's history before the
+// items, whose deletion takes the history with it, and groups after the items that name them.
+constexpr StorePart ClosingOrder[] = {StorePart::History, StorePart::Items, StorePart::Groups,
+                                      StorePart::Searches, StorePart::Settings};
+
+}  // namespace
 
 // The meeting of the database thread and a caller. Shared by both, so that neither outlives it.
 class BackgroundWatchListStore::Handover {
@@ -78,25 +88,27 @@ UnsavedWrites BackgroundWatchListStore::Close(std::chrono::milliseconds limit) {
 }
 
 bool BackgroundWatchListStore::Post(std::optional<WriteKind> kind, std::function<SaveResult()> run,
-                                    int count) {
+                                    int count, StorePart part) {
     {
         const std::lock_guard lock(m_mutex);
         if (m_closed) {
             return false;
         }
-        m_queue.push_back(Write{kind, count, std::move(run)});
+        m_queue.push_back(Write{kind, part, count, std::move(run)});
     }
     m_queued.notify_one();
     return true;
 }
 
-SaveResult BackgroundWatchListStore::Queue(WriteKind kind, std::function<SaveResult()> run,
-                                           int count) {
+SaveResult BackgroundWatchListStore::Queue(WriteKind kind, StorePart part,
+                                           std::function<SaveResult()> run, int count) {
     // Queued counts as done for the caller; a refusal shows in Unsaved.
-    return Post(kind, std::move(run), count) ? SaveResult{} : SaveResult{SaveRefusal::Unwritable};
+    return Post(kind, std::move(run), count, part) ? SaveResult{}
+                                                   : SaveResult{SaveRefusal::Unwritable};
 }
 
 void BackgroundWatchListStore::Run() {
+    bool triedTogether = false;
     for (;;) {
         std::function<SaveResult()> run;
         {
@@ -104,6 +116,17 @@ void BackgroundWatchListStore::Run() {
             m_queued.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
             if (m_queue.empty()) {
                 return;  // stopping, and every write is done
+            }
+            if (m_stopping && !triedTogether) {
+                triedTogether = true;
+                lock.unlock();
+                if (WriteQueuedTogether()) {
+                    continue;
+                }
+                lock.lock();
+                if (m_queue.empty()) {
+                    return;
+                }
             }
             // It stays first in the queue until the file takes it.
             run = m_queue.front().Run;
@@ -114,6 +137,19 @@ void BackgroundWatchListStore::Run() {
         if (result) {
             m_queue.pop_front();
             m_lastRefusal = SaveRefusal::None;
+            continue;
+        }
+        if (result.Refusal == SaveRefusal::Rejected) {
+            // Trying again cannot help: told, and out of the way of the writes behind it.
+            const std::deque<Write> givenUp(1, std::move(m_queue.front()));
+            m_queue.pop_front();
+            const UnsavedWrites counted = CountUnsaved(givenUp);
+            m_rejected.AddedItems += counted.AddedItems;
+            m_rejected.DeletedItems += counted.DeletedItems;
+            m_rejected.ItemFacts += counted.ItemFacts;
+            m_rejected.Settings += counted.Settings;
+            m_rejected.Choices += counted.Choices;
+            m_rejected.Why = SaveRefusal::Rejected;
             continue;
         }
         m_lastRefusal = result.Refusal;
@@ -131,9 +167,59 @@ void BackgroundWatchListStore::Run() {
     }
 }
 
+// Each part's writes in one transaction: a commit waits for the disk, and one for each write
+// would keep a closing program running for seconds. Stops at the first refusal; what is left
+// then goes one by one, in the queue's order.
+bool BackgroundWatchListStore::WriteQueuedTogether() {
+    std::vector<Write> queued;
+    {
+        const std::lock_guard lock(m_mutex);
+        const bool onlyWrites = std::ranges::all_of(m_queue, [](const Write& write) {
+            return write.Kind && *write.Kind != WriteKind::ListToRead;
+        });
+        if (!onlyWrites) {
+            return false;
+        }
+        queued.assign(m_queue.begin(), m_queue.end());
+    }
+    for (const StorePart part : ClosingOrder) {
+        if (std::ranges::none_of(queued, [part](const Write& write) { return write.Part == part; })) {
+            continue;
+        }
+        const SaveResult result = m_store->WriteTogether(part, [&] {
+            for (const Write& write : queued) {
+                if (write.Part != part) {
+                    continue;
+                }
+                if (SaveResult written = write.Run(); !written) {
+                    return written;
+                }
+            }
+            return SaveResult{};
+        });
+        NoteReplacedFile();
+        const std::lock_guard lock(m_mutex);
+        if (!result) {
+            m_lastRefusal = result.Refusal;
+            return false;
+        }
+        std::erase_if(m_queue, [part](const Write& write) { return write.Part == part; });
+        m_lastRefusal = SaveRefusal::None;
+    }
+    return true;
+}
+
 UnsavedWrites BackgroundWatchListStore::CountUnsaved() const {
+    UnsavedWrites unsaved = CountUnsaved(m_queue);
+    if (!unsaved.Empty() || unsaved.ListUnread) {
+        unsaved.Why = m_lastRefusal;
+    }
+    return unsaved;
+}
+
+UnsavedWrites BackgroundWatchListStore::CountUnsaved(const std::deque<Write>& writes) {
     UnsavedWrites unsaved;
-    for (const Write& write : m_queue) {
+    for (const Write& write : writes) {
         if (!write.Kind) {
             continue;
         }
@@ -160,15 +246,17 @@ UnsavedWrites BackgroundWatchListStore::CountUnsaved() const {
                 break;
         }
     }
-    if (!unsaved.Empty() || unsaved.ListUnread) {
-        unsaved.Why = m_lastRefusal;
-    }
     return unsaved;
 }
 
 UnsavedWrites BackgroundWatchListStore::Unsaved() {
     const std::lock_guard lock(m_mutex);
     return CountUnsaved();
+}
+
+UnsavedWrites BackgroundWatchListStore::TakeRejected() {
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_rejected, {});
 }
 
 void BackgroundWatchListStore::NoteReplacedFile() {
@@ -181,7 +269,7 @@ void BackgroundWatchListStore::LoadList(std::function<void(StoredList)> done) {
     Post(WriteKind::ListToRead, [this, done = std::move(done)] {
         StoredList list = m_store->Load();
         if (list.Locked) {
-            return SaveResult{SaveRefusal::Locked};
+            return SaveResult{list.Why};
         }
         if (!Stopping()) {
             done(std::move(list));
@@ -216,35 +304,35 @@ int BackgroundWatchListStore::HighestIdGiven() {
 }
 
 SaveResult BackgroundWatchListStore::SaveCountryIndex(const WatchListSettings& live) {
-    return Queue(WriteKind::Settings, [this, live] { return m_store->SaveCountryIndex(live); });
+    return Queue(WriteKind::Settings, StorePart::Settings, [this, live] { return m_store->SaveCountryIndex(live); });
 }
 
 SaveResult BackgroundWatchListStore::SavePreferences(const Preferences& preferences) {
-    return Queue(WriteKind::Settings,
+    return Queue(WriteKind::Settings, StorePart::Settings,
                  [this, preferences] { return m_store->SavePreferences(preferences); });
 }
 
 SaveResult BackgroundWatchListStore::InsertItem(const AuctionItem& item) {
-    return Queue(WriteKind::AddedItem, [this, item] { return m_store->InsertItem(item); });
+    return Queue(WriteKind::AddedItem, StorePart::Items, [this, item] { return m_store->InsertItem(item); });
 }
 
 SaveResult BackgroundWatchListStore::InsertItems(const std::vector<NewItem>& items) {
     return Queue(
-        WriteKind::AddedItem, [this, items] { return m_store->InsertItems(items); },
+        WriteKind::AddedItem, StorePart::Items, [this, items] { return m_store->InsertItems(items); },
         static_cast<int>(items.size()));
 }
 
 SaveResult BackgroundWatchListStore::UpdateItem(const AuctionItem& item) {
-    return Queue(WriteKind::ItemFacts, [this, item] { return m_store->UpdateItem(item); });
+    return Queue(WriteKind::ItemFacts, StorePart::Items, [this, item] { return m_store->UpdateItem(item); });
 }
 
 SaveResult BackgroundWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome) {
-    return Queue(WriteKind::ItemFacts,
+    return Queue(WriteKind::ItemFacts, StorePart::Items,
                  [this, itemId, outcome] { return m_store->RecordOutcome(itemId, outcome); });
 }
 
 SaveResult BackgroundWatchListStore::RecordSample(int itemId, const PriceSample& sample) {
-    return Queue(WriteKind::Sample,
+    return Queue(WriteKind::Sample, StorePart::History,
                  [this, itemId, sample] { return m_store->RecordSample(itemId, sample); });
 }
 
@@ -259,24 +347,24 @@ KeptChoices BackgroundWatchListStore::ReadChoices() {
 }
 
 SaveResult BackgroundWatchListStore::SaveChoices(int itemId, const ItemChoices& choices) {
-    return Queue(WriteKind::Choices,
+    return Queue(WriteKind::Choices, StorePart::Items,
                  [this, itemId, choices] { return m_store->SaveChoices(itemId, choices); });
 }
 
 SaveResult BackgroundWatchListStore::SaveGroup(const ItemGroup& group) {
-    return Queue(WriteKind::Choices, [this, group] { return m_store->SaveGroup(group); });
+    return Queue(WriteKind::Choices, StorePart::Groups, [this, group] { return m_store->SaveGroup(group); });
 }
 
 SaveResult BackgroundWatchListStore::DeleteGroup(int groupId) {
-    return Queue(WriteKind::Choices, [this, groupId] { return m_store->DeleteGroup(groupId); });
+    return Queue(WriteKind::Choices, StorePart::Groups, [this, groupId] { return m_store->DeleteGroup(groupId); });
 }
 
 SaveResult BackgroundWatchListStore::SaveSearch(const SavedSearch& search) {
-    return Queue(WriteKind::Choices, [this, search] { return m_store->SaveSearch(search); });
+    return Queue(WriteKind::Choices, StorePart::Searches, [this, search] { return m_store->SaveSearch(search); });
 }
 
 SaveResult BackgroundWatchListStore::DeleteSearch(int searchId) {
-    return Queue(WriteKind::Choices, [this, searchId] { return m_store->DeleteSearch(searchId); });
+    return Queue(WriteKind::Choices, StorePart::Searches, [this, searchId] { return m_store->DeleteSearch(searchId); });
 }
 
 void BackgroundWatchListStore::ReadHistoryThen(int itemId,
@@ -290,7 +378,7 @@ void BackgroundWatchListStore::ReadHistoryThen(int itemId,
 }
 
 SaveResult BackgroundWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
-    return Queue(WriteKind::DeletedItems,
+    return Queue(WriteKind::DeletedItems, StorePart::Items,
                  [this, itemIds] { return m_store->DeleteItems(itemIds); });
 }
 

@@ -22,8 +22,10 @@ inline constexpr std::chrono::milliseconds DefaultRetryPause{2000};
 // The watch list's database written on a thread of its own: a write that waits for the disk,
 // or for another program's lock, never holds up the window. Writes are queued in order and the
 // caller goes on; a write the file refuses stays first in the queue and is tried again after a
-// pause, so that none is lost and none overtakes another. A call that answers runs on the
-// caller's thread once the writes before it are done, while the database thread waits.
+// pause, so that none is lost and none overtakes another. A write the file refuses for good
+// (Rejected) is given up and told, so that it holds up none of those behind it. A call that
+// answers runs on the caller's thread once the writes before it are done, while the database
+// thread waits.
 class BackgroundWatchListStore : public WatchListStore {
 public:
     explicit BackgroundWatchListStore(std::unique_ptr<WatchListStore> store,
@@ -61,11 +63,13 @@ public:
     void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) override;
     bool TakeReplacedFileNotice() override;
     UnsavedWrites Unsaved() override;
+    UnsavedWrites TakeRejected() override;
     UnsavedWrites Finish() override { return Close(); }
 
-    // Writes what is queued, trying refused writes again for at most `limit`, and stops the
-    // thread. What is still unsaved then is lost; it is returned to be told. Later calls
-    // return nothing and write nothing.
+    // Writes what is queued, in one transaction for each part of the file, then tries
+    // refused writes again one by one for at most `limit`, and stops the thread. What is
+    // still unsaved then is lost; it is returned to be told. Later calls return nothing and
+    // write nothing.
     UnsavedWrites Close(std::chrono::milliseconds limit = DefaultClosingTime);
 
 private:
@@ -83,6 +87,7 @@ private:
     struct Write {
         // None for what is no write: a caller's turn, a read.
         std::optional<WriteKind> Kind;
+        StorePart Part = StorePart::Items;
         // How many items or changes it keeps.
         int Count = 1;
         std::function<SaveResult()> Run;
@@ -104,11 +109,16 @@ private:
 
     bool Stopping();
     // False, and nothing is queued, once closed.
-    bool Post(std::optional<WriteKind> kind, std::function<SaveResult()> run, int count = 1);
-    SaveResult Queue(WriteKind kind, std::function<SaveResult()> run, int count = 1);
+    bool Post(std::optional<WriteKind> kind, std::function<SaveResult()> run, int count = 1,
+              StorePart part = StorePart::Items);
+    SaveResult Queue(WriteKind kind, StorePart part, std::function<SaveResult()> run,
+                     int count = 1);
     void Run();
-    // The writes still queued; under the mutex.
+    // At closing: false, and nothing is written, when the queue holds more than writes.
+    bool WriteQueuedTogether();
+    // The writes still queued, and why the last try was refused; under the mutex.
     UnsavedWrites CountUnsaved() const;
+    static UnsavedWrites CountUnsaved(const std::deque<Write>& writes);
     void NoteReplacedFile();
 
     std::unique_ptr<WatchListStore> m_store;
@@ -117,6 +127,8 @@ private:
     std::condition_variable m_queued;
     std::deque<Write> m_queue;
     SaveRefusal m_lastRefusal = SaveRefusal::None;
+    // Given up since the last TakeRejected.
+    UnsavedWrites m_rejected;
     bool m_stopping = false;
     bool m_closed = false;
     std::optional<std::chrono::steady_clock::time_point> m_giveUpAt;

@@ -107,8 +107,19 @@ std::wstring ClockStatusTip(const ClockState& state) {
 namespace {
 
 std::wstring RefusalReason(SaveRefusal why) {
-    return why == SaveRefusal::Locked ? L"the watch list file is locked by another program"
-                                      : L"the watch list file cannot be written";
+    switch (why) {
+        case SaveRefusal::Locked:
+            return L"the watch list file is locked by another program";
+        case SaveRefusal::Rejected:
+            return L"the watch list file refused them (another program may have written rows "
+                   L"under the same ids)";
+        case SaveRefusal::InUse:
+            return L"the watch list file is open in another Gavelon";
+        case SaveRefusal::None:
+        case SaveRefusal::Unwritable:
+            break;
+    }
+    return L"the watch list file cannot be written";
 }
 
 std::wstring Counted(int count, const wchar_t* one, const wchar_t* many) {

@@ -21,7 +21,10 @@ namespace {
 constexpr int PreferencesRowId = 1;
 
 SaveResult Refused(const SQLiteTbl& table) {
-    return {table.LastFailureWasLock() ? SaveRefusal::Locked : SaveRefusal::Unwritable};
+    if (table.LastFailureWasLock()) {
+        return {SaveRefusal::Locked};
+    }
+    return {table.LastFailureLasts() ? SaveRefusal::Rejected : SaveRefusal::Unwritable};
 }
 
 SaveResult Written(const SQLiteTbl& table, bool written) {
@@ -59,6 +62,11 @@ TableWatchListStore::TableWatchListStore(Startup startup, std::vector<fs::path> 
 bool TableWatchListStore::Open() {
     const DatabaseStartup startup = m_startup(m_items, m_settings);
     m_file = startup.File;
+    m_inUseElsewhere = !m_fileLock.Take(m_file);
+    if (m_inUseElsewhere) {
+        CloseTables();
+        return true;
+    }
     ConvertOldFootingTimes(m_items, m_settings);
     OpenSideTables();
     return !startup.CanNotCreate;
@@ -81,11 +89,17 @@ void TableWatchListStore::CloseTables() {
     m_history.Close();
     m_groups.Close();
     m_searches.Close();
+    m_fileLock.Release();
 }
 
 StoredList TableWatchListStore::Load() {
     StoredList locked;
     locked.Locked = true;
+    // The start-up may write the file: not while another Gavelon has it open.
+    if (HeldByRunningProgram(m_file) || std::ranges::any_of(m_files, HeldByRunningProgram)) {
+        locked.Why = SaveRefusal::InUse;
+        return locked;
+    }
     // Under another program's lock each statement of the start-up would wait its time out.
     if (HeldByAnotherProgram(m_file) || std::ranges::any_of(m_files, HeldByAnotherProgram)) {
         return locked;
@@ -93,6 +107,10 @@ StoredList TableWatchListStore::Load() {
     // A try under the lock may have left the tables open or closed.
     CloseTables();
     const bool opened = Open();
+    if (m_inUseElsewhere) {
+        locked.Why = SaveRefusal::InUse;
+        return locked;
+    }
     if (HeldByAnotherProgram(m_file)) {
         CloseTables();
         return locked;
@@ -204,10 +222,11 @@ SaveResult TableWatchListStore::InsertItems(const std::vector<NewItem>& items) {
         }
         return true;
     });
+    const SaveResult result = Written(m_items, written);
     // Rows listed before a rollback may be gone.
     m_items.SetFilter(std::string(AllRowsFilter));
     m_items.Requery();
-    return Written(m_items, written);
+    return result;
 }
 
 std::optional<bool> TableWatchListStore::FindItem(int itemId) {
@@ -333,6 +352,45 @@ SaveResult TableWatchListStore::DeleteSearch(int searchId) {
         return {SaveRefusal::Unwritable};
     }
     return Written(m_searches, m_searches.DeleteRowIds({searchId}));
+}
+
+SQLiteTbl& TableWatchListStore::TableOf(StorePart part) {
+    switch (part) {
+        case StorePart::History:
+            return m_history;
+        case StorePart::Settings:
+            return m_settings;
+        case StorePart::Groups:
+            return m_groups;
+        case StorePart::Searches:
+            return m_searches;
+        case StorePart::Items:
+            break;
+    }
+    return m_items;
+}
+
+SaveResult TableWatchListStore::WriteTogether(StorePart part,
+                                              const std::function<SaveResult()>& writes) {
+    SQLiteTbl& table = TableOf(part);
+    if (!table.IsOpen()) {
+        return writes();
+    }
+    SaveResult result;
+    const bool written = table.InTransaction([&] {
+        result = writes();
+        return static_cast<bool>(result);
+    });
+    if (written) {
+        return {};
+    }
+    if (result) {
+        result = Refused(table);  // the transaction itself failed
+    }
+    // Rows listed inside the rolled back transaction may be gone.
+    table.SetFilter(std::string(AllRowsFilter));
+    table.Requery();
+    return result;
 }
 
 bool TableWatchListStore::TakeReplacedFileNotice() {

@@ -5,6 +5,7 @@
 
 #include "core/WatchListStore.h"
 #include "store/DatabaseStartup.h"
+#include "store/FileLock.h"
 #include "store/HistoryTbl.h"
 #include "store/ItemGroupTbl.h"
 #include "store/ItemTbl.h"
@@ -14,7 +15,8 @@
 namespace gavelon {
 
 // The watch list's database on the Item, Setting, History, ItemGroup and SavedSearch tables, each
-// with its own connection for the watch list's whole life.
+// with its own connection for the watch list's whole life. While open it holds the file's
+// program lock: a second Gavelon, or a tool, on the same file reads and writes nothing.
 class TableWatchListStore : public WatchListStore {
 public:
     // Runs the database start-up on the two tables: OpenProgramDatabase in the program,
@@ -24,9 +26,11 @@ public:
     // `files`: those the start-up may open, looked at before it for another program's lock.
     explicit TableWatchListStore(Startup startup, std::vector<std::filesystem::path> files = {});
 
+    // Leaves the tables closed when another Gavelon has the file open.
     bool Open() override;
-    // As the base does, but nothing is read while another program holds the file's lock: the
-    // tables are closed again and the list says Locked, to be loaded again later.
+    // As the base does, but nothing is read while another program holds the file's lock, or
+    // another Gavelon has the file open: the tables are closed again and the list says Locked
+    // (and why), to be loaded again later.
     StoredList Load() override;
     std::optional<WatchListSettings> ReadSettings() override;
     SaveResult SaveCountryIndex(const WatchListSettings& live) override;
@@ -47,6 +51,7 @@ public:
     SaveResult SaveSearch(const SavedSearch& search) override;
     SaveResult DeleteSearch(int searchId) override;
     bool TakeReplacedFileNotice() override;
+    SaveResult WriteTogether(StorePart part, const std::function<SaveResult()>& writes) override;
 
 private:
     // Whether the preferences row is there; nullopt when the table could not be read.
@@ -59,10 +64,14 @@ private:
     // The tables that live beside Item in its file.
     void OpenSideTables();
     void CloseTables();
+    SQLiteTbl& TableOf(StorePart part);
 
     Startup m_startup;
     std::vector<std::filesystem::path> m_files;
     std::filesystem::path m_file;
+    // Let go after the tables close.
+    ProgramFileLock m_fileLock;
+    bool m_inUseElsewhere = false;
     CItemTbl m_items;
     CSettingTbl m_settings;
     CHistoryTbl m_history;

@@ -223,6 +223,9 @@ void WatchList::ShowNotices() {
     if (m_around.Store.TakeReplacedFileNotice()) {
         m_around.Messages.ShowNotice(std::wstring(ReplacedFileMessage));
     }
+    if (const UnsavedWrites rejected = m_around.Store.TakeRejected(); !rejected.Empty()) {
+        m_around.Messages.ShowNotice(UnsavedAtCloseText(rejected));
+    }
 }
 
 void WatchList::ReadNearEnd(std::int64_t now) {

@@ -27,10 +27,15 @@ enum class SaveRefusal {
     Locked,
     // Anything else: a read-only file or folder, a full disk.
     Unwritable,
+    // The file refuses the write for what it holds: an id another program took meanwhile, a
+    // broken rule of its tables. Trying it again cannot help.
+    Rejected,
+    // Another Gavelon has the file open: this one reads and writes nothing until it closes.
+    InUse,
 };
 
 // How a write went: written (or nothing was left to write, as for a row already gone), or
-// refused, and why. Refused writes may be tried again.
+// refused, and why. Refused writes may be tried again, except those Rejected.
 struct SaveResult {
     SaveRefusal Refusal = SaveRefusal::None;
     explicit operator bool() const { return Refusal == SaveRefusal::None; }
@@ -74,9 +79,14 @@ struct StoredList {
     std::vector<AuctionItem> Items;
     int HighestIdGiven = 0;
     KeptChoices Choices;
-    // Another program held the file's lock past the wait: nothing could be read yet.
+    // Another program held the file's lock past the wait, or another Gavelon has the file
+    // open (Why): nothing could be read yet.
     bool Locked = false;
+    SaveRefusal Why = SaveRefusal::Locked;
 };
+
+// Where a write goes: writes to one part can share one transaction.
+enum class StorePart { Items, History, Settings, Groups, Searches };
 
 // The watch list's database: the Item table and the preferences row. The watch list reads it
 // once, at start-up, and holds the items itself; afterwards it only writes.
@@ -141,6 +151,14 @@ public:
     // database's path; the watch list goes on with the list it opened.
     virtual bool TakeReplacedFileNotice() = 0;
 
+    // Runs `writes`, which write to `part` only, in one transaction: all of them, or none
+    // when one is refused (its refusal is returned). A store without transactions runs them
+    // as they come.
+    virtual SaveResult WriteTogether(StorePart /*part*/,
+                                     const std::function<SaveResult()>& writes) {
+        return writes();
+    }
+
     // Opens the database and reads it whole.
     virtual StoredList Load();
     // Hands Load's result to `done`, at once or, for a store with a thread of its own, from
@@ -150,6 +168,9 @@ public:
 
     // The writes asked for and not yet saved. A store that writes at once has none.
     virtual UnsavedWrites Unsaved() { return {}; }
+    // The writes the file refused for good (Rejected) since the last call: they were given
+    // up, so that the writes after them could go on. A store that writes at once has none.
+    virtual UnsavedWrites TakeRejected() { return {}; }
     // At closing: writes what is still to be written, for a bounded time, and returns what
     // was lost. Nothing is written afterwards.
     virtual UnsavedWrites Finish() { return Unsaved(); }

@@ -85,7 +85,8 @@ public:
     bool DeleteRowIds(const std::vector<int>& rowIds);
 
     // Runs `work` (writes through this table) in one transaction: all of its writes, or none
-    // when it returns false or the commit fails. Query again afterwards.
+    // when it returns false or the commit fails. Query again afterwards. Inside another
+    // transaction on this connection, `work` is undone alone and the outer one goes on.
     bool InTransaction(const std::function<bool()>& work);
 
     // The highest key the table's AUTOINCREMENT ever gave, deleted rows' included; nullopt
@@ -94,6 +95,9 @@ public:
 
     // The last failed call met another program's lock (held past the wait), not a fault.
     bool LastFailureWasLock() const;
+    // The last failed write was refused for what the file holds (a key already taken, a
+    // broken constraint, a value it will not keep): trying it again cannot succeed.
+    bool LastFailureLasts() const;
 
     // True once after a write found another program's file at the database's path. The table
     // then goes on with an in-memory copy of the database it opened and never writes to that
@@ -159,6 +163,9 @@ private:
     std::string UpdateText(int rowId) const;
     std::string Bracketed(std::string_view name) const;
     bool HasCurrentRow() const;
+    // Keeps the connection's error code: a rollback after a failed write would clear it.
+    void NoteFailure();
+    int LastFailureCode() const;
 
     sqlite3* m_db = nullptr;
     std::string m_strPath;
@@ -174,6 +181,8 @@ private:
     std::optional<std::vector<int>> m_pRowIds;
     int m_nEditRowId = 0;
     bool m_bAdding = false;
+    // The code of the last failed write or query; SQLITE_OK (0) when the last one succeeded.
+    int m_nFailureCode = 0;
     // Rows of the list from position m_nReadAheadStart on, read in one short transaction.
     // Every write through this object drops them.
     int m_nReadAheadStart = 0;

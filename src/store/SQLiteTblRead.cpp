@@ -50,6 +50,7 @@ bool SQLiteTbl::Requery() {
     if (!IsOpen()) {
         return false;
     }
+    m_nFailureCode = SQLITE_OK;
     if (!m_bColumnsMapped && !CheckSchema()) {
         return false;
     }

@@ -100,18 +100,22 @@ bool SQLiteTbl::Update() {
     m_nEditRowId = 0;
     ForgetReadAhead();
     FollowMovedFile();
+    m_nFailureCode = SQLITE_OK;
 
     Statement statement(m_db, adding ? InsertText() : UpdateText(editRowId));
     if (!statement) {
+        NoteFailure();
         return false;
     }
     int parameter = 0;
     for (const SQLiteField& field : m_pFields) {
         if (IsWritable(field) && !BindField(statement.Get(), ++parameter, field, adding)) {
+            NoteFailure();
             return false;
         }
     }
     if (statement.Step() != SQLITE_DONE) {
+        NoteFailure();
         return false;
     }
     if (!adding) {
@@ -139,6 +143,9 @@ bool SQLiteTbl::DeleteRowIds(const std::vector<int>& rowIds) {
         for (const int rowId : rowIds) {
             deleted = deleted && sqlite3_bind_int(statement.Get(), 1, rowId) == SQLITE_OK &&
                       statement.Step() == SQLITE_DONE;
+            if (!deleted) {
+                NoteFailure();
+            }
             sqlite3_reset(statement.Get());
         }
         return deleted;
@@ -151,24 +158,52 @@ bool SQLiteTbl::InTransaction(const std::function<bool()>& work) {
     }
     ForgetReadAhead();
     FollowMovedFile();
+    m_nFailureCode = SQLITE_OK;
+    const bool nested = sqlite3_get_autocommit(m_db) == 0;
     // IMMEDIATE takes the write lock at once, so that another program's lock is waited for
     // here rather than failing the first write.
-    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(m_db, nested ? "SAVEPOINT work" : "BEGIN IMMEDIATE", nullptr, nullptr,
+                     nullptr) != SQLITE_OK) {
+        NoteFailure();
         return false;
     }
-    if (work() && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if (!work()) {
+        if (m_nFailureCode == SQLITE_OK) {
+            NoteFailure();
+        }
+    } else if (sqlite3_exec(m_db, nested ? "RELEASE work" : "COMMIT", nullptr, nullptr,
+                            nullptr) == SQLITE_OK) {
         return true;
+    } else {
+        NoteFailure();
     }
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, nested ? "ROLLBACK TO work; RELEASE work" : "ROLLBACK", nullptr, nullptr,
+                 nullptr);
     return false;
 }
 
-bool SQLiteTbl::LastFailureWasLock() const {
-    if (m_db == nullptr) {
-        return false;
+void SQLiteTbl::NoteFailure() {
+    m_nFailureCode = m_db != nullptr ? sqlite3_errcode(m_db) : SQLITE_MISUSE;
+    if (m_nFailureCode == SQLITE_OK) {
+        m_nFailureCode = SQLITE_ERROR;
     }
-    const int code = sqlite3_errcode(m_db) & 0xff;
+}
+
+int SQLiteTbl::LastFailureCode() const {
+    if (m_nFailureCode != SQLITE_OK) {
+        return m_nFailureCode & 0xff;
+    }
+    return m_db != nullptr ? sqlite3_errcode(m_db) & 0xff : SQLITE_OK;
+}
+
+bool SQLiteTbl::LastFailureWasLock() const {
+    const int code = LastFailureCode();
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+bool SQLiteTbl::LastFailureLasts() const {
+    const int code = LastFailureCode();
+    return code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH || code == SQLITE_TOOBIG;
 }
 
 void SQLiteTbl::AppendRowId(int rowId) {

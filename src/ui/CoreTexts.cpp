@@ -50,6 +50,10 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("core", "the page could not be read"),
     QT_TRANSLATE_NOOP("core", "the watch list file is locked by another program"),
     QT_TRANSLATE_NOOP("core", "the watch list file cannot be written"),
+    QT_TRANSLATE_NOOP("core",
+                      "the watch list file refused them (another program may have written rows "
+                      "under the same ids)"),
+    QT_TRANSLATE_NOOP("core", "the watch list file is open in another Gavelon"),
     QT_TRANSLATE_NOOP("core", "page"),
     QT_TRANSLATE_NOOP("core", "API"),
     // Messages.

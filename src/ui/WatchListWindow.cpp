@@ -243,8 +243,12 @@ void WatchListWindow::AskAndExportHistory() {
 
 void WatchListWindow::FinishSaving() {
     const std::wstring lost = UnsavedAtCloseText(m_store->Finish());
-    if (!lost.empty()) {
-        m_messages.ShowMessage(lost);
+    // Given up at closing, or since the last tick told them.
+    const std::wstring rejected = UnsavedAtCloseText(m_store->TakeRejected());
+    for (const std::wstring& text : {rejected, lost}) {
+        if (!text.empty()) {
+            m_messages.ShowMessage(text);
+        }
     }
 }
 

@@ -1,16 +1,16 @@
 // gavelon-inspect export FOLDER [--format csv|json] and import FOLDER FILE: the list out and in
-// as the program's File menu does it, on a database that no running program holds.
+// as the program's File menu does it, on a database that no running program holds (refused while one does).
 #include <iostream>
 #include <string>
 
 #include "Arguments.h"
 #include "Commands.h"
+#include "DatabaseHold.h"
 #include "Json.h"
 #include "base/Utf8.h"
 #include "core/TableWatchListStore.h"
 #include "core/exchange/StoredListExchange.h"
 #include "store/DatabaseStartup.h"
-#include "store/FileLock.h"
 
 namespace gavelon::inspect {
 
@@ -20,15 +20,6 @@ TableWatchListStore StoreIn(const std::string& folder) {
     return TableWatchListStore([folder](CItemTbl& items, CSettingTbl& settings) {
         return OpenDatabase(folder, items, settings);
     });
-}
-
-bool HeldElsewhere(const std::string& command, const std::string& folder) {
-    if (HeldByAnotherProgram(std::filesystem::path(folder) / "Gavelon.db")) {
-        std::cerr << "gavelon-inspect " << command
-                  << ": the watch list file is locked by another program\n";
-        return true;
-    }
-    return false;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Arguments.h"
 #include "Commands.h"
+#include "DatabaseHold.h"
 #include "Json.h"
 #include "base/Utf8.h"
 #include "core/HistoryRows.h"
@@ -45,6 +46,9 @@ int RunHistory(const CommandWords& words) {
     if (!filter) {
         std::cerr << "gavelon-inspect history: an item number is digits only\n";
         return 2;
+    }
+    if (HeldElsewhere("history", folder)) {
+        return 1;
     }
     CItemTbl items;
     CSettingTbl settings;

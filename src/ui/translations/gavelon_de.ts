@@ -354,6 +354,14 @@
         <translation>die Datei der Beobachtungsliste kann nicht geschrieben werden</translation>
     </message>
     <message>
+        <source>the watch list file refused them (another program may have written rows under the same ids)</source>
+        <translation>die Datei der Beobachtungsliste hat sie abgewiesen (ein anderes Programm hat vielleicht Zeilen unter denselben Nummern geschrieben)</translation>
+    </message>
+    <message>
+        <source>the watch list file is open in another Gavelon</source>
+        <translation>die Datei der Beobachtungsliste ist in einem anderen Gavelon geöffnet</translation>
+    </message>
+    <message>
         <source>Ends within 1 minute</source>
         <translation>Endet innerhalb von 1 Minute</translation>
     </message>

@@ -1,40 +1,67 @@
 #include "ui/SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
-#include <QStandardPaths>
 
+#include <cerrno>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gavelon {
 namespace {
 
 constexpr int ConnectMilliseconds = 2000;
+// How long each look at a closing program's lock waits before asking again.
+constexpr int LockWaitMilliseconds = 200;
 const QByteArray RaiseMessage = QByteArrayLiteral("raise\n");
 
-QString LockPath(const QString& key) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
+// The folder at `path` when it is this user's alone; another user's folder there could hand
+// the lock and socket to them.
+bool PrivateFolder(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+        return false;
     }
-    return QDir(folder).filePath(key + QStringLiteral(".lock"));
+    struct stat status {};
+    if (lstat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != getuid()) {
+        return false;
+    }
+    return (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 || chmod(name.constData(), S_IRWXU) == 0;
 }
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& key, QObject* parent)
-    : QObject(parent), m_key(key), m_lock(LockPath(key)) {
+SingleInstance::SingleInstance(const QString& key, const QString& folder, QObject* parent)
+    : QObject(parent) {
+    if (folder.isEmpty()) {
+        return;
+    }
+    m_socketPath = QDir(folder).filePath(key);
+    m_lock = std::make_unique<QLockFile>(QDir(folder).filePath(key + QStringLiteral(".lock")));
     // A lock left by a process that has died is taken over at once.
-    m_lock.setStaleLockTime(0);
+    m_lock->setStaleLockTime(0);
 }
 
 QString SingleInstance::KeyForCurrentUser() {
     return QStringLiteral("gavelon-%1").arg(static_cast<qulonglong>(getuid()));
 }
 
+QString SingleInstance::FolderForCurrentUser() {
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
+        return runtime;
+    }
+    const QString own = QDir(QDir::tempPath()).filePath(KeyForCurrentUser());
+    return PrivateFolder(own) ? own : QString();
+}
+
 bool SingleInstance::AskRunningToRaise() const {
     QLocalSocket socket;
-    socket.connectToServer(m_key);
+    socket.connectToServer(m_socketPath);
     if (!socket.waitForConnected(ConnectMilliseconds)) {
         return false;
     }
@@ -44,13 +71,39 @@ bool SingleInstance::AskRunningToRaise() const {
     return true;
 }
 
-bool SingleInstance::Claim() {
-    if (!m_lock.tryLock(0)) {
-        AskRunningToRaise();
-        return false;
+SingleInstance::Claim SingleInstance::TryClaim() {
+    if (!m_lock) {
+        return Claim::NoFolder;
     }
-    // Holding the lock, any socket left under the name is a dead process's.
-    QLocalServer::removeServer(m_key);
+    if (m_lock->tryLock(0)) {
+        Listen();
+        return Claim::Claimed;
+    }
+    return AskRunningToRaise() ? Claim::RaisedRunning : Claim::HeldByClosing;
+}
+
+SingleInstance::Claim SingleInstance::WaitForClosing(std::chrono::milliseconds limit) {
+    if (!m_lock) {
+        return Claim::NoFolder;
+    }
+    const QDeadlineTimer deadline(limit);
+    do {
+        if (m_lock->tryLock(LockWaitMilliseconds)) {
+            Listen();
+            return Claim::Claimed;
+        }
+        // The holder was only starting, and answers now.
+        if (AskRunningToRaise()) {
+            return Claim::RaisedRunning;
+        }
+    } while (!deadline.hasExpired());
+    return Claim::HeldByClosing;
+}
+
+// Only with the lock held: a socket left under the name is then a dead process's, never that of
+// a program that holds the lock.
+void SingleInstance::Listen() {
+    QLocalServer::removeServer(m_socketPath);
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
@@ -63,13 +116,18 @@ bool SingleInstance::Claim() {
             });
         }
     });
-    m_server->listen(m_key);
-    return true;
+    m_server->listen(m_socketPath);
+}
+
+void SingleInstance::StopAnswering() {
+    m_server.reset();
 }
 
 void SingleInstance::Release() {
     m_server.reset();
-    m_lock.unlock();
+    if (m_lock) {
+        m_lock->unlock();
+    }
 }
 
 }  // namespace gavelon

@@ -5,7 +5,6 @@
 
 #include "Arguments.h"
 #include "Commands.h"
-#include "DatabaseHold.h"
 #include "Json.h"
 #include "base/Utf8.h"
 #include "core/HistoryRows.h"
@@ -46,9 +45,6 @@ int RunHistory(const CommandWords& words) {
     if (!filter) {
         std::cerr << "gavelon-inspect history: an item number is digits only\n";
         return 2;
-    }
-    if (HeldElsewhere("history", folder)) {
-        return 1;
     }
     CItemTbl items;
     CSettingTbl settings;

@@ -5,7 +5,6 @@
 
 #include "Arguments.h"
 #include "Commands.h"
-#include "DatabaseHold.h"
 #include "Json.h"
 #include "base/RefreshOutcome.h"
 #include "base/Utf8.h"
@@ -21,9 +20,6 @@ int RunDb(const CommandWords& words) {
     const Arguments arguments(words, {});
     const std::string folder = arguments.Positional(0, "FOLDER");
     arguments.ExpectAtMost(1);
-    if (HeldElsewhere("db", folder)) {
-        return 1;
-    }
 
     CItemTbl items;
     CSettingTbl settings;

@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QDir>
 #include <QDBusConnection>
 #include <QLocale>
 #include <QSettings>
 #include <QSystemTrayIcon>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -38,6 +40,42 @@ bool HasDisplay() {
     return false;
 }
 
+// A closing program writes what it still holds for a few seconds at most.
+constexpr std::chrono::seconds ClosingWait{15};
+
+void Say(const QString& text) {
+    std::fputs(qPrintable(QStringLiteral("gavelon: %1\n").arg(text)), stderr);
+}
+
+// Nothing when this process is the only one; otherwise its exit status.
+std::optional<int> ClaimOrGiveUp(gavelon::SingleInstance& instance) {
+    using Claim = gavelon::SingleInstance::Claim;
+    Claim claim = instance.TryClaim();
+    if (claim == Claim::HeldByClosing) {
+        Say(QCoreApplication::translate("main", "Gavelon is closing; starting once it has."));
+        claim = instance.WaitForClosing(ClosingWait);
+    }
+    switch (claim) {
+        case Claim::Claimed:
+            return std::nullopt;
+        case Claim::RaisedRunning:
+            return 0;
+        case Claim::HeldByClosing:
+            Say(QCoreApplication::translate(
+                "main", "Gavelon has not closed after %1 seconds; start it again later.")
+                    .arg(ClosingWait.count()));
+            return 1;
+        case Claim::NoFolder:
+            Say(QCoreApplication::translate("main",
+                                            "No private folder for the single-instance lock: "
+                                            "%1 belongs to another user.")
+                    .arg(QDir(QDir::tempPath()).filePath(
+                        gavelon::SingleInstance::KeyForCurrentUser())));
+            return 1;
+    }
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,9 +96,10 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(gavelon::DesktopId);
     gavelon::InstallTranslations(application, QLocale::system());
 
-    gavelon::SingleInstance instance(gavelon::SingleInstance::KeyForCurrentUser());
-    if (!instance.Claim()) {
-        return 0;
+    gavelon::SingleInstance instance(gavelon::SingleInstance::KeyForCurrentUser(),
+                                     gavelon::SingleInstance::FolderForCurrentUser());
+    if (const std::optional<int> status = ClaimOrGiveUp(instance)) {
+        return *status;
     }
     gavelon::SetAuthenticationPrompt(std::make_shared<gavelon::DialogAuthenticationPrompt>());
 
@@ -108,6 +147,8 @@ int main(int argc, char* argv[]) {
                      &QCoreApplication::quit, Qt::QueuedConnection);
     window->Start(answer.StartInTray);
     const int status = application.exec();
+    // A start from now on waits for this process to let go instead of asking it to show.
+    instance.StopAnswering();
     // Closing must not wait for slow servers: downloads in flight stop within a second, their
     // results are dropped with the window, and the next start may claim the lock at once.
     gavelon::AbandonAllTransfers();

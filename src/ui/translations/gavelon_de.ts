@@ -1361,4 +1361,19 @@
         <translation>eBay-Seite</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Gavelon is closing; starting once it has.</source>
+        <translation>Gavelon wird gerade beendet; der Start folgt, sobald es beendet ist.</translation>
+    </message>
+    <message>
+        <source>Gavelon has not closed after %1 seconds; start it again later.</source>
+        <translation>Gavelon ist nach %1 Sekunden noch nicht beendet; bitte später noch einmal starten.</translation>
+    </message>
+    <message>
+        <source>No private folder for the single-instance lock: %1 belongs to another user.</source>
+        <translation>Kein eigener Ordner für die Sperre gegen einen zweiten Start: %1 gehört einem anderen Benutzer.</translation>
+    </message>
+</context>
 </TS>

@@ -124,7 +124,8 @@ void BackgroundWatchListStore::Run() {
                     continue;
                 }
                 lock.lock();
-                if (m_queue.empty()) {
+                if (m_queue.empty() ||
+                    (m_giveUpAt && std::chrono::steady_clock::now() >= *m_giveUpAt)) {
                     return;
                 }
             }
@@ -183,7 +184,8 @@ bool BackgroundWatchListStore::WriteQueuedTogether() {
         queued.assign(m_queue.begin(), m_queue.end());
     }
     for (const StorePart part : ClosingOrder) {
-        if (std::ranges::none_of(queued, [part](const Write& write) { return write.Part == part; })) {
+        if (std::ranges::none_of(queued,
+                                 [part](const Write& write) { return write.Part == part; })) {
             continue;
         }
         const SaveResult result = m_store->WriteTogether(part, [&] {
@@ -304,7 +306,8 @@ int BackgroundWatchListStore::HighestIdGiven() {
 }
 
 SaveResult BackgroundWatchListStore::SaveCountryIndex(const WatchListSettings& live) {
-    return Queue(WriteKind::Settings, StorePart::Settings, [this, live] { return m_store->SaveCountryIndex(live); });
+    return Queue(WriteKind::Settings, StorePart::Settings,
+                 [this, live] { return m_store->SaveCountryIndex(live); });
 }
 
 SaveResult BackgroundWatchListStore::SavePreferences(const Preferences& preferences) {
@@ -313,17 +316,19 @@ SaveResult BackgroundWatchListStore::SavePreferences(const Preferences& preferen
 }
 
 SaveResult BackgroundWatchListStore::InsertItem(const AuctionItem& item) {
-    return Queue(WriteKind::AddedItem, StorePart::Items, [this, item] { return m_store->InsertItem(item); });
+    return Queue(WriteKind::AddedItem, StorePart::Items,
+                 [this, item] { return m_store->InsertItem(item); });
 }
 
 SaveResult BackgroundWatchListStore::InsertItems(const std::vector<NewItem>& items) {
     return Queue(
-        WriteKind::AddedItem, StorePart::Items, [this, items] { return m_store->InsertItems(items); },
-        static_cast<int>(items.size()));
+        WriteKind::AddedItem, StorePart::Items,
+        [this, items] { return m_store->InsertItems(items); }, static_cast<int>(items.size()));
 }
 
 SaveResult BackgroundWatchListStore::UpdateItem(const AuctionItem& item) {
-    return Queue(WriteKind::ItemFacts, StorePart::Items, [this, item] { return m_store->UpdateItem(item); });
+    return Queue(WriteKind::ItemFacts, StorePart::Items,
+                 [this, item] { return m_store->UpdateItem(item); });
 }
 
 SaveResult BackgroundWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome) {
@@ -352,19 +357,23 @@ SaveResult BackgroundWatchListStore::SaveChoices(int itemId, const ItemChoices& 
 }
 
 SaveResult BackgroundWatchListStore::SaveGroup(const ItemGroup& group) {
-    return Queue(WriteKind::Choices, StorePart::Groups, [this, group] { return m_store->SaveGroup(group); });
+    return Queue(WriteKind::Choices, StorePart::Groups,
+                 [this, group] { return m_store->SaveGroup(group); });
 }
 
 SaveResult BackgroundWatchListStore::DeleteGroup(int groupId) {
-    return Queue(WriteKind::Choices, StorePart::Groups, [this, groupId] { return m_store->DeleteGroup(groupId); });
+    return Queue(WriteKind::Choices, StorePart::Groups,
+                 [this, groupId] { return m_store->DeleteGroup(groupId); });
 }
 
 SaveResult BackgroundWatchListStore::SaveSearch(const SavedSearch& search) {
-    return Queue(WriteKind::Choices, StorePart::Searches, [this, search] { return m_store->SaveSearch(search); });
+    return Queue(WriteKind::Choices, StorePart::Searches,
+                 [this, search] { return m_store->SaveSearch(search); });
 }
 
 SaveResult BackgroundWatchListStore::DeleteSearch(int searchId) {
-    return Queue(WriteKind::Choices, StorePart::Searches, [this, searchId] { return m_store->DeleteSearch(searchId); });
+    return Queue(WriteKind::Choices, StorePart::Searches,
+                 [this, searchId] { return m_store->DeleteSearch(searchId); });
 }
 
 void BackgroundWatchListStore::ReadHistoryThen(int itemId,

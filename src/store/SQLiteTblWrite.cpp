@@ -171,8 +171,8 @@ bool SQLiteTbl::InTransaction(const std::function<bool()>& work) {
         if (m_nFailureCode == SQLITE_OK) {
             NoteFailure();
         }
-    } else if (sqlite3_exec(m_db, nested ? "RELEASE work" : "COMMIT", nullptr, nullptr,
-                            nullptr) == SQLITE_OK) {
+    } else if (sqlite3_exec(m_db, nested ? "RELEASE work" : "COMMIT", nullptr, nullptr, nullptr) ==
+               SQLITE_OK) {
         return true;
     } else {
         NoteFailure();

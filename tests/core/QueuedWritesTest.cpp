@@ -159,12 +159,12 @@ const Refusal Refusals[] = {
      UnsavedWrites{.ItemFacts = 1, .Why = SaveRefusal::Rejected}},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedForGood, ::testing::Combine(::testing::ValuesIn(Refusals), ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) ? "AtClosing" : "WhileRunning");
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedForGood,
+                         ::testing::Combine(::testing::ValuesIn(Refusals), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "AtClosing" : "WhileRunning");
+                         });
 
 TEST(QueuedWrites, ClosingWritesTheQueueInOneTransactionForEachPart) {
     constexpr int Items = 300;
@@ -203,8 +203,8 @@ TEST(QueuedWrites, ClosingWritesTheQueueInOneTransactionForEachPart) {
               std::vector<std::string>{std::to_string(Items - 1)});
     EXPECT_EQ(QueryRows(folder / "Gavelon.db", "SELECT count(*) FROM History"),
               std::vector<std::string>{std::to_string(Items - 1)});
-    EXPECT_EQ(QueryRows(folder / "Gavelon.db", "SELECT ItemName FROM Item WHERE ItemID = " +
-                                                   std::to_string(Items + 1)),
+    EXPECT_EQ(QueryRows(folder / "Gavelon.db",
+                        "SELECT ItemName FROM Item WHERE ItemID = " + std::to_string(Items + 1)),
               std::vector<std::string>{"Added"});
 }
 

@@ -122,10 +122,11 @@ TEST(SecondProgram, ASecondGavelonWaitsUntilTheFirstHasClosed) {
 
 // The tool's exit status, with what it wrote on standard error.
 int RunInspect(const std::string& arguments, std::string& error) {
-    const fs::path errorFile = fs::temp_directory_path() / ("inspect-error-" + std::to_string(getpid()));
-    const int status = std::system((std::string(GAVELON_INSPECT) + " " + arguments + " >/dev/null 2>" +
-                                    errorFile.string())
-                                       .c_str());
+    const fs::path errorFile =
+        fs::temp_directory_path() / ("inspect-error-" + std::to_string(getpid()));
+    const int status = std::system(
+        (std::string(GAVELON_INSPECT) + " " + arguments + " >/dev/null 2>" + errorFile.string())
+            .c_str());
     std::ifstream in(errorFile);
     error.assign(std::istreambuf_iterator<char>(in), {});
     fs::remove(errorFile);
@@ -134,17 +135,15 @@ int RunInspect(const std::string& arguments, std::string& error) {
 
 TEST(SecondProgram, TheInspectToolLeavesAFileThatGavelonHasOpen) {
     TempFolder folder;
-    {
-        std::ofstream(folder / "list.txt") << "200000000006\n200000000007\n";
-    }
+    { std::ofstream(folder / "list.txt") << "200000000006\n200000000007\n"; }
     auto window = OpenWindowStore(folder.Path());
     std::atomic<bool> loaded{false};
     window->LoadList([&loaded](const StoredList&) { loaded = true; });
     ASSERT_TRUE(WaitFor([&] { return loaded.load(); }));
 
-    for (const std::string& command : {"import " + folder.Path().string() + " " +
-                                          (folder / "list.txt").string(),
-                                      "export " + folder.Path().string()}) {
+    for (const std::string& command :
+         {"import " + folder.Path().string() + " " + (folder / "list.txt").string(),
+          "export " + folder.Path().string()}) {
         SCOPED_TRACE(command);
         std::string error;
         EXPECT_EQ(RunInspect(command, error), 1);

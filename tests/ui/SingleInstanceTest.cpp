@@ -102,8 +102,8 @@ TEST_F(SingleInstanceTest, TheFolderIsTheRuntimeFolderOrAPrivateOne) {
         }
         EXPECT_EQ(SingleInstance::FolderForCurrentUser(), c.expected);
         if (c.expected == own) {
-            EXPECT_EQ(QFileInfo(own).permissions() & ~(QFile::ReadUser | QFile::WriteUser |
-                                                       QFile::ExeUser),
+            EXPECT_EQ(QFileInfo(own).permissions() &
+                          ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
     }

@@ -1,5 +1,6 @@
 // gavelon-inspect export FOLDER [--format csv|json] and import FOLDER FILE: the list out and in
-// as the program's File menu does it, on a database that no running program holds (refused while one does).
+// as the program's File menu does it, on a database that no running program holds (refused while
+// one does).
 #include <iostream>
 #include <string>
 

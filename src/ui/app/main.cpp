@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QDir>
 #include <QDBusConnection>
+#include <QDir>
 #include <QLocale>
 #include <QSettings>
 #include <QSystemTrayIcon>
@@ -62,15 +62,15 @@ std::optional<int> ClaimOrGiveUp(gavelon::SingleInstance& instance) {
             return 0;
         case Claim::HeldByClosing:
             Say(QCoreApplication::translate(
-                "main", "Gavelon has not closed after %1 seconds; start it again later.")
+                    "main", "Gavelon has not closed after %1 seconds; start it again later.")
                     .arg(ClosingWait.count()));
             return 1;
         case Claim::NoFolder:
             Say(QCoreApplication::translate("main",
                                             "No private folder for the single-instance lock: "
                                             "%1 belongs to another user.")
-                    .arg(QDir(QDir::tempPath()).filePath(
-                        gavelon::SingleInstance::KeyForCurrentUser())));
+                    .arg(QDir(QDir::tempPath())
+                             .filePath(gavelon::SingleInstance::KeyForCurrentUser())));
             return 1;
     }
     return 1;

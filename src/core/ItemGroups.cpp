@@ -28,8 +28,9 @@ std::wstring NameKey(std::wstring_view name) {
 
 }  // namespace
 
-void ItemGroups::Load(std::vector<ItemGroup> groups) {
+void ItemGroups::Load(std::vector<ItemGroup> groups, int highestIdGiven) {
     m_groups = std::move(groups);
+    m_nextId = std::max(m_nextId, highestIdGiven + 1);
     for (const ItemGroup& group : m_groups) {
         m_nextId = std::max(m_nextId, group.GroupID + 1);
     }

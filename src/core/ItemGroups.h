@@ -10,10 +10,12 @@
 namespace gavelon {
 
 // The groups the user named, in name order. Names are trimmed, never blank, and no two are the
-// same ignoring case and accents. Ids are handed out above every id loaded or given.
+// same ignoring case and accents. Ids are handed out above every id loaded, given or once
+// given to a group deleted since: a saved search or an older file may still name it.
 class ItemGroups {
 public:
-    void Load(std::vector<ItemGroup> groups);
+    // `highestIdGiven`: the highest id the file ever gave a group, deleted ones included.
+    void Load(std::vector<ItemGroup> groups, int highestIdGiven = 0);
 
     // The new group; nothing for a blank name or one that is taken.
     std::optional<ItemGroup> Add(std::wstring_view name);

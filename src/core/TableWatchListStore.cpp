@@ -315,6 +315,7 @@ KeptChoices TableWatchListStore::ReadChoices() {
         for (; !m_groups.IsEOF(); m_groups.MoveNext()) {
             kept.Groups.push_back({m_groups.GroupID, FromStoredText(m_groups.Name)});
         }
+        kept.HighestGroupIdGiven = m_groups.HighestKeyGiven().value_or(0);
     }
     m_searches.SetFilter(std::string(AllRowsFilter));
     if (m_searches.IsOpen() && m_searches.Requery()) {

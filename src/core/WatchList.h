@@ -129,7 +129,7 @@ public:
     void MoveToGroup(const std::vector<std::int64_t>& itemIds, int groupId);
     std::optional<ItemGroup> AddGroup(std::wstring_view name);
     bool RenameGroup(int groupId, std::wstring_view name);
-    // The group's items stay, in no group.
+    // The group's items stay, in no group; searches that added into it add into none.
     void DeleteGroup(int groupId);
     const ItemGroups& Groups() const { return m_groups; }
 
@@ -172,6 +172,9 @@ private:
     const SiteInfo& SelectedSite() const;
     // Stores the search and tells the listener.
     void SearchChanged(const SavedSearch& search);
+    void TellSearchesChanged();
+    // Searches that add into a group that is gone add into none.
+    void ForgetGoneGroupInSearches();
     // Takes the list read from the database; commands given before it run then.
     void ApplyLoaded(StoredList list);
     void LoadItems(StoredList& list);

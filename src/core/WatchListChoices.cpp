@@ -6,8 +6,9 @@
 namespace gavelon {
 
 void WatchList::LoadChoices(KeptChoices& kept) {
-    m_groups.Load(std::move(kept.Groups));
+    m_groups.Load(std::move(kept.Groups), kept.HighestGroupIdGiven);
     m_searches.Load(std::move(kept.Searches));
+    ForgetGoneGroupInSearches();
     for (auto& [itemId, choices] : kept.Items) {
         if (WatchedItem* record = m_items.Find(itemId)) {
             record->Choices = std::move(choices);
@@ -17,6 +18,8 @@ void WatchList::LoadChoices(KeptChoices& kept) {
             }
         }
     }
+    // The searches were read with the rest: they show from the start, not from their next run.
+    TellSearchesChanged();
 }
 
 void WatchList::KeepChoices(WatchedItem& record) {
@@ -98,6 +101,7 @@ void WatchList::DeleteGroup(int groupId) {
     }
     m_around.Store.DeleteGroup(groupId);
     ShowSaveState();
+    ForgetGoneGroupInSearches();
 }
 
 }  // namespace gavelon

@@ -6,8 +6,27 @@ namespace gavelon {
 void WatchList::SearchChanged(const SavedSearch& search) {
     m_around.Store.SaveSearch(search);
     ShowSaveState();
+    TellSearchesChanged();
+}
+
+void WatchList::TellSearchesChanged() {
     if (m_searchesChanged) {
         m_searchesChanged();
+    }
+}
+
+// A search whose group is gone adds into none from then on, stored so: no group made later
+// may take its matches.
+void WatchList::ForgetGoneGroupInSearches() {
+    std::vector<SavedSearch> orphaned;
+    for (const SavedSearch& search : m_searches.All()) {
+        if (search.AutoAddGroup != 0 && m_groups.Find(search.AutoAddGroup) == nullptr) {
+            orphaned.push_back(search);
+            orphaned.back().AutoAddGroup = 0;
+        }
+    }
+    for (SavedSearch& search : orphaned) {
+        SaveSearch(std::move(search));
     }
 }
 
@@ -25,9 +44,7 @@ void WatchList::DeleteSearch(int searchId) {
     }
     m_around.Store.DeleteSearch(searchId);
     ShowSaveState();
-    if (m_searchesChanged) {
-        m_searchesChanged();
-    }
+    TellSearchesChanged();
 }
 
 std::vector<SearchMatch> WatchList::TakeSearchMatches(int searchId,

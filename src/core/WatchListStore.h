@@ -67,6 +67,9 @@ struct KeptChoices {
     // By item id; items without choices have none.
     std::vector<std::pair<int, ItemChoices>> Items;
     std::vector<ItemGroup> Groups;
+    // The highest id the store ever gave a group, deleted ones included; 0 when it does not
+    // know.
+    int HighestGroupIdGiven = 0;
     std::vector<SavedSearch> Searches;
 };
 

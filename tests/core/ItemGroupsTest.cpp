@@ -70,5 +70,12 @@ TEST(ItemGroups, RenameAndRemove) {
     EXPECT_EQ(groups.Add(L"Lenses")->GroupID, 3);
 }
 
+// A deleted group's id may still be named somewhere (a saved search, an older file).
+TEST(ItemGroups, IdsGivenBeforeAreNotGivenAgain) {
+    ItemGroups groups;
+    groups.Load({{2, L"Cameras"}}, 7);
+    EXPECT_EQ(groups.Add(L"Lenses")->GroupID, 8);
+}
+
 }  // namespace
 }  // namespace gavelon

@@ -910,5 +910,16 @@ TEST_F(WatchListWindowTest, SavedSearchesShowTheirNewMatches) {
     EXPECT_TRUE(list.isHidden());
 }
 
+// Searches kept from an earlier run show from the start, before any of them runs again.
+TEST_F(WatchListWindowTest, SavedSearchesShowAfterARestart) {
+    Open()->Logic().SaveSearch({.Name = L"Lamps", .LastRunUtc = m_now});
+    auto window = Open();
+    SearchList& list = window->Searches().Searches();
+    EXPECT_FALSE(list.isHidden());
+    ASSERT_EQ(list.Entries().count(), 1);
+    EXPECT_EQ(list.Entries().item(0)->text(), QStringLiteral("Lamps"));
+    EXPECT_TRUE(m_searchesAsked.empty());
+}
+
 }  // namespace
 }  // namespace gavelon

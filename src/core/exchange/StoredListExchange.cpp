@@ -20,7 +20,7 @@ LoadedList LoadList(WatchListStore& store) {
         list.Items.Load(std::move(item));
     }
     list.Items.ReserveIdsUpTo(stored.HighestIdGiven);
-    list.Groups.Load(std::move(stored.Choices.Groups));
+    list.Groups.Load(std::move(stored.Choices.Groups), stored.Choices.HighestGroupIdGiven);
     for (auto& [itemId, choices] : stored.Choices.Items) {
         if (WatchedItem* record = list.Items.Find(itemId)) {
             record->Choices = std::move(choices);

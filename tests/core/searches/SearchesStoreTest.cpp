@@ -73,6 +73,64 @@ TEST(SearchesStore, SearchesOutliveTheProgramAndAddTheirNewMatches) {
     EXPECT_TRUE(h.List.Searches().All().empty());
 }
 
+// The group a search adds into is deleted: the search forgets it at once, and its id is never
+// given again, not even after a restart, so no group made later takes the search's matches.
+TEST(SearchesStore, AGroupDeletedLeavesItsSearchesAddingIntoNone) {
+    TempFolder folder;
+    int lampsId = 0;
+    {
+        TableWatchListStore store(StartupIn(folder));
+        WatchListHarness h(&store);
+        h.Start();
+        lampsId = h.List.AddGroup(L"Lamps")->GroupID;
+        const int searchId =
+            h.List.SaveSearch({.Name = L"Lamps", .AutoAdd = true, .AutoAddGroup = lampsId})
+                ->SearchID;
+        int told = 0;
+        h.List.OnSearchesChanged([&told] { ++told; });
+        h.List.DeleteGroup(lampsId);
+        EXPECT_EQ(h.List.Searches().Find(searchId)->AutoAddGroup, 0);
+        EXPECT_TRUE(h.List.Searches().Find(searchId)->AutoAdd);
+        EXPECT_EQ(told, 1);
+    }
+    // An older program's file still names the deleted group.
+    ASSERT_EQ(test::RunSqlite3(folder / "Gavelon.db",
+                               "UPDATE SavedSearch SET AutoAddGroup = " + std::to_string(lampsId)),
+              0);
+    TableWatchListStore store(StartupIn(folder));
+    WatchListHarness h(&store);
+    h.Ebay.Pages[L"444"] = h.Item(L"444");
+    h.Start();
+    const auto clocks = h.List.AddGroup(L"Clocks");
+    ASSERT_TRUE(clocks);
+    EXPECT_GT(clocks->GroupID, lampsId);
+    const SavedSearch& search = h.List.Searches().All().at(0);
+    EXPECT_EQ(search.AutoAddGroup, 0);
+    h.List.TakeSearchMatches(search.SearchID, {{.ItemNumber = L"444"}}, Now);
+    ASSERT_NE(h.Rows.RowOf(L"444"), 0);
+    EXPECT_EQ(h.List.Items().Find(h.Rows.Rows[h.Rows.RowOf(L"444")].ItemId)->Choices.GroupID, 0);
+}
+
+// The window lists the saved searches as soon as the list is read, not at their next run.
+TEST(SearchesStore, StoredSearchesAreToldOnceTheListIsRead) {
+    TempFolder folder;
+    {
+        TableWatchListStore store(StartupIn(folder));
+        WatchListHarness h(&store);
+        h.Start();
+        h.List.SaveSearch({.Name = L"Lamps", .LastRunUtc = Now});
+    }
+    BackgroundWatchListStore store(std::make_unique<TableWatchListStore>(StartupIn(folder)));
+    WatchListHarness h(&store);
+    std::vector<std::size_t> toldWith;
+    h.List.OnSearchesChanged(
+        [&] { toldWith.push_back(h.List.Searches().All().size()); });
+    h.Start();
+    ASSERT_TRUE(h.List.Loaded());
+    EXPECT_EQ(toldWith, std::vector<std::size_t>{1});
+    EXPECT_TRUE(store.Close().Empty());
+}
+
 // A search that adds nothing by itself, and one whose group is gone: its matches go in none.
 TEST(SearchesStore, MatchesOfASearchWithoutAutoAddStayOffTheList) {
     WatchListHarness h;

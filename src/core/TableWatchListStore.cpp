@@ -60,8 +60,16 @@ TableWatchListStore::TableWatchListStore(Startup startup, std::vector<fs::path> 
     : m_startup(std::move(startup)), m_files(std::move(files)) {}
 
 bool TableWatchListStore::Open() {
+    // Only on the user's yes, given after the file was found unreadable.
+    if (m_startNewList->exchange(false) && m_unreadable) {
+        // The hold is on the file that is set aside, not on the new one in its place.
+        m_fileLock.Release();
+        SetAside(m_file, m_unreadable->KeptAs);
+    }
     const DatabaseStartup startup = m_startup(m_items, m_settings);
     m_file = startup.File;
+    m_unreadable = startup.Unreadable;
+    m_passedOver = startup.PassedOver;
     m_inUseElsewhere = !m_fileLock.Take(m_file);
     if (m_inUseElsewhere) {
         CloseTables();
@@ -117,6 +125,12 @@ StoredList TableWatchListStore::Load() {
     }
     StoredList list = ReadWhole();
     list.Opened = opened;
+    list.File = m_file;
+    list.Unreadable = m_unreadable;
+    if (m_unreadable) {
+        list.StartNewList = m_startNewList;
+    }
+    list.PassedOver = m_passedOver;
     return list;
 }
 

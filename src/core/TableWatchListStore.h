@@ -30,7 +30,8 @@ public:
     bool Open() override;
     // As the base does, but nothing is read while another program holds the file's lock, or
     // another Gavelon has the file open: the tables are closed again and the list says Locked
-    // (and why), to be loaded again later.
+    // (and why), to be loaded again later. A file that cannot be read is told with the means to
+    // start a new list in its place.
     StoredList Load() override;
     std::optional<WatchListSettings> ReadSettings() override;
     SaveResult SaveCountryIndex(const WatchListSettings& live) override;
@@ -72,6 +73,10 @@ private:
     // Let go after the tables close.
     ProgramFileLock m_fileLock;
     bool m_inUseElsewhere = false;
+    std::optional<UnreadableFile> m_unreadable;
+    std::filesystem::path m_passedOver;
+    const std::shared_ptr<std::atomic<bool>> m_startNewList =
+        std::make_shared<std::atomic<bool>>(false);
     CItemTbl m_items;
     CSettingTbl m_settings;
     CHistoryTbl m_history;

@@ -12,6 +12,7 @@
 #include "base/Utf8.h"
 #include "core/AlertRules.h"
 #include "core/ItemAddress.h"
+#include "core/ListFileTexts.h"
 #include "core/ListingResult.h"
 #include "core/NearEnd.h"
 #include "core/RowHealth.h"
@@ -72,6 +73,14 @@ WatchList::~WatchList() {
 // waits out another program's lock, and shows when it arrives.
 void WatchList::OnInitialUpdate() {
     m_around.StartClockSync();
+    AskForList();
+    ShowProgress();
+    ShowClockState();
+    ShowSaveState();
+    m_around.Timer.Start();
+}
+
+void WatchList::AskForList() {
     m_around.Store.LoadList(
         [this, alive = m_alive, post = m_around.PostToWindow](StoredList list) mutable {
             post([this, alive, list = std::move(list)]() mutable {
@@ -80,20 +89,37 @@ void WatchList::OnInitialUpdate() {
                 }
             });
         });
-    ShowProgress();
-    ShowClockState();
-    ShowSaveState();
-    m_around.Timer.Start();
 }
 
-void WatchList::ApplyLoaded(StoredList list) {
-    if (m_loaded) {
-        return;
-    }
-    m_loaded = true;
+bool WatchList::TellAboutTheFile(const StoredList& list) {
     if (!list.Opened) {
         m_around.Messages.ShowMessage(std::wstring(CanNotCreateDatabaseMessage));
     }
+    if (list.Unreadable) {
+        if (m_newListAsked) {
+            // Still there after the yes: it could not be moved.
+            m_around.Messages.ShowMessage(NotSetAsideMessage(list.File, list.Unreadable->KeptAs));
+            return true;
+        }
+        m_newListAsked = true;
+        if (list.StartNewList &&
+            m_around.Messages.AskYesNo(UnreadableListQuestion(list.File, *list.Unreadable))) {
+            list.StartNewList->store(true);
+            AskForList();
+            return false;
+        }
+    }
+    if (!list.PassedOver.empty()) {
+        m_around.Messages.ShowNotice(PassedOverNotice(list.PassedOver, list.File));
+    }
+    return true;
+}
+
+void WatchList::ApplyLoaded(StoredList list) {
+    if (m_loaded || !TellAboutTheFile(list)) {
+        return;
+    }
+    m_loaded = true;
     if (list.Settings) {
         m_settings = *list.Settings;
         m_alertLeads = AlertLeads(m_settings.Timing);

@@ -175,8 +175,13 @@ private:
     void TellSearchesChanged();
     // Searches that add into a group that is gone add into none.
     void ForgetGoneGroupInSearches();
+    // Asks the store for the list; ApplyLoaded takes it.
+    void AskForList();
     // Takes the list read from the database; commands given before it run then.
     void ApplyLoaded(StoredList list);
+    // Tells the user what the start-up found about the file. False when a new list is to be
+    // loaded in place of an unreadable one (the user's yes); this list is then dropped.
+    bool TellAboutTheFile(const StoredList& list);
     void LoadItems(StoredList& list);
     void LoadChoices(KeptChoices& kept);
     // Stores the record's choices and shows them.
@@ -220,6 +225,8 @@ private:
     // items entered wait.
     bool m_loaded = false;
     std::vector<std::wstring> m_enteredBeforeLoad;
+    // The user was asked whether to start a new list in place of an unreadable file.
+    bool m_newListAsked = false;
     // Cleared when the watch list goes, for what its store's thread posts after that.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     WatchListItems m_items;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "base/RefreshOutcome.h"
 #include "core/PriceHistory.h"
 #include "core/WatchListPorts.h"
+#include "store/DatabaseStartup.h"
 
 namespace gavelon {
 
@@ -86,6 +90,16 @@ struct StoredList {
     // open (Why): nothing could be read yet.
     bool Locked = false;
     SaveRefusal Why = SaveRefusal::Locked;
+    // The file the list was read from; empty when none.
+    std::filesystem::path File;
+    // The file cannot be read: the list is empty and nothing is written to the file.
+    std::optional<UnreadableFile> Unreadable;
+    // Set on the user's yes, from any thread, before the list is loaded again: that load keeps
+    // the unreadable file under its KeptAs name and starts a new list in its place. Null when
+    // the store cannot do so.
+    std::shared_ptr<std::atomic<bool>> StartNewList;
+    // A list in the program folder passed over for the one in File (DatabaseStartup).
+    std::filesystem::path PassedOver;
 };
 
 // Where a write goes: writes to one part can share one transaction.

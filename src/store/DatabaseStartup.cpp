@@ -37,10 +37,15 @@ std::optional<DatabaseStartup> OpenOrCreate(const fs::path& folder, CItemTbl& it
     const fs::path file = folder / DatabaseFileName;
     std::error_code error;
     if (fs::exists(file, error)) {
+        if (const std::optional<UnreadableReason> reason = WhyUnreadable(file)) {
+            settings.SetDefaults();
+            return DatabaseStartup{.File = file,
+                                   .Unreadable = UnreadableFile{*reason, KeptNameFor(file)}};
+        }
         items.Open(file.string());
         settings.Open(file.string());
         LoadPreferencesRow(settings);
-        return DatabaseStartup{file, false};
+        return DatabaseStartup{.File = file};
     }
     if (!items.Create(file.string())) {
         items.Close();
@@ -49,10 +54,10 @@ std::optional<DatabaseStartup> OpenOrCreate(const fs::path& folder, CItemTbl& it
     if (!settings.Create(file.string())) {
         settings.Close();
         settings.SetDefaults();
-        return DatabaseStartup{file, true};
+        return DatabaseStartup{.File = file, .CanNotCreate = true};
     }
     LoadPreferencesRow(settings);
-    return DatabaseStartup{file, false};
+    return DatabaseStartup{.File = file};
 }
 
 // A file there that this user cannot change, or whose folder has no room for its journal (a
@@ -64,7 +69,21 @@ bool WritableByThisUser(const fs::path& folder) {
 
 DatabaseStartup CanNotCreate(CSettingTbl& settings) {
     settings.SetDefaults();
-    return DatabaseStartup{{}, true};
+    return DatabaseStartup{.CanNotCreate = true};
+}
+
+DatabaseStartup InDataFolder(const fs::path& dataFolder, CItemTbl& items, CSettingTbl& settings) {
+    std::error_code error;
+    fs::create_directories(dataFolder, error);
+    if (auto startup = OpenOrCreate(dataFolder, items, settings)) {
+        return *startup;
+    }
+    return CanNotCreate(settings);
+}
+
+ListFolders RunningProgramFolders() {
+    return ProgramListFolders(ProgramFolder(),
+                              UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 
 }  // namespace
@@ -88,31 +107,39 @@ DatabaseStartup OpenDatabase(const fs::path& programFolder,
     if (!dataFolder) {
         return CanNotCreate(settings);
     }
-    fs::create_directories(*dataFolder, error);
-    if (auto startup = OpenOrCreate(*dataFolder, items, settings)) {
-        return *startup;
+    DatabaseStartup startup = InDataFolder(*dataFolder, items, settings);
+    if (!startup.CanNotCreate) {
+        startup.PassedOver = programFolder / DatabaseFileName;
+    }
+    return startup;
+}
+
+ListFolders ProgramListFolders(const std::optional<fs::path>& executableFolder,
+                               const std::optional<fs::path>& dataFolder) {
+    std::error_code error;
+    const bool buildFolder =
+        executableFolder && fs::is_regular_file(*executableFolder / BuildFolderMarker, error);
+    return ListFolders{buildFolder ? executableFolder : std::nullopt, dataFolder};
+}
+
+DatabaseStartup OpenDatabase(const ListFolders& folders, CItemTbl& items, CSettingTbl& settings) {
+    if (folders.ProgramFolder) {
+        return OpenDatabase(*folders.ProgramFolder, folders.DataFolder, items, settings);
+    }
+    if (folders.DataFolder) {
+        return InDataFolder(*folders.DataFolder, items, settings);
     }
     return CanNotCreate(settings);
 }
 
 DatabaseStartup OpenProgramDatabase(CItemTbl& items, CSettingTbl& settings) {
-    const std::optional<fs::path> dataFolder =
-        UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (const std::optional<fs::path> programFolder = ProgramFolder()) {
-        return OpenDatabase(*programFolder, dataFolder, items, settings);
-    }
-    if (dataFolder) {
-        std::error_code error;
-        fs::create_directories(*dataFolder, error);
-        return OpenDatabase(*dataFolder, items, settings);
-    }
-    return CanNotCreate(settings);
+    return OpenDatabase(RunningProgramFolders(), items, settings);
 }
 
 std::vector<fs::path> ProgramDatabaseFiles() {
+    const ListFolders folders = RunningProgramFolders();
     std::vector<fs::path> files;
-    for (const auto& folder :
-         {ProgramFolder(), UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))}) {
+    for (const auto& folder : {folders.ProgramFolder, folders.DataFolder}) {
         if (folder) {
             files.push_back(*folder / DatabaseFileName);
         }

@@ -122,6 +122,11 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("core", "The file cannot be read; nothing was imported."),
     QT_TRANSLATE_NOOP("core", "The file nests deeper than 32 levels; nothing was imported."),
     QT_TRANSLATE_NOOP("core", "The file has a NUL character in a text; nothing was imported."),
+    // Why the watch list file cannot be read.
+    QT_TRANSLATE_NOOP("core", "it is not a database"),
+    QT_TRANSLATE_NOOP("core", "it is damaged"),
+    QT_TRANSLATE_NOOP("core", "it holds no watch list"),
+    QT_TRANSLATE_NOOP("core", "you may not read it"),
     // The eBay sites.
     QT_TRANSLATE_NOOP("core", "United States"),
     QT_TRANSLATE_NOOP("core", "Australia"),
@@ -165,6 +170,26 @@ constexpr Pattern Patterns[] = {
      "The file has a number too large to read \\((.+)\\); nothing was imported\\.",
      QT_TRANSLATE_NOOP("core",
                        "The file has a number too large to read (%1); nothing was imported.")},
+    {"The watch list file ",
+     "The watch list file (.+) cannot be read: (.+)\\.\\nIt is left as it is\\. Start a new, "
+     "empty list in its place, keeping the unreadable file as (.+)\\?\\nIf not, nothing is "
+     "saved in this run\\.",
+     QT_TRANSLATE_NOOP("core",
+                       "The watch list file %1 cannot be read: %2.\nIt is left as it is. Start a "
+                       "new, empty list in its place, keeping the unreadable file as %3?\nIf "
+                       "not, nothing is saved in this run.")},
+    {"The watch list file ",
+     "The watch list file (.+) could not be kept as (.+), so no new list was started; nothing "
+     "is saved in this run\\.",
+     QT_TRANSLATE_NOOP("core",
+                       "The watch list file %1 could not be kept as %2, so no new list was "
+                       "started; nothing is saved in this run.")},
+    {"Gavelon cannot keep ",
+     "Gavelon cannot keep the watch list in (.+), as you may not write there; it uses the list "
+     "in (.+) instead\\.",
+     QT_TRANSLATE_NOOP("core",
+                       "Gavelon cannot keep the watch list in %1, as you may not write there; it "
+                       "uses the list in %2 instead.")},
 };
 
 const QHash<QString, const char*>& KnownTexts() {
@@ -204,9 +229,17 @@ QString Translated(const QString& english) {
         const QRegularExpressionMatch match = PatternExpressions()[i].match(english);
         if (match.hasMatch()) {
             const QString text = QCoreApplication::translate("core", Patterns[i].source);
+            // All at once: a path may itself hold a "%2".
             const QString first = Translated(match.captured(1));
-            return match.lastCapturedIndex() == 1 ? text.arg(first)
-                                                  : text.arg(first, Translated(match.captured(2)));
+            switch (match.lastCapturedIndex()) {
+                case 1:
+                    return text.arg(first);
+                case 2:
+                    return text.arg(first, Translated(match.captured(2)));
+                default:
+                    return text.arg(first, Translated(match.captured(2)),
+                                    Translated(match.captured(3)));
+            }
         }
     }
     return english;

@@ -45,8 +45,10 @@ close_and_time() {
 start_program
 wait_for 20 has_window "$started" || fail "the first start showed no window"
 close_and_time "$started"
-database=$work/bin/Gavelon.db
-[ -f "$database" ] || fail "no database beside the program"
+# A copy outside its build folder is as an installed program: its list is in the data folder.
+database=$XDG_DATA_HOME/Gavelon/Gavelon.db
+[ -f "$database" ] || fail "no database in the data folder"
+[ ! -e "$work/bin/Gavelon.db" ] || fail "the program wrote its database beside itself"
 sqlite3 "$database" "INSERT INTO [Item] ([eBayItemNumber]) VALUES ('$hanging_item')"
 
 case $waiting_on in

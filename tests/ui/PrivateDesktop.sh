@@ -1,6 +1,7 @@
 # Sourced by the tests that run the desktop program on an X server of its own, against
-# sample-ebay. Everything the program keeps goes under $work: the database beside its own copy
-# ($work/bin/gavelon), settings, the lock and the local socket; no session bus is reached.
+# sample-ebay. Everything the program keeps goes under $work: the database in the data folder
+# of its own home (its copy in $work/bin is outside the build folder, as an installed program
+# is), settings, the lock and the local socket; no session bus is reached.
 # Processes started go into `pids` and are killed on exit.
 
 # Exits 77 (skipped) when one of the tools is missing.

@@ -23,7 +23,8 @@ start_program
 wait_for 20 shows_window "$started" || fail "the first start showed no window"
 wmctrl -ic "$(window_of "$started")"
 wait_for 10 ended "$started" || fail "the first start still runs 10 s after its window was closed"
-database=$work/bin/Gavelon.db
+# A copy outside its build folder keeps its list in the data folder, as an installed one.
+database=$XDG_DATA_HOME/Gavelon/Gavelon.db
 sqlite3 "$database" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $items)
     INSERT INTO [Item] ([eBayItemNumber]) SELECT 200000000100 + i FROM n"
 

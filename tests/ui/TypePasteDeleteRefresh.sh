@@ -17,7 +17,7 @@ require_tools Xvfb openbox wmctrl xdotool xclip sqlite3
 make_private_home "$program"
 start_x_server
 start_sample_ebay
-database=$work/bin/Gavelon.db
+database=$XDG_DATA_HOME/Gavelon/Gavelon.db
 
 stored_items_are() {
     local stored

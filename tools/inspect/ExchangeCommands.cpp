@@ -2,6 +2,7 @@
 // as the program's File menu does it, on a database that no running program holds (refused while
 // one does).
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "Arguments.h"
@@ -23,6 +24,17 @@ TableWatchListStore StoreIn(const std::string& folder) {
     });
 }
 
+// The stored list, or nothing (told) when its file cannot be read.
+std::optional<StoredList> ReadableList(const std::string& command, WatchListStore& store) {
+    StoredList stored = store.Load();
+    if (stored.Unreadable) {
+        std::cerr << "gavelon-inspect " << command << ": "
+                  << UnreadableFileText(stored.File, stored.Unreadable->Reason) << '\n';
+        return std::nullopt;
+    }
+    return stored;
+}
+
 }  // namespace
 
 int RunExport(const CommandWords& words) {
@@ -38,7 +50,12 @@ int RunExport(const CommandWords& words) {
         return 1;
     }
     TableWatchListStore store = StoreIn(folder);
-    std::cout << ExportStoredList(store, format == "json" ? ListFormat::Json : ListFormat::Csv);
+    std::optional<StoredList> stored = ReadableList("export", store);
+    if (!stored) {
+        return 1;
+    }
+    std::cout << ExportStoredList(std::move(*stored),
+                                  format == "json" ? ListFormat::Json : ListFormat::Csv);
     return 0;
 }
 
@@ -56,7 +73,11 @@ int RunImport(const CommandWords& words) {
         return 1;
     }
     TableWatchListStore store = StoreIn(folder);
-    const AddReport report = ImportIntoStore(store, std::move(reading));
+    std::optional<StoredList> stored = ReadableList("import", store);
+    if (!stored) {
+        return 1;
+    }
+    const AddReport report = ImportIntoStore(store, std::move(*stored), std::move(reading));
     if (report.Refused) {
         std::cerr << "gavelon-inspect import: the watch list file did not take the items; "
                      "nothing was imported\n";

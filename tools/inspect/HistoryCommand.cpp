@@ -54,6 +54,11 @@ int RunHistory(const CommandWords& words) {
                   << folder << '\n';
         return 1;
     }
+    if (startup.Unreadable) {
+        std::cerr << "gavelon-inspect history: "
+                  << UnreadableFileText(startup.File, startup.Unreadable->Reason) << '\n';
+        return 1;
+    }
     items.SetFilter(*filter);
     if (!items.Requery() || items.IsEOF()) {
         std::cerr << "gavelon-inspect history: no item " << number << " in " << folder << '\n';

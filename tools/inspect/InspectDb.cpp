@@ -23,9 +23,15 @@ int RunDb(const CommandWords& words) {
 
     CItemTbl items;
     CSettingTbl settings;
-    if (OpenDatabase(folder, items, settings).CanNotCreate) {
+    const DatabaseStartup startup = OpenDatabase(folder, items, settings);
+    if (startup.CanNotCreate) {
         std::cerr << "gavelon-inspect db: " << ToUtf8(CanNotCreateDatabaseMessage) << " in "
                   << folder << '\n';
+        return 1;
+    }
+    if (startup.Unreadable) {
+        std::cerr << "gavelon-inspect db: "
+                  << UnreadableFileText(startup.File, startup.Unreadable->Reason) << '\n';
         return 1;
     }
     ConvertOldFootingTimes(items, settings);

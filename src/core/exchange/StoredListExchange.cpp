@@ -13,8 +13,7 @@ struct LoadedList {
     ItemGroups Groups;
 };
 
-LoadedList LoadList(WatchListStore& store) {
-    StoredList stored = store.Load();
+LoadedList LoadList(StoredList& stored) {
     LoadedList list;
     for (AuctionItem& item : stored.Items) {
         list.Items.Load(std::move(item));
@@ -31,14 +30,14 @@ LoadedList LoadList(WatchListStore& store) {
 
 }  // namespace
 
-std::string ExportStoredList(WatchListStore& store, ListFormat format) {
-    const LoadedList list = LoadList(store);
+std::string ExportStoredList(StoredList stored, ListFormat format) {
+    const LoadedList list = LoadList(stored);
     return format == ListFormat::Json ? ListJson(list.Items, list.Groups)
                                       : ListCsv(list.Items, list.Groups);
 }
 
-AddReport ImportIntoStore(WatchListStore& store, ImportReading reading) {
-    LoadedList list = LoadList(store);
+AddReport ImportIntoStore(WatchListStore& store, StoredList stored, ImportReading reading) {
+    LoadedList list = LoadList(stored);
     AddReport report{.Already = reading.Repeated,
                      .Rejected = std::move(reading.Rejected),
                      .BadMaximums = std::move(reading.BadMaximums)};

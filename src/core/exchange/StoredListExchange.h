@@ -10,12 +10,12 @@ namespace gavelon {
 
 enum class ListFormat { Csv, Json };
 
-// The stored list as Export writes it, read through `store` (which it opens).
-std::string ExportStoredList(WatchListStore& store, ListFormat format);
+// The list as Export writes it, from what a store loaded.
+std::string ExportStoredList(StoredList stored, ListFormat format);
 
-// Adds what a file names to the stored list, as the program's import does: items already
-// stored are skipped, groups found by name or made, and the items written in one transaction.
-// For a database that no running program holds.
-AddReport ImportIntoStore(WatchListStore& store, ImportReading reading);
+// Adds what a file names to the list `store` loaded as `stored`, as the program's import does:
+// items already stored are skipped, groups found by name or made, and the items written in
+// one transaction. For a database that no running program holds.
+AddReport ImportIntoStore(WatchListStore& store, StoredList stored, ImportReading reading);
 
 }  // namespace gavelon

@@ -334,6 +334,22 @@
         <translation>Die Datei enthält ein NUL-Zeichen in einem Text; es wurde nichts importiert.</translation>
     </message>
     <message>
+        <source>it is not a database</source>
+        <translation>sie ist keine Datenbank</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it holds no watch list</source>
+        <translation>sie enthält keine Beobachtungsliste</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>Sie dürfen sie nicht lesen</translation>
+    </message>
+    <message>
         <source>eBay could not be reached</source>
         <translation>eBay war nicht erreichbar</translation>
     </message>
@@ -462,6 +478,22 @@
     <message>
         <source>The file has a number too large to read (%1); nothing was imported.</source>
         <translation>Die Datei enthält eine Zahl, die zu groß zum Lesen ist (%1); es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The watch list file %1 cannot be read: %2.
+It is left as it is. Start a new, empty list in its place, keeping the unreadable file as %3?
+If not, nothing is saved in this run.</source>
+        <translation>Die Datei der Beobachtungsliste %1 kann nicht gelesen werden: %2.
+Sie bleibt, wie sie ist. Soll an ihrer Stelle eine neue, leere Liste angelegt und die unlesbare Datei als %3 aufbewahrt werden?
+Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The watch list file %1 could not be kept as %2, so no new list was started; nothing is saved in this run.</source>
+        <translation>Die Datei der Beobachtungsliste %1 konnte nicht als %2 aufbewahrt werden, daher wurde keine neue Liste angelegt; in diesem Lauf wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Gavelon cannot keep the watch list in %1, as you may not write there; it uses the list in %2 instead.</source>
+        <translation>Gavelon kann die Beobachtungsliste nicht in %1 führen, da Sie dort nicht schreiben dürfen; es verwendet stattdessen die Liste in %2.</translation>
     </message>
 </context>
 <context>

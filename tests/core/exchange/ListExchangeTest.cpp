@@ -226,9 +226,11 @@ TEST(ListImport, GroupNamesAreMatchedTrimmed) {
     TableWatchListStore store([&folder](CItemTbl& items, CSettingTbl& settings) {
         return OpenDatabase(folder.Path(), items, settings);
     });
-    EXPECT_EQ(
-        ImportIntoStore(store, ReadImport("Item Number,Group\r\n200000000009,Home\r\n")).Added, 1u);
-    EXPECT_EQ(ImportIntoStore(store, ReadImport(file)).Added, 4u);
+    EXPECT_EQ(ImportIntoStore(store, store.Load(),
+                              ReadImport("Item Number,Group\r\n200000000009,Home\r\n"))
+                  .Added,
+              1u);
+    EXPECT_EQ(ImportIntoStore(store, store.Load(), ReadImport(file)).Added, 4u);
     const StoredList stored = store.Load();
     ASSERT_EQ(stored.Choices.Groups.size(), 2u);
     for (const auto& [itemId, choices] : stored.Choices.Items) {

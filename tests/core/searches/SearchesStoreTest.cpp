@@ -123,8 +123,7 @@ TEST(SearchesStore, StoredSearchesAreToldOnceTheListIsRead) {
     BackgroundWatchListStore store(std::make_unique<TableWatchListStore>(StartupIn(folder)));
     WatchListHarness h(&store);
     std::vector<std::size_t> toldWith;
-    h.List.OnSearchesChanged(
-        [&] { toldWith.push_back(h.List.Searches().All().size()); });
+    h.List.OnSearchesChanged([&] { toldWith.push_back(h.List.Searches().All().size()); });
     h.Start();
     ASSERT_TRUE(h.List.Loaded());
     EXPECT_EQ(toldWith, std::vector<std::size_t>{1});

@@ -1,0 +1,184 @@
+#include "store/ListFileCheck.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "store/Statement.h"
+
+namespace gavelon {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The files SQLite keeps beside a database, by the suffix of their names.
+constexpr std::array<std::string_view, 4> FileAndJournals = {"", "-journal", "-wal", "-shm"};
+
+// Past this many kept files the folder is left alone.
+constexpr int MostKeptNames = 1000;
+
+// What a probe learnt: the file reads as a watch list, or SQLite's code for what failed, or
+// no Item table in a file that reads well.
+struct Probe {
+    int Code = SQLITE_OK;
+    bool ItemTable = true;
+};
+
+int FailureCode(sqlite3* db) {
+    return sqlite3_extended_errcode(db);
+}
+
+Probe ProbeWith(const fs::path& file, int flags) {
+    sqlite3* db = OpenDatabaseHandle(file.string(), flags);
+    if (db == nullptr) {
+        return {SQLITE_CANTOPEN};
+    }
+    Probe probe;
+    {
+        Statement tables(db,
+                         "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                         "name = 'Item' COLLATE NOCASE");
+        const int step = tables.Step();
+        if (!tables || step != SQLITE_ROW) {
+            probe.Code = FailureCode(db);
+        } else {
+            probe.ItemTable = sqlite3_column_int(tables.Get(), 0) > 0;
+        }
+    }
+    if (probe.Code == SQLITE_OK && probe.ItemTable) {
+        // Reads every page once: a file cut short or with pages that do not hold together
+        // says so here, not halfway through loading.
+        Statement check(db, "PRAGMA quick_check(1)");
+        if (check.Step() != SQLITE_ROW) {
+            probe.Code = FailureCode(db);
+        } else {
+            const auto* verdict = sqlite3_column_text(check.Get(), 0);
+            if (verdict == nullptr ||
+                std::string_view(reinterpret_cast<const char*>(verdict)) != "ok") {
+                probe.Code = SQLITE_CORRUPT;
+            }
+        }
+    }
+    sqlite3_close(db);
+    return probe;
+}
+
+std::optional<UnreadableReason> ReasonFor(const Probe& probe) {
+    switch (probe.Code & 0xff) {
+        case SQLITE_OK:
+            return probe.ItemTable ? std::nullopt : std::optional(UnreadableReason::NoWatchList);
+        case SQLITE_NOTADB:
+            return UnreadableReason::NotADatabase;
+        case SQLITE_CORRUPT:
+        case SQLITE_IOERR:
+            return UnreadableReason::Damaged;
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return UnreadableReason::NoAccess;
+        default:
+            // Another program's lock, memory: the file itself may be well.
+            return std::nullopt;
+    }
+}
+
+bool Exists(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    return fs::path(path.string() + std::string(suffix));
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int descriptor =
+        open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+}  // namespace
+
+std::string_view UnreadableReasonText(UnreadableReason reason) {
+    switch (reason) {
+        case UnreadableReason::NotADatabase:
+            return "it is not a database";
+        case UnreadableReason::Damaged:
+            return "it is damaged";
+        case UnreadableReason::NoWatchList:
+            return "it holds no watch list";
+        case UnreadableReason::NoAccess:
+            return "you may not read it";
+    }
+    return "it cannot be read";
+}
+
+std::string UnreadableFileText(const fs::path& file, UnreadableReason reason) {
+    return "the watch list file " + file.string() +
+           " cannot be read: " + std::string(UnreadableReasonText(reason));
+}
+
+std::optional<UnreadableReason> WhyUnreadable(const fs::path& file) {
+    if (access(file.c_str(), R_OK) != 0) {
+        return UnreadableReason::NoAccess;
+    }
+    Probe probe = ProbeWith(file, SQLITE_OPEN_READONLY);
+    if (probe.Code == SQLITE_READONLY_ROLLBACK) {
+        // A crash left a transaction unfinished; SQLite undoes it as any opening would.
+        probe = ProbeWith(file, SQLITE_OPEN_READWRITE);
+    }
+    return ReasonFor(probe);
+}
+
+fs::path KeptNameFor(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    const std::string stem = file.stem().string() + "-unreadable";
+    const std::string extension = file.extension().string();
+    for (int number = 1; number < MostKeptNames; ++number) {
+        const fs::path candidate =
+            folder / (stem + (number == 1 ? "" : "-" + std::to_string(number)) + extension);
+        bool free = true;
+        for (const std::string_view suffix : FileAndJournals) {
+            free = free && !Exists(WithSuffix(candidate, suffix));
+        }
+        if (free) {
+            return candidate;
+        }
+    }
+    return folder / (stem + "-" + std::to_string(MostKeptNames) + extension);
+}
+
+bool SetAside(const fs::path& file, const fs::path& keptAs) {
+    // Linked first and unlinked only when every link is there, so that a failure moves nothing.
+    std::vector<std::pair<fs::path, fs::path>> linked;
+    for (const std::string_view suffix : FileAndJournals) {
+        const fs::path from = WithSuffix(file, suffix);
+        const fs::path to = WithSuffix(keptAs, suffix);
+        if (!Exists(from)) {
+            continue;
+        }
+        if (link(from.c_str(), to.c_str()) != 0) {
+            for (const auto& [_, made] : linked) {
+                unlink(made.c_str());
+            }
+            return false;
+        }
+        linked.emplace_back(from, to);
+    }
+    for (const auto& [old, _] : linked) {
+        unlink(old.c_str());
+    }
+    SyncFolder(file.parent_path());
+    return !linked.empty();
+}
+
+}  // namespace gavelon

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -105,39 +106,78 @@ TEST(DatabaseStartup, SettingTableWithoutRowOneGetsItBackOnce) {
               (std::vector<std::string>{"1|0|15|12|0|1||0", "2|3|45|9|0|0||0"}));
 }
 
-// Existing files that are not a usable watch list are left exactly as they are.
-struct ForeignFileCase {
+std::string PseudoRandomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+    }
+    return bytes;
+}
+
+// A list of some pages, as the program leaves it.
+void MakeList(const fs::path& folder) {
+    CItemTbl items;
+    CSettingTbl settings;
+    ASSERT_FALSE(OpenDatabase(folder, items, settings).CanNotCreate);
+    ASSERT_TRUE(items.InTransaction([&] {
+        for (int i = 0; i < 300; ++i) {
+            items.AddNew();
+            items.eBayItemNumber = std::to_string(110000000000 + i);
+            items.ItemName =
+                "Victorian brass oil lamp with etched glass shade " + std::to_string(i);
+            if (!items.Update()) {
+                return false;
+            }
+        }
+        return true;
+    }));
+}
+
+void Overwrite(const fs::path& file, std::streamoff at, const std::string& bytes) {
+    std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+    stream.seekp(at);
+    stream << bytes;
+}
+
+// Existing files that are no usable watch list are left exactly as they are, told as
+// unreadable with the name they would be kept under.
+struct ExistingFileCase {
     std::string name;
-    std::string sqlite3Script;  // empty: the file is random bytes
-    bool itemsUsable;
+    std::function<void(const fs::path& folder, const fs::path& file)> make;
+    std::optional<UnreadableReason> reason;  // nothing: the Item table is used
 };
 
-class ForeignFileTest : public testing::TestWithParam<ForeignFileCase> {};
+void PrintTo(const ExistingFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-TEST_P(ForeignFileTest, IsNeverWrittenAndTheDefaultsAreUsed) {
+class ExistingFileTest : public testing::TestWithParam<ExistingFileCase> {};
+
+TEST_P(ExistingFileTest, IsNeverWrittenAndTheDefaultsAreUsed) {
     TempFolder folder;
     const fs::path file = folder / "Gavelon.db";
-    if (GetParam().sqlite3Script.empty()) {
-        std::string bytes(4096, '\0');
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
-        }
-        std::ofstream(file, std::ios::binary) << bytes;
-    } else {
-        ASSERT_EQ(RunSqlite3(file, GetParam().sqlite3Script), 0);
-    }
+    GetParam().make(folder.Path(), file);
+    ASSERT_TRUE(fs::exists(file));
     const std::string before = ReadBytes(file);
 
     CItemTbl items;
     CSettingTbl settings;
     const DatabaseStartup startup = OpenDatabase(folder.Path(), items, settings);
     EXPECT_FALSE(startup.CanNotCreate);
+    EXPECT_EQ(startup.File, file);
+    if (GetParam().reason) {
+        ASSERT_TRUE(startup.Unreadable);
+        EXPECT_EQ(startup.Unreadable->Reason, *GetParam().reason);
+        EXPECT_EQ(startup.Unreadable->KeptAs, folder / "Gavelon-unreadable.db");
+    } else {
+        EXPECT_FALSE(startup.Unreadable);
+    }
     EXPECT_EQ(InUse(settings), Defaults);
-    EXPECT_EQ(items.IsOpen(), GetParam().itemsUsable);
+    EXPECT_EQ(items.IsOpen(), !GetParam().reason);
     EXPECT_FALSE(settings.IsOpen());
     settings.AddNew();
     EXPECT_FALSE(settings.Update());
-    if (!GetParam().itemsUsable) {
+    if (GetParam().reason) {
         items.AddNew();
         EXPECT_FALSE(items.Update());
     }
@@ -148,23 +188,108 @@ TEST_P(ForeignFileTest, IsNeverWrittenAndTheDefaultsAreUsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, ForeignFileTest,
-    testing::Values(ForeignFileCase{"RandomBytes", "", false},
-                    ForeignFileCase{"OtherProgramsDatabase", "CREATE TABLE Notes (Text TEXT);",
-                                    false},
-                    ForeignFileCase{"ItemTableOnly",
-                                    "CREATE TABLE Item (ItemID INTEGER PRIMARY KEY "
-                                    "AUTOINCREMENT, eBayItemNumber TEXT, ItemName TEXT, "
-                                    "CurrentBid DOUBLE, ReserveMet INTEGER, BuyItNowPrice "
-                                    "DOUBLE, NumberOfBids INTEGER, AuctionEndTime TEXT, "
-                                    "CurrencyUnit TEXT, Domain TEXT, SellerReputation TEXT, "
-                                    "Quantity INTEGER, Shipping DOUBLE, Seller TEXT, "
-                                    "PayPalRequired INTEGER, TimeInSeconds INTEGER, "
-                                    "LastReadTime INTEGER, LastOutcome INTEGER, "
-                                    "Result INTEGER, Note TEXT, MyMax DOUBLE, "
-                                    "GroupID INTEGER, NoAlerts INTEGER);",
-                                    true}),
-    [](const testing::TestParamInfo<ForeignFileCase>& info) { return info.param.name; });
+    Files, ExistingFileTest,
+    testing::Values(
+        ExistingFileCase{"RandomBytes",
+                         [](const fs::path&, const fs::path& file) {
+                             std::ofstream(file, std::ios::binary) << PseudoRandomBytes(4096);
+                         },
+                         UnreadableReason::NotADatabase},
+        ExistingFileCase{"CutShort",
+                         [](const fs::path& folder, const fs::path& file) {
+                             MakeList(folder);
+                             fs::resize_file(file, fs::file_size(file) / 2);
+                         },
+                         UnreadableReason::Damaged},
+        ExistingFileCase{"CutToNothing",
+                         [](const fs::path& folder, const fs::path& file) {
+                             MakeList(folder);
+                             fs::resize_file(file, 0);
+                         },
+                         UnreadableReason::NoWatchList},
+        ExistingFileCase{"GarbledPages",
+                         [](const fs::path& folder, const fs::path& file) {
+                             MakeList(folder);
+                             Overwrite(file, 4096, PseudoRandomBytes(3 * 4096));
+                         },
+                         UnreadableReason::Damaged},
+        ExistingFileCase{"OtherProgramsDatabase",
+                         [](const fs::path&, const fs::path& file) {
+                             ASSERT_EQ(RunSqlite3(file, "CREATE TABLE Notes (Text TEXT);"), 0);
+                         },
+                         UnreadableReason::NoWatchList},
+        ExistingFileCase{"ItemTableOnly",
+                         [](const fs::path&, const fs::path& file) {
+                             ASSERT_EQ(RunSqlite3(
+                                           file,
+                                           "CREATE TABLE Item (ItemID INTEGER PRIMARY KEY "
+                                           "AUTOINCREMENT, eBayItemNumber TEXT, ItemName TEXT, "
+                                           "CurrentBid DOUBLE, ReserveMet INTEGER, BuyItNowPrice "
+                                           "DOUBLE, NumberOfBids INTEGER, AuctionEndTime TEXT, "
+                                           "CurrencyUnit TEXT, Domain TEXT, SellerReputation TEXT, "
+                                           "Quantity INTEGER, Shipping DOUBLE, Seller TEXT, "
+                                           "PayPalRequired INTEGER, TimeInSeconds INTEGER, "
+                                           "LastReadTime INTEGER, LastOutcome INTEGER, "
+                                           "Result INTEGER, Note TEXT, MyMax DOUBLE, "
+                                           "GroupID INTEGER, NoAlerts INTEGER);"),
+                                       0);
+                         },
+                         std::nullopt}),
+    [](const testing::TestParamInfo<ExistingFileCase>& info) { return info.param.name; });
+
+// A crash in the middle of a write leaves a journal beside the list: SQLite's own rollback
+// undoes the write, and the list is no unreadable file. The crash is a copy of both files
+// taken while the write is under way.
+TEST(DatabaseStartup, AListWithAnUnfinishedWriteReadsAsBeforeIt) {
+    TempFolder written;
+    TempFolder crashed;
+    MakeList(written.Path());
+    {
+        CItemTbl items;
+        CSettingTbl settings;
+        OpenDatabase(written.Path(), items, settings);
+        // A small cache spills the changed pages into the file before the commit.
+        ASSERT_TRUE(items.Execute("PRAGMA cache_size=2"));
+        ASSERT_TRUE(items.Execute("BEGIN"));
+        ASSERT_TRUE(items.Execute("UPDATE Item SET ItemName = 'gone'"));
+        for (const char* name : {"Gavelon.db", "Gavelon.db-journal"}) {
+            fs::copy_file(written / name, crashed / name);
+        }
+        ASSERT_TRUE(items.Execute("ROLLBACK"));
+    }
+    ASSERT_NE(ReadBytes(crashed / "Gavelon.db"), ReadBytes(written / "Gavelon.db"));
+    CItemTbl items;
+    CSettingTbl settings;
+    const DatabaseStartup startup = OpenDatabase(crashed.Path(), items, settings);
+    EXPECT_FALSE(startup.Unreadable);
+    EXPECT_EQ(
+        QueryRows(crashed / "Gavelon.db", "SELECT count(*) FROM Item WHERE ItemName = 'gone'"),
+        std::vector<std::string>{"0"});
+}
+
+// An unreadable file goes aside with its journal, under the first free name; a name that is
+// taken is never written over.
+TEST(DatabaseStartup, AnUnreadableFileIsSetAsideWithItsJournal) {
+    TempFolder folder;
+    const fs::path file = folder / "Gavelon.db";
+    std::ofstream(file, std::ios::binary) << PseudoRandomBytes(4096);
+    std::ofstream(file.string() + "-journal", std::ios::binary) << "journal";
+    std::ofstream(folder / "Gavelon-unreadable.db", std::ios::binary) << "kept before";
+    const fs::path keptAs = KeptNameFor(file);
+    EXPECT_EQ(keptAs, folder / "Gavelon-unreadable-2.db");
+
+    EXPECT_FALSE(SetAside(file, folder / "Gavelon-unreadable.db"));
+    EXPECT_EQ(ReadBytes(file), PseudoRandomBytes(4096));
+    EXPECT_EQ(ReadBytes(file.string() + "-journal"), "journal");
+    EXPECT_EQ(ReadBytes(folder / "Gavelon-unreadable.db"), "kept before");
+
+    ASSERT_TRUE(SetAside(file, keptAs));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+    EXPECT_EQ(ReadBytes(keptAs), PseudoRandomBytes(4096));
+    EXPECT_EQ(ReadBytes(keptAs.string() + "-journal"), "journal");
+    EXPECT_EQ(ReadBytes(folder / "Gavelon-unreadable.db"), "kept before");
+}
 
 // The program's folder is read-only (as for an installed program); the child runs without
 // root so that the permissions hold.
@@ -189,7 +314,11 @@ protected:
             if (startup.CanNotCreate) {
                 return InUse(settings) == Defaults && !items.IsOpen() ? 1 : 3;
             }
-            return startup.File == dataFolder.value_or("") / "Gavelon.db" ? 0 : 2;
+            // The user is told which list was passed over for which.
+            return startup.File == dataFolder.value_or("") / "Gavelon.db" &&
+                           startup.PassedOver == programFolder / "Gavelon.db"
+                       ? 0
+                       : 2;
         });
     }
 
@@ -257,7 +386,9 @@ TEST_P(RootMadeFileTest, IsUsedOnlyWhenTheUserCanWriteIt) {
     const int status = test::RunUnprivileged([&] {
         CItemTbl items;
         CSettingTbl settings;
-        if (OpenDatabase(programFolder, dataFolder, items, settings).File != expected) {
+        const DatabaseStartup startup = OpenDatabase(programFolder, dataFolder, items, settings);
+        const fs::path passedOver = GetParam().programFileUsed ? fs::path() : programFile;
+        if (startup.File != expected || startup.PassedOver != passedOver) {
             return 2;
         }
         items.AddNew();
@@ -299,8 +430,40 @@ TEST(DatabaseStartup, DatabaseInTheProgramFolderComesFirst) {
     }
     CItemTbl items;
     CSettingTbl settings;
-    EXPECT_EQ(OpenDatabase(program.Path(), data.Path(), items, settings).File,
-              program / "Gavelon.db");
+    const DatabaseStartup startup = OpenDatabase(program.Path(), data.Path(), items, settings);
+    EXPECT_EQ(startup.File, program / "Gavelon.db");
+    EXPECT_TRUE(startup.PassedOver.empty());
+}
+
+// Only a program started from its build folder keeps its list beside itself; an installed one
+// (even in a folder it could write, even beside an old list there) uses the data folder.
+TEST(DatabaseStartup, OnlyABuildFolderRunKeepsTheListBesideTheProgram) {
+    TempFolder build;
+    TempFolder installed;
+    TempFolder data;
+    std::ofstream(build / std::string(BuildFolderMarker)) << "built here\n";
+    std::ofstream(installed / "Gavelon.db") << "an old list";
+    const struct {
+        std::optional<fs::path> executableFolder;
+        ListFolders expected;
+    } cases[] = {
+        {build.Path(), {build.Path(), data.Path()}},
+        {installed.Path(), {std::nullopt, data.Path()}},
+        {std::nullopt, {std::nullopt, data.Path()}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProgramListFolders(c.executableFolder, data.Path()), c.expected)
+            << c.executableFolder.value_or("none");
+    }
+    const fs::path dataFolder = data / "Gavelon";
+    CItemTbl items;
+    CSettingTbl settings;
+    const DatabaseStartup startup =
+        OpenDatabase(ProgramListFolders(installed.Path(), dataFolder), items, settings);
+    EXPECT_EQ(startup.File, dataFolder / "Gavelon.db");
+    EXPECT_TRUE(startup.PassedOver.empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(installed.Path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadBytes(installed / "Gavelon.db"), "an old list");
 }
 
 struct DataFolderCase {

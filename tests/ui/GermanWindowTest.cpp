@@ -11,6 +11,7 @@
 
 #include "base/SiteTable.h"
 #include "core/AlertRules.h"
+#include "core/ListFileTexts.h"
 #include "core/ListingResult.h"
 #include "core/RowHealth.h"
 #include "core/StatusTexts.h"
@@ -198,6 +199,21 @@ TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
          "nichts importiert."},
         {ReadImport(R"(["\u0000"])").Refusal,
          "Die Datei enth\u00e4lt ein NUL-Zeichen in einem Text; es wurde nichts importiert."},
+        // A path passes as it is, even one that looks like a place for a word.
+        {UnreadableListQuestion("/home/ann/%2/Gavelon.db",
+                                {UnreadableReason::Damaged, "/home/ann/%2/Gavelon-unreadable.db"}),
+         "Die Datei der Beobachtungsliste /home/ann/%2/Gavelon.db kann nicht gelesen werden: sie "
+         "ist besch\u00e4digt.\nSie bleibt, wie sie ist. Soll an ihrer Stelle eine neue, leere Liste "
+         "angelegt und die unlesbare Datei als /home/ann/%2/Gavelon-unreadable.db aufbewahrt "
+         "werden?\nAndernfalls wird in diesem Lauf nichts gespeichert."},
+        {NotSetAsideMessage("/a/Gavelon.db", "/a/Gavelon-unreadable.db"),
+         "Die Datei der Beobachtungsliste /a/Gavelon.db konnte nicht als /a/Gavelon-unreadable.db "
+         "aufbewahrt werden, daher wurde keine neue Liste angelegt; in diesem Lauf wird nichts "
+         "gespeichert."},
+        {PassedOverNotice("/opt/gavelon/Gavelon.db", "/home/ann/.local/share/Gavelon/Gavelon.db"),
+         "Gavelon kann die Beobachtungsliste nicht in /opt/gavelon/Gavelon.db f\u00fchren, da Sie dort "
+         "nicht schreiben d\u00fcrfen; es verwendet stattdessen die Liste in "
+         "/home/ann/.local/share/Gavelon/Gavelon.db."},
     };
     ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
     for (const auto& c : cases) {

@@ -96,14 +96,14 @@ bool WatchList::TellAboutTheFile(const StoredList& list) {
         m_around.Messages.ShowMessage(std::wstring(CanNotCreateDatabaseMessage));
     }
     if (list.Unreadable) {
-        if (m_newListAsked) {
+        if (m_keptAsAgreed) {
             // Still there after the yes: it could not be moved.
-            m_around.Messages.ShowMessage(NotSetAsideMessage(list.File, list.Unreadable->KeptAs));
+            m_around.Messages.ShowMessage(NotSetAsideMessage(list.File, *m_keptAsAgreed));
             return true;
         }
-        m_newListAsked = true;
         if (list.StartNewList &&
             m_around.Messages.AskYesNo(UnreadableListQuestion(list.File, *list.Unreadable))) {
+            m_keptAsAgreed = list.Unreadable->KeptAs;
             list.StartNewList->store(true);
             AskForList();
             return false;

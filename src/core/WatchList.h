@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -225,8 +226,9 @@ private:
     // items entered wait.
     bool m_loaded = false;
     std::vector<std::wstring> m_enteredBeforeLoad;
-    // The user was asked whether to start a new list in place of an unreadable file.
-    bool m_newListAsked = false;
+    // The name the user agreed to keep an unreadable file under, to start a new list in its
+    // place.
+    std::optional<std::filesystem::path> m_keptAsAgreed;
     // Cleared when the watch list goes, for what its store's thread posts after that.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     WatchListItems m_items;

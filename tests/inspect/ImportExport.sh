@@ -50,3 +50,25 @@ if [[ $status -ne 1 ]]; then
 fi
 check "$(cat "$folder/error")" 'nests deeper than 32 levels; nothing was imported'
 check "$("$inspect" import "$folder" "$folder/plain.txt")" '{"added":0,"already":3,"bad_maximums":0,"rejected":1}'
+
+# A damaged list file is refused by every command that reads it, with its path and why, and
+# stays as it is.
+damaged=$(mktemp -d)
+trap 'rm -rf "$folder" "$damaged"' EXIT
+head -c 3000 "$folder/Gavelon.db" >"$damaged/Gavelon.db"
+cp "$damaged/Gavelon.db" "$folder/damaged-copy"
+for command in "db $damaged" "export $damaged" "export $damaged --format json" \
+    "import $damaged $folder/plain.txt" "history $damaged 200000000001"; do
+    # shellcheck disable=SC2086
+    if "$inspect" $command >"$damaged/out" 2>"$damaged/error"; then
+        echo "gavelon-inspect $command read a damaged file: $(cat "$damaged/out")" >&2
+        exit 1
+    fi
+    check "$(cat "$damaged/error")" "the watch list file $damaged/Gavelon.db cannot be read: it is damaged"
+    [ ! -s "$damaged/out" ] || { echo "gavelon-inspect $command printed a list" >&2; exit 1; }
+done
+cmp "$damaged/Gavelon.db" "$folder/damaged-copy"
+[ "$(ls "$damaged")" = "$(printf 'Gavelon.db\nerror\nout')" ] || {
+    echo "files were made beside the damaged one: $(ls "$damaged")" >&2
+    exit 1
+}

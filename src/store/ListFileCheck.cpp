@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -34,35 +35,55 @@ int FailureCode(sqlite3* db) {
     return sqlite3_extended_errcode(db);
 }
 
+// The tables the start-up reads whole. The history, read an item at a time, is left out:
+// checking it would make each start as slow as the history is long.
+constexpr std::array<std::string_view, 4> TablesReadAtStart = {"Item", "Setting", "ItemGroup",
+                                                               "SavedSearch"};
+
+bool SameName(std::string_view a, std::string_view b) {
+    return sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0 &&
+           a.size() == b.size();
+}
+
+// Reads every page of the table and its indexes: pages that do not hold together say so here,
+// not halfway through loading. A file cut short fails before, as SQLite reads its size.
+int CheckTable(sqlite3* db, std::string_view table) {
+    Statement check(db, "PRAGMA quick_check('" + std::string(table) + "')");
+    if (check.Step() != SQLITE_ROW) {
+        return FailureCode(db);
+    }
+    const unsigned char* verdict = sqlite3_column_text(check.Get(), 0);
+    return verdict != nullptr && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok"
+               ? SQLITE_OK
+               : SQLITE_CORRUPT;
+}
+
 Probe ProbeWith(const fs::path& file, int flags) {
     sqlite3* db = OpenDatabaseHandle(file.string(), flags);
     if (db == nullptr) {
         return {SQLITE_CANTOPEN};
     }
     Probe probe;
+    std::vector<std::string_view> present;
     {
-        Statement tables(db,
-                         "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-                         "name = 'Item' COLLATE NOCASE");
-        const int step = tables.Step();
-        if (!tables || step != SQLITE_ROW) {
+        Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        int step = tables.Step();
+        for (; step == SQLITE_ROW; step = tables.Step()) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.Get(), 0));
+            for (const std::string_view table : TablesReadAtStart) {
+                if (name != nullptr && SameName(name, table)) {
+                    present.push_back(table);
+                }
+            }
+        }
+        if (!tables || step != SQLITE_DONE) {
             probe.Code = FailureCode(db);
-        } else {
-            probe.ItemTable = sqlite3_column_int(tables.Get(), 0) > 0;
         }
     }
-    if (probe.Code == SQLITE_OK && probe.ItemTable) {
-        // Reads every page once: a file cut short or with pages that do not hold together
-        // says so here, not halfway through loading.
-        Statement check(db, "PRAGMA quick_check(1)");
-        if (check.Step() != SQLITE_ROW) {
-            probe.Code = FailureCode(db);
-        } else {
-            const auto* verdict = sqlite3_column_text(check.Get(), 0);
-            if (verdict == nullptr ||
-                std::string_view(reinterpret_cast<const char*>(verdict)) != "ok") {
-                probe.Code = SQLITE_CORRUPT;
-            }
+    probe.ItemTable = std::ranges::find(present, TablesReadAtStart[0]) != present.end();
+    for (const std::string_view table : present) {
+        if (probe.Code == SQLITE_OK) {
+            probe.Code = CheckTable(db, table);
         }
     }
     sqlite3_close(db);

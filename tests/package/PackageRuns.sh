@@ -23,6 +23,11 @@ for file in usr/bin/gavelon usr/bin/gavelon-inspect \
     [ -e "$folder/root/$file" ] || { echo "missing from the package: $file" >&2; exit 1; }
 done
 [ ! -e "$folder/root/usr/bin/sample-ebay" ] || { echo "sample-ebay is packaged" >&2; exit 1; }
+# An installed program keeps its list in the data folder, never beside itself.
+[ ! -e "$folder/root/usr/bin/gavelon-build-folder" ] || {
+    echo "the build folder's marker is packaged" >&2
+    exit 1
+}
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "no Qt dependency named" >&2; exit 1; }
 
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$folder/root/usr/bin/gavelon" --version)

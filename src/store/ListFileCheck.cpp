@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -179,27 +180,24 @@ fs::path KeptNameFor(const fs::path& file) {
 }
 
 bool SetAside(const fs::path& file, const fs::path& keptAs) {
-    // Linked first and unlinked only when every link is there, so that a failure moves nothing.
-    std::vector<std::pair<fs::path, fs::path>> linked;
+    // Each file is renamed only where no file is; on a failure the ones moved go back.
+    std::vector<std::pair<fs::path, fs::path>> moved;
     for (const std::string_view suffix : FileAndJournals) {
         const fs::path from = WithSuffix(file, suffix);
         const fs::path to = WithSuffix(keptAs, suffix);
         if (!Exists(from)) {
             continue;
         }
-        if (link(from.c_str(), to.c_str()) != 0) {
-            for (const auto& [_, made] : linked) {
-                unlink(made.c_str());
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+            for (const auto& [back, away] : moved) {
+                renameat2(AT_FDCWD, away.c_str(), AT_FDCWD, back.c_str(), RENAME_NOREPLACE);
             }
             return false;
         }
-        linked.emplace_back(from, to);
-    }
-    for (const auto& [old, _] : linked) {
-        unlink(old.c_str());
+        moved.emplace_back(from, to);
     }
     SyncFolder(file.parent_path());
-    return !linked.empty();
+    return !moved.empty();
 }
 
 }  // namespace gavelon

@@ -30,9 +30,9 @@ std::optional<UnreadableReason> WhyUnreadable(const std::filesystem::path& file)
 // with the first number that names no file yet.
 std::filesystem::path KeptNameFor(const std::filesystem::path& file);
 
-// Moves `file`, with the journal files SQLite keeps beside it, to `keptAs`, never over a file
-// there: a new list made at `file` must not find the old one's journal. False, with every file
-// where it was, when any could not be moved.
+// Renames `file`, with the journal files SQLite keeps beside it, to `keptAs`, never over a
+// file there: a new list made at `file` must not find the old one's journal. False, with every
+// file where it was, when any could not be moved.
 bool SetAside(const std::filesystem::path& file, const std::filesystem::path& keptAs);
 
 }  // namespace gavelon

@@ -55,6 +55,9 @@ struct AuctionItem {
     SampleSource ReadSource = SampleSource::Unknown;
     // The last read's page said in so many words that the listing runs; not stored.
     bool ListingActive = false;
+    // After a read that eBay asked to wait (RefreshOutcome::AskedToWait): the seconds it asked
+    // for, from its answer; 0 when it named none. Neither table keeps it.
+    std::int64_t WaitSeconds = 0;
 
     bool operator==(const AuctionItem&) const = default;
 };

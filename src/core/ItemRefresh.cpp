@@ -12,22 +12,54 @@ namespace {
 struct ItemPage {
     std::wstring Text;
     RefreshOutcome Failure = RefreshOutcome::Read;  // Read when the page came
+    std::int64_t WaitSeconds = 0;                   // for AskedToWait: 0 when eBay named none
 };
 
-// The item's page on the site of `domain`, downloaded on the calling thread. An error answer
-// (a 500 from an overloaded server) counts as no page at all: read as an item page it would
-// wipe the item's facts. eBay answers an item it does not know with 404 or 410.
+constexpr int TooManyRequests = 429;
+constexpr int ServiceUnavailable = 503;
+
+// Why an answer is no page, by what the download and eBay's answer said; Read for a page.
+// An error answer (a 500 from an overloaded server) counts as no page at all: read as an item
+// page it would wipe the item's facts. eBay answers an item it does not know with 404 or 410.
+RefreshOutcome FailureOf(int status, const PageAnswer& answer) {
+    const int httpStatus = answer.httpStatus;
+    if (httpStatus == 404 || httpStatus == 410) {
+        return RefreshOutcome::NoLongerShown;
+    }
+    if (httpStatus == TooManyRequests ||
+        (httpStatus == ServiceUnavailable && answer.retryAfterSeconds)) {
+        return RefreshOutcome::AskedToWait;
+    }
+    switch (status) {
+        case PageStatus::Complete:
+            break;
+        case PageStatus::CorruptBody:
+        case PageStatus::OutOfMemory:
+        case PageStatus::CutShort:
+            return RefreshOutcome::Unreadable;
+        case PageStatus::RedirectRefused:
+            return RefreshOutcome::RedirectRefused;
+        case PageStatus::Unauthorized:
+            return RefreshOutcome::AccessRefused;
+        default:
+            return RefreshOutcome::Unreachable;
+    }
+    if (httpStatus >= PageStatus::FirstHttpErrorStatus && httpStatus < 500) {
+        return RefreshOutcome::AddressRefused;
+    }
+    return httpStatus >= PageStatus::FirstHttpErrorStatus ? RefreshOutcome::Unreachable
+                                                          : RefreshOutcome::Read;
+}
+
+// The item's page on the site of `domain`, downloaded on the calling thread.
 ItemPage DownloadItemPage(std::wstring_view domain, const std::wstring& itemNumber) {
     ItemPage page;
-    int httpStatus = 0;
+    PageAnswer answer;
     const int status =
-        GetPage(BuildUrl(ItemPageUrlFormat, domain, itemNumber), page.Text, &httpStatus);
-    if (httpStatus == 404 || httpStatus == 410) {
-        page.Failure = RefreshOutcome::NoLongerShown;
-    } else if (status == PageStatus::CorruptBody || status == PageStatus::OutOfMemory) {
-        page.Failure = RefreshOutcome::Unreadable;
-    } else if (status != PageStatus::Complete || httpStatus >= PageStatus::FirstHttpErrorStatus) {
-        page.Failure = RefreshOutcome::Unreachable;
+        GetPage(BuildUrl(ItemPageUrlFormat, domain, itemNumber), page.Text, answer);
+    page.Failure = FailureOf(status, answer);
+    if (page.Failure == RefreshOutcome::AskedToWait) {
+        page.WaitSeconds = answer.retryAfterSeconds.value_or(0);
     }
     if (page.Failure != RefreshOutcome::Read) {
         page.Text.clear();
@@ -50,27 +82,29 @@ EnglishReading ReadEnglishPage(AuctionItem& item, const SiteInfo& firstSite,
                                const TitleMarkers* selectedSite) {
     ItemPage download = DownloadItemPage(firstSite.Domain, item.eBayItemNumber);
     if (download.Failure != RefreshOutcome::Read) {
+        item.WaitSeconds = download.WaitSeconds;
         return {download.Failure};
     }
     std::wstring& page = download.Text;
     CleanPage(page);
-    if (page.empty()) {
+    const LoweredPage englishPage(page);
+    // A page cut short on the way misses facts it would seem not to show.
+    if (page.empty() || !ClosesItsDocument(page)) {
         return {RefreshOutcome::Unreadable};
     }
-    const LoweredPage englishPage(page);
-    // Every item page names its item. One that does not (random bytes, a proxy's or a captive
-    // portal's page) is no page of this item: read as one it would wipe the item's facts.
-    // Only eBay's page for a number it does not have names none; the readers refuse it before
-    // they write anything, so a scratch item tells.
-    if (page.find(item.eBayItemNumber) == std::wstring::npos) {
-        AuctionItem scratch;
-        return {ReadItemDetails(englishPage, scratch) ? RefreshOutcome::Unreadable
-                                                      : RefreshOutcome::NoLongerShown};
-    }
-    // The readers refuse only eBay's pages for invalid and removed items.
-    if (!ReadItemDetails(englishPage, item)) {
+    // The readers refuse only eBay's pages for invalid and removed items, before they write
+    // anything; some of those name no item number.
+    AuctionItem read = item;
+    if (!ReadItemDetails(englishPage, read)) {
         return {RefreshOutcome::NoLongerShown};
     }
+    // Every item page names its item and holds its layout's markers. One that does not
+    // (random bytes, a proxy's or a captive portal's page, which may echo the address asked
+    // for) is no page of this item: read as one it would wipe the item's facts.
+    if (page.find(item.eBayItemNumber) == std::wstring::npos || !IsWholeItemPage(englishPage)) {
+        return {RefreshOutcome::Unreadable};
+    }
+    item = std::move(read);
     // Today's pages give the name and an exact end time themselves, in every site's language:
     // neither the title passes nor the site's own page can add to them.
     if (ChooseLayout(englishPage) == PageLayout::Today) {
@@ -103,10 +137,12 @@ RefreshOutcome RefreshItem(AuctionItem& item, std::wstring domain, std::wstring 
         return english.outcome;
     }
     if (!unitedStates && !unitedKingdom) {
-        // Only the name and the end time in the site's language come from its own page, read
-        // as downloaded.
+        // Only the name and the end time in the site's language come from its own page,
+        // read as downloaded; a page cut short may hold a title whose end time is cut.
         const ItemPage sitePage = DownloadItemPage(domain, item.eBayItemNumber);
-        ParseTitleAndEndTime(false, selectedSite, sitePage.Text, item);
+        if (ClosesItsDocument(sitePage.Text)) {
+            ParseTitleAndEndTime(false, selectedSite, sitePage.Text, item);
+        }
     }
     if (!english.endTimeRead) {
         item.AuctionEndTime = endTimeBefore;

@@ -12,11 +12,15 @@ namespace gavelon {
 // selected, else the United Kingdom site's) and, for the thirteen other sites, its name and
 // end time again from the selected site's own page; a page in today's layout gives all of
 // them itself. `item` needs eBayItemNumber; its members change only through the page
-// readers. Downloads on the calling thread. Read when the first page was downloaded and its
-// detail reader accepted it. Otherwise `item` keeps its facts: Unreachable for a failed
-// download or an HTTP error status, NoLongerShown for a 404 or 410 and for eBay's pages of
-// invalid and removed items, Unreadable for a page that is empty after removing line breaks
-// and tabs or does not hold the item number.
+// readers. Downloads on the calling thread. Read when the first page was downloaded whole and
+// its detail reader accepted it. Otherwise `item` keeps its facts: NoLongerShown for a 404 or
+// 410 and for eBay's pages of invalid and removed items; AskedToWait for a 429, or a 503 with
+// a Retry-After, whose wait goes to item.WaitSeconds; RedirectRefused, AccessRefused (a 401
+// without credentials) and AddressRefused (another 4xx) for those answers; Unreachable for
+// any other failed download or HTTP error status; Unreadable for a body cut short or broken,
+// and for a page that is empty after removing line breaks and tabs, does not close its
+// document, does not hold the item number or lacks its layout's markers. The selected site's
+// own page adds its title only when it closes its document.
 RefreshOutcome RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefix,
                            std::wstring nameEndMarker, std::wstring endTimeMarker,
                            std::wstring closeMarker);

@@ -108,7 +108,10 @@ void RefreshEngine::Dispatch(std::int64_t itemId, AuctionItem seed, bool forCycl
             outcome = RefreshOutcome::Unreadable;
         }
         if (outcome != RefreshOutcome::Read) {
+            // A failed read brings no facts; only how long eBay asked to wait goes on.
+            const std::int64_t waitSeconds = item.WaitSeconds;
             item = std::move(kept);
+            item.WaitSeconds = waitSeconds;
         }
         post([this, itemId, forCycle, item = std::move(item), outcome, alive]() mutable {
             if (*alive) {

@@ -1,5 +1,9 @@
 #include "core/RowHealth.h"
 
+#include <ctime>
+#include <cwchar>
+#include <iterator>
+
 #include "base/TimeZones.h"
 
 namespace gavelon {
@@ -15,7 +19,18 @@ RowStanding StandingOf(bool neverRead, std::optional<RefreshOutcome> outcome) {
     return neverRead ? RowStanding::NeverRead : RowStanding::Facts;
 }
 
-std::wstring FailureReason(RefreshOutcome outcome) {
+std::wstring LocalHoursAndMinutes(std::int64_t time) {
+    const auto seconds = static_cast<std::time_t>(time);
+    std::tm local{};
+    wchar_t text[16] = L"";
+    if (localtime_r(&seconds, &local) == nullptr ||
+        std::wcsftime(text, std::size(text), L"%H:%M", &local) == 0) {
+        return {};
+    }
+    return text;
+}
+
+std::wstring FailureReason(RefreshOutcome outcome, std::int64_t heldUntil) {
     switch (outcome) {
         case RefreshOutcome::Read:
             return {};
@@ -25,6 +40,16 @@ std::wstring FailureReason(RefreshOutcome outcome) {
             return L"eBay no longer shows this item";
         case RefreshOutcome::Unreadable:
             return L"the page could not be read";
+        case RefreshOutcome::AskedToWait: {
+            const std::wstring until = heldUntil > 0 ? LocalHoursAndMinutes(heldUntil) : L"";
+            return until.empty() ? L"eBay asked to wait" : L"eBay asked to wait until " + until;
+        }
+        case RefreshOutcome::AddressRefused:
+            return L"eBay refused the address";
+        case RefreshOutcome::RedirectRefused:
+            return L"eBay sent the read to an address that is not a web page";
+        case RefreshOutcome::AccessRefused:
+            return L"eBay asked for a password, and none was given";
     }
     return {};
 }
@@ -33,7 +58,8 @@ std::wstring EbayTimeText(std::int64_t time) {
     return PacificTimeText(time);
 }
 
-RowHealth DescribeHealth(std::int64_t lastRead, std::optional<RefreshOutcome> outcome) {
+RowHealth DescribeHealth(std::int64_t lastRead, std::optional<RefreshOutcome> outcome,
+                         std::int64_t heldUntil) {
     RowHealth health;
     const std::wstring readText =
         lastRead > 0 ? L"Last read " + EbayTimeText(lastRead) + L"." : L"";
@@ -42,7 +68,7 @@ RowHealth DescribeHealth(std::int64_t lastRead, std::optional<RefreshOutcome> ou
         return health;
     }
     health.Failed = true;
-    const std::wstring reason = FailureReason(*outcome);
+    const std::wstring reason = FailureReason(*outcome, heldUntil);
     if (lastRead > 0) {
         health.Tip = L"The last refresh failed: " + reason + L".\n" + readText;
     } else {

@@ -27,8 +27,13 @@ bool IsNeverRead(const AuctionItem& item);
 // The standing of an item whose last refresh ended with `outcome` (none recorded: nullopt).
 RowStanding StandingOf(bool neverRead, std::optional<RefreshOutcome> outcome);
 
-// The reason of a failed refresh in plain words; empty for a read.
-std::wstring FailureReason(RefreshOutcome outcome);
+// An instant as this computer's clock shows it, hours and minutes: "14:05"; empty when the
+// zone cannot tell.
+std::wstring LocalHoursAndMinutes(std::int64_t time);
+
+// The reason of a failed refresh in plain words; empty for a read. `heldUntil`: the instant
+// before which eBay asked not to be asked again, 0 when it named none.
+std::wstring FailureReason(RefreshOutcome outcome, std::int64_t heldUntil = 0);
 
 // An instant as eBay's United States pages write times: "Apr-14-26 14:02:10 PDT".
 std::wstring EbayTimeText(std::int64_t time);
@@ -38,7 +43,8 @@ struct RowHealth {
     std::wstring Tip;     // the item-number cell's tooltip
 };
 
-// `lastRead` 0: never read.
-RowHealth DescribeHealth(std::int64_t lastRead, std::optional<RefreshOutcome> outcome);
+// `lastRead` 0: never read. `heldUntil` as for FailureReason.
+RowHealth DescribeHealth(std::int64_t lastRead, std::optional<RefreshOutcome> outcome,
+                         std::int64_t heldUntil = 0);
 
 }  // namespace gavelon

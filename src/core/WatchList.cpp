@@ -312,6 +312,11 @@ std::optional<AuctionItem> WatchList::ReadSeed(std::int64_t itemId) const {
     if (record == nullptr) {
         return std::nullopt;
     }
+    // Not before the time eBay asked for: a cycle passes the item over, a read of its own is
+    // dropped.
+    if (m_around.EbayNow() < record->ReadHeldUntil) {
+        return std::nullopt;
+    }
     AuctionItem item;
     item.ItemID = record->Facts.ItemID;
     item.eBayItemNumber = record->Facts.eBayItemNumber;
@@ -332,8 +337,11 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
     }
     const bool firstRead = std::exchange(record->AwaitingFirstRead, false);
     const int outcomeCode = OutcomeCode(outcome);
+    const std::int64_t now = m_around.EbayNow();
+    record->ReadHeldUntil =
+        outcome == RefreshOutcome::AskedToWait && item.WaitSeconds > 0 ? now + item.WaitSeconds : 0;
+    item.WaitSeconds = 0;
     if (outcome == RefreshOutcome::Read) {
-        const std::int64_t now = m_around.EbayNow();
         // The first read after the end holds the final price: a history row of its own.
         const bool final = item.TimeInSeconds > 0 && now >= item.TimeInSeconds &&
                            record->Facts.LastReadTime < item.TimeInSeconds;
@@ -372,7 +380,8 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
 
 void WatchList::ShowHealth(const WatchedItem& record) {
     const RowHealth health =
-        DescribeHealth(record.Facts.LastReadTime, OutcomeFromCode(record.Facts.LastOutcome));
+        DescribeHealth(record.Facts.LastReadTime, OutcomeFromCode(record.Facts.LastOutcome),
+                       record.ReadHeldUntil);
     m_around.Rows.SetHealth(record.Facts.ItemID, health.Failed, health.Tip);
 }
 

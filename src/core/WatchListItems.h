@@ -26,6 +26,9 @@ struct WatchedItem {
         std::int64_t LastAsked = 0;
         bool FinalReadDone = false;
     } NearEnd;
+    // eBay asked that the item not be read before this instant, on eBay's clock; 0 for no
+    // wait. Kept while the program runs.
+    std::int64_t ReadHeldUntil = 0;
 
     // The number, name, seller and note as the filter compares them (FoldedForSearch), one
     // per line; made again only when one of them changed.

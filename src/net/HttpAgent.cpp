@@ -64,8 +64,7 @@ int Download(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
     Transfer transfer({.address = *address,
                        .headerLines = PageHeaderLines,
                        .followRedirects = true,
-                       .rawBody = true,
-                       .http10 = true});
+                       .rawBody = true});
     if (!transfer.Ready()) {
         return PageStatus::InternetFailure;
     }
@@ -74,6 +73,7 @@ int Download(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
     answer.httpStatus = static_cast<int>(transfer.HttpStatus());
     answer.dateUtc = ReadHttpDate(transfer.DateHeader());
     answer.headersArrived = transfer.HeadersArrived();
+    answer.retryAfterSeconds = ReadRetryAfter(transfer.RetryAfterHeader(), answer.dateUtc);
     if (!authorised) {
         return PageStatus::Unauthorized;
     }

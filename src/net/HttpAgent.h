@@ -26,6 +26,9 @@ struct PageAnswer {
     // When its headers arrived: the moment its Date and its contents speak of, however long
     // the body took after it. The clock's epoch when no response arrived.
     std::chrono::steady_clock::time_point headersArrived{};
+    // How long its Retry-After asked to wait, in seconds from its arrival (ReadRetryAfter);
+    // nullopt without one.
+    std::optional<std::int64_t> retryAfterSeconds;
 };
 
 // The same download, reporting the final response's status and Date header.

@@ -150,4 +150,24 @@ std::optional<std::int64_t> ReadHttpDate(std::string_view value) {
     return static_cast<std::int64_t>(seconds) + (read->tm_sec - checked.tm_sec);
 }
 
+std::optional<std::int64_t> ReadRetryAfter(std::string_view value,
+                                           std::optional<std::int64_t> dateUtc) {
+    const std::string_view text = TrimBlanks(value);
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        // Digits beyond the longest wait need not be counted, and could overflow.
+        if (text.size() > 9) {
+            return LongestRetryAfterSeconds;
+        }
+        return std::min<std::int64_t>(std::stoll(std::string(text)), LongestRetryAfterSeconds);
+    }
+    const std::optional<std::int64_t> until = ReadHttpDate(text);
+    if (!until || !dateUtc) {
+        return std::nullopt;
+    }
+    return std::clamp(*until - *dateUtc, std::int64_t{0}, LongestRetryAfterSeconds);
+}
+
 }  // namespace gavelon

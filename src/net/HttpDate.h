@@ -12,4 +12,15 @@ namespace gavelon {
 // around the value is ignored; nullopt for any other text or an impossible date.
 std::optional<std::int64_t> ReadHttpDate(std::string_view value);
 
+// The longest wait a Retry-After is taken for: a value beyond it is a server's mistake, and
+// honoured it would leave an item unread for months.
+inline constexpr std::int64_t LongestRetryAfterSeconds = 24 * 60 * 60;
+
+// The seconds a Retry-After value asks to wait from its response: its delay ("120"), or its
+// HTTP date less the response's Date (`dateUtc`), which the date needs to be compared with;
+// 0 for a date already past, at most LongestRetryAfterSeconds. nullopt for an empty or
+// unreadable value, and for a date without the response's Date.
+std::optional<std::int64_t> ReadRetryAfter(std::string_view value,
+                                           std::optional<std::int64_t> dateUtc);
+
 }  // namespace gavelon

@@ -97,7 +97,7 @@ int InflateInto(std::string_view compressed, std::string& text) {
     // its facts are missing, not absent.
     if (result != Z_STREAM_END && !compressed.empty()) {
         text.clear();
-        return PageStatus::InternetFailure;
+        return PageStatus::CutShort;
     }
     return PageStatus::Complete;
 }

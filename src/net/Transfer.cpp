@@ -74,9 +74,9 @@ Transfer::Transfer(const TransferRequest& request)
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
     }
-    if (request.http10) {
-        curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
-    }
+    // HTTP/1.1 frames every body (a length or chunks), so a body cut short is told from a
+    // whole one; HTTP/1.0 ends a body by closing, which a broken connection does as well.
+    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, m_headers.get());
     if (request.rawBody) {
         curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
@@ -114,6 +114,7 @@ void Transfer::ClearResponse() {
     m_contentEncoding.clear();
     m_contentType.clear();
     m_date.clear();
+    m_retryAfter.clear();
 }
 
 CURLcode Transfer::Perform() {
@@ -172,6 +173,13 @@ int Transfer::StatusOf(CURLcode result) const {
     if (result == CURLE_BAD_CONTENT_ENCODING) {
         return PageStatus::CorruptBody;
     }
+    if (result == CURLE_PARTIAL_FILE) {
+        return PageStatus::CutShort;
+    }
+    // The first address was checked before the transfer: only a redirect leads elsewhere.
+    if (result == CURLE_UNSUPPORTED_PROTOCOL) {
+        return PageStatus::RedirectRefused;
+    }
     return result == CURLE_OK ? PageStatus::Complete : PageStatus::InternetFailure;
 }
 
@@ -218,6 +226,7 @@ std::size_t Transfer::OnHeader(char* data, std::size_t size, std::size_t count, 
     constexpr std::string_view ContentEncoding = "content-encoding:";
     constexpr std::string_view ContentType = "content-type:";
     constexpr std::string_view Date = "date:";
+    constexpr std::string_view RetryAfter = "retry-after:";
     if (line.starts_with("HTTP/")) {
         // A status line starts the next response (after a redirect or a 100 Continue): only
         // the last one counts.
@@ -226,6 +235,9 @@ std::size_t Transfer::OnHeader(char* data, std::size_t size, std::size_t count, 
     } else if (StartsWithIgnoringCase(line, Date)) {
         const std::string_view value = TrimBlanks(line.substr(Date.size()));
         transfer.m_date.assign(value.begin(), value.end());
+    } else if (StartsWithIgnoringCase(line, RetryAfter)) {
+        const std::string_view value = TrimBlanks(line.substr(RetryAfter.size()));
+        transfer.m_retryAfter.assign(value.begin(), value.end());
     } else if (StartsWithIgnoringCase(line, ContentEncoding)) {
         const std::string_view value = TrimBlanks(line.substr(ContentEncoding.size()));
         transfer.m_contentEncoding.assign(value.begin(), value.end());

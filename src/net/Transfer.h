@@ -24,7 +24,6 @@ struct TransferRequest {
     // The body exactly as sent, compressed or not, for a caller that inflates it itself;
     // otherwise libcurl asks for gzip or deflate and inflates the body.
     bool rawBody = false;
-    bool http10 = false;
 };
 
 // One request on a libcurl handle of its own. The callbacks point at this object, so it stays
@@ -62,6 +61,8 @@ public:
     std::string_view ContentType() const { return m_contentType; }
     // The final response's Date header value; empty when it had none.
     std::string_view DateHeader() const { return m_date; }
+    // The final response's Retry-After header value; empty when it had none.
+    std::string_view RetryAfterHeader() const { return m_retryAfter; }
     // When the final response's status line arrived: the moment its Date and its contents
     // speak of, however long the body took after it. Clock's epoch when none arrived.
     Clock::time_point HeadersArrived() const { return m_headersArrived; }
@@ -94,6 +95,7 @@ private:
     std::string m_contentEncoding;
     std::string m_contentType;
     std::string m_date;
+    std::string m_retryAfter;
     bool m_tooLarge = false;
     std::chrono::seconds m_receiveTimeout;
     Clock::time_point m_lastActivity;

@@ -5,7 +5,9 @@
 
 namespace gavelon {
 
-// Every transfer, page or API request, keeps the same rules: 30 seconds to connect, at most
+// Every transfer, page or API request, keeps the same rules: HTTP/1.1, so that a body cut
+// short is told from a whole one (PageStatus::CutShort), redirects to http and https only
+// (PageStatus::RedirectRefused otherwise), 30 seconds to connect, at most
 // 60 seconds without a byte, two minutes in all, at most MaxPageBytes of body, the proxy from
 // the environment, the system's certificate store, and an end within AbandonCheckMilliseconds
 // once transfers are abandoned. Tests shorten the limits and trust an authority of their own.

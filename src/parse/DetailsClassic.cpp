@@ -74,7 +74,14 @@ std::wstring ReadSellerOutsideBidderRow(const LoweredPage& page) {
     return at == NotFound ? std::wstring() : ReadUserIdAt(page, at + Seller.size());
 }
 
+// The bid cell's id without the class that follows it on auctions.
+constexpr std::wstring_view BidCell = L"id=\"detailscurrentbidvalue\"";
+
 }  // namespace
+
+bool HoldsClassicItemMarkers(const LoweredPage& page) {
+    return page.Contains(BidCell) || page.Contains(Seller);
+}
 
 bool ParseDetailsClassic(const LoweredPage& page, AuctionItem& item) {
     if (page.Contains(InvalidItem)) {

@@ -56,7 +56,13 @@ double ReadShipping(const LoweredPage& page) {
     return page.Contains(FreeShipping) ? 0 : -1;
 }
 
+constexpr std::wstring_view LayoutIds = L"id=\"v4-";
+
 }  // namespace
+
+bool HoldsCurrentItemMarkers(const LoweredPage& page) {
+    return page.Contains(LayoutIds);
+}
 
 bool ParseDetailsCurrent(const LoweredPage& page, AuctionItem& item) {
     if (page.Contains(RemovedItem)) {

@@ -243,8 +243,11 @@ std::wstring ReadSellerReputation(const LoweredPage& page) {
 }  // namespace
 
 bool IsTodayLayout(const LoweredPage& page) {
-    return page.Contains(TitleHeading) || page.Contains(ErrorPageTitle) ||
-           FindProductJsonLd(page).has_value();
+    return page.Contains(ErrorPageTitle) || HoldsTodayItemMarkers(page);
+}
+
+bool HoldsTodayItemMarkers(const LoweredPage& page) {
+    return page.Contains(TitleHeading) || FindProductJsonLd(page).has_value();
 }
 
 bool ParseDetailsToday(const LoweredPage& page, AuctionItem& item) {

@@ -11,6 +11,10 @@ namespace gavelon {
 // Product block, or eBay's error page of that time.
 bool IsTodayLayout(const LoweredPage& page);
 
+// Whether the page holds what every item page of today's layout holds: its item title heading
+// or its JSON-LD Product block. eBay's error page holds neither.
+bool HoldsTodayItemMarkers(const LoweredPage& page);
+
 // Reads every fact of today's item page, name and end time included: the end time is exact
 // (a UTC instant), so no title pass or hour offset applies.
 // A fact the page does not show gets its missing value; the name and end time keep theirs.

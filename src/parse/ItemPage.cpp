@@ -46,4 +46,23 @@ bool ReadItemDetails(const LoweredPage& cleanedPage, AuctionItem& item) {
     return ParseDetailsClassic(cleanedPage, item);
 }
 
+bool ClosesItsDocument(std::wstring_view page) {
+    return FindMarkerIgnoringCase(page, L"</html>") != NotFound;
+}
+
+bool IsWholeItemPage(const LoweredPage& cleanedPage) {
+    if (!cleanedPage.Contains(L"</html>")) {
+        return false;
+    }
+    switch (ChooseLayout(cleanedPage)) {
+        case PageLayout::Today:
+            return HoldsTodayItemMarkers(cleanedPage);
+        case PageLayout::Current:
+            return HoldsCurrentItemMarkers(cleanedPage);
+        case PageLayout::Classic:
+            break;
+    }
+    return HoldsClassicItemMarkers(cleanedPage);
+}
+
 }  // namespace gavelon

@@ -20,4 +20,14 @@ PageLayout ChooseLayout(const LoweredPage& cleanedPage);
 // page or when the reader rejects the page.
 bool ReadItemDetails(const LoweredPage& cleanedPage, AuctionItem& item);
 
+// Whether a page closes its document (</html>, in any case). A page cut short on the way
+// (its connection closed early, with no length to tell) does not; its missing facts would
+// pass for facts the page no longer shows.
+bool ClosesItsDocument(std::wstring_view page);
+
+// Whether a cleaned page is a whole item page: it closes its document and holds the markers
+// every item page of its layout holds (ChooseLayout). Another site's page (a captive portal's,
+// a proxy's) holds none, whatever address or number it echoes.
+bool IsWholeItemPage(const LoweredPage& cleanedPage);
+
 }  // namespace gavelon

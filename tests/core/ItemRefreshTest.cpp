@@ -6,6 +6,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SampleEbayProxy.h"
 #include "SampleItems.h"
@@ -61,6 +63,16 @@ std::string AcceptablePage() {
     return "<html><head><title>Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)</title></head>"
            "<body><td id=\"DetailsCurrentBidValue\" class=\"sectiontitle\"><b>&#163;1.00</b>"
            "</td><a href=\"x?ViewFeedback&amp;userid=someone&amp;\">someone</a></body></html>";
+}
+
+// A captive portal's login page, its hidden field holding the address asked for.
+std::string CaptivePortalPage(const std::string& number) {
+    return "<!DOCTYPE html><html><head><title>Welcome to CafeNet</title></head><body>"
+           "<h1>Welcome to CafeNet</h1><form method=\"post\" action=\"/login\">"
+           "<input type=\"hidden\" name=\"url\" value=\"http://cgi.ebay.co.uk/ws/"
+           "eBayISAPI.dll?ViewItem&amp;item=" +
+           number +
+           "&amp;rd=1\"><input name=\"code\"><button>Connect</button></form></body></html>";
 }
 
 class ItemRefreshTest : public ::testing::Test {
@@ -217,8 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         FirstPageCase{"Empty", {.body = ""}, RefreshOutcome::Unreadable},
         FirstPageCase{
             "OnlyLineBreaksAndTabs", {.body = "\r\n\n\t\r\n\t\t\n"}, RefreshOutcome::Unreadable},
-        // A carriage return without a line feed stays, so the page is not empty.
-        FirstPageCase{"LoneCarriageReturn", {.body = "\r5"}, RefreshOutcome::Read},
+        // A carriage return without a line feed stays: the page is not empty, but no item page.
+        FirstPageCase{"LoneCarriageReturn", {.body = "\r5"}, RefreshOutcome::Unreadable},
         // Every item page names its item; random bytes do not.
         FirstPageCase{"WithoutTheItemNumber",
                       {.body = "\x01\x7f<b>\xe9\xff</b>"},
@@ -232,6 +244,34 @@ INSTANTIATE_TEST_SUITE_P(
                       {.body = "<html><head><title>Error Page | eBay</title></head></html>"},
                       RefreshOutcome::NoLongerShown},
         FirstPageCase{"ItemPage", {.body = AcceptablePage()}, RefreshOutcome::Read},
+        // A Wi-Fi login page served in place of every page names the item in the address it
+        // echoes, but holds no item page's markers.
+        FirstPageCase{"CaptivePortal", {.body = CaptivePortalPage("5")}, RefreshOutcome::Unreadable},
+        // Whole but of no layout: a title and the number, without the page's own markup.
+        FirstPageCase{"WithoutTheLayoutsMarkers",
+                      {.body = "<html><head><title>Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)"
+                               "</title></head><body>Item 5</body></html>"},
+                      RefreshOutcome::Unreadable},
+        // Its length matches what came, so only the page can tell that it stops short.
+        FirstPageCase{"CutShort",
+                      {.body = AcceptablePage().substr(0, AcceptablePage().size() * 6 / 10)},
+                      RefreshOutcome::Unreadable},
+        FirstPageCase{"CutShortByItsLength",
+                      {.body = AcceptablePage(), .transfer = sample::Transfer::CutInHalf},
+                      RefreshOutcome::Unreadable},
+        FirstPageCase{"Forbidden", {.status = 403, .body = AcceptablePage()},
+                      RefreshOutcome::AddressRefused},
+        FirstPageCase{"BadRequest", {.status = 400, .body = AcceptablePage()},
+                      RefreshOutcome::AddressRefused},
+        FirstPageCase{"RedirectToAFile",
+                      {.status = 302, .body = AcceptablePage(), .location = "file:///etc/passwd"},
+                      RefreshOutcome::RedirectRefused},
+        FirstPageCase{"RedirectToFtp",
+                      {.status = 302, .body = AcceptablePage(), .location = "ftp://cgi.ebay.co.uk/5"},
+                      RefreshOutcome::RedirectRefused},
+        // No prompt is set: as if its question was cancelled.
+        FirstPageCase{"PasswordAsked", {.status = 401, .body = AcceptablePage()},
+                      RefreshOutcome::AccessRefused},
         FirstPageCase{
             "ServerError", {.status = 500, .body = AcceptablePage()}, RefreshOutcome::Unreachable},
         FirstPageCase{"ServiceUnavailable",
@@ -241,12 +281,60 @@ INSTANTIATE_TEST_SUITE_P(
             "NotFound", {.status = 404, .body = AcceptablePage()}, RefreshOutcome::NoLongerShown}),
     [](const auto& info) { return info.param.name; });
 
+// eBay's busy answers: a 429, or a 503 with a Retry-After, asks to wait, and how long goes on
+// with the failed read; a plain 503 is a failure like any other.
+struct BusyCase {
+    const char* name;
+    int status;
+    std::vector<std::pair<std::string, std::string>> headers;
+    RefreshOutcome outcome;
+    std::int64_t waitSeconds;
+};
+
+void PrintTo(const BusyCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class BusyAnswerTest : public ItemRefreshTest, public ::testing::WithParamInterface<BusyCase> {};
+
+TEST_P(BusyAnswerTest, SaysHowLongToWaitAndKeepsTheFacts) {
+    const BusyCase& test = GetParam();
+    proxy.Pages().SetPage(UnitedKingdomHost, ItemTarget("5"),
+                          {.status = test.status,
+                           .body = AcceptablePage(),
+                           .date = "Tue, 14 Apr 2026 13:50:04 GMT",
+                           .headers = test.headers});
+    const AuctionItem stored = StoredItem("5");
+    AuctionItem item = stored;
+    EXPECT_EQ(RefreshItem(item, SiteTable[UnitedKingdomSite]), test.outcome);
+    EXPECT_EQ(item.WaitSeconds, test.waitSeconds);
+    item.WaitSeconds = 0;
+    EXPECT_EQ(item, stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BusyAnswerTest,
+    ::testing::Values(
+        BusyCase{"TooManyWithDelay", 429, {{"Retry-After", "120"}}, RefreshOutcome::AskedToWait,
+                 120},
+        BusyCase{"TooManyWithDate",
+                 429,
+                 {{"Retry-After", "Tue, 14 Apr 2026 13:55:04 GMT"}},
+                 RefreshOutcome::AskedToWait,
+                 300},
+        BusyCase{"TooManyWithoutRetryAfter", 429, {}, RefreshOutcome::AskedToWait, 0},
+        BusyCase{"UnavailableWithDelay", 503, {{"Retry-After", "600"}},
+                 RefreshOutcome::AskedToWait, 600},
+        BusyCase{"UnavailableWithoutRetryAfter", 503, {}, RefreshOutcome::Unreachable, 0}),
+    [](const auto& info) { return info.param.name; });
+
 // A title whose end time does not read: the item keeps the end time it had, against both
 // title passes, rather than ending "now".
 TEST_F(ItemRefreshTest, UnreadableEndTimeKeepsTheStoredOne) {
     proxy.Pages().SetPage(UnitedKingdomHost, ItemTarget("5"),
                           {.body = "<title>Lamp on eBay, (end time soon)</title>"
-                                   "<a href=\"x?ViewFeedback&amp;userid=new_seller&amp;\">5</a>"});
+                                   "<a href=\"x?ViewFeedback&amp;userid=new_seller&amp;\">5</a>"
+                                   "</html>"});
     const AuctionItem stored = StoredItem("5");
     AuctionItem item = stored;
     ASSERT_EQ(RefreshItem(item, SiteTable[UnitedKingdomSite]), RefreshOutcome::Read);

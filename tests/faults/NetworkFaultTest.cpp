@@ -123,10 +123,8 @@ TEST_P(NetworkFaultTest, EndsClearlyAndTheStoredItemKeepsItsFacts) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, NetworkFaultTest,
     ::testing::Values(
-        NetworkFault{"ConnectionClosedMidBody", L"200000000012", PageStatus::InternetFailure,
-                     false},
-        NetworkFault{"ContentLengthLongerThanBody", L"200000000013", PageStatus::InternetFailure,
-                     false},
+        NetworkFault{"ConnectionClosedMidBody", L"200000000012", PageStatus::CutShort, false},
+        NetworkFault{"ContentLengthLongerThanBody", L"200000000013", PageStatus::CutShort, false},
         NetworkFault{"RedirectLoop", L"200000000014", PageStatus::InternetFailure, false},
         NetworkFault{"AcceptsAndNeverAnswers", L"200000000015", PageStatus::InternetFailure, false},
         NetworkFault{"Response200MB", L"200000000016", PageStatus::OutOfMemory, false},

@@ -79,16 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
                    std::wstring(32768, L'y')},
         ServedCase{"CorruptGzipFromTheStart", "not gzip at all", "gzip", 200, -3, L""},
         // Its missing facts would pass for facts the page no longer shows.
-        ServedCase{"GzipCutShortIsAFailedTransfer", FirstHalf(Compress(LongPage, Wrapper::Gzip)),
-                   "gzip", 200, 8, L""},
-        ServedCase{"DeflateCutShortIsAFailedTransfer", FirstHalf(Compress(LongPage, Wrapper::Zlib)),
-                   "deflate", 200, 8, L""},
-        ServedCase{"GzipWithoutItsTrailerIsAFailedTransfer",
+        ServedCase{"GzipCutShortIsCutShort", FirstHalf(Compress(LongPage, Wrapper::Gzip)), "gzip",
+                   200, PageStatus::CutShort, L""},
+        ServedCase{"DeflateCutShortIsCutShort", FirstHalf(Compress(LongPage, Wrapper::Zlib)),
+                   "deflate", 200, PageStatus::CutShort, L""},
+        ServedCase{"GzipWithoutItsTrailerIsCutShort",
                    [] {
                        const std::string whole = Compress("<p>lamp</p>", Wrapper::Gzip);
                        return whole.substr(0, whole.size() - 8);
                    }(),
-                   "gzip", 200, 8, L""},
+                   "gzip", 200, PageStatus::CutShort, L""},
         ServedCase{"ZeroByteEndsPlainText", Bytes("ab\0cd"), "", 200, 0, L"ab"},
         ServedCase{"ZeroByteEndsOnlyItsInflatedChunk", Compress(ZeroInFirstChunk, Wrapper::Gzip),
                    "gzip", 200, 0, std::wstring(10, L'a') + std::wstring(100, L'c')},
@@ -171,17 +171,40 @@ INSTANTIATE_TEST_SUITE_P(Headers, ContentTypeTest,
                                                    L"caf\u00c3\u00a9!"},
                                          std::pair{"text/html", L"caf\u00c3\u00a9!"}));
 
-TEST_F(DownloadTest, GzipBodyCutByClosingTheConnectionIsAFailedTransfer) {
+// Bodies whose connection closes before they end, as HTTP/1.1 frames them: the download says
+// so rather than give part of a page.
+struct CutBodyCase {
+    const char* name;
+    std::string head;
+    std::string sent;
+};
+
+class CutBodyTest : public DownloadTest, public testing::WithParamInterface<CutBodyCase> {};
+
+TEST_P(CutBodyTest, IsCutShort) {
     RawServer server([](int connection) {
         ReadRequestHead(connection);
-        SendAll(connection, "HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n");
-        SendAll(connection, FirstHalf(Compress(LongPage, Wrapper::Gzip)));
+        SendAll(connection, GetParam().head + GetParam().sent);
     });
 
     std::wstring page = L"left over";
-    EXPECT_EQ(GetPage(server.Url("/page"), page), 8);
+    EXPECT_EQ(GetPage(server.Url("/page"), page), PageStatus::CutShort);
     EXPECT_EQ(page, L"");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutBodyTest,
+    testing::Values(
+        CutBodyCase{"ShorterThanItsLength", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n",
+                    "<html><body>partial"},
+        CutBodyCase{"ChunksWithoutTheLastChunk",
+                    "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                    "6\r\n<html>\r\n8\r\n<body>pa\r\n"},
+        CutBodyCase{"InsideAChunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                    "400\r\n<html><body>partial"},
+        CutBodyCase{"GzipWithoutLength", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n",
+                    FirstHalf(Compress(LongPage, Wrapper::Gzip))}),
+    [](const testing::TestParamInfo<CutBodyCase>& info) { return std::string(info.param.name); });
 
 // A server that sends a byte now and then never falls silent for long, but may not hold the
 // download for as long as it likes.
@@ -205,7 +228,7 @@ TEST_F(DownloadTest, TricklingServerIsCutOffAtTheDeadline) {
     EXPECT_EQ(page, L"");
 }
 
-TEST_F(DownloadTest, SendsTheFixedHeaderBlockOverHttp10) {
+TEST_F(DownloadTest, SendsTheFixedHeaderBlockOverHttp11) {
     std::string head;
     RawServer server([&](int connection) {
         head = ReadRequestHead(connection);
@@ -216,7 +239,7 @@ TEST_F(DownloadTest, SendsTheFixedHeaderBlockOverHttp10) {
     ASSERT_EQ(GetPage(server.Url("/ws/eBayISAPI.dll?ViewItem&item=1"), page), 0);
     const std::string host = "127.0.0.1:" + std::to_string(server.Port());
     EXPECT_EQ(head,
-              "GET /ws/eBayISAPI.dll?ViewItem&item=1 HTTP/1.0\r\n"
+              "GET /ws/eBayISAPI.dll?ViewItem&item=1 HTTP/1.1\r\n"
               "Host: " +
                   host +
                   "\r\n"
@@ -255,16 +278,41 @@ TEST_F(DownloadTest, RedirectChainIsFollowedAcrossServers) {
     EXPECT_EQ(httpStatus, 200);
 }
 
-TEST_F(DownloadTest, RedirectToAnotherSchemeIsRefused) {
+// Only http and https are followed; the download tells a refused redirect from a failure.
+class RefusedRedirectTest : public DownloadTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedRedirectTest, IsRedirectRefused) {
     HttpTestServer server;
     server.Routes().Get("/start", [](const httplib::Request&, httplib::Response& response) {
-        response.set_redirect("ftp://127.0.0.1/file", 302);
+        response.set_redirect(GetParam(), 302);
     });
     server.Start();
 
     std::wstring page;
-    EXPECT_EQ(GetPage(server.Url("/start"), page), 8);
+    EXPECT_EQ(GetPage(server.Url("/start"), page), PageStatus::RedirectRefused);
     EXPECT_EQ(page, L"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, RefusedRedirectTest,
+                         testing::Values("ftp://127.0.0.1/file", "file:///etc/passwd",
+                                         "gopher://127.0.0.1/"));
+
+// eBay's busy answers say how long to wait; the answer passes it on, counted from its Date.
+TEST_F(DownloadTest, BusyAnswerGivesItsRetryAfter) {
+    HttpTestServer server;
+    server.Routes().Get("/page", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 429;
+        response.set_header("Date", "Tue, 14 Apr 2026 13:50:04 GMT");
+        response.set_header("Retry-After", "Tue, 14 Apr 2026 13:55:04 GMT");
+        response.set_content("slow down", "text/plain");
+    });
+    server.Start();
+
+    std::wstring page;
+    PageAnswer answer;
+    EXPECT_EQ(GetPage(server.Url("/page"), page, answer), PageStatus::Complete);
+    EXPECT_EQ(answer.httpStatus, 429);
+    EXPECT_EQ(answer.retryAfterSeconds, 300);
 }
 
 class BadUrlTest : public DownloadTest, public testing::WithParamInterface<const wchar_t*> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace gavelon {
 namespace {
@@ -35,6 +36,37 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"Sun, 6 Nov 1994 08:49:37 GMT", std::nullopt},
                     DateCase{"Sun, 06 Nov 1994 08:49:37 GMT extra", std::nullopt},
                     DateCase{"1994-11-06T08:49:37Z", std::nullopt}, DateCase{"", std::nullopt}));
+
+struct RetryAfterCase {
+    const char* name;
+    const char* value;
+    std::optional<std::int64_t> dateUtc;  // the response's Date
+    std::optional<std::int64_t> seconds;
+};
+
+class RetryAfterTest : public testing::TestWithParam<RetryAfterCase> {};
+
+TEST_P(RetryAfterTest, GivesTheWaitFromTheResponse) {
+    EXPECT_EQ(ReadRetryAfter(GetParam().value, GetParam().dateUtc), GetParam().seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RetryAfterTest,
+    testing::Values(
+        RetryAfterCase{"Delay", "120", std::nullopt, 120},
+        RetryAfterCase{"DelayWithBlanks", " 30 \r\n", RfcExample, 30},
+        RetryAfterCase{"DateAfterTheResponse", "Sun, 06 Nov 1994 08:54:37 GMT", RfcExample, 300},
+        RetryAfterCase{"DateAlreadyPast", "Sun, 06 Nov 1994 08:00:00 GMT", RfcExample, 0},
+        // Nothing to count a date from: this computer's clock is no measure of eBay's.
+        RetryAfterCase{"DateWithoutTheResponsesDate", "Sun, 06 Nov 1994 08:54:37 GMT",
+                       std::nullopt, std::nullopt},
+        RetryAfterCase{"DelayOfAYear", "31536000", RfcExample, LongestRetryAfterSeconds},
+        RetryAfterCase{"DelayBeyondAnyCount", "99999999999999999999999", RfcExample,
+                       LongestRetryAfterSeconds},
+        RetryAfterCase{"NegativeDelay", "-5", RfcExample, std::nullopt},
+        RetryAfterCase{"Words", "soon", RfcExample, std::nullopt},
+        RetryAfterCase{"Empty", "", RfcExample, std::nullopt}),
+    [](const testing::TestParamInfo<RetryAfterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gavelon

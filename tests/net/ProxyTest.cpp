@@ -25,7 +25,7 @@ TEST(Proxy, RequestGoesThroughTheProxyFromTheEnvironment) {
     EXPECT_EQ(GetPage(L"http://cgi.ebay.test/ws/eBayISAPI.dll?ViewItem&item=7", page), 0);
     EXPECT_EQ(page, L"proxied");
     EXPECT_TRUE(
-        head.starts_with("GET http://cgi.ebay.test/ws/eBayISAPI.dll?ViewItem&item=7 HTTP/1.0\r\n"))
+        head.starts_with("GET http://cgi.ebay.test/ws/eBayISAPI.dll?ViewItem&item=7 HTTP/1.1\r\n"))
         << head;
     EXPECT_NE(head.find("\r\nHost: cgi.ebay.test\r\n"), std::string::npos) << head;
 }

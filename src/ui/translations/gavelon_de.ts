@@ -362,6 +362,22 @@
         <translation>die Seite konnte nicht gelesen werden</translation>
     </message>
     <message>
+        <source>eBay asked to wait</source>
+        <translation>eBay bat zu warten</translation>
+    </message>
+    <message>
+        <source>eBay refused the address</source>
+        <translation>eBay wies die Adresse ab</translation>
+    </message>
+    <message>
+        <source>eBay sent the read to an address that is not a web page</source>
+        <translation>eBay leitete das Lesen an eine Adresse weiter, die keine Webseite ist</translation>
+    </message>
+    <message>
+        <source>eBay asked for a password, and none was given</source>
+        <translation>eBay verlangte ein Passwort, und keines wurde angegeben</translation>
+    </message>
+    <message>
         <source>the watch list file is locked by another program</source>
         <translation>die Datei der Beobachtungsliste ist von einem anderen Programm gesperrt</translation>
     </message>
@@ -458,6 +474,10 @@
     <message>
         <source>Last read %1.</source>
         <translation>Zuletzt gelesen: %1.</translation>
+    </message>
+    <message>
+        <source>eBay asked to wait until %1</source>
+        <translation>eBay bat, bis %1 zu warten</translation>
     </message>
     <message>
         <source>Not read yet: %1.</source>

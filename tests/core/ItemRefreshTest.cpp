@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "LoopbackServers.h"
 #include "SampleEbayProxy.h"
+#include "ScopedEnvironment.h"
 #include "SampleItems.h"
 #include "WallClock.h"
 #include "base/SiteTable.h"
@@ -279,6 +281,63 @@ INSTANTIATE_TEST_SUITE_P(
                       RefreshOutcome::Unreachable},
         FirstPageCase{
             "NotFound", {.status = 404, .body = AcceptablePage()}, RefreshOutcome::NoLongerShown}),
+    [](const auto& info) { return info.param.name; });
+
+// Answers whose body the connection's close ends, or cuts, as a proxy in between sends them:
+// without a length (HTTP/1.0 or Connection: close) a cut body is told only by the page.
+struct UnframedCase {
+    const char* name;
+    std::string head;
+    int percentSent;
+    RefreshOutcome outcome;
+};
+
+void PrintTo(const UnframedCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class UnframedAnswerTest : public ::testing::TestWithParam<UnframedCase> {
+protected:
+    void SetUp() override { HourOffset = 8; }
+};
+
+TEST_P(UnframedAnswerTest, OnlyAWholePageReads) {
+    const UnframedCase& test = GetParam();
+    const std::string page = AcceptablePage();
+    testing_support::RawServer proxy([&](int connection) {
+        testing_support::ReadRequestHead(connection);
+        testing_support::SendAll(connection,
+                                 test.head + page.substr(0, page.size() * test.percentSent / 100));
+    });
+    testing_support::ScopedEnvironment environment;
+    environment.RemoveProxySettings();
+    environment.Set("http_proxy", "http://127.0.0.1:" + std::to_string(proxy.Port()));
+
+    const AuctionItem stored = StoredItem("5");
+    AuctionItem item = stored;
+    EXPECT_EQ(RefreshItem(item, SiteTable[UnitedKingdomSite]), test.outcome);
+    if (test.outcome == RefreshOutcome::Read) {
+        EXPECT_EQ(item.Seller, L"someone");
+    } else {
+        EXPECT_EQ(item, stored);
+    }
+}
+
+const std::string Http10Head = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
+const std::string ClosingHead =
+    "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: text/html\r\n\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UnframedAnswerTest,
+    ::testing::Values(
+        UnframedCase{"Http10Whole", Http10Head, 100, RefreshOutcome::Read},
+        UnframedCase{"Http10CutAt60Percent", Http10Head, 60, RefreshOutcome::Unreadable},
+        UnframedCase{"ClosingWhole", ClosingHead, 100, RefreshOutcome::Read},
+        UnframedCase{"ClosingCutAtHalf", ClosingHead, 50, RefreshOutcome::Unreadable},
+        UnframedCase{"ChunkedWithoutItsLastChunk",
+                     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n"
+                     "<html><head><tit\r\n",
+                     0, RefreshOutcome::Unreadable}),
     [](const auto& info) { return info.param.name; });
 
 // eBay's busy answers: a 429, or a 503 with a Retry-After, asks to wait, and how long goes on

@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <ostream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -98,6 +100,59 @@ TEST_F(TodayRefreshTest, ErrorPageIsAFailedDownload) {
     EXPECT_NE(RefreshItem(item, SiteTable[UnitedKingdomSite]), RefreshOutcome::Read);
     EXPECT_EQ(item, stored);
 }
+
+// The real item pages of every layout, served whole, then cut on the way as a connection that
+// closes without a length cuts them (the length sent matches what came): each whole page reads,
+// and no cut one is taken for a page with facts missing.
+struct RealPageCase {
+    const char* file;
+    const char* host;
+    const char* number;
+    std::size_t site;
+};
+
+void PrintTo(const RealPageCase& c, std::ostream* out) {
+    *out << c.file;
+}
+
+class RealPageRefreshTest : public TodayRefreshTest,
+                            public ::testing::WithParamInterface<RealPageCase> {};
+
+TEST_P(RealPageRefreshTest, ReadsWholeAndRefusesCut) {
+    const RealPageCase& c = GetParam();
+    const std::string whole = FixtureBytes(c.file);
+    for (const int percent : {50, 60, 95}) {
+        proxy.Pages().SetPage(c.host, ItemTarget(c.number),
+                              {.body = whole.substr(0, whole.size() * percent / 100)});
+        AuctionItem item;
+        item.eBayItemNumber = std::wstring(c.number, c.number + std::strlen(c.number));
+        item.ItemName = L"Stored";
+        item.Seller = L"stored_seller";
+        item.CurrentBid = 12.5;
+        const AuctionItem stored = item;
+        EXPECT_EQ(RefreshItem(item, SiteTable[c.site]), RefreshOutcome::Unreadable) << percent;
+        EXPECT_EQ(item, stored) << percent;
+    }
+    const AuctionItem item = RefreshFrom(c.host, c.file, c.number, c.site);
+    EXPECT_NE(item.ItemName, L"Stored");
+    EXPECT_FALSE(item.Seller.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, RealPageRefreshTest,
+    ::testing::Values(
+        RealPageCase{"us-2008-auction-sold-290261011803.html", "cgi.ebay.com", "290261011803",
+                     UnitedStatesSite},
+        RealPageCase{"us-2008-fixed-price-offer-180290514231.html", "cgi.ebay.com",
+                     "180290514231", UnitedStatesSite},
+        RealPageCase{"us-2008-auction-reserve-not-met-320301049330.html", "cgi.ebay.com",
+                     "320301049330", UnitedStatesSite},
+        RealPageCase{"us-2025-fixed-price-226771798286.html", "cgi.ebay.com", "226771798286",
+                     UnitedStatesSite},
+        RealPageCase{"de-2026-fixed-price-offer-198187151691.html", "cgi.ebay.co.uk",
+                     "198187151691", Germany},
+        RealPageCase{"uk-2026-auction-live-336671046336.excerpt.html", "cgi.ebay.co.uk",
+                     "336671046336", UnitedKingdomSite}));
 
 // The sample eBay's items in today's layout, read as the program reads them.
 TEST_F(TodayRefreshTest, SampleAuctionWithBidsAndBuyItNow) {

@@ -1,6 +1,8 @@
 // What a row says about its facts: never read, read, or kept after a failed refresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TimeZone.h"
 #include "WatchListFakes.h"
 #include "core/RowHealth.h"
@@ -56,8 +58,55 @@ INSTANTIATE_TEST_SUITE_P(
                                         L"the page could not be read", L"2d 23h 59m"},
                       // Removed or invalid: not shown as an ended auction, nor counted down.
                       FailedRefreshCase{"NoLongerShown", RefreshOutcome::NoLongerShown,
-                                        L"eBay no longer shows this item", L"No longer on eBay"}),
+                                        L"eBay no longer shows this item", L"No longer on eBay"},
+                      // A busy answer that named no time.
+                      FailedRefreshCase{"AskedToWait", RefreshOutcome::AskedToWait,
+                                        L"eBay asked to wait", L"2d 23h 59m"},
+                      FailedRefreshCase{"AddressRefused", RefreshOutcome::AddressRefused,
+                                        L"eBay refused the address", L"2d 23h 59m"},
+                      FailedRefreshCase{"RedirectRefused", RefreshOutcome::RedirectRefused,
+                                        L"eBay sent the read to an address that is not a web page",
+                                        L"2d 23h 59m"},
+                      FailedRefreshCase{"AccessRefused", RefreshOutcome::AccessRefused,
+                                        L"eBay asked for a password, and none was given",
+                                        L"2d 23h 59m"}),
     [](const auto& info) { return info.param.name; });
+
+// eBay asked to wait five minutes: the tip says until when, in this computer's time, and no
+// read of the item is made before then, by a cycle or by a read of its own; other items go on.
+TEST(RowHealth, AnItemEbayAskedToWaitForIsNotReadBeforeThen) {
+    testing_support::ScopedTimeZone zone("Europe/Berlin");
+    WatchListHarness h;
+    h.Ebay.Pages[L"111"] = h.Item(L"111");
+    h.Ebay.Pages[L"222"] = h.Item(L"222");
+    h.Start();
+    h.List.OnAddToList(L"111");
+    h.List.OnAddToList(L"222");
+    h.Ebay.Outcomes[L"111"] = RefreshOutcome::AskedToWait;
+    h.Ebay.Waits[L"111"] = 300;
+    h.List.OnRefresh();
+    // 1'300'000'000 + 300 is 2011-03-13 07:11:40 UTC, 08:11 in Berlin.
+    EXPECT_EQ(h.Rows.Rows[1].HealthTip, L"The last refresh failed: eBay asked to wait until "
+                                        L"08:11.\nLast read Mar-12-11 23:06:40 PST.");
+    EXPECT_TRUE(h.Rows.Rows[1].Failed);
+
+    const auto readsOf = [&](const std::wstring& number) {
+        return std::count_if(h.Ebay.Calls.begin(), h.Ebay.Calls.end(),
+                             [&](const testing::FakeEbay::Call& call) { return call.ItemNumber == number; });
+    };
+    const auto before = readsOf(L"111");
+    h.Now += 299;
+    h.List.OnRefresh();
+    h.List.RefreshItem(h.List.Items().Order()[0]);
+    EXPECT_EQ(readsOf(L"111"), before);
+    EXPECT_EQ(readsOf(L"222"), 3);
+
+    h.Ebay.Outcomes.erase(L"111");
+    h.Now += 1;
+    h.List.OnRefresh();
+    EXPECT_EQ(readsOf(L"111"), before + 1);
+    EXPECT_FALSE(h.Rows.Rows[1].Failed);
+}
 
 TEST(RowHealth, AReadAfterAFailureClearsTheMark) {
     WatchListHarness h;

@@ -349,6 +349,9 @@ struct FakeEbay {
             WhileWaiting(item.eBayItemNumber);
         }
         if (const auto failure = Outcomes.find(item.eBayItemNumber); failure != Outcomes.end()) {
+            if (const auto wait = Waits.find(item.eBayItemNumber); wait != Waits.end()) {
+                item.WaitSeconds = wait->second;
+            }
             return failure->second;
         }
         const auto page = Pages.find(item.eBayItemNumber);
@@ -376,6 +379,8 @@ struct FakeEbay {
     std::map<std::wstring, AuctionItem> Pages;
     // Numbers whose reads end otherwise than unreachable without a page.
     std::map<std::wstring, RefreshOutcome> Outcomes;
+    // For those that end AskedToWait: the seconds eBay asked to wait.
+    std::map<std::wstring, std::int64_t> Waits;
     std::vector<Call> Calls;
     std::function<void(const std::wstring& itemNumber)> WhileWaiting;
 };

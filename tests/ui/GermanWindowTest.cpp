@@ -146,6 +146,12 @@ TEST_F(GermanWindowTest, EveryFixedCoreTextHasItsGerman) {
     }
     clockTexts.push_back(ClockStatusText(clockStates[7]));
     texts.insert(texts.end(), clockTexts.begin(), clockTexts.end());
+    std::vector<std::wstring> reasons;
+    for (int code = OutcomeCode(RefreshOutcome::Unreachable);
+         code <= OutcomeCode(RefreshOutcome::AccessRefused); ++code) {
+        reasons.push_back(FailureReason(*OutcomeFromCode(code)));
+    }
+    texts.insert(texts.end(), reasons.begin(), reasons.end());
     ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
     for (const std::wstring_view text : texts) {
         const QString english = QString::fromWCharArray(text.data(), qsizetype(text.size()));
@@ -185,6 +191,13 @@ TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
          "Die letzte Aktualisierung ist fehlgeschlagen: die Seite konnte nicht gelesen "
          "werden.\nZuletzt gelesen: " +
              readAt + "."},
+        {DescribeHealth(lastRead, RefreshOutcome::AskedToWait, lastRead + 300).Tip,
+         "Die letzte Aktualisierung ist fehlgeschlagen: eBay bat, bis " +
+             QString::fromStdWString(LocalHoursAndMinutes(lastRead + 300)) +
+             " zu warten.\nZuletzt gelesen: " + readAt + "."},
+        {DescribeHealth(0, RefreshOutcome::RedirectRefused).Tip,
+         "Noch nicht gelesen: eBay leitete das Lesen an eine Adresse weiter, die keine Webseite "
+         "ist."},
         {SaveStateText(locked),
          "Noch nicht gespeichert: die Datei der Beobachtungsliste ist von einem anderen "
          "Programm gesperrt"},

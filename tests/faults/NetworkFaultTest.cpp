@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -136,6 +138,76 @@ INSTANTIATE_TEST_SUITE_P(
         // A page that does not name its item is no page of it.
         NetworkFault{"BinaryNoise", L"200000000019", PageStatus::Complete, false}),
     [](const ::testing::TestParamInfo<NetworkFault>& info) { return info.param.name; });
+
+// Answers that come whole as far as the connection tells, but are no whole page of the item:
+// the stored item keeps its facts, the outcome says the page could not be read, the row shows
+// the mark with the old facts, and the history gains no sample.
+struct ForeignPage {
+    std::string name;
+    std::string body;
+};
+
+void PrintTo(const ForeignPage& page, std::ostream* out) {
+    *out << page.name;
+}
+
+std::string FixtureBytes(const std::string& name) {
+    std::ifstream file(std::string(GAVELON_FIXTURE_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string FirstPart(const std::string& file, int percent) {
+    const std::string whole = FixtureBytes(file);
+    EXPECT_FALSE(whole.empty()) << file;
+    return whole.substr(0, whole.size() * percent / 100);
+}
+
+class ForeignPageTest : public ::testing::TestWithParam<ForeignPage> {
+protected:
+    SampleEbayProxy proxy;
+    TemporaryFolder folder;
+};
+
+TEST_P(ForeignPageTest, KeepsTheFactsMarksTheRowAndAddsNoSample) {
+    const std::wstring number = L"290261011803";
+    proxy.Pages().SetPage("cgi.ebay.com",
+                          "/ws/eBayISAPI.dll?ViewItem&item=" + ToUtf8(number) + "&rd=1",
+                          {.body = GetParam().body});
+    {
+        LiveWatchList setup(folder.Path());
+        ASSERT_TRUE(setup.Store.Open());
+        ASSERT_TRUE(setup.Store.InsertItem(StoredFacts(number)));
+    }
+
+    LiveWatchList watchList(folder.Path());
+    watchList.List.OnInitialUpdate();
+    watchList.List.OnTimer();
+
+    const std::vector<AuctionItem> stored = faults::StoredItems(folder.Path());
+    ASSERT_EQ(stored.size(), 1u);
+    AuctionItem expected = StoredFacts(number);
+    expected.ItemID = stored[0].ItemID;
+    expected.LastOutcome = OutcomeCode(RefreshOutcome::Unreadable);
+    EXPECT_EQ(stored[0], expected);
+    EXPECT_EQ(watchList.Rows.Text(1, ItemNameColumn), L"Stored Name");
+    EXPECT_EQ(watchList.Rows.Text(1, SellerColumn), L"stored_seller");
+    EXPECT_TRUE(watchList.Rows.Rows[1].Failed);
+    EXPECT_TRUE(watchList.Store.ReadHistory(stored[0].ItemID).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ForeignPageTest,
+    ::testing::Values(
+        ForeignPage{"CaptivePortal",
+                    "<!DOCTYPE html><html><head><title>Welcome to CafeNet</title></head><body>"
+                    "<h1>Welcome to CafeNet</h1><form method=\"post\" action=\"/login\">"
+                    "<input type=\"hidden\" name=\"url\" value=\"http://cgi.ebay.com/ws/"
+                    "eBayISAPI.dll?ViewItem&amp;item=290261011803&amp;rd=1\">"
+                    "<input name=\"code\"><button>Connect</button></form></body></html>"},
+        ForeignPage{"SoldAuctionCutAtHalf", FirstPart("us-2008-auction-sold-290261011803.html", 50)},
+        ForeignPage{"SoldAuctionCutAt60Percent",
+                    FirstPart("us-2008-auction-sold-290261011803.html", 60)}),
+    [](const ::testing::TestParamInfo<ForeignPage>& info) { return info.param.name; });
 
 // The gzip bomb is what it claims to be: a small body that inflates to 8 GiB.
 TEST(SampleMisbehaviour, GzipBombIsSmallAndValid) {

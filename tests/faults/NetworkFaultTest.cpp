@@ -174,12 +174,12 @@ TEST_P(ForeignPageTest, KeepsTheFactsMarksTheRowAndAddsNoSample) {
                           "/ws/eBayISAPI.dll?ViewItem&item=" + ToUtf8(number) + "&rd=1",
                           {.body = GetParam().body});
     {
-        LiveWatchList setup(folder.Path());
+        LiveWatchList setup(folder.Path(), [this] { return proxy.Pages().Moments().Now(); });
         ASSERT_TRUE(setup.Store.Open());
         ASSERT_TRUE(setup.Store.InsertItem(StoredFacts(number)));
     }
 
-    LiveWatchList watchList(folder.Path());
+    LiveWatchList watchList(folder.Path(), [this] { return proxy.Pages().Moments().Now(); });
     watchList.List.OnInitialUpdate();
     watchList.List.OnTimer();
 

@@ -55,8 +55,7 @@ RefreshOutcome FailureOf(int status, const PageAnswer& answer) {
 ItemPage DownloadItemPage(std::wstring_view domain, const std::wstring& itemNumber) {
     ItemPage page;
     PageAnswer answer;
-    const int status =
-        GetPage(BuildUrl(ItemPageUrlFormat, domain, itemNumber), page.Text, answer);
+    const int status = GetPage(BuildUrl(ItemPageUrlFormat, domain, itemNumber), page.Text, answer);
     page.Failure = FailureOf(status, answer);
     if (page.Failure == RefreshOutcome::AskedToWait) {
         page.WaitSeconds = answer.retryAfterSeconds.value_or(0);

@@ -379,9 +379,8 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
 }
 
 void WatchList::ShowHealth(const WatchedItem& record) {
-    const RowHealth health =
-        DescribeHealth(record.Facts.LastReadTime, OutcomeFromCode(record.Facts.LastOutcome),
-                       record.ReadHeldUntil);
+    const RowHealth health = DescribeHealth(
+        record.Facts.LastReadTime, OutcomeFromCode(record.Facts.LastOutcome), record.ReadHeldUntil);
     m_around.Rows.SetHealth(record.Facts.ItemID, health.Failed, health.Tip);
 }
 

@@ -13,8 +13,8 @@ inline constexpr int InternetFailure = 8;  // name, connection, sending, receivi
 inline constexpr int CutShort = 9;
 // A redirect led to an address that is not http or https (file://, ftp://).
 inline constexpr int RedirectRefused = 10;
-inline constexpr int CorruptBody = -3;     // broken compressed data, or a preset dictionary
-inline constexpr int OutOfMemory = -4;     // zlib ran out of memory, or the page is too large
+inline constexpr int CorruptBody = -3;  // broken compressed data, or a preset dictionary
+inline constexpr int OutOfMemory = -4;  // zlib ran out of memory, or the page is too large
 
 // An answer with this HTTP status or above is an error page, never the page asked for.
 inline constexpr int FirstHttpErrorStatus = 400;

@@ -11,8 +11,8 @@
 
 #include "LoopbackServers.h"
 #include "SampleEbayProxy.h"
-#include "ScopedEnvironment.h"
 #include "SampleItems.h"
+#include "ScopedEnvironment.h"
 #include "WallClock.h"
 #include "base/SiteTable.h"
 #include "base/TimeZones.h"
@@ -248,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
         FirstPageCase{"ItemPage", {.body = AcceptablePage()}, RefreshOutcome::Read},
         // A Wi-Fi login page served in place of every page names the item in the address it
         // echoes, but holds no item page's markers.
-        FirstPageCase{"CaptivePortal", {.body = CaptivePortalPage("5")}, RefreshOutcome::Unreadable},
+        FirstPageCase{
+            "CaptivePortal", {.body = CaptivePortalPage("5")}, RefreshOutcome::Unreadable},
         // Whole but of no layout: a title and the number, without the page's own markup.
         FirstPageCase{"WithoutTheLayoutsMarkers",
                       {.body = "<html><head><title>Lamp on eBay, (end time 14-Dec-08 21:45:00 GMT)"
@@ -261,18 +262,21 @@ INSTANTIATE_TEST_SUITE_P(
         FirstPageCase{"CutShortByItsLength",
                       {.body = AcceptablePage(), .transfer = sample::Transfer::CutInHalf},
                       RefreshOutcome::Unreadable},
-        FirstPageCase{"Forbidden", {.status = 403, .body = AcceptablePage()},
-                      RefreshOutcome::AddressRefused},
-        FirstPageCase{"BadRequest", {.status = 400, .body = AcceptablePage()},
+        FirstPageCase{
+            "Forbidden", {.status = 403, .body = AcceptablePage()}, RefreshOutcome::AddressRefused},
+        FirstPageCase{"BadRequest",
+                      {.status = 400, .body = AcceptablePage()},
                       RefreshOutcome::AddressRefused},
         FirstPageCase{"RedirectToAFile",
                       {.status = 302, .body = AcceptablePage(), .location = "file:///etc/passwd"},
                       RefreshOutcome::RedirectRefused},
-        FirstPageCase{"RedirectToFtp",
-                      {.status = 302, .body = AcceptablePage(), .location = "ftp://cgi.ebay.co.uk/5"},
-                      RefreshOutcome::RedirectRefused},
+        FirstPageCase{
+            "RedirectToFtp",
+            {.status = 302, .body = AcceptablePage(), .location = "ftp://cgi.ebay.co.uk/5"},
+            RefreshOutcome::RedirectRefused},
         // No prompt is set: as if its question was cancelled.
-        FirstPageCase{"PasswordAsked", {.status = 401, .body = AcceptablePage()},
+        FirstPageCase{"PasswordAsked",
+                      {.status = 401, .body = AcceptablePage()},
                       RefreshOutcome::AccessRefused},
         FirstPageCase{
             "ServerError", {.status = 500, .body = AcceptablePage()}, RefreshOutcome::Unreachable},
@@ -329,15 +333,15 @@ const std::string ClosingHead =
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, UnframedAnswerTest,
-    ::testing::Values(
-        UnframedCase{"Http10Whole", Http10Head, 100, RefreshOutcome::Read},
-        UnframedCase{"Http10CutAt60Percent", Http10Head, 60, RefreshOutcome::Unreadable},
-        UnframedCase{"ClosingWhole", ClosingHead, 100, RefreshOutcome::Read},
-        UnframedCase{"ClosingCutAtHalf", ClosingHead, 50, RefreshOutcome::Unreadable},
-        UnframedCase{"ChunkedWithoutItsLastChunk",
-                     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n"
-                     "<html><head><tit\r\n",
-                     0, RefreshOutcome::Unreadable}),
+    ::testing::Values(UnframedCase{"Http10Whole", Http10Head, 100, RefreshOutcome::Read},
+                      UnframedCase{"Http10CutAt60Percent", Http10Head, 60,
+                                   RefreshOutcome::Unreadable},
+                      UnframedCase{"ClosingWhole", ClosingHead, 100, RefreshOutcome::Read},
+                      UnframedCase{"ClosingCutAtHalf", ClosingHead, 50, RefreshOutcome::Unreadable},
+                      UnframedCase{"ChunkedWithoutItsLastChunk",
+                                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n"
+                                   "<html><head><tit\r\n",
+                                   0, RefreshOutcome::Unreadable}),
     [](const auto& info) { return info.param.name; });
 
 // eBay's busy answers: a 429, or a 503 with a Retry-After, asks to wait, and how long goes on
@@ -374,16 +378,19 @@ TEST_P(BusyAnswerTest, SaysHowLongToWaitAndKeepsTheFacts) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, BusyAnswerTest,
     ::testing::Values(
-        BusyCase{"TooManyWithDelay", 429, {{"Retry-After", "120"}}, RefreshOutcome::AskedToWait,
-                 120},
+        BusyCase{
+            "TooManyWithDelay", 429, {{"Retry-After", "120"}}, RefreshOutcome::AskedToWait, 120},
         BusyCase{"TooManyWithDate",
                  429,
                  {{"Retry-After", "Tue, 14 Apr 2026 13:55:04 GMT"}},
                  RefreshOutcome::AskedToWait,
                  300},
         BusyCase{"TooManyWithoutRetryAfter", 429, {}, RefreshOutcome::AskedToWait, 0},
-        BusyCase{"UnavailableWithDelay", 503, {{"Retry-After", "600"}},
-                 RefreshOutcome::AskedToWait, 600},
+        BusyCase{"UnavailableWithDelay",
+                 503,
+                 {{"Retry-After", "600"}},
+                 RefreshOutcome::AskedToWait,
+                 600},
         BusyCase{"UnavailableWithoutRetryAfter", 503, {}, RefreshOutcome::Unreachable, 0}),
     [](const auto& info) { return info.param.name; });
 

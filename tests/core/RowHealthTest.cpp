@@ -86,13 +86,15 @@ TEST(RowHealth, AnItemEbayAskedToWaitForIsNotReadBeforeThen) {
     h.Ebay.Waits[L"111"] = 300;
     h.List.OnRefresh();
     // 1'300'000'000 + 300 is 2011-03-13 07:11:40 UTC, 08:11 in Berlin.
-    EXPECT_EQ(h.Rows.Rows[1].HealthTip, L"The last refresh failed: eBay asked to wait until "
-                                        L"08:11.\nLast read Mar-12-11 23:06:40 PST.");
+    EXPECT_EQ(h.Rows.Rows[1].HealthTip,
+              L"The last refresh failed: eBay asked to wait until "
+              L"08:11.\nLast read Mar-12-11 23:06:40 PST.");
     EXPECT_TRUE(h.Rows.Rows[1].Failed);
 
     const auto readsOf = [&](const std::wstring& number) {
-        return std::count_if(h.Ebay.Calls.begin(), h.Ebay.Calls.end(),
-                             [&](const testing::FakeEbay::Call& call) { return call.ItemNumber == number; });
+        return std::count_if(
+            h.Ebay.Calls.begin(), h.Ebay.Calls.end(),
+            [&](const testing::FakeEbay::Call& call) { return call.ItemNumber == number; });
     };
     const auto before = readsOf(L"111");
     h.Now += 299;

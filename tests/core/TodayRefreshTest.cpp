@@ -4,8 +4,8 @@
 
 #include <cstring>
 #include <fstream>
-#include <ostream>
 #include <iterator>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -140,19 +140,18 @@ TEST_P(RealPageRefreshTest, ReadsWholeAndRefusesCut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, RealPageRefreshTest,
-    ::testing::Values(
-        RealPageCase{"us-2008-auction-sold-290261011803.html", "cgi.ebay.com", "290261011803",
-                     UnitedStatesSite},
-        RealPageCase{"us-2008-fixed-price-offer-180290514231.html", "cgi.ebay.com",
-                     "180290514231", UnitedStatesSite},
-        RealPageCase{"us-2008-auction-reserve-not-met-320301049330.html", "cgi.ebay.com",
-                     "320301049330", UnitedStatesSite},
-        RealPageCase{"us-2025-fixed-price-226771798286.html", "cgi.ebay.com", "226771798286",
-                     UnitedStatesSite},
-        RealPageCase{"de-2026-fixed-price-offer-198187151691.html", "cgi.ebay.co.uk",
-                     "198187151691", Germany},
-        RealPageCase{"uk-2026-auction-live-336671046336.excerpt.html", "cgi.ebay.co.uk",
-                     "336671046336", UnitedKingdomSite}));
+    ::testing::Values(RealPageCase{"us-2008-auction-sold-290261011803.html", "cgi.ebay.com",
+                                   "290261011803", UnitedStatesSite},
+                      RealPageCase{"us-2008-fixed-price-offer-180290514231.html", "cgi.ebay.com",
+                                   "180290514231", UnitedStatesSite},
+                      RealPageCase{"us-2008-auction-reserve-not-met-320301049330.html",
+                                   "cgi.ebay.com", "320301049330", UnitedStatesSite},
+                      RealPageCase{"us-2025-fixed-price-226771798286.html", "cgi.ebay.com",
+                                   "226771798286", UnitedStatesSite},
+                      RealPageCase{"de-2026-fixed-price-offer-198187151691.html", "cgi.ebay.co.uk",
+                                   "198187151691", Germany},
+                      RealPageCase{"uk-2026-auction-live-336671046336.excerpt.html",
+                                   "cgi.ebay.co.uk", "336671046336", UnitedKingdomSite}));
 
 // The sample eBay's items in today's layout, read as the program reads them.
 TEST_F(TodayRefreshTest, SampleAuctionWithBidsAndBuyItNow) {

@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "<input type=\"hidden\" name=\"url\" value=\"http://cgi.ebay.com/ws/"
                     "eBayISAPI.dll?ViewItem&amp;item=290261011803&amp;rd=1\">"
                     "<input name=\"code\"><button>Connect</button></form></body></html>"},
-        ForeignPage{"SoldAuctionCutAtHalf", FirstPart("us-2008-auction-sold-290261011803.html", 50)},
+        ForeignPage{"SoldAuctionCutAtHalf",
+                    FirstPart("us-2008-auction-sold-290261011803.html", 50)},
         ForeignPage{"SoldAuctionCutAt60Percent",
                     FirstPart("us-2008-auction-sold-290261011803.html", 60)}),
     [](const ::testing::TestParamInfo<ForeignPage>& info) { return info.param.name; });

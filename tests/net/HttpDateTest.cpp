@@ -58,15 +58,17 @@ INSTANTIATE_TEST_SUITE_P(
         RetryAfterCase{"DateAfterTheResponse", "Sun, 06 Nov 1994 08:54:37 GMT", RfcExample, 300},
         RetryAfterCase{"DateAlreadyPast", "Sun, 06 Nov 1994 08:00:00 GMT", RfcExample, 0},
         // Nothing to count a date from: this computer's clock is no measure of eBay's.
-        RetryAfterCase{"DateWithoutTheResponsesDate", "Sun, 06 Nov 1994 08:54:37 GMT",
-                       std::nullopt, std::nullopt},
+        RetryAfterCase{"DateWithoutTheResponsesDate", "Sun, 06 Nov 1994 08:54:37 GMT", std::nullopt,
+                       std::nullopt},
         RetryAfterCase{"DelayOfAYear", "31536000", RfcExample, LongestRetryAfterSeconds},
         RetryAfterCase{"DelayBeyondAnyCount", "99999999999999999999999", RfcExample,
                        LongestRetryAfterSeconds},
         RetryAfterCase{"NegativeDelay", "-5", RfcExample, std::nullopt},
         RetryAfterCase{"Words", "soon", RfcExample, std::nullopt},
         RetryAfterCase{"Empty", "", RfcExample, std::nullopt}),
-    [](const testing::TestParamInfo<RetryAfterCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RetryAfterCase>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace gavelon

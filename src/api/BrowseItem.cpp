@@ -6,6 +6,7 @@
 
 #include "api/IsoInstant.h"
 #include "base/PlainText.h"
+#include "base/SiteTable.h"
 #include "base/TimeZones.h"
 #include "base/Utf8.h"
 
@@ -148,7 +149,8 @@ bool ApplyBrowseItem(std::string_view answer, AuctionItem& item) {
     }
     if (const auto end = Text(parsed, "itemEndDate")) {
         if (const auto utc = ParseIsoUtc(*end)) {
-            read.AuctionEndTime = PacificTimeText(*utc);
+            read.AuctionEndTime =
+                SiteTimeText(*utc, SiteOfDomain(read.Domain).value_or(UnitedStatesSite));
             read.TimeInSeconds = *utc;
         }
     }

@@ -8,11 +8,14 @@
 namespace gavelon {
 
 // Each format takes the site's Domain first, then the item number or the seller's user id.
+// Reads download the item's page from its legacy address, which every site still answers.
 inline constexpr std::wstring_view ItemPageUrlFormat =
     L"http://cgi.%s/ws/eBayISAPI.dll?ViewItem&item=%s&rd=1";
-inline constexpr std::wstring_view SellerPageUrlFormat = L"http://myworld.%s/%s/";
+// What the user opens and copies: the sites' addresses of today.
+inline constexpr std::wstring_view ItemLinkUrlFormat = L"https://www.%s/itm/%s";
+inline constexpr std::wstring_view SellerPageUrlFormat = L"https://www.%s/usr/%s";
 inline constexpr std::wstring_view FeedbackPageUrlFormat =
-    L"http://feedback.%s/ws/eBayISAPI.dll?ViewFeedback2&userid=%s&ftab=FeedbackAsSeller";
+    L"https://www.%s/fdbk/feedback_profile/%s";
 
 // The value as eBay writes it in its own links: letters, digits and "-._*" as they are, every
 // other character as %XX escapes of its UTF-8 bytes (a seller id "ciao*bella!" becomes

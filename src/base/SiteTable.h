@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace gavelon {
@@ -57,5 +58,22 @@ inline constexpr std::array<std::wstring_view, SiteCount> SiteCurrencies{
     L"USD", L"AUD", L"EUR", L"EUR", L"EUR", L"CAD", L"EUR", L"EUR",
     L"INR", L"EUR", L"EUR", L"SGD", L"EUR", L"CHF", L"GBP",
 };
+
+// The row of the site whose Domain is `domain`, without regard to case; nothing for a domain
+// of no site (an item stored before items kept their site has none).
+constexpr std::optional<std::size_t> SiteOfDomain(std::wstring_view domain) {
+    const auto lower = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c; };
+    for (std::size_t site = 0; site < SiteCount; ++site) {
+        const std::wstring_view known = SiteTable[site].Domain;
+        bool same = known.size() == domain.size();
+        for (std::size_t i = 0; same && i < known.size(); ++i) {
+            same = lower(domain[i]) == known[i];
+        }
+        if (same) {
+            return site;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace gavelon

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "base/CivilTime.h"
 #include "base/SiteTable.h"
@@ -204,17 +205,53 @@ std::int64_t NextPacificMidnight(std::int64_t utc) {
     return InstantOfWallClock(PacificZone, (today + 1) * Day);
 }
 
-std::wstring PacificTimeText(std::int64_t utc) {
+namespace {
+
+enum class DateOrder { MonthFirst, DayFirst, Numeric };
+
+// Indexed as SiteTable: how each site's older pages ordered an end's date.
+constexpr std::array<DateOrder, SiteCount> SiteDateOrders = {
+    DateOrder::MonthFirst, DateOrder::DayFirst, DateOrder::Numeric,  DateOrder::DayFirst,
+    DateOrder::DayFirst,   DateOrder::DayFirst, DateOrder::DayFirst, DateOrder::Numeric,
+    DateOrder::DayFirst,   DateOrder::DayFirst, DateOrder::DayFirst, DateOrder::DayFirst,
+    DateOrder::DayFirst,   DateOrder::Numeric,  DateOrder::DayFirst,
+};
+
+std::wstring ZoneTimeText(std::int64_t utc, const TimeZoneRule& zone, DateOrder order) {
     static constexpr std::array<const char*, 12> Months = {
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     utc = std::clamp<std::int64_t>(utc, 0, LatestDateTime);
-    const CivilTime wall = CivilFromWallSeconds(utc + UtcOffsetAt(PacificZone, utc));
-    char text[40];
-    std::snprintf(text, sizeof text, "%s-%02d-%02d %02d:%02d:%02d %ls",
-                  Months[static_cast<std::size_t>(wall.Month - 1)], wall.Day,
-                  static_cast<int>(wall.Year % 100), wall.Hour, wall.Minute, wall.Second,
-                  std::wstring(ZoneWordAt(PacificZone, utc)).c_str());
+    const CivilTime wall = CivilFromWallSeconds(utc + UtcOffsetAt(zone, utc));
+    const char* month = Months[static_cast<std::size_t>(wall.Month - 1)];
+    const int year = static_cast<int>(wall.Year % 100);
+    const std::string word(ZoneWordAt(zone, utc).begin(), ZoneWordAt(zone, utc).end());
+    char text[48];
+    switch (order) {
+        case DateOrder::MonthFirst:
+            std::snprintf(text, sizeof text, "%s-%02d-%02d %02d:%02d:%02d %s", month, wall.Day,
+                          year, wall.Hour, wall.Minute, wall.Second, word.c_str());
+            break;
+        case DateOrder::DayFirst:
+            std::snprintf(text, sizeof text, "%02d-%s-%02d %02d:%02d:%02d %s", wall.Day, month,
+                          year, wall.Hour, wall.Minute, wall.Second, word.c_str());
+            break;
+        case DateOrder::Numeric:
+            std::snprintf(text, sizeof text, "%02d.%02d.%02d %02d:%02d:%02d %s", wall.Day,
+                          wall.Month, year, wall.Hour, wall.Minute, wall.Second, word.c_str());
+            break;
+    }
     return std::wstring(text, text + std::char_traits<char>::length(text));
+}
+
+}  // namespace
+
+std::wstring PacificTimeText(std::int64_t utc) {
+    return ZoneTimeText(utc, PacificZone, DateOrder::MonthFirst);
+}
+
+std::wstring SiteTimeText(std::int64_t utc, std::size_t site) {
+    site = site < SiteCount ? site : UnitedStatesSite;
+    return ZoneTimeText(utc, SiteZones[site], SiteDateOrders[site]);
 }
 
 }  // namespace gavelon

@@ -66,4 +66,9 @@ std::int64_t NextPacificMidnight(std::int64_t utc);
 // `utc` as eBay's United States pages wrote end times: "Apr-14-26 06:50:04 PDT".
 std::wstring PacificTimeText(std::int64_t utc);
 
+// `utc` as the older pages of the site of row `site` of SiteTable wrote end times, in its zone
+// and with its zone's words: "Apr-14-26 06:50:04 PDT" in the United States, "14.04.26
+// 15:50:04 MESZ" on the German-speaking sites, "14-Apr-26 23:50:04 AEST" elsewhere.
+std::wstring SiteTimeText(std::int64_t utc, std::size_t site);
+
 }  // namespace gavelon

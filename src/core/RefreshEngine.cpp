@@ -95,7 +95,7 @@ void RefreshEngine::Dispatch(std::int64_t itemId, AuctionItem seed, bool forCycl
     if (forCycle) {
         ++m_cycleInFlight;
     }
-    const SiteInfo& site = m_hooks.Site();
+    const SiteInfo& site = m_hooks.Site(seed);
     m_hooks.RunInBackground([this, itemId, forCycle, item = std::move(seed), &site,
                              read = m_hooks.Read, post = m_hooks.PostToWindow,
                              alive = m_alive]() mutable {
@@ -113,6 +113,8 @@ void RefreshEngine::Dispatch(std::int64_t itemId, AuctionItem seed, bool forCycl
             item = std::move(kept);
             item.WaitSeconds = waitSeconds;
         }
+        // The result tells which site it is from, whatever the reader did with the record.
+        item.Domain = site.Domain;
         post([this, itemId, forCycle, item = std::move(item), outcome, alive]() mutable {
             if (*alive) {
                 Finished(itemId, forCycle, item, outcome);

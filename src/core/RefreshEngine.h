@@ -41,8 +41,8 @@ public:
         // The record to read for an item id (its number and what it keeps if not read), or
         // nullopt when the item left the list meanwhile.
         std::function<std::optional<AuctionItem>(std::int64_t itemId)> Seed;
-        // The site every read is made for, asked when the read starts.
-        std::function<const SiteInfo&()> Site;
+        // The site an item is read from, asked with its seed when its read starts.
+        std::function<const SiteInfo&(const AuctionItem& seed)> Site;
         std::function<void(AuctionItem& item, RefreshOutcome outcome)> Apply;
         // A cycle ended, or its progress changed.
         std::function<void()> CycleChanged;

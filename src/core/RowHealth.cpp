@@ -54,15 +54,15 @@ std::wstring FailureReason(RefreshOutcome outcome, std::int64_t heldUntil) {
     return {};
 }
 
-std::wstring EbayTimeText(std::int64_t time) {
-    return PacificTimeText(time);
+std::wstring EbayTimeText(std::int64_t time, std::size_t site) {
+    return SiteTimeText(time, site);
 }
 
 RowHealth DescribeHealth(std::int64_t lastRead, std::optional<RefreshOutcome> outcome,
-                         std::int64_t heldUntil) {
+                         std::size_t site, std::int64_t heldUntil) {
     RowHealth health;
     const std::wstring readText =
-        lastRead > 0 ? L"Last read " + EbayTimeText(lastRead) + L"." : L"";
+        lastRead > 0 ? L"Last read " + EbayTimeText(lastRead, site) + L"." : L"";
     if (!outcome || *outcome == RefreshOutcome::Read) {
         health.Tip = readText;
         return health;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "base/AuctionItem.h"
 #include "base/RefreshOutcome.h"
+#include "base/SiteTable.h"
 
 namespace gavelon {
 
@@ -35,16 +37,18 @@ std::wstring LocalHoursAndMinutes(std::int64_t time);
 // before which eBay asked not to be asked again, 0 when it named none.
 std::wstring FailureReason(RefreshOutcome outcome, std::int64_t heldUntil = 0);
 
-// An instant as eBay's United States pages write times: "Apr-14-26 14:02:10 PDT".
-std::wstring EbayTimeText(std::int64_t time);
+// An instant as the site of row `site` of SiteTable writes times, in its zone: "Apr-14-26
+// 14:02:10 PDT" in the United States.
+std::wstring EbayTimeText(std::int64_t time, std::size_t site = UnitedStatesSite);
 
 struct RowHealth {
     bool Failed = false;  // the last refresh failed: the row shows a warning mark
     std::wstring Tip;     // the item-number cell's tooltip
 };
 
-// `lastRead` 0: never read. `heldUntil` as for FailureReason.
+// `lastRead` 0: never read; its time is told as the item's site tells times. `heldUntil` as for
+// FailureReason.
 RowHealth DescribeHealth(std::int64_t lastRead, std::optional<RefreshOutcome> outcome,
-                         std::int64_t heldUntil = 0);
+                         std::size_t site = UnitedStatesSite, std::int64_t heldUntil = 0);
 
 }  // namespace gavelon

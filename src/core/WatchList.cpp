@@ -47,7 +47,7 @@ RefreshEngine::Hooks WatchList::EngineHooks() {
         // The order the rows show: what the user looks at first is read first.
         .CycleItems = [this] { return m_around.Rows.ShownOrder(); },
         .Seed = [this](std::int64_t itemId) { return ReadSeed(itemId); },
-        .Site = [this]() -> const SiteInfo& { return SelectedSite(); },
+        .Site = [this](const AuctionItem& item) -> const SiteInfo& { return SiteOf(item); },
         .Apply = [this](AuctionItem& item, RefreshOutcome outcome) { ApplyRead(item, outcome); },
         .CycleChanged =
             [this] {
@@ -63,6 +63,15 @@ RefreshEngine::Hooks WatchList::EngineHooks() {
 
 const SiteInfo& WatchList::SelectedSite() const {
     return SiteTable[static_cast<std::size_t>(m_settings.CountryIndex)];
+}
+
+const SiteInfo& WatchList::SiteOf(const AuctionItem& item) const {
+    const std::optional<std::size_t> site = SiteOfDomain(item.Domain);
+    return site ? SiteTable[*site] : SelectedSite();
+}
+
+void WatchList::GiveSite(AuctionItem& item) const {
+    item.Domain = SiteOf(item).Domain;
 }
 
 WatchList::~WatchList() {
@@ -179,6 +188,8 @@ void WatchList::ShowSaveState() {
 // The database is read once; from then on the items live here.
 void WatchList::LoadItems(StoredList& list) {
     for (AuctionItem& item : list.Items) {
+        // Kept in memory only: the next read stores it with the facts.
+        GiveSite(item);
         m_items.Load(std::move(item));
     }
     // An id once given is not given again, whatever was kept under it.
@@ -320,6 +331,7 @@ std::optional<AuctionItem> WatchList::ReadSeed(std::int64_t itemId) const {
     AuctionItem item;
     item.ItemID = record->Facts.ItemID;
     item.eBayItemNumber = record->Facts.eBayItemNumber;
+    item.Domain = record->Facts.Domain;
     if (!record->AwaitingFirstRead) {
         item.AuctionEndTime = record->Facts.AuctionEndTime;
         item.TimeInSeconds = record->Facts.TimeInSeconds;
@@ -334,6 +346,12 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
     WatchedItem* record = m_items.Find(item.ItemID);
     if (record == nullptr) {
         return;  // deleted meanwhile
+    }
+    // Read on the site the item was moved away from meanwhile: none of it is kept, and the
+    // item is read on its new site.
+    if (SiteOfDomain(item.Domain) != SiteOfDomain(record->Facts.Domain)) {
+        m_engine->ReadNow(item.ItemID);
+        return;
     }
     const bool firstRead = std::exchange(record->AwaitingFirstRead, false);
     const int outcomeCode = OutcomeCode(outcome);
@@ -379,8 +397,10 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
 }
 
 void WatchList::ShowHealth(const WatchedItem& record) {
-    const RowHealth health = DescribeHealth(
-        record.Facts.LastReadTime, OutcomeFromCode(record.Facts.LastOutcome), record.ReadHeldUntil);
+    const RowHealth health =
+        DescribeHealth(record.Facts.LastReadTime, OutcomeFromCode(record.Facts.LastOutcome),
+                       SiteOfDomain(record.Facts.Domain).value_or(UnitedStatesSite),
+                       record.ReadHeldUntil);
     m_around.Rows.SetHealth(record.Facts.ItemID, health.Failed, health.Tip);
 }
 
@@ -466,7 +486,7 @@ void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstri
         {
             .ItemNumber = item.eBayItemNumber,
             .ItemName = item.ItemName,
-            .ItemPageUrl = BuildUrl(ItemPageUrlFormat, SelectedSite().Domain, item.eBayItemNumber),
+            .ItemPageUrl = BuildUrl(ItemLinkUrlFormat, SiteOf(item).Domain, item.eBayItemNumber),
             .Cause = cause,
             .Why = std::move(why),
             .Critical = critical,
@@ -489,11 +509,6 @@ void WatchList::OnAddToList(const std::wstring& entryText) {
         m_around.Form.FocusItemNumberEntry();
         return;
     }
-    // A pasted address names its site: the item is read from there.
-    if (entered->Site && static_cast<int>(*entered->Site) != m_settings.CountryIndex) {
-        OnSiteChange(static_cast<int>(*entered->Site));
-        m_around.Form.ShowSites(m_settings.CountryIndex);
-    }
     const std::wstring& itemNumber = entered->Number;
     if (m_items.ContainsItemNumber(itemNumber)) {
         m_around.Messages.ShowMessage(std::wstring(DuplicateItemMessage));
@@ -502,6 +517,8 @@ void WatchList::OnAddToList(const std::wstring& entryText) {
     }
     AuctionItem item;
     item.eBayItemNumber = itemNumber;
+    // A pasted address names its site; a bare number is on the site selected.
+    item.Domain = entered->Site ? SiteTable[*entered->Site].Domain : SelectedSite().Domain;
     WatchedItem& record = m_items.Add(std::move(item));
     const std::int64_t itemId = record.Facts.ItemID;
     // Stored before its page is read, so that the item survives whatever the read does. A
@@ -574,7 +591,7 @@ void WatchList::OnDeleteItem() {
 void WatchList::OnOpenInBrowser() {
     for (const std::int64_t itemId : m_around.Rows.SelectedItems()) {
         if (const WatchedItem* record = m_items.Find(itemId)) {
-            OpenPage(ItemPageUrlFormat, record->Facts.eBayItemNumber);
+            OpenPage(ItemLinkUrlFormat, *record);
             return;
         }
     }
@@ -592,21 +609,23 @@ void WatchList::OnGridClick(std::int64_t itemId, int column) {
     }
     switch (column) {
         case ItemNumberColumn:
-            OpenPage(ItemPageUrlFormat, item.eBayItemNumber);
+            OpenPage(ItemLinkUrlFormat, *record);
             break;
         case SellerColumn:
-            OpenPage(SellerPageUrlFormat, item.Seller);
+            OpenPage(SellerPageUrlFormat, *record, item.Seller);
             break;
         case SellerReputationColumn:
-            OpenPage(FeedbackPageUrlFormat, item.Seller);
+            OpenPage(FeedbackPageUrlFormat, *record, item.Seller);
             break;
         default:
             break;
     }
 }
 
-void WatchList::OpenPage(std::wstring_view urlFormat, const std::wstring& value) {
-    m_around.Browser.Open(BuildUrl(urlFormat, SelectedSite().Domain, value));
+void WatchList::OpenPage(std::wstring_view urlFormat, const WatchedItem& record,
+                         std::optional<std::wstring_view> value) {
+    m_around.Browser.Open(BuildUrl(urlFormat, SiteOf(record.Facts).Domain,
+                                   value.value_or(record.Facts.eBayItemNumber)));
 }
 
 void WatchList::OnSiteChange(int siteIndex) {

@@ -144,8 +144,9 @@ public:
     std::vector<SearchMatch> TakeSearchMatches(int searchId,
                                                const std::vector<SearchMatch>& matches,
                                                std::int64_t nowUtc);
-    // Puts a search's matches on the list, into the group (0: none), as AddItems does.
-    AddReport AddMatches(const std::vector<SearchMatch>& matches, int groupId);
+    // Puts a search's matches on the list, into the group (0: none), as AddItems does; they
+    // are on the site (a SiteTable row) the search ran on.
+    AddReport AddMatches(const std::vector<SearchMatch>& matches, int groupId, std::size_t site);
     // A run that found nothing it could read: tried again after the interval.
     void MarkSearchRun(int searchId, std::int64_t nowUtc);
     // The user looked at the search's matches: none counts as new any more.
@@ -157,8 +158,14 @@ public:
     // One row's commands. Reads the item at once, beside any refresh cycle; nothing for an
     // unknown item or one already being read.
     void RefreshItem(std::int64_t itemId);
-    // The item's page on the site selected now; empty for an unknown item.
+    // The item's page on its own site; empty for an unknown item.
     std::wstring ItemPageAddress(std::int64_t itemId) const;
+    // Moves the item to another site (a SiteTable row): what was read on the old site goes,
+    // and the item is read afresh on the new one. Nothing for an unknown item, a site that is
+    // no row, or the site it is on.
+    void MoveToSite(std::int64_t itemId, std::size_t site);
+    // The site the item is read from and links to.
+    const SiteInfo& SiteOf(const AuctionItem& item) const;
 
     const WatchListItems& Items() const { return m_items; }
     const WatchListSettings& Settings() const { return m_settings; }
@@ -171,6 +178,9 @@ public:
 
 private:
     const SiteInfo& SelectedSite() const;
+    // Gives an item that names no site the one selected: an entry without an address, or an
+    // item stored before items kept their site.
+    void GiveSite(AuctionItem& item) const;
     // Stores the search and tells the listener.
     void SearchChanged(const SavedSearch& search);
     void TellSearchesChanged();
@@ -190,7 +200,9 @@ private:
     // The first tick's refresh, then one every RefreshRate minutes of ticks.
     void RefreshOnSchedule();
     void CountDown();
-    void OpenPage(std::wstring_view urlFormat, const std::wstring& value);
+    // The page on the item's site; the format's value is the item number unless given.
+    void OpenPage(std::wstring_view urlFormat, const WatchedItem& record,
+                  std::optional<std::wstring_view> value = std::nullopt);
     RefreshEngine::Hooks EngineHooks();
     std::optional<AuctionItem> ReadSeed(std::int64_t itemId) const;
     void ApplyRead(AuctionItem& item, RefreshOutcome outcome);

@@ -22,6 +22,9 @@ AddReport WatchList::AddSeveral(std::wstring_view text) {
     for (EnteredItem& entry : entered.Items) {
         NewItem& item = items.emplace_back();
         item.Facts.eBayItemNumber = std::move(entry.Number);
+        if (entry.Site) {
+            item.Facts.Domain = SiteTable[*entry.Site].Domain;
+        }
     }
     return AddItems(std::move(items), entered.Repeated, std::move(entered.Rejected));
 }
@@ -64,6 +67,7 @@ AddReport WatchList::AddItems(std::vector<NewItem> items, std::size_t repeated,
         if (item.Choices.GroupID != 0 && m_groups.Find(item.Choices.GroupID) == nullptr) {
             item.Choices.GroupID = 0;
         }
+        GiveSite(item.Facts);
         WatchedItem& record = m_items.Add(std::move(item.Facts));
         record.Choices = std::move(item.Choices);
         added.push_back({record.Facts, record.Choices});

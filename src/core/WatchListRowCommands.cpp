@@ -13,9 +13,29 @@ void WatchList::RefreshItem(std::int64_t itemId) {
 
 std::wstring WatchList::ItemPageAddress(std::int64_t itemId) const {
     const WatchedItem* record = m_items.Find(itemId);
-    return record == nullptr
-               ? std::wstring()
-               : BuildUrl(ItemPageUrlFormat, SelectedSite().Domain, record->Facts.eBayItemNumber);
+    return record == nullptr ? std::wstring()
+                             : BuildUrl(ItemLinkUrlFormat, SiteOf(record->Facts).Domain,
+                                        record->Facts.eBayItemNumber);
+}
+
+// The facts read on the old site (its name, prices in its currency, its end text) would pass
+// for the new site's: the item starts again from its number, as one just added does. Its
+// history keeps the old samples, each with its currency.
+void WatchList::MoveToSite(std::int64_t itemId, std::size_t site) {
+    WatchedItem* record = m_items.Find(itemId);
+    if (record == nullptr || site >= SiteCount || SiteOfDomain(record->Facts.Domain) == site) {
+        return;
+    }
+    AuctionItem moved;
+    moved.ItemID = record->Facts.ItemID;
+    moved.eBayItemNumber = record->Facts.eBayItemNumber;
+    moved.Domain = SiteTable[site].Domain;
+    record->Facts = std::move(moved);
+    record->AwaitingFirstRead = true;
+    m_around.Store.UpdateItem(record->Facts);
+    ShowReading(itemId);
+    m_around.Rows.Layout();
+    m_engine->ReadNow(itemId);
 }
 
 }  // namespace gavelon

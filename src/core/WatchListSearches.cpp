@@ -57,13 +57,14 @@ std::vector<SearchMatch> WatchList::TakeSearchMatches(int searchId,
     }
     const SavedSearch kept = *search;
     if (kept.AutoAdd && !fresh.empty()) {
-        AddMatches(fresh, kept.AutoAddGroup);
+        AddMatches(fresh, kept.AutoAddGroup, kept.Query.Site);
     }
     SearchChanged(kept);
     return fresh;
 }
 
-AddReport WatchList::AddMatches(const std::vector<SearchMatch>& matches, int groupId) {
+AddReport WatchList::AddMatches(const std::vector<SearchMatch>& matches, int groupId,
+                                std::size_t site) {
     // A group deleted meanwhile (since the search was saved) leaves the matches in none.
     const int group = m_groups.Find(groupId) ? groupId : 0;
     std::vector<NewItem> items;
@@ -71,6 +72,7 @@ AddReport WatchList::AddMatches(const std::vector<SearchMatch>& matches, int gro
         NewItem item;
         item.Facts.eBayItemNumber = match.ItemNumber;
         item.Facts.ItemName = match.Name;
+        item.Facts.Domain = SiteTable[site % SiteCount].Domain;
         item.Choices.GroupID = group;
         items.push_back(std::move(item));
     }

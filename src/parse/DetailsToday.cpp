@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/SiteTable.h"
 #include "base/TimeZones.h"
 #include "parse/DetailReading.h"
 #include "parse/DetailsTodayData.h"
@@ -258,7 +259,8 @@ bool ParseDetailsToday(const LoweredPage& page, AuctionItem& item) {
         item.ItemName = CutToLongestName(std::move(name));
     }
     if (const auto endUtc = ReadTodayEndUtc(page, item.Domain)) {
-        item.AuctionEndTime = PacificTimeText(*endUtc);
+        item.AuctionEndTime =
+            SiteTimeText(*endUtc, SiteOfDomain(item.Domain).value_or(UnitedStatesSite));
         item.TimeInSeconds = *endUtc;
     }
     std::wstring currency;

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include "base/SiteTable.h"
 #include "core/ItemFilter.h"
 #include "core/ListViews.h"
 #include "ui/QtText.h"
@@ -103,8 +104,10 @@ void ListViewsController::Apply() {
 std::unique_ptr<RowContextMenu> ListViewsController::MakeRowMenu(std::int64_t itemId) {
     const WatchedItem* record = m_logic.Items().Find(itemId);
     const ItemChoices choices = record == nullptr ? ItemChoices{} : record->Choices;
+    const std::optional<std::size_t> site =
+        record == nullptr ? std::nullopt : SiteOfDomain(record->Facts.Domain);
     auto menu = std::make_unique<RowContextMenu>(m_logic.Groups().All(), choices.GroupID,
-                                                 choices.NoAlerts, &m_window);
+                                                 choices.NoAlerts, site, &m_window);
     WatchListGrid& grid = m_window.Panel().Grid();
     connect(&menu->OpenInBrowserAction(), &QAction::triggered, this,
             [this] { m_logic.OnOpenInBrowser(); });
@@ -118,6 +121,11 @@ std::unique_ptr<RowContextMenu> ListViewsController::MakeRowMenu(std::int64_t it
     connect(menu.get(), &RowContextMenu::MoveToGroupChosen, this, [this, &grid](int groupId) {
         m_logic.MoveToGroup(grid.SelectedItems(), groupId);
         Apply();
+    });
+    connect(menu.get(), &RowContextMenu::MoveToSiteChosen, this, [this, &grid](std::size_t to) {
+        for (const std::int64_t selected : grid.SelectedItems()) {
+            m_logic.MoveToSite(selected, to);
+        }
     });
     connect(&menu->EditNoteAction(), &QAction::triggered, this,
             [this, itemId] { EditNote(itemId); });

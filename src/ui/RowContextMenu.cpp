@@ -2,12 +2,15 @@
 
 #include <QActionGroup>
 
+#include "base/SiteTable.h"
+#include "ui/CoreTexts.h"
 #include "ui/QtText.h"
 
 namespace gavelon {
 
 RowContextMenu::RowContextMenu(const std::vector<ItemGroup>& groups, int currentGroup,
-                               bool noAlerts, QWidget* parent)
+                               bool noAlerts, std::optional<std::size_t> currentSite,
+                               QWidget* parent)
     : QMenu(parent) {
     m_open = addAction(tr("Open in Browser"));
     m_refresh = addAction(tr("Refresh This Item"));
@@ -31,6 +34,17 @@ RowContextMenu::RowContextMenu(const std::vector<ItemGroup>& groups, int current
     for (const ItemGroup& group : groups) {
         addChoice(FromWide(group.Name), group.GroupID);
     }
+    // The same listing on another site: read there, in that site's currency.
+    m_moveToSite = addMenu(tr("Move to Site"));
+    auto* sites = new QActionGroup(m_moveToSite);
+    for (std::size_t site = 0; site < SiteCount; ++site) {
+        QAction* choice = m_moveToSite->addAction(CoreText(SiteTable[site].CountryName));
+        choice->setData(static_cast<int>(site));
+        choice->setCheckable(true);
+        choice->setChecked(currentSite == site);
+        sites->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, site] { emit MoveToSiteChosen(site); });
+    }
     m_editNote = addAction(tr("Edit Note..."));
     m_noAlerts = addAction(tr("No Alerts for This Item"));
     m_noAlerts->setCheckable(true);
@@ -46,6 +60,12 @@ QAction* RowContextMenu::MoveToGroupAction(int groupId) {
         }
     }
     return nullptr;
+}
+
+QAction* RowContextMenu::MoveToSiteAction(std::size_t site) {
+    const QList<QAction*> choices = m_moveToSite->actions();
+    return site < static_cast<std::size_t>(choices.size()) ? choices[static_cast<qsizetype>(site)]
+                                                           : nullptr;
 }
 
 }  // namespace gavelon

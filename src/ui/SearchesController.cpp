@@ -107,7 +107,8 @@ void SearchesController::OpenSaved(int searchId) {
 }
 
 void SearchesController::Add(const std::vector<SearchMatch>& matches, int groupId) {
-    Dialog().Tell(FromWide(AddReportText(m_list.AddMatches(matches, groupId))));
+    Dialog().Tell(
+        FromWide(AddReportText(m_list.AddMatches(matches, groupId, Dialog().Query().Site))));
 }
 
 void SearchesController::Save(const SavedSearch& search) {

@@ -78,17 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
                 L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=123&rd=1"},
         UrlCase{ItemPageUrlFormat, 14, L"123",
                 L"http://cgi.ebay.co.uk/ws/eBayISAPI.dll?ViewItem&item=123&rd=1"},
+        // What the user opens: today's addresses, on every site under "www.".
+        UrlCase{ItemLinkUrlFormat, 7, L"123", L"https://www.ebay.de/itm/123"},
+        UrlCase{ItemLinkUrlFormat, 4, L"123", L"https://www.befr.ebay.be/itm/123"},
         UrlCase{SellerPageUrlFormat, 7, L"larrys_records",
-                L"http://myworld.ebay.de/larrys_records/"},
+                L"https://www.ebay.de/usr/larrys_records"},
         // The seller id is escaped as eBay's own links write it.
         UrlCase{FeedbackPageUrlFormat, 3, L"a@b",
-                L"http://feedback.benl.ebay.be/ws/eBayISAPI.dll?ViewFeedback2&userid=a%40b"
-                L"&ftab=FeedbackAsSeller"},
-        UrlCase{SellerPageUrlFormat, 0, L"ciao*bella!", L"http://myworld.ebay.com/ciao*bella%21/"},
+                L"https://www.benl.ebay.be/fdbk/feedback_profile/a%40b"},
+        UrlCase{SellerPageUrlFormat, 0, L"ciao*bella!", L"https://www.ebay.com/usr/ciao*bella%21"},
         UrlCase{SellerPageUrlFormat, 0, L"a b&c=d/\u00e9",
-                L"http://myworld.ebay.com/a%20b%26c%3Dd%2F%C3%A9/"},
+                L"https://www.ebay.com/usr/a%20b%26c%3Dd%2F%C3%A9"},
         // A percent sign read from a page is escaped, never taken as a format field.
-        UrlCase{SellerPageUrlFormat, 0, L"x%s%n", L"http://myworld.ebay.com/x%25s%25n/"}));
+        UrlCase{SellerPageUrlFormat, 0, L"x%s%n", L"https://www.ebay.com/usr/x%25s%25n"}));
 
 }  // namespace
 }  // namespace gavelon

@@ -42,7 +42,9 @@ struct EngineHarness {
                 EXPECT_EQ(reading[id]++, 0) << "item " << id << " read twice at once";
                 return ItemWithId(id);
             },
-            .Site = []() -> const SiteInfo& { return SiteTable[UnitedStatesSite]; },
+            .Site = [](const AuctionItem&) -> const SiteInfo& {
+                return SiteTable[UnitedStatesSite];
+            },
             .Apply =
                 [this](AuctionItem& item, RefreshOutcome) {
                     --reading[item.ItemID];
@@ -130,7 +132,9 @@ TEST(RefreshEngineTest, AResultThatArrivesAfterTheEngineIsGoneIsDropped) {
             .PostToWindow = [&](std::function<void()> work) { lateResult = std::move(work); },
             .CycleItems = [] { return std::vector<std::int64_t>{1}; },
             .Seed = [](std::int64_t id) { return std::optional(ItemWithId(id)); },
-            .Site = []() -> const SiteInfo& { return SiteTable[UnitedStatesSite]; },
+            .Site = [](const AuctionItem&) -> const SiteInfo& {
+                return SiteTable[UnitedStatesSite];
+            },
             .Apply = [](AuctionItem&, RefreshOutcome) { ADD_FAILURE() << "applied after closing"; },
             .CycleChanged = [] {},
         });
@@ -152,7 +156,7 @@ TEST(RefreshEngineTest, AReadThatThrowsKeepsTheItemAsItWas) {
         .PostToWindow = RunInline,
         .CycleItems = [] { return std::vector<std::int64_t>{1}; },
         .Seed = [](std::int64_t id) { return std::optional(ItemWithId(id, L"kept")); },
-        .Site = []() -> const SiteInfo& { return SiteTable[UnitedStatesSite]; },
+        .Site = [](const AuctionItem&) -> const SiteInfo& { return SiteTable[UnitedStatesSite]; },
         .Apply =
             [&](AuctionItem& item, RefreshOutcome result) {
                 applied = item;

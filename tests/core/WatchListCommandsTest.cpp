@@ -1,6 +1,8 @@
 // The user's commands: add, delete, open pages, site choice and preferences.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "WatchListFakes.h"
 
 namespace gavelon {
@@ -211,9 +213,7 @@ TEST(WatchListOpenInBrowser, OpensTheFirstSelectedRowOnly) {
     h.Rows.Rows[3].Selected = true;
     h.Rows.Rows[1].Selected = true;
     h.List.OnOpenInBrowser();
-    EXPECT_EQ(
-        h.Browser.Opened,
-        std::vector<std::wstring>{L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=111&rd=1"});
+    EXPECT_EQ(h.Browser.Opened, std::vector<std::wstring>{L"https://www.ebay.com/itm/111"});
 }
 
 struct GridClickCase {
@@ -224,16 +224,16 @@ struct GridClickCase {
 };
 
 const GridClickCase GridClicks[] = {
-    {"ItemNumber",
-     2,
-     ItemNumberColumn,
-     {L"http://cgi.ebay.co.uk/ws/eBayISAPI.dll?ViewItem&item=222&rd=1"}},
-    {"Seller", 2, SellerColumn, {L"http://myworld.ebay.co.uk/seller%20two/"}},
+    {"ItemNumber", 2, ItemNumberColumn, {L"https://www.ebay.co.uk/itm/222"}},
+    {"Seller", 2, SellerColumn, {L"https://www.ebay.co.uk/usr/seller%20two"}},
     {"ReputationOpensTheSellersFeedback",
      2,
      SellerReputationColumn,
-     {L"http://feedback.ebay.co.uk/ws/eBayISAPI.dll?ViewFeedback2&userid=seller%20two"
-      L"&ftab=FeedbackAsSeller"}},
+     {L"https://www.ebay.co.uk/fdbk/feedback_profile/seller%20two"}},
+    {"AnItemStoredWithoutSiteIsOnTheOneSelectedAtLoad",
+     1,
+     ItemNumberColumn,
+     {L"https://www.ebay.com/itm/111"}},
     {"ItemName", 2, ItemNameColumn, {}},
     {"TimeLeft", 2, TimeLeftColumn, {}},
     {"NoItem", 0, ItemNumberColumn, {}},
@@ -242,17 +242,18 @@ const GridClickCase GridClicks[] = {
 
 class WatchListGridClick : public ::testing::TestWithParam<GridClickCase> {};
 
-TEST_P(WatchListGridClick, OpensThePageOfTheCellOnTheSiteSelectedNow) {
+TEST_P(WatchListGridClick, OpensThePageOfTheCellOnTheItemsOwnSite) {
     WatchListHarness h;
     AuctionItem first = h.Item(L"111");
     first.Seller = L"seller one";
     AuctionItem second = h.Item(L"222");
     second.Seller = L"seller two";  // stored decoded, escaped again in the address
     second.SellerReputation = L"1234 (99.5%)";
+    second.Domain = L"ebay.co.uk";
     h.Store.Put(first);
     h.Store.Put(second);
     h.Start();
-    h.List.OnSiteChange(UnitedKingdomSite);
+    h.List.OnSiteChange(7);
     h.List.OnGridClick(GetParam().itemId, GetParam().column);
     EXPECT_EQ(h.Browser.Opened, GetParam().opened);
 }
@@ -270,17 +271,25 @@ TEST(WatchListRefresh, LaysTheColumnsOutOnceWhenTheCycleEnds) {
     EXPECT_EQ(h.Rows.Layouts, before + 1);
 }
 
-TEST(WatchListSiteChange, IsWrittenToTheSettingRowAndUsedFromThenOn) {
+// The site box chooses the site of new entries only: the list stays on the sites it was on.
+TEST(WatchListSiteChange, IsWrittenToTheSettingRowAndGivesNewEntriesTheirSite) {
     WatchListHarness h;
     h.Watch(L"111");
+    h.Ebay.Pages[L"222"] = h.Item(L"222");
     h.Start();
     h.List.OnSiteChange(7);
     EXPECT_EQ(h.Store.Settings->CountryIndex, 7);
     EXPECT_EQ(h.Store.SettingWrites, 1);
     EXPECT_TRUE(h.Ebay.Calls.empty());
+    h.List.OnAddToList(L"222");
     h.List.OnRefresh();
-    ASSERT_EQ(h.Ebay.Calls.size(), 1u);
-    EXPECT_EQ(h.Ebay.Calls[0].Domain, L"ebay.de");
+    h.RunPosted();
+    std::map<std::wstring, std::wstring> readFrom;
+    for (const auto& call : h.Ebay.Calls) {
+        readFrom[call.ItemNumber] = call.Domain;
+    }
+    EXPECT_EQ(readFrom,
+              (std::map<std::wstring, std::wstring>{{L"111", L"ebay.com"}, {L"222", L"ebay.de"}}));
 }
 
 TEST(WatchListSiteChange, ANewSettingRowIsMadeWhenMissingAndNoSelectionIsIgnored) {

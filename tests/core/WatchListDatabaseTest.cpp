@@ -96,12 +96,15 @@ TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
     expected111.ItemID = static_cast<int>(h.Rows.Rows[1].ItemId);
     expected111.LastReadTime = h.Now;
     expected111.LastOutcome = OutcomeCode(RefreshOutcome::Read);
+    // Added while the United States was selected: the later change does not move it.
+    expected111.Domain = L"ebay.com";
     EXPECT_EQ(stored.items[0], expected111);
     // Never read: no read time, and why its reads failed.
     AuctionItem expected333;
     expected333.eBayItemNumber = L"333";
     expected333.ItemID = static_cast<int>(h.Rows.Rows[2].ItemId);
     expected333.LastOutcome = OutcomeCode(RefreshOutcome::Unreachable);
+    expected333.Domain = L"ebay.com";
     EXPECT_EQ(stored.items[1], expected333);
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333"}));
 

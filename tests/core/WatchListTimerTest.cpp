@@ -174,7 +174,7 @@ TEST(WatchListTimer, EachTickCountsDownEveryRow) {
     EXPECT_EQ(h.Rows.Rows[1].TimeLeftColour, GreyText);
 }
 
-const std::wstring ItemPage111 = L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=111&rd=1";
+const std::wstring ItemPage111 = L"https://www.ebay.com/itm/111";
 
 TEST(WatchListAlert, JustInsideTheNoticePeriodAlertsOnceAtLoad) {
     WatchListHarness h;
@@ -253,16 +253,18 @@ TEST(WatchListAlert, NoneWhenSwitchedOffEndedOrIndefinite) {
     EXPECT_TRUE(indefinite.Alerts.Raised.empty());
 }
 
-TEST(WatchListAlert, LinksToTheSiteSelectedWhenRaised) {
+TEST(WatchListAlert, LinksToTheItemsOwnSiteWhateverIsSelected) {
     WatchListHarness h;
-    h.Watch(L"111", 400);
+    AuctionItem german = h.Item(L"111", 400);
+    german.Domain = L"ebay.de";
+    h.Store.Put(german);
+    h.Ebay.Pages[L"111"] = german;
     h.Start();
     h.List.OnSiteChange(UnitedKingdomSite);
     h.Now += 200;
     h.Ticks(2);
     ASSERT_EQ(h.Alerts.Raised.size(), 1u);
-    EXPECT_EQ(h.Alerts.Raised[0].Url,
-              L"http://cgi.ebay.co.uk/ws/eBayISAPI.dll?ViewItem&item=111&rd=1");
+    EXPECT_EQ(h.Alerts.Raised[0].Url, L"https://www.ebay.de/itm/111");
 }
 
 TEST(WatchListAlert, ANewNoticePeriodAndStyleApplyAtTheNextTick) {

@@ -86,12 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RealAuctionEndText : public testing::TestWithParam<const char*> {};
 
-TEST_P(RealAuctionEndText, IsThePacificReadingOfTheInstant) {
+// The United Kingdom site's reading, in any computer zone.
+TEST_P(RealAuctionEndText, IsTheSitesReadingOfTheInstant) {
     const testing_support::ScopedTimeZone zone(GetParam());
     EXPECT_EQ(ReadFixture("uk-2026-auction-live-336671046336.excerpt.html").AuctionEndTime,
-              L"Jul-11-26 02:57:12 PDT");
+              L"11-Jul-26 10:57:12 BST");
     EXPECT_EQ(ReadFixture("uk-2026-auction-ended-sold-128083783938.excerpt.html").AuctionEndTime,
-              L"Sep-23-26 23:15:06 PDT");
+              L"24-Sep-26 07:15:06 BST");
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, RealAuctionEndText,

@@ -304,13 +304,11 @@ TEST_F(FindAndOrderTest, RowMenuActsOnTheSelectedRows) {
     EXPECT_EQ(logic.Items().Find(zoom)->Choices.GroupID, 0);
 
     window->Views().MakeRowMenu(leica)->CopyAddressAction().trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              QStringLiteral("http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=100&rd=1\n"
-                             "http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=9&rd=1"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("https://www.ebay.com/itm/100\n"
+                                                                "https://www.ebay.com/itm/9"));
     window->Views().MakeRowMenu(leica)->OpenInBrowserAction().trigger();
     ASSERT_FALSE(m_opener->opened.empty());
-    EXPECT_EQ(m_opener->opened.back(),
-              L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=100&rd=1");
+    EXPECT_EQ(m_opener->opened.back(), L"https://www.ebay.com/itm/100");
 
     const int leicaReads = Reads(L"100");
     const int strapReads = Reads(L"555");
@@ -325,6 +323,18 @@ TEST_F(FindAndOrderTest, RowMenuActsOnTheSelectedRows) {
     });
     window->Views().MakeRowMenu(zoom)->EditNoteAction().trigger();
     EXPECT_EQ(logic.Items().Find(zoom)->Choices.Note, L"Max \u20ac300, \"mint\"");
+
+    // Both selected rows go to the German site, are read there and link there.
+    EXPECT_TRUE(
+        window->Views().MakeRowMenu(leica)->MoveToSiteAction(UnitedStatesSite)->isChecked());
+    window->Views().MakeRowMenu(leica)->MoveToSiteAction(7)->trigger();
+    WaitForReads(*window);
+    EXPECT_EQ(logic.Items().Find(leica)->Facts.Domain, L"ebay.de");
+    EXPECT_EQ(logic.Items().Find(zoom)->Facts.Domain, L"ebay.de");
+    EXPECT_TRUE(window->Views().MakeRowMenu(zoom)->MoveToSiteAction(7)->isChecked());
+    window->Views().MakeRowMenu(leica)->CopyAddressAction().trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("https://www.ebay.de/itm/100\nhttps://www.ebay.de/itm/9"));
 
     testing::RespondToNextModal(
         [](QWidget& modal) { static_cast<QMessageBox&>(modal).button(QMessageBox::Yes)->click(); });

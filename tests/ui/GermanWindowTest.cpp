@@ -191,7 +191,7 @@ TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
          "Die letzte Aktualisierung ist fehlgeschlagen: die Seite konnte nicht gelesen "
          "werden.\nZuletzt gelesen: " +
              readAt + "."},
-        {DescribeHealth(lastRead, RefreshOutcome::AskedToWait, lastRead + 300).Tip,
+        {DescribeHealth(lastRead, RefreshOutcome::AskedToWait, UnitedStatesSite, lastRead + 300).Tip,
          "Die letzte Aktualisierung ist fehlgeschlagen: eBay bat, bis " +
              QString::fromStdWString(LocalHoursAndMinutes(lastRead + 300)) +
              " zu warten.\nZuletzt gelesen: " + readAt + "."},

@@ -57,8 +57,7 @@ TEST_F(SampleEbayWindowTest, EndingItemRaisesOneAlertForTheSiteChosenThen) {
     EXPECT_EQ(window->Alerts().OpenAlerts().size(), 1u);
     QTest::mouseClick(&alert->Link(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(m_opener->opened.size(), 1u);
-    EXPECT_EQ(m_opener->opened[0],
-              L"http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=200000000005&rd=1");
+    EXPECT_EQ(m_opener->opened[0], L"https://www.ebay.de/itm/200000000005");
     alert->close();
 }
 

@@ -221,7 +221,7 @@ TEST_F(WatchListWindowTest, SellerClickOpensTheSellerPage) {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                       grid.visualRect(grid.Model().index(0, SellerColumn)).center());
     ASSERT_EQ(m_opener->opened.size(), 1u);
-    EXPECT_EQ(m_opener->opened[0], L"http://myworld.ebay.com/zed/");
+    EXPECT_EQ(m_opener->opened[0], L"https://www.ebay.com/usr/zed");
 }
 
 TEST_F(WatchListWindowTest, InvalidEntryIsRefusedWithItsMessage) {
@@ -252,7 +252,7 @@ TEST_F(WatchListWindowTest, EndingItemRaisesOneAlertOnTheSiteOfThatMoment) {
     EXPECT_EQ(window->Alerts().OpenAlerts().size(), 1u);
     QTest::mouseClick(&alert->Link(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(m_opener->opened.size(), 1u);
-    EXPECT_EQ(m_opener->opened[0], L"http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=555&rd=1");
+    EXPECT_EQ(m_opener->opened[0], L"https://www.ebay.de/itm/555");
     CloseAlerts(*window);
 }
 
@@ -269,8 +269,7 @@ TEST_F(WatchListWindowTest, MenuCommandsReachTheWatchList) {
     window->Window().Panel().Grid().selectRow(0);
     window->Window().OpenInBrowserAction().trigger();
     ASSERT_FALSE(m_opener->opened.empty());
-    EXPECT_EQ(m_opener->opened.back(),
-              L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=100&rd=1");
+    EXPECT_EQ(m_opener->opened.back(), L"https://www.ebay.com/itm/100");
 
     testing::RespondToNextModal([](QWidget& modal) {
         auto& dialog = static_cast<PreferencesDialog&>(modal);
@@ -432,7 +431,8 @@ TEST_F(WatchListWindowTest, KeysReachTheirCommands) {
     EXPECT_FALSE(main.isVisible());
 }
 
-// A pasted item address adds its item and chooses the site of its domain.
+// A pasted item address adds its item on the site of its domain; the site box stays as it was
+// for the entries to come.
 TEST_F(WatchListWindowTest, PastedAddressAddsTheItemFromItsSite) {
     auto window = Open();
     QLineEdit& entry = window->Window().Panel().ItemNumberEntry();
@@ -444,7 +444,7 @@ TEST_F(WatchListWindowTest, PastedAddressAddsTheItemFromItsSite) {
     WaitForReads(*window);
     ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 1);
     EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"100");
-    EXPECT_EQ(window->Window().Panel().SiteBox().currentText(), QStringLiteral("Germany"));
+    EXPECT_EQ(window->Window().Panel().SiteBox().currentText(), QStringLiteral("United States"));
     const std::lock_guard lock(m_pagesMutex);
     ASSERT_FALSE(m_refreshSites.empty());
     EXPECT_NE(m_refreshSites.back().find(L"ebay.de"), std::wstring::npos);
@@ -466,7 +466,7 @@ TEST_F(WatchListWindowTest, CtrlOrShiftClickOnALinkCellOnlySelects) {
     EXPECT_TRUE(m_opener->opened.empty());
 
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, sellerCell(1));
-    EXPECT_EQ(m_opener->opened, std::vector<std::wstring>{L"http://myworld.ebay.com/amy/"});
+    EXPECT_EQ(m_opener->opened, std::vector<std::wstring>{L"https://www.ebay.com/usr/amy"});
 }
 
 TEST_F(WatchListWindowTest, FailedAndNeverReadRowsSayWhy) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <unordered_set>
 
+#include "base/SiteTable.h"
 #include "base/Utf8.h"
 #include "core/ItemNumberEntry.h"
 #include "core/exchange/CsvRecords.h"
@@ -43,6 +44,12 @@ std::optional<double> MaximumOf(std::string_view text) {
     return amount;
 }
 
+// The site a file names by its domain ("ebay.de"); none for a domain of no site.
+std::wstring SiteNamed(std::string_view domain) {
+    const std::optional<std::size_t> site = SiteOfDomain(FromUtf8(domain));
+    return site ? std::wstring(SiteTable[*site].Domain) : std::wstring();
+}
+
 // Adds the item unless its number is not one or was named before.
 void Take(ImportReading& reading, std::unordered_set<std::wstring>& named, ImportedItem item,
           const std::string& numberText, std::size_t line) {
@@ -74,6 +81,7 @@ ImportReading ReadExportedCsv(std::string_view text, char separator) {
     const std::size_t myMax = column("My Max");
     const std::size_t group = column("Group");
     const std::size_t noAlerts = column("No Alerts");
+    const std::size_t site = column("Site");
     ImportReading reading;
     std::unordered_set<std::wstring> named;
     for (std::size_t i = 1; i < csv.Records.size(); ++i) {
@@ -89,6 +97,7 @@ ImportReading ReadExportedCsv(std::string_view text, char separator) {
         item.Item.Choices.MyMax = *max;
         item.Item.Choices.NoAlerts = UnguardedCell(record, noAlerts) == "yes";
         item.GroupName = FromUtf8(UnguardedCell(record, group));
+        item.Item.Facts.Domain = SiteNamed(UnguardedCell(record, site));
         Take(reading, named, std::move(item), UnguardedCell(record, 0), record.Line);
     }
     return reading;
@@ -193,6 +202,7 @@ ImportReading ReadExportedJson(std::string_view text) {
             item.Item.Choices.NoAlerts = off->get<bool>();
         }
         item.GroupName = FromUtf8(TextAt(entry, "Group"));
+        item.Item.Facts.Domain = SiteNamed(TextAt(entry, "Site"));
         Take(reading, named, std::move(item), TextAt(entry, "Item Number"), position);
     }
     return reading;
@@ -206,6 +216,9 @@ ImportReading ReadPlainText(std::string_view text) {
     for (EnteredItem& entry : entered.Items) {
         ImportedItem& item = reading.Items.emplace_back();
         item.Item.Facts.eBayItemNumber = std::move(entry.Number);
+        if (entry.Site) {
+            item.Item.Facts.Domain = SiteTable[*entry.Site].Domain;
+        }
     }
     return reading;
 }

@@ -1,5 +1,6 @@
 #include "core/exchange/StoredListExchange.h"
 
+#include "base/SiteTable.h"
 #include "core/ItemGroups.h"
 #include "core/WatchListItems.h"
 #include "core/exchange/ListExport.h"
@@ -11,11 +12,27 @@ namespace {
 struct LoadedList {
     WatchListItems Items;
     ItemGroups Groups;
+    // The domain of the site the file has selected.
+    std::wstring SelectedDomain;
 };
+
+// An item that names no site (stored before items kept theirs, or imported without one) is on
+// the site the file has selected.
+void GiveSite(AuctionItem& item, std::wstring_view selectedDomain) {
+    if (!SiteOfDomain(item.Domain)) {
+        item.Domain = selectedDomain;
+    }
+}
 
 LoadedList LoadList(StoredList& stored) {
     LoadedList list;
+    const int selected = stored.Settings ? stored.Settings->CountryIndex : 0;
+    list.SelectedDomain = SiteTable[selected >= 0 && selected < static_cast<int>(SiteCount)
+                                        ? static_cast<std::size_t>(selected)
+                                        : UnitedStatesSite]
+                              .Domain;
     for (AuctionItem& item : stored.Items) {
+        GiveSite(item, list.SelectedDomain);
         list.Items.Load(std::move(item));
     }
     list.Items.ReserveIdsUpTo(stored.HighestIdGiven);
@@ -54,6 +71,7 @@ AddReport ImportIntoStore(WatchListStore& store, StoredList stored, ImportReadin
             imported.Item.Choices.GroupID = made->GroupID;
             madeGroups.push_back(*made);
         }
+        GiveSite(imported.Item.Facts, list.SelectedDomain);
         WatchedItem& record = list.Items.Add(std::move(imported.Item.Facts));
         record.Choices = imported.Item.Choices;
         added.push_back({record.Facts, record.Choices});

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QDateTime>
 #include <QPen>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -116,7 +117,29 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
     Plot({}, 0);
 }
 
-void HistoryChart::Plot(const std::vector<PriceSample>& samples, std::int64_t endInstant) {
+// Amounts in two currencies on one axis would read as a jump in price: only the samples in the
+// latest one are drawn, and the chart says which others there were.
+void HistoryChart::Plot(const std::vector<PriceSample>& all, std::int64_t endInstant) {
+    std::vector<PriceSample> samples;
+    QStringList others;
+    if (!all.empty()) {
+        const std::wstring& latest = all.back().CurrencyUnit;
+        samples.reserve(all.size());
+        for (const PriceSample& sample : all) {
+            if (sample.CurrencyUnit == latest) {
+                samples.push_back(sample);
+            } else if (const QString other = FromWide(sample.CurrencyUnit);
+                       !others.contains(other)) {
+                others << other;
+            }
+        }
+    }
+    m_currencyNote =
+        others.isEmpty()
+            ? QString()
+            : tr("Only the reads in %1 are drawn; earlier reads were in %2.")
+                  .arg(FromWide(samples.back().CurrencyUnit), others.join(QStringLiteral(", ")));
+    chart()->setTitle(m_currencyNote);
     const std::vector<QPointF> bid = ThinnedSteps(StepPoints(samples, BidOf), PlotColumns);
     const std::vector<QPointF> bids = ThinnedSteps(StepPoints(samples, BidCountOf), PlotColumns);
     m_bid->replace(QList<QPointF>(bid.begin(), bid.end()));

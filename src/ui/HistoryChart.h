@@ -4,6 +4,7 @@
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QPointF>
+#include <QString>
 #include <QValueAxis>
 
 #include <cstdint>
@@ -28,8 +29,11 @@ class HistoryChart : public QChartView {
 public:
     explicit HistoryChart(QWidget* parent = nullptr);
 
-    // `endInstant` is 0 when the end is not known.
+    // `endInstant` is 0 when the end is not known. Only the samples in the latest sample's
+    // currency are drawn.
     void Plot(const std::vector<PriceSample>& samples, std::int64_t endInstant);
+    // What the chart says when earlier samples were in other currencies; empty when none were.
+    const QString& CurrencyNote() const { return m_currencyNote; }
 
     const QLineSeries& BidLine() const { return *m_bid; }
     const QLineSeries& BidsLine() const { return *m_bids; }
@@ -45,6 +49,7 @@ private:
     QDateTimeAxis* m_time = nullptr;
     QValueAxis* m_bidAxis = nullptr;
     QValueAxis* m_bidsAxis = nullptr;
+    QString m_currencyNote;
 };
 
 }  // namespace gavelon

@@ -7,7 +7,6 @@
 #include <QMetaObject>
 #include <QStatusBar>
 
-#include "base/SiteTable.h"
 #include "core/StatusTexts.h"
 #include "ui/AddSeveralDialog.h"
 #include "ui/HistoryExport.h"
@@ -138,15 +137,8 @@ void WatchListWindow::ConnectDetailPane() {
     m_watchList->History().SetViewer([this](std::int64_t itemId, std::vector<PriceSample> samples) {
         DetailPane& pane = m_window.Detail();
         if (const WatchedItem* record = m_watchList->Items().Find(itemId)) {
-            AuctionItem facts = record->Facts;
-            // Items are read from the chosen site when their page does not name its own.
-            if (facts.Domain.empty()) {
-                facts.Domain =
-                    SiteTable[static_cast<std::size_t>(m_watchList->Settings().CountryIndex)]
-                        .Domain;
-            }
-            pane.Show(facts, std::move(samples));
-            pane.Choices().Show(itemId, facts, record->Choices);
+            pane.Show(record->Facts, std::move(samples));
+            pane.Choices().Show(itemId, record->Facts, record->Choices);
         } else {
             pane.ShowNothing();
         }

@@ -152,6 +152,32 @@ TEST(HistoryChartPoints, ThinnedToTheColumnsKeepingTheSteps) {
     EXPECT_EQ(ThinnedSteps(few, 100), few);
 }
 
+// An item moved from ebay.com to ebay.co.uk: its US $ reads are kept but not drawn beside
+// the pound ones, and the chart says so.
+TEST(HistoryChartCurrencies, DrawsTheLatestCurrencyAndTellsOfEarlierOnes) {
+    const auto sample = [](std::int64_t read, double bid, const wchar_t* currency) {
+        PriceSample s;
+        s.ReadTime = read;
+        s.SeenUntil = read;
+        s.CurrentBid = bid;
+        s.CurrencyUnit = currency;
+        return s;
+    };
+    HistoryChart chart;
+    chart.Plot({sample(1000, 100.0, L"US $"), sample(2000, 80.0, L"\u00a3"),
+                sample(3000, 85.0, L"\u00a3")},
+               0);
+    EXPECT_EQ(chart.BidLine().points(),
+              (QList<QPointF>{{Ms(2000), 80.0}, {Ms(3000), 80.0}, {Ms(3000), 85.0}}));
+    EXPECT_EQ(chart.BidAxis().titleText(), QStringLiteral("Bid (\u00a3)"));
+    EXPECT_TRUE(chart.CurrencyNote().contains(QStringLiteral("US $")));
+    EXPECT_EQ(chart.TimeAxis().min().toSecsSinceEpoch(), 2000);
+
+    chart.Plot({sample(1000, 100.0, L"US $"), sample(2000, 120.0, L"US $")}, 0);
+    EXPECT_EQ(chart.BidLine().count(), 3);
+    EXPECT_TRUE(chart.CurrencyNote().isEmpty());
+}
+
 TEST_F(DetailPaneTest, ShowsTheChosenItemsFactsPlotAndSamples) {
     EXPECT_FALSE(Pane().ShowsItem());
     EXPECT_FALSE(Pane().Hint().text().isEmpty());

@@ -452,6 +452,8 @@ void WatchList::FillRow(std::int64_t itemId) {
 
 void WatchList::ShowChoices(const WatchedItem& record, Rgb background) {
     const std::int64_t itemId = record.Facts.ItemID;
+    m_around.Rows.SetCell(itemId, SiteColumn, std::wstring(SiteOf(record.Facts).CountryName),
+                          background);
     const RowCell myMax = MyMaxCell(record.Facts, record.Choices);
     m_around.Rows.SetCell(itemId, MyMaxColumn, myMax.Text, background, myMax.SortValue);
     m_around.Rows.SetCell(itemId, NoteColumn, NoteCell(record.Choices).Text, background);

@@ -209,7 +209,7 @@ private:
     // The row's cells from the item's record.
     void FillRow(std::int64_t itemId);
     void ShowReading(std::int64_t itemId);
-    // The "My Max" and "Note" cells.
+    // The cells of what the user chooses: "My Max", "Note" and the site.
     void ShowChoices(const WatchedItem& record, Rgb background);
     void ShowHealth(const WatchedItem& record);
     void ShowTimeLeft(WatchedItem& record);

@@ -47,12 +47,14 @@ enum WatchListColumn : int {
     // The user's own: edited in the grid.
     MyMaxColumn,
     NoteColumn,
+    // The site the item is on; the grid hides it until asked.
+    SiteColumn,
 };
-inline constexpr int WatchListColumnCount = 14;
+inline constexpr int WatchListColumnCount = 15;
 inline constexpr std::array<std::wstring_view, WatchListColumnCount> WatchListColumnTitles{
     L"Item Number",       L"Item Name",   L"End Time",   L"Currency", L"Bid",
     L"Number of Bids",    L"Reserve Met", L"Buy It Now", L"Shipping", L"Seller",
-    L"Seller Reputation", L"Time Left",   L"My Max",     L"Note",
+    L"Seller Reputation", L"Time Left",   L"My Max",     L"Note",     L"Site",
 };
 
 // The grid: one row for each item, named by the item's id. The rows only show what they are

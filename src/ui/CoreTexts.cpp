@@ -29,6 +29,7 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("core", "Time Left"),
     QT_TRANSLATE_NOOP("core", "My Max"),
     QT_TRANSLATE_NOOP("core", "Note"),
+    QT_TRANSLATE_NOOP("core", "Site"),
     // Cells.
     QT_TRANSLATE_NOOP("core", "N/A"),
     QT_TRANSLATE_NOOP("core", "Indefinite"),

@@ -3,6 +3,7 @@
 #include <QDrag>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -56,6 +57,9 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
 
+    m_header.setSectionHidden(SiteColumn, true);
+    m_header.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&m_header, &QWidget::customContextMenuRequested, this, &WatchListGrid::ShowTitlesMenu);
     connect(&m_header, &QHeaderView::sectionClicked, this, &WatchListGrid::SortByColumn);
     connect(&m_model, &WatchListModel::EditRefused, this, &WatchListGrid::ShowEditHint);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -214,9 +218,14 @@ void WatchListGrid::SizeColumnsToTexts() {
     // What is left of the width is shared out among the columns. When the texts need more,
     // the note gives way first, down to its title's width, then the item name and the seller's
     // columns: "Time Left" and "My Max" stay in sight.
+    // A hidden column takes no room and no share of what is left.
     int total = 0;
-    for (int width : widths) {
-        total += width;
+    int shown = 0;
+    for (int column = 0; column < WatchListColumnCount; ++column) {
+        if (!m_header.isSectionHidden(column)) {
+            total += widths[column];
+            ++shown;
+        }
     }
     for (const int column :
          {NoteColumn, ItemNameColumn, SellerColumn, SellerReputationColumn, EndTimeColumn}) {
@@ -230,10 +239,28 @@ void WatchListGrid::SizeColumnsToTexts() {
         total -= cut;
     }
     const int spare = std::max(0, viewport()->width() - total);
-    for (int column = 0; column < WatchListColumnCount; ++column) {
-        const int share = spare / WatchListColumnCount + (column < spare % WatchListColumnCount);
+    for (int column = 0, place = 0; column < WatchListColumnCount; ++column) {
+        if (m_header.isSectionHidden(column)) {
+            m_header.resizeSection(column, widths[column]);
+            continue;
+        }
+        const int share = spare / shown + (place++ < spare % shown);
         m_header.resizeSection(column, widths[column] + share);
     }
+}
+
+void WatchListGrid::ShowSiteColumn(bool shown) {
+    m_header.setSectionHidden(SiteColumn, !shown);
+    Layout();
+}
+
+void WatchListGrid::ShowTitlesMenu(const QPoint& position) {
+    QMenu menu(this);
+    QAction* site = menu.addAction(CoreText(WatchListColumnTitles[SiteColumn]));
+    site->setCheckable(true);
+    site->setChecked(SiteColumnShown());
+    connect(site, &QAction::toggled, this, &WatchListGrid::ShowSiteColumn);
+    menu.exec(m_header.viewport()->mapToGlobal(position));
 }
 
 void WatchListGrid::Layout() {

@@ -42,6 +42,9 @@ public:
 
     // Sorts as a click on the column's title does.
     void SortByColumn(int column);
+    // The "Site" column, hidden until shown from the titles' menu (a right click on them).
+    void ShowSiteColumn(bool shown);
+    bool SiteColumnShown() const { return !m_header.isSectionHidden(SiteColumn); }
 
     WatchListModel& Model() { return m_model; }
     const WatchListModel& Model() const { return m_model; }
@@ -62,6 +65,7 @@ protected:
 
 private:
     void SizeColumnsToTexts();
+    void ShowTitlesMenu(const QPoint& position);
     // Under the cell whose edit was refused.
     void ShowEditHint(const QModelIndex& index, const QString& hint);
     int TextWidth(const QString& text, const QFontMetrics& metrics);

@@ -46,6 +46,9 @@ TEST_F(SampleEbayWindowTest, ScreenshotWithHealthyFailedAndNeverReadRows) {
     // Nor is any text cut: a cut cell would have its full text as tooltip.
     for (int row = 0; row < grid.Model().rowCount(); ++row) {
         for (int column = 0; column < WatchListColumnCount; ++column) {
+            if (grid.isColumnHidden(column)) {
+                continue;
+            }
             const QModelIndex index = grid.Model().index(row, column);
             const QString text = grid.Model().Text(row, column);
             EXPECT_TRUE(text.isEmpty() || !grid.ToolTipAt(index).startsWith(text))

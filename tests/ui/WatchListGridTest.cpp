@@ -215,11 +215,19 @@ TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {
     grid.show();
     grid.Layout();
     int total = 0;
+    // The site column is hidden at first and takes no room.
+    EXPECT_FALSE(grid.SiteColumnShown());
     for (int column = 0; column < WatchListColumnCount; ++column) {
+        if (grid.isColumnHidden(column)) {
+            continue;
+        }
         total += grid.columnWidth(column);
         EXPECT_GE(grid.columnWidth(column), grid.Header().TitleWordWidth(column));
     }
     EXPECT_EQ(total, grid.viewport()->width());
+    grid.ShowSiteColumn(true);
+    EXPECT_GE(grid.columnWidth(SiteColumn), grid.Header().TitleWordWidth(SiteColumn));
+    grid.ShowSiteColumn(false);
     EXPECT_EQ(grid.Header().height(), static_cast<int>(grid.Header().WrappedTitleHeight() * 1.7));
 
     // Narrow: titles of several words wrap onto more lines, and the header grows with them.

@@ -445,6 +445,7 @@ TEST_F(WatchListWindowTest, PastedAddressAddsTheItemFromItsSite) {
     ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 1);
     EXPECT_EQ(Cell(*window, 1, ItemNumberColumn), L"100");
     EXPECT_EQ(window->Window().Panel().SiteBox().currentText(), QStringLiteral("United States"));
+    EXPECT_EQ(Cell(*window, 1, SiteColumn), L"Germany");
     const std::lock_guard lock(m_pagesMutex);
     ASSERT_FALSE(m_refreshSites.empty());
     EXPECT_NE(m_refreshSites.back().find(L"ebay.de"), std::wstring::npos);

@@ -102,6 +102,10 @@
         <translation>Artikelnummer</translation>
     </message>
     <message>
+        <source>Site</source>
+        <translation>Website</translation>
+    </message>
+    <message>
         <source>Item Name</source>
         <translation>Artikelbezeichnung</translation>
     </message>
@@ -813,6 +817,10 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
         <source>Bid (%1)</source>
         <translation>Gebot (%1)</translation>
     </message>
+    <message>
+        <source>Only the reads in %1 are drawn; earlier reads were in %2.</source>
+        <translation>Gezeichnet sind nur die Abrufe in %1; frühere Abrufe waren in %2.</translation>
+    </message>
 </context>
 <context>
     <name>gavelon::HistorySamplesModel</name>
@@ -1323,6 +1331,10 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
     <message>
         <source>Move to Group</source>
         <translation>In Gruppe verschieben</translation>
+    </message>
+    <message>
+        <source>Move to Site</source>
+        <translation>Auf Website verschieben</translation>
     </message>
     <message>
         <source>No Group</source>

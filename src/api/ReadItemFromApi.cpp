@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "api/BrowseItem.h"
 #include "api/TokenExchange.h"
@@ -59,8 +60,14 @@ ApiReadResult ReadItemFromApi(AuctionItem& item, const SiteInfo& site, BrowseApi
     if (exchange.failed) {
         result.outcome = *exchange.failed;
     } else if (answer.status == 0 && answer.httpStatus == 200) {
-        result.outcome =
-            ApplyBrowseItem(answer.body, item) ? ApiOutcome::Read : ApiOutcome::Unreadable;
+        // The end is told as the item's site tells times.
+        AuctionItem read = item;
+        read.Domain = site.Domain;
+        result.outcome = ApiOutcome::Unreadable;
+        if (ApplyBrowseItem(answer.body, read)) {
+            item = std::move(read);
+            result.outcome = ApiOutcome::Read;
+        }
     } else if (answer.status == 0 &&
                (answer.httpStatus == 400 || answer.httpStatus == 404 || answer.httpStatus == 410)) {
         result.outcome = ClientErrorOutcome(answer);

@@ -1,5 +1,8 @@
 #include "core/ItemRefresh.h"
 
+#include <optional>
+#include <utility>
+
 #include "base/PageUrls.h"
 #include "net/HttpAgent.h"
 #include "parse/ItemPage.h"
@@ -117,6 +120,35 @@ EnglishReading ReadEnglishPage(AuctionItem& item, const SiteInfo& firstSite,
     return reading;
 }
 
+// The site's own page, when it is in today's layout: that reads in every site's language, and
+// gives the item's facts in the site's currency. Nullopt when it is not (or did not come): its
+// title is then read into `title`, for the name and end time in the site's language.
+std::optional<RefreshOutcome> ReadOwnTodayPage(AuctionItem& item, std::wstring_view domain,
+                                               const TitleMarkers& markers, AuctionItem& title) {
+    ItemPage download = DownloadItemPage(domain, item.eBayItemNumber);
+    std::wstring& page = download.Text;
+    // A page cut short may hold a title whose end time is cut: only a whole page is read.
+    if (download.Failure != RefreshOutcome::Read || !ClosesItsDocument(page)) {
+        return std::nullopt;
+    }
+    // Read as downloaded, as before the English page served the rest.
+    ParseTitleAndEndTime(false, markers, page, title);
+    CleanPage(page);
+    const LoweredPage sitePage(page);
+    if (page.empty() || ChooseLayout(sitePage) != PageLayout::Today) {
+        return std::nullopt;
+    }
+    AuctionItem read = item;
+    if (!ReadItemDetails(sitePage, read)) {
+        return RefreshOutcome::NoLongerShown;
+    }
+    if (page.find(item.eBayItemNumber) == std::wstring::npos || !IsWholeItemPage(sitePage)) {
+        return RefreshOutcome::Unreadable;
+    }
+    item = std::move(read);
+    return RefreshOutcome::Read;
+}
+
 }  // namespace
 
 RefreshOutcome RefreshItem(AuctionItem& item, std::wstring domain, std::wstring titlePrefix,
@@ -130,29 +162,44 @@ RefreshOutcome RefreshItem(AuctionItem& item, std::wstring domain, std::wstring 
     // An end time that does not read keeps the one the item had, also against the second pass,
     // which cannot tell.
     const std::wstring endTimeBefore = item.AuctionEndTime;
-    const EnglishReading english =
-        ReadEnglishPage(item, firstSite, unitedStates || unitedKingdom ? &selectedSite : nullptr);
-    if (english.outcome != RefreshOutcome::Read || english.today) {
-        return english.outcome;
-    }
-    if (!unitedStates && !unitedKingdom) {
-        // Only the name and the end time in the site's language come from its own page,
-        // read as downloaded; a page cut short may hold a title whose end time is cut.
-        const ItemPage sitePage = DownloadItemPage(domain, item.eBayItemNumber);
-        if (ClosesItsDocument(sitePage.Text)) {
-            ParseTitleAndEndTime(false, selectedSite, sitePage.Text, item);
+    const bool english = unitedStates || unitedKingdom;
+    // The site's own page comes first and is given back before the English one is asked for:
+    // two large pages at once would double what a refresh holds.
+    AuctionItem siteTitle;
+    if (!english) {
+        if (const auto own = ReadOwnTodayPage(item, domain, selectedSite, siteTitle)) {
+            return *own;
         }
     }
-    if (!english.endTimeRead) {
+    const EnglishReading reading =
+        ReadEnglishPage(item, firstSite, english ? &selectedSite : nullptr);
+    if (reading.outcome != RefreshOutcome::Read || reading.today) {
+        return reading.outcome;
+    }
+    // Only the name and the end time in the site's language come from its own older page.
+    if (!siteTitle.ItemName.empty()) {
+        item.ItemName = std::move(siteTitle.ItemName);
+    }
+    if (!siteTitle.AuctionEndTime.empty()) {
+        item.AuctionEndTime = std::move(siteTitle.AuctionEndTime);
+    }
+    if (!reading.endTimeRead) {
         item.AuctionEndTime = endTimeBefore;
     }
     return RefreshOutcome::Read;
 }
 
 RefreshOutcome RefreshItem(AuctionItem& item, const SiteInfo& site) {
-    return RefreshItem(item, std::wstring(site.Domain), std::wstring(site.TitlePrefix),
-                       std::wstring(site.NameEndMarker), std::wstring(site.EndTimeMarker),
-                       std::wstring(site.CloseMarker));
+    // The readers tell times as the item's site does; an item not read keeps what it had.
+    std::wstring domainBefore = std::exchange(item.Domain, std::wstring(site.Domain));
+    const RefreshOutcome outcome =
+        RefreshItem(item, std::wstring(site.Domain), std::wstring(site.TitlePrefix),
+                    std::wstring(site.NameEndMarker), std::wstring(site.EndTimeMarker),
+                    std::wstring(site.CloseMarker));
+    if (outcome != RefreshOutcome::Read) {
+        item.Domain = std::move(domainBefore);
+    }
+    return outcome;
 }
 
 }  // namespace gavelon

@@ -150,8 +150,9 @@ TEST_F(ItemRefreshTest, GermanyTakesNameAndEndTimeTextFromTheGermanPage) {
     AuctionItem item = Numbered("200000000001");
     ASSERT_EQ(RefreshItem(item, SiteTable[Germany]), RefreshOutcome::Read);
 
-    EXPECT_THAT(proxy.Requests(), ElementsAre(UnitedKingdomHost + ItemTarget("200000000001"),
-                                              GermanHost + ItemTarget("200000000001")));
+    // The German page first: an older one gives only the title, the English page the rest.
+    EXPECT_THAT(proxy.Requests(), ElementsAre(GermanHost + ItemTarget("200000000001"),
+                                              UnitedKingdomHost + ItemTarget("200000000001")));
     EXPECT_EQ(item.ItemName, L"Messinglampe");
     // MEZ in winter, MESZ in summer: the word of the end's own day in Germany.
     const std::string zoneWord =

@@ -73,14 +73,14 @@ TEST_F(TodayRefreshTest, UnitedStatesPageGivesEveryFactOfItsTable) {
     EXPECT_EQ(item.AuctionEndTime, L"Stored end");
 }
 
-// For Germany the first page comes from the United Kingdom site and is the only download: its
-// name and exact end time stand.
+// For Germany the German page in today's layout is the only download: its name, prices and
+// exact end time stand, the end told in the German site's time.
 TEST_F(TodayRefreshTest, GermanSiteNeedsNoSecondPage) {
     const AuctionItem item = RefreshFrom(
-        "cgi.ebay.co.uk", "de-2026-fixed-price-offer-198187151691.html", "198187151691", Germany);
-    EXPECT_THAT(proxy.Requests(), ElementsAre("cgi.ebay.co.uk" + ItemTarget("198187151691")));
+        "cgi.ebay.de", "de-2026-fixed-price-offer-198187151691.html", "198187151691", Germany);
+    EXPECT_THAT(proxy.Requests(), ElementsAre("cgi.ebay.de" + ItemTarget("198187151691")));
     EXPECT_EQ(item.ItemName, L"LEGO 4 Juniors: Gro\u00dfes Piratenschiff (7075)");
-    EXPECT_EQ(item.AuctionEndTime, L"Apr-14-26 06:50:04 PDT");
+    EXPECT_EQ(item.AuctionEndTime, L"14.04.26 15:50:04 MESZ");
     EXPECT_EQ(item.TimeInSeconds, 1776174604);
     EXPECT_EQ(item.BuyItNowPrice, 164);
     EXPECT_EQ(item.CurrencyUnit, L"EUR");
@@ -158,11 +158,12 @@ TEST_F(TodayRefreshTest, SampleAuctionWithBidsAndBuyItNow) {
     AuctionItem item;
     item.eBayItemNumber = L"200000000101";
     ASSERT_EQ(RefreshItem(item, SiteTable[Germany]), RefreshOutcome::Read);
-    EXPECT_THAT(proxy.Requests(), ElementsAre("cgi.ebay.co.uk" + ItemTarget("200000000101")));
+    EXPECT_THAT(proxy.Requests(), ElementsAre("cgi.ebay.de" + ItemTarget("200000000101")));
     EXPECT_EQ(item.ItemName, L"Mantel Clock");
     EXPECT_EQ(item.CurrentBid, 87.5);
     EXPECT_EQ(item.BuyItNowPrice, 199);
-    EXPECT_EQ(item.CurrencyUnit, L"GBP");
+    // Priced as the German site prices.
+    EXPECT_EQ(item.CurrencyUnit, L"EUR");
     EXPECT_EQ(item.NumberOfBids, 6);
     EXPECT_EQ(item.ReserveMet, 1);
     EXPECT_EQ(item.Shipping, 12.5);
@@ -171,7 +172,7 @@ TEST_F(TodayRefreshTest, SampleAuctionWithBidsAndBuyItNow) {
     const std::int64_t end =
         sample::ItemEndTime(*sample::FindSampleItem("200000000101"), proxy.StartTime());
     EXPECT_EQ(item.TimeInSeconds, end);
-    EXPECT_EQ(item.AuctionEndTime, PacificTimeText(end));
+    EXPECT_EQ(item.AuctionEndTime, SiteTimeText(end, Germany));
 }
 
 TEST_F(TodayRefreshTest, SampleFixedPriceWithFreeShipping) {

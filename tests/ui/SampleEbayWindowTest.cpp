@@ -1,5 +1,9 @@
 #include <QApplication>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "SampleEbayWindow.h"
 
 namespace gavelon {
@@ -23,6 +27,57 @@ TEST_F(SampleEbayWindowTest, AddedItemShowsItsPageAndSurvivesARestart) {
     auto window = Open(now);
     ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 1);
     EXPECT_EQ(Cell(*window, 1, ItemNameColumn), L"Brass Lamp");
+}
+
+// A list on three sites: each item is read from its own, whatever the site box says later.
+TEST_F(SampleEbayWindowTest, EachItemIsReadFromItsOwnSite) {
+    auto window = Open(m_proxy.StartTime());
+    WatchListPanel& panel = window->Window().Panel();
+    Add(*window, "200000000101");  // a bare number: the site selected, the United States
+    window->Logic().OnAddSeveral(
+        L"https://www.ebay.co.uk/itm/200000000102\n"
+        L"https://www.ebay.de/itm/Blechdose/200000000103");
+    WaitForReads(*window);
+    ASSERT_EQ(Grid(*window).Model().rowCount(), 3);
+    // Neither a pasted address nor the paste of several switches the site box.
+    EXPECT_EQ(panel.SiteBox().currentIndex(), static_cast<int>(UnitedStatesSite));
+
+    panel.SiteBox().setCurrentIndex(1);
+    emit panel.SiteBox().activated(1);
+    const std::size_t before = m_proxy.Requests().size();
+    window->Window().RefreshAction().trigger();
+    WaitForReads(*window);
+
+    const std::map<std::string, std::string> sites{
+        {"200000000101", "ebay.com"}, {"200000000102", "ebay.co.uk"}, {"200000000103", "ebay.de"}};
+    std::map<std::string, int> reads;
+    const std::vector<std::string> requests = m_proxy.Requests();
+    for (std::size_t i = before; i < requests.size(); ++i) {
+        for (const auto& [number, domain] : sites) {
+            if (requests[i].find(number) != std::string::npos) {
+                ++reads[number];
+                const std::string host = requests[i].substr(0, requests[i].find('/'));
+                EXPECT_TRUE(host == "cgi." + domain || host.starts_with("www." + domain + "."))
+                    << requests[i];
+            }
+        }
+    }
+    EXPECT_EQ(reads.size(), 3u);
+    std::map<std::wstring, std::wstring> shown;
+    for (int row = 1; row <= 3; ++row) {
+        shown[Cell(*window, row, ItemNumberColumn)] = Cell(*window, row, SiteColumn);
+    }
+    EXPECT_EQ(shown, (std::map<std::wstring, std::wstring>{{L"200000000101", L"United States"},
+                                                           {L"200000000102", L"United Kingdom"},
+                                                           {L"200000000103", L"Germany"}}));
+    // Each priced in its own site's currency.
+    std::map<std::wstring, std::wstring> currencies;
+    for (int row = 1; row <= 3; ++row) {
+        currencies[Cell(*window, row, ItemNumberColumn)] = Cell(*window, row, CurrencyColumn);
+    }
+    EXPECT_EQ(currencies, (std::map<std::wstring, std::wstring>{{L"200000000101", L"US $"},
+                                                                {L"200000000102", L"GBP"},
+                                                                {L"200000000103", L"EUR"}}));
 }
 
 TEST_F(SampleEbayWindowTest, AmountsSortByValueWithNotAvailableLast) {

@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "ItemPages.h"
+#include "base/SiteTable.h"
+#include "base/Utf8.h"
 
 namespace gavelon::sample {
 namespace {
@@ -31,18 +33,34 @@ std::string Span(std::string_view classes, std::string_view text) {
     return "<!--F#12[0]--><span class=" + attribute + ">" + std::string(text) + "</span><!--F/-->";
 }
 
-std::string PriceBox(std::string_view container, std::int64_t cents, bool unitedStates,
+std::string Decimal(std::int64_t cents) {
+    const std::string fraction = std::to_string(100 + cents % 100).substr(1);
+    return std::to_string(cents / 100) + "." + fraction;
+}
+
+// The ISO code of the currency the site of `domain` prices in; the United Kingdom's for a
+// domain of no site.
+std::string SiteCurrency(std::string_view domain) {
+    const auto site = SiteOfDomain(FromUtf8(domain));
+    return ToUtf8(SiteCurrencies[site.value_or(UnitedKingdomSite)]);
+}
+
+// "US $87.50" and "£87.50" on the English sites, "EUR 87.50" on the others.
+std::string SiteAmountText(std::int64_t cents, std::string_view domain) {
+    const std::string currency = SiteCurrency(domain);
+    if (currency == "USD" || currency == "GBP") {
+        return AmountText(cents, currency == "USD");
+    }
+    return currency + " " + Decimal(cents);
+}
+
+std::string PriceBox(std::string_view container, std::int64_t cents, std::string_view domain,
                      std::string_view extra) {
     return "<div class=\"vim " + std::string(container) +
            "\" data-testid=" + std::string(container) +
            "><div class=x-price-primary data-testid=x-price-primary>" +
-           Span("ux-textspans", AmountText(cents, unitedStates)) + "</div>" + std::string(extra) +
+           Span("ux-textspans", SiteAmountText(cents, domain)) + "</div>" + std::string(extra) +
            "</div>";
-}
-
-std::string Decimal(std::int64_t cents) {
-    const std::string fraction = std::to_string(100 + cents % 100).substr(1);
-    return std::to_string(cents / 100) + "." + fraction;
 }
 
 }  // namespace
@@ -84,14 +102,14 @@ std::string TodayItemPage(const SampleItem& item, std::string_view domain, std::
             Span("ux-textspans ux-textspans--BOLD", Escaped(name, false)) + "</h1></div>";
     page += "<div class=\"vim x-price-section\">";
     if (item.bidCents >= 0) {
-        page += PriceBox("x-bid-price", item.bidCents, unitedStates,
+        page += PriceBox("x-bid-price", item.bidCents, domain,
                          "<div class=x-bid-count>" +
                              Span("ux-textspans ux-textspans--SECONDARY",
                                   "[" + std::to_string(item.bids) + " bids]") +
                              "</div>");
     }
     if (item.buyItNowCents >= 0) {
-        page += PriceBox("x-bin-price", item.buyItNowCents, unitedStates, "");
+        page += PriceBox("x-bin-price", item.buyItNowCents, domain, "");
     }
     page += "</div>";
     if (item.quantity > 1) {
@@ -108,7 +126,7 @@ std::string TodayItemPage(const SampleItem& item, std::string_view domain, std::
             "</div><div class=\"ux-labels-values__values col-9\">" +
             Span("ux-textspans ux-textspans--BOLD",
                  item.shippingCents == 0 ? "Free delivery"
-                                         : AmountText(item.shippingCents, unitedStates)) +
+                                         : SiteAmountText(item.shippingCents, domain)) +
             "</div></div>";
     }
     const std::int64_t priceCents = item.bidCents >= 0 ? item.bidCents : item.buyItNowCents;
@@ -116,7 +134,7 @@ std::string TodayItemPage(const SampleItem& item, std::string_view domain, std::
         "<script type=application/ld+json>{\"@type\":\"Product\",\"@context\":\"https://"
         "schema.org\",\"name\":\"" +
         Escaped(name, true) + "\",\"offers\":{\"@type\":\"Offer\",\"priceCurrency\":\"" +
-        (unitedStates ? "USD" : "GBP") + "\",\"price\":\"" + Decimal(priceCents) + "\"";
+        SiteCurrency(domain) + "\",\"price\":\"" + Decimal(priceCents) + "\"";
     if (item.shippingCents >= 0) {
         page +=
             ",\"shippingDetails\":{\"@type\":\"OfferShippingDetails\",\"shippingRate\":{"

@@ -139,6 +139,38 @@ TEST(PacificTimeTextTest, WritesTheUnitedStatesTitleForm) {
     EXPECT_EQ(PacificTimeText(Utc(2026, 12, 16, 12, 0, 0)), L"Dec-16-26 04:00:00 PST");
 }
 
+struct SiteTimeCase {
+    std::size_t site;
+    std::int64_t utc;
+    std::wstring_view text;
+};
+
+// Each site in its own zone, with its zone's words and its date order.
+TEST(SiteTimeTextTest, WritesEachSitesZoneAndForm) {
+    const std::int64_t winter = Utc(2027, 1, 3, 16, 58, 20);
+    const std::int64_t summer = Utc(2026, 7, 11, 9, 57, 12);
+    const SiteTimeCase cases[] = {
+        {UnitedStatesSite, winter, L"Jan-03-27 08:58:20 PST"},
+        {UnitedStatesSite, summer, L"Jul-11-26 02:57:12 PDT"},
+        {1, winter, L"04-Jan-27 03:58:20 AEDT"},
+        {1, summer, L"11-Jul-26 19:57:12 AEST"},
+        {7, winter, L"03.01.27 17:58:20 MEZ"},
+        {7, summer, L"11.07.26 11:57:12 MESZ"},
+        {6, summer, L"11-Jul-26 11:57:12 CEST"},
+        {5, winter, L"03-Jan-27 11:58:20 EST"},
+        {8, winter, L"03-Jan-27 22:28:20 IST"},
+        {9, summer, L"11-Jul-26 10:57:12 IST"},
+        {11, winter, L"04-Jan-27 00:58:20 SGT"},
+        {UnitedKingdomSite, winter, L"03-Jan-27 16:58:20 GMT"},
+        {UnitedKingdomSite, summer, L"11-Jul-26 10:57:12 BST"},
+        // A row of no site is the United States.
+        {SiteCount, winter, L"Jan-03-27 08:58:20 PST"},
+    };
+    for (const SiteTimeCase& c : cases) {
+        EXPECT_EQ(SiteTimeText(c.utc, c.site), c.text) << c.site;
+    }
+}
+
 TEST(CivilTimeTest, RoundTripsAcrossLeapDaysAndCenturies) {
     for (const CivilTime civil :
          {CivilTime{2024, 2, 29, 23, 59, 59}, CivilTime{2000, 3, 1, 0, 0, 0},

@@ -187,7 +187,20 @@ TEST(RowHealth, ReadTimesAreShownAsEbayWritesThemInEveryZone) {
         testing_support::ScopedTimeZone scoped(zone);
         // 2026-04-14 21:02:10 UTC.
         EXPECT_EQ(EbayTimeText(1776200530), L"Apr-14-26 14:02:10 PDT") << zone;
+        // An item on the Australian site tells it as that site does.
+        EXPECT_EQ(EbayTimeText(1776200530, 1), L"15-Apr-26 07:02:10 AEST") << zone;
     }
+}
+
+// The "Last read" tooltip of a row on the German site, in that site's time.
+TEST(RowHealth, TheLastReadTipTellsTheItemsSiteTime) {
+    WatchListHarness h;
+    AuctionItem item = h.Item(L"111");
+    item.Domain = L"ebay.de";
+    item.LastReadTime = 1776200530;
+    h.Store.Put(item);
+    h.Start();
+    EXPECT_EQ(h.Rows.Rows[1].HealthTip, L"Last read 14.04.26 23:02:10 MESZ.");
 }
 
 }  // namespace

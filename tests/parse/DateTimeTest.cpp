@@ -5,6 +5,8 @@
 #include <ctime>
 
 #include "TimeZone.h"
+#include "base/SiteTable.h"
+#include "parse/EndTimeText.h"
 
 namespace gavelon {
 namespace {
@@ -94,6 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{Germany, L"01-01-1970 00:00:00", L"dd-mm-yyyy HH:MM:SS", false, 0},
         DateCase{Pacific, L"31-12-3000 23:59:59", L"dd-mm-yyyy HH:MM:SS", false, 0},
         DateCase{UtcZone, L"01-01-99999 00:00:00", L"dd-mm-yyyy HH:MM:SS", false, 0}));
+
+// What the program writes as an item's end reads back as the same instant on every site, the
+// way a stored list is read again.
+TEST(SiteTimeTextReading, EverySitesTextReadsBackAsItsInstant) {
+    for (const std::int64_t utc : {std::int64_t{1798995500}, std::int64_t{1783763832}}) {
+        for (std::size_t site = 0; site < SiteCount; ++site) {
+            const std::wstring text = SiteTimeText(utc, site);
+            EXPECT_EQ(StoredEndTimeInstant(text, SiteTable[site].Domain), utc)
+                << std::string(text.begin(), text.end());
+        }
+    }
+}
 
 }  // namespace
 }  // namespace gavelon

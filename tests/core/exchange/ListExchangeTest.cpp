@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 
 #include "StoreTestSupport.h"
 #include "WatchListFakes.h"
@@ -64,6 +65,8 @@ void FillAwkwardList(WatchListHarness& h) {
     for (std::size_t i = 0; i < AwkwardNotes.size(); ++i) {
         const std::wstring number = std::to_wstring(200000000100 + i);
         h.Ebay.Pages[number] = h.Item(number);
+        // Each on a site of its own.
+        h.List.OnSiteChange(static_cast<int>(i % SiteCount));
         h.List.OnAddToList(number);
         const std::int64_t id = h.Rows.Rows[h.Rows.RowOf(number)].ItemId;
         h.List.SetNote(id, AwkwardNotes[i]);
@@ -103,7 +106,27 @@ TEST_P(ListRoundTrip, NotesMaximumsGroupsAndSilenceComeBack) {
         EXPECT_EQ(after.Choices.MyMax, before.Choices.MyMax);
         EXPECT_EQ(after.Choices.NoAlerts, before.Choices.NoAlerts);
         EXPECT_EQ(after.Choices.GroupID != 0, before.Choices.GroupID != 0);
+        // On its own site, not the one the target's site box has.
+        EXPECT_EQ(after.Facts.Domain, before.Facts.Domain);
     }
+}
+
+// A file that names no site for an item (a list of numbers, an export of an older list)
+// leaves it to the site box; a named site stays.
+TEST(ListImport, ItemsWithoutSiteTakeTheSiteBoxes) {
+    const ImportReading reading = ReadImport(
+        "Item Number,Item Name,Site\n200000000001,Lamp,\n200000000002,Clock,ebay.com.au\n"
+        "200000000003,Robot,example.com\n");
+    ASSERT_EQ(reading.Items.size(), 3u);
+    WatchListHarness target;
+    target.Start();
+    target.List.OnSiteChange(7);
+    target.List.AddImported(reading);
+    std::vector<std::wstring> domains;
+    for (const std::int64_t id : target.List.Items().Order()) {
+        domains.push_back(target.List.Items().Find(id)->Facts.Domain);
+    }
+    EXPECT_EQ(domains, (std::vector<std::wstring>{L"ebay.de", L"ebay.com.au", L"ebay.de"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ListRoundTrip, ::testing::Values(false, true),
@@ -128,6 +151,30 @@ TEST(ListExport, CsvHasAHeaderPlainNumbersAndNoCellARunnableFormula) {
     EXPECT_NE(csv.find(",2011-03-"), std::string::npos);
 }
 
+// An older file's item without a site is on the one the file had selected, in the export and
+// beside an item imported into it.
+TEST(StoredListExchange, ItemsWithoutSiteAreOnTheFilesSelectedSite) {
+    testing::FakeStore store;
+    store.Settings->CountryIndex = 7;
+    AuctionItem older;
+    older.eBayItemNumber = L"200000000001";
+    store.Put(older);
+    AuctionItem british;
+    british.eBayItemNumber = L"200000000002";
+    british.Domain = L"ebay.co.uk";
+    store.Put(british);
+    const std::string csv = ExportStoredList(store, ListFormat::Csv);
+    EXPECT_NE(csv.find("200000000001,,ebay.de,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("200000000002,,ebay.co.uk,"), std::string::npos) << csv;
+
+    EXPECT_EQ(ImportIntoStore(store, ReadImport("200000000003\n")).Added, 1u);
+    std::map<std::wstring, std::wstring> domains;
+    for (const auto& [id, item] : store.Items) {
+        domains[item.eBayItemNumber] = item.Domain;
+    }
+    EXPECT_EQ(domains[L"200000000003"], L"ebay.de");
+}
+
 TEST(ListImport, PlainTextNamesItemsAndSaysWhichLinesDoNot) {
     const ImportReading reading = ReadImport(
         "\xEF\xBB\xBF"
@@ -136,6 +183,9 @@ TEST(ListImport, PlainTextNamesItemsAndSaysWhichLinesDoNot) {
     ASSERT_EQ(reading.Refusal, L"");
     ASSERT_EQ(reading.Items.size(), 2u);
     EXPECT_EQ(reading.Items[1].Item.Facts.eBayItemNumber, L"200000000002");
+    // An address carries its site; a bare number leaves it to the site box.
+    EXPECT_EQ(reading.Items[0].Item.Facts.Domain, L"");
+    EXPECT_EQ(reading.Items[1].Item.Facts.Domain, L"ebay.de");
     EXPECT_EQ(reading.Repeated, 1u);
     EXPECT_EQ(reading.Rejected, (std::vector<RejectedEntry>{{L"0200000000003", 4}}));
 }

@@ -15,6 +15,7 @@
 #include "ScopedEnvironment.h"
 #include "TimeZone.h"
 #include "WallClock.h"
+#include "base/TimeZones.h"
 #include "base/Utf8.h"
 
 namespace gavelon {
@@ -82,6 +83,22 @@ TEST_F(ReadItemFromApiTest, ReadsTheSampleItemOnTheSitesMarketplace) {
     EXPECT_EQ(item.Seller, L"time@keeper.example");
     // The same instant the item's page title gives.
     EXPECT_EQ(item.TimeInSeconds, sample::ItemEndTime(watch, m_ebay.StartTime()));
+}
+
+// Each site's marketplace answers in its currency; the end is told in the site's time.
+TEST_F(ReadItemFromApiTest, EachSiteIsReadOnItsOwnMarketplace) {
+    const std::int64_t end =
+        sample::ItemEndTime(*sample::FindSampleItem("200000000002"), m_ebay.StartTime());
+    auto session = Session();
+    for (const std::size_t site : {UnitedStatesSite, std::size_t{1}, std::size_t{7},
+                                   std::size_t{11}, UnitedKingdomSite}) {
+        SCOPED_TRACE(ToUtf8(SiteTable[site].Domain));
+        AuctionItem item = Item("200000000002");
+        ASSERT_EQ(ReadItemFromApi(item, SiteTable[site], *session).outcome, ApiOutcome::Read);
+        EXPECT_EQ(item.CurrencyUnit, SiteCurrencies[site]);
+        EXPECT_EQ(item.Domain, SiteTable[site].Domain);
+        EXPECT_EQ(item.AuctionEndTime, SiteTimeText(end, site));
+    }
 }
 
 TEST_F(ReadItemFromApiTest, TokenIsReusedUntilShortlyBeforeItExpires) {

@@ -55,6 +55,8 @@ TEST(SearchesStore, SearchesOutliveTheProgramAndAddTheirNewMatches) {
         const WatchedItem* added = h.List.Items().Find(h.Rows.Rows[h.Rows.RowOf(L"222")].ItemId);
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(added->Choices.GroupID, lamps->GroupID);
+        // On the site the search ran on, whatever the site box says.
+        EXPECT_EQ(added->Facts.Domain, L"ebay.de");
         EXPECT_EQ(h.Rows.RowOf(L"111"), 0);
         EXPECT_TRUE(store.Close().Empty());
     }

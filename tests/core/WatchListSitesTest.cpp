@@ -41,14 +41,16 @@ class WatchListSitesEntry : public ::testing::TestWithParam<EntryCase> {};
 // site box, and a later change of it moves no item.
 TEST_P(WatchListSitesEntry, EachEntryKeepsItsSiteWhateverTheSiteBoxSaysLater) {
     WatchListHarness h;
-    for (const wchar_t* number : {L"111", L"222", L"333", L"444"}) {
+    for (const wchar_t* number :
+         {L"110000000001", L"110000000002", L"110000000003", L"110000000004"}) {
         h.Ebay.Pages[number] = h.Item(number);
     }
     h.Start();
     h.List.OnSiteChange(5);  // Canada, for the bare numbers
-    const std::wstring entries[] = {L"111", L"https://www.ebay.co.uk/itm/222",
-                                    L"http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=333",
-                                    L"ebay.com.au/itm/Tin-robot/444"};
+    const std::wstring entries[] = {
+        L"110000000001", L"https://www.ebay.co.uk/itm/110000000002",
+        L"http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=110000000003",
+        L"ebay.com.au/itm/Tin-robot/110000000004"};
     if (GetParam().several) {
         std::wstring text;
         for (const std::wstring& entry : entries) {
@@ -65,16 +67,17 @@ TEST_P(WatchListSitesEntry, EachEntryKeepsItsSiteWhateverTheSiteBoxSaysLater) {
     h.List.OnSiteChange(UnitedKingdomSite);
     h.List.OnRefresh();
 
-    const std::map<std::wstring, std::wstring> expected{{L"111", L"ebay.ca"},
-                                                        {L"222", L"ebay.co.uk"},
-                                                        {L"333", L"ebay.de"},
-                                                        {L"444", L"ebay.com.au"}};
+    const std::map<std::wstring, std::wstring> expected{{L"110000000001", L"ebay.ca"},
+                                                        {L"110000000002", L"ebay.co.uk"},
+                                                        {L"110000000003", L"ebay.de"},
+                                                        {L"110000000004", L"ebay.com.au"}};
     EXPECT_EQ(SitesRead(h), expected);
     for (const auto& [number, domain] : expected) {
         ASSERT_NE(Stored(h, number), nullptr) << number;
         EXPECT_EQ(Stored(h, number)->Domain, domain) << number;
     }
-    EXPECT_EQ(h.List.ItemPageAddress(h.Rows.Rows[3].ItemId), L"https://www.ebay.de/itm/333");
+    EXPECT_EQ(h.List.ItemPageAddress(h.Rows.Rows[3].ItemId),
+              L"https://www.ebay.de/itm/110000000003");
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, WatchListSitesEntry,

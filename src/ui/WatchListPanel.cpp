@@ -22,6 +22,8 @@ WatchListPanel::WatchListPanel(QWidget* parent)
       m_grid(this) {
     m_addButton.setDefault(true);
     m_siteBox.setEditable(false);
+    m_siteBox.setToolTip(
+        tr("The site of the items added from now on; the items in the list stay on theirs"));
     m_siteBox.setMaxVisibleItems(static_cast<int>(SiteCount));
 
     // Tab follows the form's template order.

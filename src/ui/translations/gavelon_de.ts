@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Site</source>
-        <translation>Website</translation>
+        <translation>eBay-Seite</translation>
     </message>
     <message>
         <source>Item Name</source>
@@ -1334,7 +1334,7 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
     </message>
     <message>
         <source>Move to Site</source>
-        <translation>Auf Website verschieben</translation>
+        <translation>Auf eBay-Seite verschieben</translation>
     </message>
     <message>
         <source>No Group</source>
@@ -1423,6 +1423,10 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
     <message>
         <source>eBay Site</source>
         <translation>eBay-Seite</translation>
+    </message>
+    <message>
+        <source>The site of the items added from now on; the items in the list stay on theirs</source>
+        <translation>Die eBay-Seite der von jetzt an hinzugefügten Artikel; die Artikel der Liste bleiben auf ihrer</translation>
     </message>
 </context>
 <context>

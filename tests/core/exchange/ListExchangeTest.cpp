@@ -163,11 +163,11 @@ TEST(StoredListExchange, ItemsWithoutSiteAreOnTheFilesSelectedSite) {
     british.eBayItemNumber = L"200000000002";
     british.Domain = L"ebay.co.uk";
     store.Put(british);
-    const std::string csv = ExportStoredList(store, ListFormat::Csv);
+    const std::string csv = ExportStoredList(store.Load(), ListFormat::Csv);
     EXPECT_NE(csv.find("200000000001,,ebay.de,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("200000000002,,ebay.co.uk,"), std::string::npos) << csv;
 
-    EXPECT_EQ(ImportIntoStore(store, ReadImport("200000000003\n")).Added, 1u);
+    EXPECT_EQ(ImportIntoStore(store, store.Load(), ReadImport("200000000003\n")).Added, 1u);
     std::map<std::wstring, std::wstring> domains;
     for (const auto& [id, item] : store.Items) {
         domains[item.eBayItemNumber] = item.Domain;

@@ -180,19 +180,21 @@ using SampleTexts = std::vector<std::vector<std::wstring>>;
 const SampleTexts SampleRows = {
     {L"130496077314", L"Vintage brass desk lamp", L"Apr-21-11 18:03:12 PDT", L"$", L"$24.99", L"3",
      L"No Reserve", L"N/A", L"$8.50", L"lampfinder", L"1532", L"1d 02h 03m", L"$30.00",
-     L"for the study"},
+     L"for the study", L"ebay.com"},
     {L"220745118203", L"Oak bookcase, three shelves", L"Apr-20-11 09:00:00 PDT", L"$", L"$100.00",
-     L"12", L"Yes", L"$150.00", L"FREE", L"woodcraft_uk", L"87", L"12m 34s", L"", L""},
+     L"12", L"Yes", L"$150.00", L"FREE", L"woodcraft_uk", L"87", L"12m 34s", L"", L"", L"ebay.com"},
     {L"170631425500", L"Fountain pen, gold nib", L"Apr-19-11 21:30:00 PDT", L"$", L"$9.00", L"1",
-     L"No", L"N/A", L"$2.00", L"penpal", L"N/A", L"Ended", L"$10.00", L"a gift"},
+     L"No", L"N/A", L"$2.00", L"penpal", L"N/A", L"Ended", L"$10.00", L"a gift", L"ebay.com"},
 };
 
+// Every row has a text for every column.
 void FillRows(WatchListGrid& grid, const SampleTexts& rows) {
     const std::vector<Rgb> timeColours = {BlackText, RedText, GreyText};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto itemId = static_cast<std::int64_t>(i + 1);
         grid.AddRow(itemId);
         const Rgb background = i % 2 == 0 ? OddRowBackground : EvenRowBackground;
+        ASSERT_EQ(rows[i].size(), static_cast<std::size_t>(WatchListColumnCount));
         for (int column = 0; column < WatchListColumnCount; ++column) {
             grid.SetCell(itemId, column, rows[i][column], background);
         }

@@ -18,6 +18,7 @@ PriceSample RowToSample(const CHistoryTbl& table) {
         .Shipping = table.Shipping,
         .ReserveMet = table.ReserveMet,
         .Quantity = table.Quantity,
+        .Final = table.Final != 0,
     };
 }
 
@@ -33,6 +34,7 @@ void SampleToRow(int itemId, const PriceSample& sample, CHistoryTbl& table) {
     table.Shipping = sample.Shipping;
     table.ReserveMet = sample.ReserveMet;
     table.Quantity = sample.Quantity;
+    table.Final = sample.Final ? 1 : 0;
 }
 
 std::optional<std::vector<PriceSample>> ReadItemHistory(CHistoryTbl& table, int itemId) {

@@ -19,6 +19,7 @@ CHistoryTbl::CHistoryTbl() {
     DefineField(9, "Shipping", FieldDouble, &Shipping);
     DefineField(10, "ReserveMet", FieldInteger, &ReserveMet);
     DefineField(11, "Quantity", FieldInteger, &Quantity);
+    DefineField(12, "Final", FieldInteger, &Final);
 }
 
 bool CHistoryTbl::OpenInFile(const std::string& path) {

@@ -15,7 +15,7 @@ public:
     CHistoryTbl();
 
     const char* GetTableName() const override { return "History"; }
-    int GetFieldCount() const override { return 12; }
+    int GetFieldCount() const override { return 13; }
 
     // Opens the table in the existing file at `path`, adding it (with its index, and the
     // trigger that deletes an item's rows with the item) to a file that has none. Lists no
@@ -35,6 +35,8 @@ public:
     double Shipping = 0.0;
     int ReserveMet = -1;
     int Quantity = 0;
+    // 1 for the first read after the end; files from before the column read 0 in every row.
+    int Final = 0;
 };
 
 }  // namespace gavelon

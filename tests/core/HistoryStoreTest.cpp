@@ -35,18 +35,19 @@ PriceSample Sample(std::int64_t time, double bid, bool final = false) {
     return SampleOf(item, time, SampleSource::Page, final);
 }
 
-// Read and seen-until times and the bid of each row.
+// Read and seen-until times, the bid and the final mark of each row.
 struct Row {
     std::int64_t ReadTime;
     std::int64_t SeenUntil;
     double CurrentBid;
+    bool Final = false;
     bool operator==(const Row&) const = default;
 };
 
 std::vector<Row> Rows(TableWatchListStore& store, int itemId) {
     std::vector<Row> rows;
     for (const PriceSample& sample : store.ReadHistory(itemId)) {
-        rows.push_back({sample.ReadTime, sample.SeenUntil, sample.CurrentBid});
+        rows.push_back({sample.ReadTime, sample.SeenUntil, sample.CurrentBid, sample.Final});
     }
     return rows;
 }
@@ -74,7 +75,7 @@ TEST(HistoryStore, AQuietWeekCostsOneRowAndTheFirstAndFinalReadsAreKept) {
 
     EXPECT_EQ(Rows(store, item), (std::vector<Row>{{Start, Start + 7 * Day, 5.0},
                                                    {Start + 8 * Day, Start + 8 * Day, 6.0},
-                                                   {Start + 9 * Day, Start + 10 * Day, 6.0}}));
+                                                   {Start + 9 * Day, Start + 10 * Day, 6.0, true}}));
     const PriceSample stored = store.ReadHistory(item).front();
     EXPECT_EQ(stored.CurrencyUnit, L"\u00a3");
     EXPECT_EQ(stored.Source, SampleSource::Page);
@@ -125,6 +126,30 @@ TEST(HistoryStore, AnOlderFileGainsTheTableAndTheResultColumn) {
                                         "trigger|ItemDeletesHistory"}));
     ASSERT_TRUE(store.RecordSample(1, Sample(Start, 5.0)));
     EXPECT_EQ(Rows(store, 1), (std::vector<Row>{{Start, Start, 5.0}}));
+}
+
+// A History table written before the final mark was kept: its rows read as not final, and
+// the reads from then on are marked.
+TEST(HistoryStore, AHistoryWithoutTheFinalColumnGainsIt) {
+    TempFolder folder;
+    const auto file = folder / "Gavelon.db";
+    ASSERT_EQ(RunSqlite3(file,
+                         "CREATE TABLE Item (ItemID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                         "eBayItemNumber TEXT);"
+                         "CREATE TABLE History (HistoryID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                         "ItemID INTEGER, ReadTime INTEGER, SeenUntil INTEGER, Source INTEGER, "
+                         "CurrentBid DOUBLE, CurrencyUnit TEXT, NumberOfBids INTEGER, "
+                         "BuyItNowPrice DOUBLE, Shipping DOUBLE, ReserveMet INTEGER, "
+                         "Quantity INTEGER);"
+                         "INSERT INTO Item VALUES (1, '111');"
+                         "INSERT INTO History VALUES (1, 1, 1300000000, 1300000000, 1, 5.0, "
+                         "'GBP', 1, -1, 0, -1, 1);"),
+              0);
+    TableWatchListStore store(StartupIn(folder));
+    ASSERT_EQ(store.Load().Items.size(), 1u);
+    ASSERT_TRUE(store.RecordSample(1, Sample(Start + Day, 6.0, true)));
+    EXPECT_EQ(Rows(store, 1), (std::vector<Row>{{Start, Start, 5.0, false},
+                                                {Start + Day, Start + Day, 6.0, true}}));
 }
 
 TEST(HistoryStore, SamplesAreWrittenOnTheDatabaseThreadInOrder) {
@@ -187,7 +212,7 @@ TEST(HistoryStore, TheWatchListKeepsEachReadAndTheResult) {
     EXPECT_EQ(risingSamples[1].Source, SampleSource::Api);
     EXPECT_EQ(Rows(store, ended), (std::vector<Row>{{added, added, 1.0},
                                                     {added + 60, added + 60, 9.0},
-                                                    {added + 310, added + 310, 12.0}}));
+                                                    {added + 310, added + 310, 12.0, true}}));
     const std::vector<AuctionItem> stored = store.Load().Items;
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[1].Result, static_cast<int>(AuctionResult::Sold));

@@ -73,6 +73,7 @@ struct QuietWindow : WatchListForm, MessageBoxes, BrowserOpener, PreferencesEdit
     void FocusItemNumberEntry() override {}
     void ShowMessage(const std::wstring&) override {}
     void ShowNotice(const std::wstring&) override {}
+    void ShowReport(const std::wstring&) override {}
     bool AskYesNo(const std::wstring&) override { return false; }
     void Open(const std::wstring&) override {}
     std::optional<Preferences> Edit(const Preferences&) override { return std::nullopt; }

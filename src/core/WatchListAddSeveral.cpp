@@ -11,8 +11,11 @@ void WatchList::OnAddSeveral(const std::wstring& text) {
         return;
     }
     const AddReport report = AddSeveral(text);
-    m_around.Messages.ShowNotice(report.Refused ? std::wstring(ItemNotSavedMessage)
-                                                : AddReportText(report));
+    if (report.Refused) {
+        m_around.Messages.ShowNotice(std::wstring(ItemNotSavedMessage));
+    } else {
+        m_around.Messages.ShowReport(AddReportText(report));
+    }
 }
 
 AddReport WatchList::AddSeveral(std::wstring_view text) {

@@ -122,6 +122,8 @@ public:
     virtual void ShowMessage(const std::wstring& text) = 0;
     // A message with an OK button that stays open while the program goes on; returns at once.
     virtual void ShowNotice(const std::wstring& text) = 0;
+    // What a command did as it was asked ("3 added"): no warning, and nothing to wait for.
+    virtual void ShowReport(const std::wstring& text) = 0;
     // A question with Yes and No buttons; true only for Yes.
     virtual bool AskYesNo(const std::wstring& question) = 0;
 };

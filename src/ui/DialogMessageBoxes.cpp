@@ -14,11 +14,18 @@ void DialogMessageBoxes::ShowMessage(const std::wstring& text) {
     box.exec();
 }
 
-// No loop of its own: the window's timer and reads go on while it is open.
 void DialogMessageBoxes::ShowNotice(const std::wstring& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, ApplicationTitle, CoreText(text),
-                                QMessageBox::Ok, m_owner);
-    box->setObjectName(QStringLiteral("Notice"));
+    ShowOpen(QMessageBox::Warning, QStringLiteral("Notice"), text);
+}
+
+void DialogMessageBoxes::ShowReport(const std::wstring& text) {
+    ShowOpen(QMessageBox::Information, QStringLiteral("Report"), text);
+}
+
+void DialogMessageBoxes::ShowOpen(QMessageBox::Icon icon, const QString& name,
+                                  const std::wstring& text) {
+    auto* box = new QMessageBox(icon, ApplicationTitle, CoreText(text), QMessageBox::Ok, m_owner);
+    box->setObjectName(name);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);

@@ -26,19 +26,19 @@ void ExportList(const WatchList& logic, ListFormat format, const QString& path,
 
 void ImportList(WatchList& logic, const QString& path, const BackgroundRunner& runInBackground,
                 const WindowPoster& postToWindow,
-                std::function<void(const QString& told)> finished) {
+                std::function<void(const ImportTold& told)> finished) {
     const std::filesystem::path file(QFile::encodeName(path).toStdString());
     runInBackground([&logic, file, postToWindow, finished] {
         // Shared, so that the reading is moved once into the window's work.
         auto reading = std::make_shared<ImportReading>(ReadImportFile(file));
         postToWindow([&logic, reading, finished] {
             if (!reading->Refusal.empty()) {
-                finished(CoreText(reading->Refusal));
+                finished({CoreText(reading->Refusal), true});
                 return;
             }
             const AddReport report = logic.AddImported(std::move(*reading));
-            finished(report.Refused ? CoreText(ItemNotSavedMessage)
-                                    : FromWide(AddReportText(report)));
+            finished(report.Refused ? ImportTold{CoreText(ItemNotSavedMessage), true}
+                                    : ImportTold{FromWide(AddReportText(report))});
         });
     });
 }

@@ -16,10 +16,18 @@ void ExportList(const WatchList& logic, ListFormat format, const QString& path,
                 const BackgroundRunner& runInBackground, const WindowPoster& postToWindow,
                 std::function<void(const QString& error)> finished);
 
+// What an import tells the user: the refusal, or what was added, already there and not an
+// item number.
+struct ImportTold {
+    QString Text;
+    // Nothing was added: the file was refused, or the list's file refused the items.
+    bool Refused = false;
+};
+
 // File > Import: the file read and checked in the background, its items added on the window's
-// thread in one transaction. `finished` gets what the user is told: the refusal, or what was
-// added, already there and not an item number.
+// thread in one transaction. `finished` gets what the user is told.
 void ImportList(WatchList& logic, const QString& path, const BackgroundRunner& runInBackground,
-                const WindowPoster& postToWindow, std::function<void(const QString& told)> finished);
+                const WindowPoster& postToWindow,
+                std::function<void(const ImportTold& told)> finished);
 
 }  // namespace gavelon

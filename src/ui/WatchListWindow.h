@@ -13,6 +13,7 @@
 #include "ui/DesktopEndingAlerts.h"
 #include "ui/DeveloperKeyStore.h"
 #include "ui/DialogMessageBoxes.h"
+#include "ui/ListExchange.h"
 #include "ui/ListViewsController.h"
 #include "ui/LogindSleepGuard.h"
 #include "ui/MainWindow.h"
@@ -80,7 +81,7 @@ public:
 
     // File > Import and Export without their file dialogs; `finished` runs on the window's
     // thread with what the user is told (an export: empty when the file was written).
-    void ImportList(const QString& path, std::function<void(const QString& told)> finished);
+    void ImportList(const QString& path, std::function<void(const ImportTold& told)> finished);
     void ExportList(const QString& path, ListFormat format,
                     std::function<void(const QString& error)> finished);
 

@@ -17,7 +17,7 @@ void WatchListWindow::ConnectListExchange() {
 }
 
 void WatchListWindow::ImportList(const QString& path,
-                                 std::function<void(const QString& told)> finished) {
+                                 std::function<void(const ImportTold& told)> finished) {
     gavelon::ImportList(*m_watchList, path, RunInBackground(), PostToWindow(), std::move(finished));
 }
 
@@ -35,7 +35,13 @@ void WatchListWindow::AskAndImport() {
     if (path.isEmpty()) {
         return;
     }
-    ImportList(path, [this](const QString& told) { m_messages.ShowNotice(ToWide(told)); });
+    ImportList(path, [this](const ImportTold& told) {
+        if (told.Refused) {
+            m_messages.ShowNotice(ToWide(told.Text));
+        } else {
+            m_messages.ShowReport(ToWide(told.Text));
+        }
+    });
 }
 
 void WatchListWindow::AskAndExport() {

@@ -48,9 +48,11 @@ TEST(AddSeveral, APasteAddsEveryNamedItemAndReadsThem) {
     h.List.OnAddToList(
         L"222222222222, 111111111111\nhttps://www.ebay.com/itm/333 lamp (2037) 222222222222\n"
         L"444444444444 0222222222222");
-    EXPECT_EQ(h.Messages.Notices,
+    // What was done is no warning.
+    EXPECT_EQ(h.Messages.Reports,
               std::vector<std::wstring>{
                   L"3 added, 2 already in the list, 1 not an item number (line 3)"});
+    EXPECT_TRUE(h.Messages.Notices.empty());
     for (const wchar_t* number : {L"222222222222", L"333", L"444444444444"}) {
         const int row = h.Rows.RowOf(number);
         ASSERT_GT(row, 0) << number;
@@ -97,6 +99,7 @@ TEST(AddSeveral, ARefusedFileLeavesTheListAsItWas) {
     h.Store.Refusal = SaveRefusal::Unwritable;
     h.List.OnAddToList(L"222222222222 333333333333");
     EXPECT_EQ(h.Messages.Notices, std::vector<std::wstring>{std::wstring(ItemNotSavedMessage)});
+    EXPECT_TRUE(h.Messages.Reports.empty());
     EXPECT_EQ(h.List.Items().Size(), 1u);
     EXPECT_EQ(h.Rows.RowOf(L"222222222222"), 0);
     EXPECT_TRUE(h.Ebay.Calls.empty());

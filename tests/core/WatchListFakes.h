@@ -164,6 +164,7 @@ public:
             WhileNoticing();
         }
     }
+    void ShowReport(const std::wstring& text) override { Reports.push_back(text); }
     bool AskYesNo(const std::wstring& question) override {
         Asked.push_back(question);
         if (WhileAsking) {
@@ -173,6 +174,7 @@ public:
     }
     std::vector<std::wstring> Shown;
     std::vector<std::wstring> Notices;
+    std::vector<std::wstring> Reports;
     std::vector<std::wstring> Asked;
     bool Answer = true;
     std::function<void()> WhileAsking;

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 
@@ -59,6 +60,34 @@ TEST(DialogMessageBoxesTest, MessageHasItsExactTextAndOkOnly) {
     boxes.ShowMessage(L"Please enter a valid eBay item number.");
     EXPECT_EQ(text, QStringLiteral("Please enter a valid eBay item number."));
     EXPECT_EQ(buttons, QMessageBox::Ok);
+}
+
+// Boxes that stay open while the window goes on: a warning only for a notice, never for a
+// report of what was done; both under the program's name.
+TEST(DialogMessageBoxesTest, NoticesWarnAndReportsInform) {
+    struct Case {
+        void (DialogMessageBoxes::*show)(const std::wstring&);
+        const char* name;
+        QMessageBox::Icon icon;
+    };
+    for (const Case& c : {Case{&DialogMessageBoxes::ShowNotice, "Notice", QMessageBox::Warning},
+                          Case{&DialogMessageBoxes::ShowReport, "Report", QMessageBox::Information}}) {
+        SCOPED_TRACE(c.name);
+        DialogMessageBoxes boxes(nullptr);
+        (boxes.*c.show)(L"3 added");
+        QMessageBox* shown = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String(c.name) && widget->isVisible()) {
+                shown = qobject_cast<QMessageBox*>(widget);
+            }
+        }
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->icon(), c.icon);
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Gavelon"));
+        EXPECT_EQ(shown->text(), QStringLiteral("3 added"));
+        EXPECT_EQ(shown->windowModality(), Qt::NonModal);
+        shown->close();
+    }
 }
 
 TEST(AuthenticationDialogTest, GivesWhatWasTypedOrNothing) {

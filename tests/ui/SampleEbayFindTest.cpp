@@ -23,17 +23,17 @@ std::vector<std::wstring> ShownNames(WatchListGrid& grid) {
     return names;
 }
 
-void CloseNotices() {
+void CloseReports() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QStringLiteral("Notice") && widget->isVisible()) {
+        if (widget->objectName() == QStringLiteral("Report") && widget->isVisible()) {
             widget->close();
         }
     }
 }
 
-QString NoticeText() {
+QString ReportText() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QStringLiteral("Notice") && widget->isVisible()) {
+        if (widget->objectName() == QStringLiteral("Report") && widget->isVisible()) {
             return static_cast<QMessageBox*>(widget)->text();
         }
     }
@@ -53,8 +53,8 @@ TEST_F(SampleEbayWindowTest, ThreeAddressesPastedAtOnceThenFiltered) {
     QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(&entry, Qt::Key_Return);
     WaitForReads(*window);
-    EXPECT_EQ(NoticeText(), QStringLiteral("3 added"));
-    CloseNotices();
+    EXPECT_EQ(ReportText(), QStringLiteral("3 added"));
+    CloseReports();
     WatchListGrid& grid = Grid(*window);
     ASSERT_EQ(grid.Model().rowCount(), 3);
     EXPECT_EQ(ShownNames(grid),

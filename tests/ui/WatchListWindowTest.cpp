@@ -280,15 +280,20 @@ TEST_F(WatchListWindowTest, MenuCommandsReachTheWatchList) {
     EXPECT_EQ(window->Logic().Settings().Timing.RefreshRate, 30);
 }
 
-std::vector<QMessageBox*> OpenNotices() {
-    std::vector<QMessageBox*> notices;
+// The boxes open beside the window: notices (warnings) or reports of what was done.
+std::vector<QMessageBox*> OpenBoxes(const QString& name) {
+    std::vector<QMessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(widget);
-        if (box != nullptr && box->objectName() == QStringLiteral("Notice") && box->isVisible()) {
-            notices.push_back(box);
+        if (box != nullptr && box->objectName() == name && box->isVisible()) {
+            boxes.push_back(box);
         }
     }
-    return notices;
+    return boxes;
+}
+
+std::vector<QMessageBox*> OpenNotices() {
+    return OpenBoxes(QStringLiteral("Notice"));
 }
 
 // A notice stays open while the window goes on: the count-down changes under it, and the
@@ -699,11 +704,17 @@ TEST_F(WatchListWindowTest, AddSeveralAddsWhatIsPastedAndSaysWhatItDid) {
     window->Window().AddSeveralAction().trigger();
     WaitForReads(*window);
     EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenNotices().empty(); }, 3000));
-    EXPECT_EQ(OpenNotices().front()->text(),
+    // What was done is told as information, under the program's name, and warns of nothing.
+    const auto reports = [] { return OpenBoxes(QStringLiteral("Report")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports().empty(); }, 3000));
+    QMessageBox& report = *reports().front();
+    EXPECT_EQ(report.text(),
               QStringLiteral("2 added, 1 already in the list, 1 not an item number (line 3)"));
-    for (QMessageBox* notice : OpenNotices()) {
-        notice->close();
+    EXPECT_EQ(report.icon(), QMessageBox::Information);
+    EXPECT_EQ(report.windowTitle(), QStringLiteral("Gavelon"));
+    EXPECT_TRUE(OpenNotices().empty());
+    for (QMessageBox* box : reports()) {
+        box->close();
     }
 
     // Cancel adds nothing.
@@ -798,10 +809,11 @@ TEST_F(WatchListWindowTest, ExportedListImportsIntoAnotherList) {
     ASSERT_TRUE(QDir().mkpath(m_folder.path()));
     auto window = Open();
     EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 0);
-    QString told;
-    window->ImportList(exported, [&](const QString& t) { told = t; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
-    EXPECT_EQ(told, QStringLiteral("2 added"));
+    ImportTold told;
+    window->ImportList(exported, [&](const ImportTold& t) { told = t; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.Text.isEmpty(); }, 5000));
+    EXPECT_EQ(told.Text, QStringLiteral("2 added"));
+    EXPECT_FALSE(told.Refused);
     WaitForReads(*window);
     ASSERT_EQ(window->Window().Panel().Grid().Model().rowCount(), 2);
     const WatchedItem& first = *window->Logic().Items().Find(window->Logic().Items().Order()[0]);
@@ -815,10 +827,11 @@ TEST_F(WatchListWindowTest, ExportedListImportsIntoAnotherList) {
     ASSERT_TRUE(image.open(QIODevice::WriteOnly));
     image.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     image.close();
-    told.clear();
-    window->ImportList(binary, [&](const QString& t) { told = t; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
-    EXPECT_TRUE(told.contains(QStringLiteral("nothing was imported")));
+    told = {};
+    window->ImportList(binary, [&](const ImportTold& t) { told = t; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.Text.isEmpty(); }, 5000));
+    EXPECT_TRUE(told.Text.contains(QStringLiteral("nothing was imported")));
+    EXPECT_TRUE(told.Refused);
     EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 2);
 }
 

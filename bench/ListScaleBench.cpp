@@ -1,13 +1,22 @@
 // A list of 10,000 items: one keystroke in the filter (target under 16 ms) against one plain
 // scan of the same texts for the same words; an export as CSV (target under 1 s) against
 // `sqlite3 -csv` on the same table; an import of 10,000 item numbers until the file holds them,
-// before any page is read (target under 2 s). Printed with their ratios in one run.
+// before any page is read (target under 2 s). And 100,000 numbers pasted at once into the
+// window's grid: the time until the file holds them (target under 2 s) and the window thread's
+// longest gap meanwhile (target under 50 ms). Printed with their ratios in one run.
+//
+// GAVELON_BENCH_SMOKE=1 runs each once on small lists (SmokeRun.h).
+#include <QApplication>
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +25,7 @@
 #include "RatioReporter.h"
 #include "TemporaryFolder.h"
 #include "TextOnlyRows.h"
+#include "WindowLoop.h"
 #include "base/SearchFolding.h"
 #include "core/BackgroundWatchListStore.h"
 #include "core/ItemFilter.h"
@@ -23,14 +33,18 @@
 #include "core/exchange/ListExport.h"
 #include "core/exchange/ListImport.h"
 #include "store/DatabaseStartup.h"
+#include "ui/WatchListGrid.h"
 
 namespace gavelon {
 namespace {
 
 const int ItemCount = SmokeSize(10'000, 200);
+const int PastedCount = SmokeSize(100'000, 2'000);
 constexpr double KeystrokeTargetMilliseconds = 16.0;
 constexpr double ExportTargetMilliseconds = 1000.0;
 constexpr double ImportTargetMilliseconds = 2000.0;
+constexpr double PasteTargetMilliseconds = 2000.0;
+constexpr double WindowGapTargetMilliseconds = 50.0;
 // What a user has typed so far: two words, one of them in a few items only.
 constexpr std::wstring_view Typed = L"nikon 1234";
 
@@ -199,10 +213,133 @@ void BM_ImportNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportNumbers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(SmokeIterations(3));
 
+// The worst of the paste's runs, for the figures.
+struct PasteFigures {
+    double StoredMilliseconds = -1;
+    double ShownMilliseconds = -1;
+    double LongestGapMilliseconds = -1;
+    double LongestHandlerMilliseconds = -1;
+} Pasted;
+
+double MillisecondsOf(WindowLoop::Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Each job on a thread of its own, as the window's workers run them; reads wait until the
+// measurement is over, so that no page comes back in it.
+class HeldReads {
+public:
+    ~HeldReads() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_released = true;
+        }
+        m_release.notify_all();
+        for (std::thread& thread : m_threads) {
+            thread.join();
+        }
+    }
+    void Run(std::function<void()> work) { m_threads.emplace_back(std::move(work)); }
+    RefreshOutcome Read() {
+        std::unique_lock lock(m_mutex);
+        m_release.wait(lock, [this] { return m_released; });
+        return RefreshOutcome::Unreachable;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_release;
+    bool m_released = false;
+    std::vector<std::thread> m_threads;
+};
+
+// Edit > Add Several of 100,000 numbers on the window thread of the desktop program's grid,
+// its count-down ticking: the time from the command until the database thread has stored
+// every item, and until every row shows, and the window thread's longest gap until a second
+// after both. No page is read.
+void BM_PasteNumbers(benchmark::State& state) {
+    const int count = PastedCount;
+    std::wstring text;
+    for (int i = 0; i < count; ++i) {
+        text += std::to_wstring(160'000'000'000LL + i) + L"\n";
+    }
+    for (auto _ : state) {
+        const TemporaryFolder folder;
+        BackgroundWatchListStore store(
+            std::make_unique<TableWatchListStore>(StartupIn(folder.Path())));
+        WatchListGrid grid;
+        grid.resize(1200, 700);
+        QuietWindow quiet;
+        WatchList* listOnTimer = nullptr;
+        HeldReads* workers = nullptr;
+        WindowLoop loop([&listOnTimer] { listOnTimer->OnTimer(); });
+        WatchList list(WatchListSurroundings{
+            .Rows = grid,
+            .Form = quiet,
+            .Messages = quiet,
+            .Browser = quiet,
+            .PreferencesDialog = quiet,
+            .Alerts = quiet,
+            .Timer = loop,
+            .Store = store,
+            .EbayNow = [] { return std::int64_t{1'790'000'000}; },
+            .Refresh = [&workers](AuctionItem&, const SiteInfo&) { return workers->Read(); },
+            .StartClockSync = [] {},
+            .RunInBackground =
+                [&workers](std::function<void()> work) { workers->Run(std::move(work)); },
+            .PostToWindow = [&loop](std::function<void()> work) { loop.Post(std::move(work)); },
+        });
+        listOnTimer = &list;
+        // Last, so that its threads end first.
+        HeldReads held;
+        workers = &held;
+        list.OnInitialUpdate();
+        loop.RunUntil([&] { return list.Loaded(); });
+
+        using Clock = WindowLoop::Clock;
+        const Clock::time_point start = Clock::now();
+        std::optional<Clock::time_point> stored;
+        std::optional<Clock::time_point> shown;
+        loop.ResetLongestGap();
+        loop.Post([&] { list.OnAddSeveral(text); });
+        // The items go to the file once all are in the list; the count-down then ticks over
+        // every row for a second more.
+        loop.RunUntil([&] {
+            const Clock::time_point now = Clock::now();
+            if (!stored && list.Items().Size() == static_cast<std::size_t>(count) &&
+                store.Unsaved().Empty()) {
+                stored = now;
+            }
+            if (!shown && grid.Model().rowCount() == count) {
+                shown = now;
+            }
+            return stored && shown && now - std::max(*stored, *shown) > std::chrono::seconds(1);
+        });
+        const double storedMs = MillisecondsOf(*stored - start);
+        state.SetIterationTime(storedMs / 1000.0);
+        Pasted.StoredMilliseconds = std::max(Pasted.StoredMilliseconds, storedMs);
+        Pasted.ShownMilliseconds =
+            std::max(Pasted.ShownMilliseconds, MillisecondsOf(*shown - start));
+        Pasted.LongestGapMilliseconds =
+            std::max(Pasted.LongestGapMilliseconds, MillisecondsOf(loop.LongestGap()));
+        Pasted.LongestHandlerMilliseconds =
+            std::max(Pasted.LongestHandlerMilliseconds, MillisecondsOf(loop.LongestHandler()));
+        if (list.Items().Size() != static_cast<std::size_t>(count)) {
+            state.SkipWithError("not every number was added");
+        }
+    }
+}
+
+BENCHMARK(BM_PasteNumbers)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(SmokeIterations(3));
+
+// The real time per iteration of the first run whose name starts with `name`; each benchmark
+// here reports in milliseconds.
 double Milliseconds(const RatioReporter& reporter, const std::string& name) {
-    const auto found = reporter.times.find(name);
-    // Each benchmark here reports in milliseconds.
-    return found == reporter.times.end() ? -1.0 : found->second;
+    const auto found = reporter.times.lower_bound(name);
+    return found == reporter.times.end() || !found->first.starts_with(name) ? -1.0 : found->second;
 }
 
 void PrintFigures(const RatioReporter& reporter) {
@@ -215,8 +352,8 @@ void PrintFigures(const RatioReporter& reporter) {
             ItemCount, keystroke, KeystrokeTargetMilliseconds,
             keystroke / KeystrokeTargetMilliseconds, keystroke / scan);
     }
-    const double exported = Milliseconds(reporter, "BM_ExportCsv/real_time");
-    const double sqlite3 = Milliseconds(reporter, "BM_Sqlite3Csv/real_time");
+    const double exported = Milliseconds(reporter, "BM_ExportCsv");
+    const double sqlite3 = Milliseconds(reporter, "BM_Sqlite3Csv");
     if (exported >= 0 && sqlite3 > 0) {
         std::printf(
             "export of %d items as CSV: %.1f ms (target < %.0f ms, ratio %.2f); %.2f "
@@ -224,12 +361,25 @@ void PrintFigures(const RatioReporter& reporter) {
             ItemCount, exported, ExportTargetMilliseconds, exported / ExportTargetMilliseconds,
             exported / sqlite3);
     }
-    const double imported = Milliseconds(reporter, "BM_ImportNumbers/iterations:3/real_time");
+    const double imported = Milliseconds(reporter, "BM_ImportNumbers");
     if (imported >= 0) {
         std::printf(
             "import of %d item numbers before any read: %.1f ms (target < %.0f ms, "
             "ratio %.2f)\n",
             ItemCount, imported, ImportTargetMilliseconds, imported / ImportTargetMilliseconds);
+    }
+    if (Pasted.StoredMilliseconds >= 0) {
+        std::printf(
+            "paste of %d item numbers until stored: %.1f ms (target < %.0f ms, ratio %.2f); "
+            "every row shown after %.1f ms\n",
+            PastedCount, Pasted.StoredMilliseconds, PasteTargetMilliseconds,
+            Pasted.StoredMilliseconds / PasteTargetMilliseconds, Pasted.ShownMilliseconds);
+        std::printf(
+            "window thread's longest gap meanwhile: %.1f ms (target < %.0f ms, ratio %.2f); "
+            "longest handler %.1f ms\n",
+            Pasted.LongestGapMilliseconds, WindowGapTargetMilliseconds,
+            Pasted.LongestGapMilliseconds / WindowGapTargetMilliseconds,
+            Pasted.LongestHandlerMilliseconds);
     }
 }
 
@@ -237,6 +387,8 @@ void PrintFigures(const RatioReporter& reporter) {
 }  // namespace gavelon
 
 int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     gavelon::ErrorNoting<gavelon::RatioReporter> reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

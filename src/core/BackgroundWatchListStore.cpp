@@ -320,10 +320,15 @@ SaveResult BackgroundWatchListStore::InsertItem(const AuctionItem& item) {
                  [this, item] { return m_store->InsertItem(item); });
 }
 
-SaveResult BackgroundWatchListStore::InsertItems(const std::vector<NewItem>& items) {
+SaveResult BackgroundWatchListStore::InsertItems(std::vector<NewItem> items) {
+    const int count = static_cast<int>(items.size());
+    // Shared: a write tried again is not a copy of every item.
     return Queue(
         WriteKind::AddedItem, StorePart::Items,
-        [this, items] { return m_store->InsertItems(items); }, static_cast<int>(items.size()));
+        [this, items = std::make_shared<const std::vector<NewItem>>(std::move(items))] {
+            return m_store->InsertItems(*items);
+        },
+        count);
 }
 
 SaveResult BackgroundWatchListStore::UpdateItem(const AuctionItem& item) {

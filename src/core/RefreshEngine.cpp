@@ -36,8 +36,7 @@ void RefreshEngine::StartCycle(bool remember) {
 }
 
 void RefreshEngine::ReadNow(std::int64_t itemId) {
-    if (!m_inFlight.contains(itemId) &&
-        std::find(m_urgent.begin(), m_urgent.end(), itemId) == m_urgent.end()) {
+    if (!m_inFlight.contains(itemId) && m_urgentIds.insert(itemId).second) {
         m_urgent.push_back(itemId);
         Pump();
     }
@@ -79,6 +78,9 @@ bool RefreshEngine::TakeNext(std::int64_t& itemId, bool& forCycle) {
             itemId = queue->front();
             queue->pop_front();
             forCycle = queue == &m_cycleQueue;
+            if (!forCycle) {
+                m_urgentIds.erase(itemId);
+            }
             if (!m_inFlight.contains(itemId)) {
                 return true;
             }

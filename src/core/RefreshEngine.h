@@ -81,6 +81,8 @@ private:
     Hooks m_hooks;
     int m_downloadsAtOnce = DefaultDownloadsAtOnce;
     std::deque<std::int64_t> m_urgent;
+    // What m_urgent holds, to ask of it without a scan: thousands may be added at once.
+    std::unordered_set<std::int64_t> m_urgentIds;
     std::deque<std::int64_t> m_cycleQueue;
     std::unordered_set<std::int64_t> m_inFlight;
     int m_cycleInFlight = 0;

@@ -221,7 +221,7 @@ SaveResult TableWatchListStore::InsertItem(const AuctionItem& item) {
     return Written(m_items, m_items.Update());
 }
 
-SaveResult TableWatchListStore::InsertItems(const std::vector<NewItem>& items) {
+SaveResult TableWatchListStore::InsertItems(std::vector<NewItem> items) {
     if (!m_items.IsOpen()) {
         return {SaveRefusal::Unwritable};
     }

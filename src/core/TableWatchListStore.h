@@ -39,7 +39,7 @@ public:
     void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override;
     int HighestIdGiven() override;
     SaveResult InsertItem(const AuctionItem& item) override;
-    SaveResult InsertItems(const std::vector<NewItem>& items) override;
+    SaveResult InsertItems(std::vector<NewItem> items) override;
     SaveResult UpdateItem(const AuctionItem& item) override;
     SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override;
     SaveResult DeleteItems(const std::vector<int>& itemIds) override;

@@ -44,6 +44,8 @@ inline constexpr std::wstring_view ReplacedFileMessage =
 inline constexpr std::wstring_view ReadingItemName = L"Reading\u2026";
 
 inline constexpr int TicksPerMinute = 60000 / ViewTimerMilliseconds;
+// How many rows of items added at once are made in one go on the window's thread.
+inline constexpr std::size_t AddedRowsAtOnce = 1000;
 
 // Everything the watch list works with. The references must outlive the watch list.
 struct WatchListSurroundings {
@@ -209,6 +211,21 @@ private:
     // The row's cells from the item's record.
     void FillRow(std::int64_t itemId);
     void ShowReading(std::int64_t itemId);
+    // AddItems, for many items: a share of AddedRowsAtOnce items at a time goes into the list
+    // on the window's thread, then all of them into the file; `done` gets the report.
+    void AddItemsInShares(std::vector<NewItem> items, std::size_t repeated,
+                          std::vector<RejectedEntry> rejected,
+                          std::function<void(const AddReport&)> done);
+    struct Adding;
+    void TakeShare(std::shared_ptr<Adding> adding);
+    // The next `count` items not in the list yet go in, awaiting their first read.
+    void TakeIntoList(Adding& adding, std::size_t count);
+    // Stores the items taken, or takes them out again when the file refuses them.
+    void StoreTaken(Adding& adding);
+    static std::vector<NewItem> NewItemsOf(EnteredItems& entered);
+    // Rows for the added items from `from` on, AddedRowsAtOnce of them now and the rest later
+    // on the window's thread; they are read as their rows come.
+    void ShowAdded(std::shared_ptr<const std::vector<std::int64_t>> itemIds, std::size_t from);
     // The cells of what the user chooses: "My Max", "Note" and the site.
     void ShowChoices(const WatchedItem& record, Rgb background);
     void ShowHealth(const WatchedItem& record);

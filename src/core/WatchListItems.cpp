@@ -23,6 +23,7 @@ void WatchListItems::Load(AuctionItem stored) {
     if (itemId <= 0 || m_records.contains(itemId)) {
         return;
     }
+    ++m_numbers[stored.eBayItemNumber];
     m_records[itemId].Facts = std::move(stored);
     m_places[itemId] = static_cast<int>(m_order.size());
     m_order.push_back(itemId);
@@ -36,6 +37,7 @@ void WatchListItems::ReserveIdsUpTo(std::int64_t itemId) {
 WatchedItem& WatchListItems::Add(AuctionItem facts) {
     const std::int64_t itemId = m_nextId++;
     facts.ItemID = static_cast<int>(itemId);
+    ++m_numbers[facts.eBayItemNumber];
     WatchedItem& record = m_records[itemId];
     record.Facts = std::move(facts);
     m_places[itemId] = static_cast<int>(m_order.size());
@@ -44,12 +46,39 @@ WatchedItem& WatchListItems::Add(AuctionItem facts) {
 }
 
 bool WatchListItems::Remove(std::int64_t itemId) {
-    if (m_records.erase(itemId) == 0) {
+    const auto found = m_records.find(itemId);
+    if (found == m_records.end()) {
         return false;
     }
+    Forget(found->second.Facts.eBayItemNumber);
+    m_records.erase(found);
     m_order.erase(std::find(m_order.begin(), m_order.end(), itemId));
     m_placesStale = true;
     return true;
+}
+
+void WatchListItems::Remove(const std::vector<std::int64_t>& itemIds) {
+    std::size_t removed = 0;
+    for (const std::int64_t itemId : itemIds) {
+        const auto found = m_records.find(itemId);
+        if (found != m_records.end()) {
+            Forget(found->second.Facts.eBayItemNumber);
+            m_records.erase(found);
+            ++removed;
+        }
+    }
+    if (removed == 0) {
+        return;
+    }
+    std::erase_if(m_order, [this](std::int64_t itemId) { return !m_records.contains(itemId); });
+    m_placesStale = true;
+}
+
+void WatchListItems::Forget(const std::wstring& itemNumber) {
+    const auto found = m_numbers.find(itemNumber);
+    if (found != m_numbers.end() && --found->second == 0) {
+        m_numbers.erase(found);
+    }
 }
 
 WatchedItem* WatchListItems::Find(std::int64_t itemId) {
@@ -63,9 +92,7 @@ const WatchedItem* WatchListItems::Find(std::int64_t itemId) const {
 }
 
 bool WatchListItems::ContainsItemNumber(const std::wstring& itemNumber) const {
-    return std::any_of(m_records.begin(), m_records.end(), [&](const auto& entry) {
-        return entry.second.Facts.eBayItemNumber == itemNumber;
-    });
+    return m_numbers.contains(itemNumber);
 }
 
 int WatchListItems::PlaceOf(std::int64_t itemId) const {

@@ -55,9 +55,12 @@ public:
     WatchedItem& Add(AuctionItem facts);
     // False when there is no such item.
     bool Remove(std::int64_t itemId);
+    // Those of the items that are there, in one pass over the order.
+    void Remove(const std::vector<std::int64_t>& itemIds);
 
     WatchedItem* Find(std::int64_t itemId);
     const WatchedItem* Find(std::int64_t itemId) const;
+    // By the number the item was loaded or added with; as quick for a long list as a short one.
     bool ContainsItemNumber(const std::wstring& itemNumber) const;
 
     // Ids in stored order.
@@ -67,7 +70,11 @@ public:
     int PlaceOf(std::int64_t itemId) const;
 
 private:
+    void Forget(const std::wstring& itemNumber);
+
     std::unordered_map<std::int64_t, WatchedItem> m_records;
+    // How many items have each number: an older file may hold one number twice.
+    std::unordered_map<std::wstring, int> m_numbers;
     std::vector<std::int64_t> m_order;
     // Places are found again after a removal, lazily.
     mutable std::unordered_map<std::int64_t, int> m_places;

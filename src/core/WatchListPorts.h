@@ -66,6 +66,13 @@ public:
 
     // A new row at the end, its cells empty. Ids are unique.
     virtual void AddRow(std::int64_t itemId) = 0;
+    // New rows at the end, in the order given, as AddRow makes them; a grid announces them to
+    // its view together.
+    virtual void AddRows(const std::vector<std::int64_t>& itemIds) {
+        for (const std::int64_t itemId : itemIds) {
+            AddRow(itemId);
+        }
+    }
     // Nothing for an id without a row, here and below.
     virtual void RemoveRow(std::int64_t itemId) = 0;
 

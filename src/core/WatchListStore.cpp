@@ -9,7 +9,7 @@ StoredList WatchListStore::Load() {
     return list;
 }
 
-SaveResult WatchListStore::InsertItems(const std::vector<NewItem>& items) {
+SaveResult WatchListStore::InsertItems(std::vector<NewItem> items) {
     for (const NewItem& item : items) {
         if (SaveResult result = InsertItem(item.Facts); !result) {
             return result;

@@ -131,8 +131,9 @@ public:
     // Stores a new item under its ItemID (the database gives one when it is 0).
     virtual SaveResult InsertItem(const AuctionItem& item) = 0;
     // Stores new items in one transaction: all of them, or none (refused). A store without
-    // transactions stores them one by one.
-    virtual SaveResult InsertItems(const std::vector<NewItem>& items);
+    // transactions stores them one by one. Taken by value: a store that writes later keeps
+    // them without a copy.
+    virtual SaveResult InsertItems(std::vector<NewItem> items);
     // Writes the item over the row with its ItemID; nothing when there is none.
     virtual SaveResult UpdateItem(const AuctionItem& item) = 0;
     // Writes only the outcome of the item's last refresh, keeping its facts.

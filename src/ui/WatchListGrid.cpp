@@ -72,7 +72,11 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
 }
 
 void WatchListGrid::AddRow(std::int64_t itemId) {
-    m_model.AppendRow(itemId);
+    m_model.AppendRows({itemId});
+}
+
+void WatchListGrid::AddRows(const std::vector<std::int64_t>& itemIds) {
+    m_model.AppendRows(itemIds);
 }
 
 void WatchListGrid::RemoveRow(std::int64_t itemId) {
@@ -206,9 +210,10 @@ void WatchListGrid::SizeColumnsToTexts() {
     for (int column = 0; column < WatchListColumnCount; ++column) {
         widths[column] = m_header.TitleWordWidth(column);
     }
+    const auto measure = [&](const QString& text) { return TextWidth(text, metrics); };
     for (int row = 0; row < m_model.rowCount(); ++row) {
         for (int column = 0; column < WatchListColumnCount; ++column) {
-            int width = TextWidth(m_model.Text(row, column), metrics) + CellPadding;
+            int width = m_model.TextWidth(row, column, measure) + CellPadding;
             if (column == ItemNumberColumn && m_model.IsFailed(row)) {
                 width += WarningMarkWidth();
             }
@@ -339,6 +344,7 @@ void WatchListGrid::startDrag(Qt::DropActions) {
 void WatchListGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         m_textWidths.clear();
+        m_model.ForgetWidths();
     }
     QTableView::changeEvent(event);
 }

@@ -19,6 +19,7 @@ public:
     explicit WatchListGrid(QWidget* parent = nullptr);
 
     void AddRow(std::int64_t itemId) override;
+    void AddRows(const std::vector<std::int64_t>& itemIds) override;
     void RemoveRow(std::int64_t itemId) override;
     void SetCell(std::int64_t itemId, int column, const std::wstring& text, Rgb background,
                  std::optional<double> sortValue = std::nullopt) override;

@@ -148,8 +148,7 @@ void WatchListModel::sort(int column, Qt::SortOrder order) {
         return order == Qt::AscendingOrder ? RowLess(m_rows[a], m_rows[b], column)
                                            : RowLess(m_rows[b], m_rows[a], column);
     });
-    std::vector<Row> sorted;
-    sorted.reserve(m_rows.size());
+    std::deque<Row> sorted;
     std::vector<int> newPlace(m_rows.size());
     for (std::size_t i = 0; i < oldRowAt.size(); ++i) {
         sorted.push_back(std::move(m_rows[oldRowAt[i]]));
@@ -182,14 +181,23 @@ std::int64_t WatchListModel::ItemAt(int row) const {
     return row >= 0 && row < rowCount() ? m_rows[row].itemId : 0;
 }
 
-void WatchListModel::AppendRow(std::int64_t itemId) {
-    if (m_rowOf.contains(itemId)) {
+void WatchListModel::AppendRows(const std::vector<std::int64_t>& itemIds) {
+    // The places are taken first; the rows follow inside the insertion.
+    const int first = rowCount();
+    std::vector<std::int64_t> fresh;
+    fresh.reserve(itemIds.size());
+    for (const std::int64_t itemId : itemIds) {
+        if (m_rowOf.try_emplace(itemId, first + static_cast<int>(fresh.size())).second) {
+            fresh.push_back(itemId);
+        }
+    }
+    if (fresh.empty()) {
         return;
     }
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
-    m_rows.emplace_back().itemId = itemId;
-    m_rowOf[itemId] = row;
+    beginInsertRows({}, first, first + static_cast<int>(fresh.size()) - 1);
+    for (const std::int64_t itemId : fresh) {
+        m_rows.emplace_back().itemId = itemId;
+    }
     endInsertRows();
 }
 
@@ -214,7 +222,10 @@ void WatchListModel::SetCell(int row, int column, const QString& text, Rgb backg
     if (cell.text == text && cell.background == background && cell.sortValue == sortValue) {
         return;
     }
-    cell.text = text;
+    if (cell.text != text) {
+        cell.text = text;
+        cell.width = -1;
+    }
     cell.background = background;
     cell.sortValue = sortValue;
     const QModelIndex changed = index(row, column);
@@ -226,7 +237,10 @@ void WatchListModel::SetTimeLeft(int row, const QString& text, Rgb textColour) {
         return;
     }
     Cell& cell = m_rows[row].cells[TimeLeftColumn];
-    cell.text = text;
+    if (cell.text != text) {
+        cell.text = text;
+        cell.width = -1;
+    }
     cell.textColour = textColour;
     const QModelIndex changed = index(row, TimeLeftColumn);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::ForegroundRole});
@@ -267,6 +281,14 @@ void WatchListModel::SetCellTip(int row, int column, const QString& tip) {
     m_rows[row].cells[column].tip = tip;
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed, {Qt::ToolTipRole});
+}
+
+void WatchListModel::ForgetWidths() {
+    for (const Row& row : m_rows) {
+        for (const Cell& cell : row.cells) {
+            cell.width = -1;
+        }
+    }
 }
 
 bool WatchListModel::IsFailed(int row) const {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -37,7 +38,8 @@ public:
     int RowOf(std::int64_t itemId) const;
     std::int64_t ItemAt(int row) const;
 
-    void AppendRow(std::int64_t itemId);
+    // At the end, in one insertion; ids that have a row already are left out.
+    void AppendRows(const std::vector<std::int64_t>& itemIds);
     void RemoveRow(int row);
     void SetCell(int row, int column, const QString& text, Rgb background,
                  std::optional<double> sortValue);
@@ -49,6 +51,18 @@ public:
     bool IsFailed(int row) const;
     bool IsLinkCell(int row, int column) const;
     const QString& Text(int row, int column) const;
+    // The width `measure` gives the cell's text, asked again only once the text changed: a
+    // layout of many rows measures only what changed since the last.
+    template <typename Measure>
+    int TextWidth(int row, int column, Measure&& measure) const {
+        const Cell& cell = m_rows[row].cells[column];
+        if (cell.width < 0) {
+            cell.width = measure(cell.text);
+        }
+        return cell.width;
+    }
+    // The font changed: every text is measured again.
+    void ForgetWidths();
 
 signals:
     // 0 clears the maximum.
@@ -64,6 +78,8 @@ private:
         std::optional<Rgb> textColour;
         Rgb background = OddRowBackground;
         bool link = false;
+        // Of the text; -1 until measured.
+        mutable int width = -1;
     };
     struct Row {
         std::int64_t itemId = 0;
@@ -77,7 +93,8 @@ private:
     // Places of the rows from `first` on, after rows moved.
     void IndexRowsFrom(int first);
 
-    std::vector<Row> m_rows;
+    // Not a vector: growing by many thousand rows moves none of those there.
+    std::deque<Row> m_rows;
     std::unordered_map<std::int64_t, int> m_rowOf;
 };
 

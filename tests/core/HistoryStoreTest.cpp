@@ -73,9 +73,10 @@ TEST(HistoryStore, AQuietWeekCostsOneRowAndTheFirstAndFinalReadsAreKept) {
     ASSERT_TRUE(store.RecordSample(item, Sample(Start + 9 * Day, 6.0, true)));
     ASSERT_TRUE(store.RecordSample(item, Sample(Start + 10 * Day, 6.0)));
 
-    EXPECT_EQ(Rows(store, item), (std::vector<Row>{{Start, Start + 7 * Day, 5.0},
-                                                   {Start + 8 * Day, Start + 8 * Day, 6.0},
-                                                   {Start + 9 * Day, Start + 10 * Day, 6.0, true}}));
+    EXPECT_EQ(Rows(store, item),
+              (std::vector<Row>{{Start, Start + 7 * Day, 5.0},
+                                {Start + 8 * Day, Start + 8 * Day, 6.0},
+                                {Start + 9 * Day, Start + 10 * Day, 6.0, true}}));
     const PriceSample stored = store.ReadHistory(item).front();
     EXPECT_EQ(stored.CurrencyUnit, L"\u00a3");
     EXPECT_EQ(stored.Source, SampleSource::Page);

@@ -70,8 +70,9 @@ TEST(DialogMessageBoxesTest, NoticesWarnAndReportsInform) {
         const char* name;
         QMessageBox::Icon icon;
     };
-    for (const Case& c : {Case{&DialogMessageBoxes::ShowNotice, "Notice", QMessageBox::Warning},
-                          Case{&DialogMessageBoxes::ShowReport, "Report", QMessageBox::Information}}) {
+    for (const Case& c :
+         {Case{&DialogMessageBoxes::ShowNotice, "Notice", QMessageBox::Warning},
+          Case{&DialogMessageBoxes::ShowReport, "Report", QMessageBox::Information}}) {
         SCOPED_TRACE(c.name);
         DialogMessageBoxes boxes(nullptr);
         (boxes.*c.show)(L"3 added");

@@ -44,14 +44,16 @@ TEST_F(SampleEbayWindowTest, ThreeAddressesPastedAtOnceThenFiltered) {
     auto window = Open(m_proxy.StartTime(), 1280);
     window->Window().resize(1280, 520);
     MainWindow& main = window->Window();
-    QApplication::clipboard()->setText(QStringLiteral(
-        "https://www.ebay.com/itm/Brass-Lamp/200000000001\n"
-        "https://www.ebay.com/itm/Pocket-Watch/200000000002, "
-        "https://www.ebay.com/itm/Oil-Painting/200000000003?hash=item2e8f"));
+    QApplication::clipboard()->setText(
+        QStringLiteral("https://www.ebay.com/itm/Brass-Lamp/200000000001\n"
+                       "https://www.ebay.com/itm/Pocket-Watch/200000000002, "
+                       "https://www.ebay.com/itm/Oil-Painting/200000000003?hash=item2e8f"));
     QLineEdit& entry = main.Panel().ItemNumberEntry();
     entry.setFocus();
     QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(&entry, Qt::Key_Return);
+    // The text is read off the window's thread: the report comes once the items are in.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !ReportText().isEmpty(); }, 3000));
     WaitForReads(*window);
     EXPECT_EQ(ReportText(), QStringLiteral("3 added"));
     CloseReports();

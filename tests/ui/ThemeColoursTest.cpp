@@ -38,7 +38,7 @@ TEST(ThemeColours, ALightPaletteKeepsTheLookADarkOneTakesThePalettes) {
 TEST(ThemeColours, TheGridsCellsFollowTheApplicationsPalette) {
     const QPalette before = QApplication::palette();
     WatchListModel model;
-    model.AppendRow(1);
+    model.AppendRows({1});
     model.SetCell(0, ItemNameColumn, QStringLiteral("Lamp"), EvenRowBackground, std::nullopt);
     const QModelIndex cell = model.index(0, ItemNameColumn);
     QApplication::setPalette(testing::DarkPalette());

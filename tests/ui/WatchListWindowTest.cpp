@@ -702,11 +702,12 @@ TEST_F(WatchListWindowTest, AddSeveralAddsWhatIsPastedAndSaysWhatItDid) {
         dialog.AddButton().click();
     });
     window->Window().AddSeveralAction().trigger();
+    // The text is read off the window's thread: the report comes once the items are in.
+    const auto reports = [] { return OpenBoxes(QStringLiteral("Report")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports().empty(); }, 3000));
     WaitForReads(*window);
     EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 3);
     // What was done is told as information, under the program's name, and warns of nothing.
-    const auto reports = [] { return OpenBoxes(QStringLiteral("Report")); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports().empty(); }, 3000));
     QMessageBox& report = *reports().front();
     EXPECT_EQ(report.text(),
               QStringLiteral("2 added, 1 already in the list, 1 not an item number (line 3)"));
@@ -765,8 +766,8 @@ TEST_F(WatchListWindowTest, DroppedAddressesAreAdded) {
     QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&main, &drop);
     EXPECT_TRUE(drop.isAccepted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.Panel().Grid().Model().rowCount() == 3; }, 3000));
     WaitForReads(*window);
-    ASSERT_EQ(main.Panel().Grid().Model().rowCount(), 3);
     std::vector<std::wstring> numbers;
     for (int row = 1; row <= 3; ++row) {
         numbers.push_back(Cell(*window, row, ItemNumberColumn));

@@ -61,6 +61,45 @@ TEST(AddSeveral, APasteAddsEveryNamedItemAndReadsThem) {
     EXPECT_EQ(h.Store.Items.size(), 4u);
 }
 
+// A paste of thousands: the items go in and their rows come a share at a time, the window's
+// other work goes on between the shares, and the file gets them all at the end.
+TEST(AddSeveral, ManyItemsComeInSharesWithTheWindowGoingOnBetween) {
+    constexpr std::int64_t First = 110'000'000'000;
+    const auto number = [](std::int64_t i) { return std::to_wstring(First + i); };
+    constexpr int Count = 2 * static_cast<int>(AddedRowsAtOnce) + 500;
+    WatchListHarness h;
+    h.Watch(number(7));
+    h.Ebay.Pages[number(0)] = h.Item(number(0));
+    h.Start();
+    h.DeferPosts = true;
+    std::wstring text;
+    for (int i = 0; i < Count; ++i) {
+        text += number(i) + L'\n';
+    }
+    h.List.OnAddSeveral(text);
+    int turns = 0;
+    for (; h.Messages.Reports.empty() && turns < 10; ++turns) {
+        h.RunPosted();
+        if (turns == 1) {
+            // Between two shares: one of a later share, added by hand.
+            h.List.OnAddToList(number(Count - 1));
+        }
+    }
+    EXPECT_GE(turns, 3);
+    EXPECT_EQ(h.Messages.Reports, std::vector<std::wstring>{std::to_wstring(Count - 2) +
+                                                            L" added, 2 already in the list"});
+    EXPECT_EQ(h.Store.Items.size(), static_cast<std::size_t>(Count));
+    while (h.Rows.RowCount() < Count + 1 && turns++ < 20) {
+        h.RunPosted();
+    }
+    ASSERT_EQ(h.Rows.RowCount(), Count + 1);
+    EXPECT_EQ(h.Rows.AddedTogether.size(), 3u);
+    for (const std::size_t together : h.Rows.AddedTogether) {
+        EXPECT_LE(together, AddedRowsAtOnce);
+    }
+    EXPECT_EQ(h.Rows.Rows[h.Rows.RowOf(number(0))].Texts[ItemNameColumn], L"Item " + number(0));
+}
+
 // The file takes all the new items in one transaction, or none of them.
 TEST(AddSeveral, AllOrNothingInTheFile) {
     TempFolder folder;

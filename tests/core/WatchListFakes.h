@@ -47,6 +47,12 @@ public:
         EXPECT_EQ(RowOf(itemId), 0) << "a second row for item " << itemId;
         Rows.emplace_back().ItemId = itemId;
     }
+    void AddRows(const std::vector<std::int64_t>& itemIds) override {
+        AddedTogether.push_back(itemIds.size());
+        WatchListRows::AddRows(itemIds);
+    }
+    // How many rows each AddRows made.
+    std::vector<std::size_t> AddedTogether;
     void RemoveRow(std::int64_t itemId) override {
         RemovedItems.push_back(itemId);
         Rows.erase(Rows.begin() + At(itemId));
@@ -429,6 +435,9 @@ struct WatchListHarness {
     // With DeferReads, reads wait in PendingReads until a test runs them, as if their pages
     // were still on their way.
     bool DeferReads = false;
+    // With DeferPosts, what this thread posts to itself waits for RunPosted too, as a window's
+    // other events would come first.
+    bool DeferPosts = false;
     std::deque<std::function<void()>> PendingReads;
     WatchList List;
 
@@ -462,7 +471,7 @@ struct WatchListHarness {
             // What another thread posts (the database's) waits for this thread.
             .PostToWindow =
                 [this](std::function<void()> work) {
-                    if (std::this_thread::get_id() == m_thread) {
+                    if (std::this_thread::get_id() == m_thread && !DeferPosts) {
                         work();
                         return;
                     }

@@ -37,6 +37,24 @@ TEST(WatchListItems, NewIdsGoAboveEveryIdSeen) {
     EXPECT_EQ(items.Find(7)->Facts.eBayItemNumber, L"700");
 }
 
+// A number is in the list while any item has it: an older file may hold one twice.
+TEST(WatchListItems, ANumberIsKnownWhileAnItemHasIt) {
+    WatchListItems items;
+    items.Load(Stored(1, L"100"));
+    items.Load(Stored(2, L"100"));
+    items.Add(Stored(0, L"200"));
+    items.Add(Stored(0, L"300"));
+    ASSERT_TRUE(items.Remove(1));
+    EXPECT_TRUE(items.ContainsItemNumber(L"100"));
+    items.Remove(std::vector<std::int64_t>{2, 3, 99});
+    for (const wchar_t* gone : {L"100", L"200"}) {
+        EXPECT_FALSE(items.ContainsItemNumber(gone)) << gone;
+    }
+    EXPECT_TRUE(items.ContainsItemNumber(L"300"));
+    EXPECT_EQ(items.Order(), std::vector<std::int64_t>{4});
+    EXPECT_EQ(items.PlaceOf(4), 0);
+}
+
 // The row of an item never read shows dashes; a later read whose page gives no end keeps the
 // end the item has, which is none.
 TEST(WatchListItemFacts, ANeverReadItemKeepsAnEmptyEndWhenAReadGivesNone) {

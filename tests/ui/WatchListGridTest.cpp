@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -235,6 +236,57 @@ TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {
     grid.resize(300, 300);
     grid.Layout();
     EXPECT_GT(grid.Header().height(), wideHeight);
+}
+
+// Many rows added at once reach the view as one insertion; an id with a row already is left out.
+TEST(WatchListGridTest, RowsAddedTogetherAreOneInsertion) {
+    WatchListGrid grid;
+    grid.AddRow(7);
+    QSignalSpy inserted(&grid.Model(), &QAbstractItemModel::rowsInserted);
+    grid.AddRows({8, 7, 9});
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 1);
+    EXPECT_EQ(inserted[0][2].toInt(), 2);
+    EXPECT_EQ(grid.Model().rowCount(), 3);
+    EXPECT_EQ(grid.Model().ItemAt(1), 8);
+    EXPECT_EQ(grid.Model().RowOf(9), 2);
+}
+
+// A layout measures each text once; whatever changes a text's width after that is measured
+// again at the next layout.
+TEST(WatchListGridTest, ALayoutFitsWhatChangedSinceTheLast) {
+    const std::wstring longer(60, L'w');
+    const std::vector<std::pair<const char*, std::function<void(WatchListGrid&, int&)>>> changes{
+        {"cell",
+         [&](WatchListGrid& grid, int& column) {
+             column = SellerColumn;
+             grid.SetCell(100, SellerColumn, longer, OddRowBackground);
+         }},
+        {"time left",
+         [&](WatchListGrid& grid, int& column) {
+             column = TimeLeftColumn;
+             grid.SetTimeLeft(100, longer, BlackText);
+         }},
+        {"font",
+         [](WatchListGrid& grid, int& column) {
+             column = SellerColumn;
+             QFont bigger = grid.font();
+             bigger.setPointSizeF(bigger.pointSizeF() * 3);
+             grid.setFont(bigger);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        WatchListGrid grid;
+        grid.resize(4000, 300);
+        Fill(grid, SampleRows);
+        grid.Layout();
+        int column = 0;
+        change(grid, column);
+        const int before = grid.columnWidth(column);
+        grid.Layout();
+        EXPECT_GT(grid.columnWidth(column), before);
+    }
 }
 
 TEST(WatchListGridTest, HeaderIsWhiteBoldOnGreen) {

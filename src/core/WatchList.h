@@ -121,6 +121,9 @@ public:
                        std::vector<RejectedEntry> rejected = {});
     // The items a file names, in one transaction; their groups are found by name or made.
     AddReport AddImported(ImportReading reading);
+    // AddImported for a file of any length: its items go into the list a share at a time
+    // while the window goes on; `done` gets the report.
+    void AddImportedInShares(ImportReading reading, std::function<void(const AddReport&)> done);
 
     // The user's choices for items and the groups: each is kept in the record, stored, and
     // shown in the item's row at once. Nothing for an unknown item.
@@ -223,6 +226,9 @@ private:
     // Stores the items taken, or takes them out again when the file refuses them.
     void StoreTaken(Adding& adding);
     static std::vector<NewItem> NewItemsOf(EnteredItems& entered);
+    // The file's items, in the groups they name; groups not there yet are made and listed.
+    std::vector<NewItem> ImportedItems(ImportReading& reading, std::vector<int>& madeGroups);
+    void DropGroupsIfRefused(const AddReport& report, const std::vector<int>& madeGroups);
     // Rows for the added items from `from` on, AddedRowsAtOnce of them now and the rest later
     // on the window's thread; they are read as their rows come.
     void ShowAdded(std::shared_ptr<const std::vector<std::int64_t>> itemIds, std::size_t from);

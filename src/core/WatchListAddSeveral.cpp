@@ -52,8 +52,32 @@ std::vector<NewItem> WatchList::NewItemsOf(EnteredItems& entered) {
 }
 
 AddReport WatchList::AddImported(ImportReading reading) {
-    std::vector<NewItem> items;
     std::vector<int> madeGroups;
+    std::vector<NewItem> items = ImportedItems(reading, madeGroups);
+    AddReport report = AddItems(std::move(items), reading.Repeated, std::move(reading.Rejected));
+    report.BadMaximums = std::move(reading.BadMaximums);
+    DropGroupsIfRefused(report, madeGroups);
+    return report;
+}
+
+void WatchList::AddImportedInShares(ImportReading reading,
+                                    std::function<void(const AddReport&)> done) {
+    std::vector<int> madeGroups;
+    std::vector<NewItem> items = ImportedItems(reading, madeGroups);
+    AddItemsInShares(std::move(items), reading.Repeated, std::move(reading.Rejected),
+                     [this, madeGroups = std::move(madeGroups),
+                      badMaximums = std::move(reading.BadMaximums),
+                      done = std::move(done)](const AddReport& taken) {
+                         AddReport report = taken;
+                         report.BadMaximums = badMaximums;
+                         DropGroupsIfRefused(report, madeGroups);
+                         done(report);
+                     });
+}
+
+std::vector<NewItem> WatchList::ImportedItems(ImportReading& reading,
+                                              std::vector<int>& madeGroups) {
+    std::vector<NewItem> items;
     items.reserve(reading.Items.size());
     for (ImportedItem& imported : reading.Items) {
         if (const ItemGroup* known = m_groups.Named(imported.GroupName)) {
@@ -64,15 +88,16 @@ AddReport WatchList::AddImported(ImportReading reading) {
         }
         items.push_back(std::move(imported.Item));
     }
-    AddReport report = AddItems(std::move(items), reading.Repeated, std::move(reading.Rejected));
-    report.BadMaximums = std::move(reading.BadMaximums);
-    // Nothing is half-added: groups made for items the file refused go again.
+    return items;
+}
+
+// Nothing is half-added: groups made for items the file refused go again.
+void WatchList::DropGroupsIfRefused(const AddReport& report, const std::vector<int>& madeGroups) {
     if (report.Refused) {
         for (const int groupId : madeGroups) {
             DeleteGroup(groupId);
         }
     }
-    return report;
 }
 
 // What AddItems has taken so far.

@@ -36,9 +36,10 @@ void ImportList(WatchList& logic, const QString& path, const BackgroundRunner& r
                 finished({CoreText(reading->Refusal), true});
                 return;
             }
-            const AddReport report = logic.AddImported(std::move(*reading));
-            finished(report.Refused ? ImportTold{CoreText(ItemNotSavedMessage), true}
-                                    : ImportTold{FromWide(AddReportText(report))});
+            logic.AddImportedInShares(std::move(*reading), [finished](const AddReport& report) {
+                finished(report.Refused ? ImportTold{CoreText(ItemNotSavedMessage), true}
+                                        : ImportTold{FromWide(AddReportText(report))});
+            });
         });
     });
 }

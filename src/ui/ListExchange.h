@@ -25,7 +25,8 @@ struct ImportTold {
 };
 
 // File > Import: the file read and checked in the background, its items added on the window's
-// thread in one transaction. `finished` gets what the user is told.
+// thread a share at a time and stored in one transaction. `finished` gets what the user is
+// told.
 void ImportList(WatchList& logic, const QString& path, const BackgroundRunner& runInBackground,
                 const WindowPoster& postToWindow,
                 std::function<void(const ImportTold& told)> finished);

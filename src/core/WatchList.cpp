@@ -302,13 +302,18 @@ void WatchList::CountDown() {
     const std::vector<std::int64_t> order = m_items.Order();
     for (const std::int64_t itemId : order) {
         if (WatchedItem* record = m_items.Find(itemId)) {
-            ShowTimeLeft(*record);
+            ShowTimeLeft(*record, true);
         }
     }
 }
 
-void WatchList::ShowTimeLeft(WatchedItem& record) {
+void WatchList::ShowTimeLeft(WatchedItem& record, bool onlyChanged) {
     const Rgb colour = FormatTimeLeft(record, m_timeLeftText);
+    if (onlyChanged && record.ShownTimeLeft == m_timeLeftText && record.ShownColour == colour) {
+        return;
+    }
+    record.ShownTimeLeft = m_timeLeftText;
+    record.ShownColour = colour;
     m_around.Rows.SetTimeLeft(record.Facts.ItemID, m_timeLeftText, colour);
 }
 
@@ -448,6 +453,8 @@ void WatchList::FillRow(std::int64_t itemId) {
     const Rgb colour = FormatTimeLeft(*record, m_timeLeftText);
     m_around.Rows.SetCell(itemId, TimeLeftColumn, m_timeLeftText, background, endOrder);
     m_around.Rows.SetTimeLeft(itemId, m_timeLeftText, colour);
+    record->ShownTimeLeft = m_timeLeftText;
+    record->ShownColour = colour;
 }
 
 void WatchList::ShowChoices(const WatchedItem& record, Rgb background) {

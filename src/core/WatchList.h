@@ -235,7 +235,9 @@ private:
     // The cells of what the user chooses: "My Max", "Note" and the site.
     void ShowChoices(const WatchedItem& record, Rgb background);
     void ShowHealth(const WatchedItem& record);
-    void ShowTimeLeft(WatchedItem& record);
+    // `onlyChanged`: the row is told only a text or colour other than it shows, as a tick
+    // over a long list would otherwise repaint every row.
+    void ShowTimeLeft(WatchedItem& record, bool onlyChanged = false);
     // The item's "Time Left" text (into `text`) and colour; raises its ending alert once when
     // it has entered the notice period.
     Rgb FormatTimeLeft(WatchedItem& record, std::wstring& text);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "base/AuctionItem.h"
 #include "base/ItemChoices.h"
+#include "core/WatchListPorts.h"
 
 namespace gavelon {
 
@@ -19,6 +21,9 @@ struct WatchedItem {
     int AlertedLead = 0;
     // Added, and its first page has not come back yet.
     bool AwaitingFirstRead = false;
+    // What the row's "Time Left" cell was last given.
+    std::wstring ShownTimeLeft;
+    std::optional<Rgb> ShownColour;
     // Near-end reading: when it was last asked for, and whether the read after the end was
     // made. Seen is set once the item was watched inside the near-end period.
     struct NearEndPlan {

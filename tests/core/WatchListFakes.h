@@ -35,6 +35,7 @@ struct FakeRow {
     std::array<std::wstring, WatchListColumnCount> Tips;
     bool Selected = false;
     int Fills = 0;  // writes of the "Item Number" cell
+    int TimeLeftsGiven = 0;
 };
 
 // The grid as the watch list sees it; writes to an id without a row fail the test.
@@ -71,6 +72,7 @@ public:
         FakeRow& target = Rows.at(At(itemId));
         target.Texts[TimeLeftColumn] = text;
         target.TimeLeftColour = textColour;
+        ++target.TimeLeftsGiven;
     }
     void MakeLinkCell(std::int64_t itemId, int column) override {
         Rows.at(At(itemId)).Links[column] = true;

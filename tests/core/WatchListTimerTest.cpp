@@ -174,6 +174,25 @@ TEST(WatchListTimer, EachTickCountsDownEveryRow) {
     EXPECT_EQ(h.Rows.Rows[1].TimeLeftColour, GreyText);
 }
 
+// A tick tells a row only a time left it does not show yet: on a long list most rows show
+// the same text for many ticks.
+TEST(WatchListTimer, ATickLeavesAnUnchangedTimeLeftAlone) {
+    WatchListHarness h;
+    h.Watch(L"111", 3600);
+    h.Watch(L"222", 86400);
+    h.Start();
+    h.Ticks(1);
+    const int minutes = h.Rows.Rows[1].TimeLeftsGiven;
+    const int hours = h.Rows.Rows[2].TimeLeftsGiven;
+    h.Ticks(3);
+    EXPECT_EQ(h.Rows.Rows[1].TimeLeftsGiven, minutes);
+    EXPECT_EQ(h.Rows.Rows[2].TimeLeftsGiven, hours);
+    h.Now += 1;
+    h.Ticks(1);
+    EXPECT_EQ(h.Rows.Rows[1].TimeLeftsGiven, minutes + 1);
+    EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"59m 59s");
+}
+
 const std::wstring ItemPage111 = L"https://www.ebay.com/itm/111";
 
 TEST(WatchListAlert, JustInsideTheNoticePeriodAlertsOnceAtLoad) {

@@ -64,15 +64,15 @@ void WatchList::AddImportedInShares(ImportReading reading,
                                     std::function<void(const AddReport&)> done) {
     std::vector<int> madeGroups;
     std::vector<NewItem> items = ImportedItems(reading, madeGroups);
-    AddItemsInShares(std::move(items), reading.Repeated, std::move(reading.Rejected),
-                     [this, madeGroups = std::move(madeGroups),
-                      badMaximums = std::move(reading.BadMaximums),
-                      done = std::move(done)](const AddReport& taken) {
-                         AddReport report = taken;
-                         report.BadMaximums = badMaximums;
-                         DropGroupsIfRefused(report, madeGroups);
-                         done(report);
-                     });
+    AddItemsInShares(
+        std::move(items), reading.Repeated, std::move(reading.Rejected),
+        [this, madeGroups = std::move(madeGroups), badMaximums = std::move(reading.BadMaximums),
+         done = std::move(done)](const AddReport& taken) {
+            AddReport report = taken;
+            report.BadMaximums = badMaximums;
+            DropGroupsIfRefused(report, madeGroups);
+            done(report);
+        });
 }
 
 std::vector<NewItem> WatchList::ImportedItems(ImportReading& reading,

@@ -738,14 +738,16 @@ TEST_F(WatchListWindowTest, APasteTooLongForTheEntryIsAddedWhole) {
                                        QStringLiteral("https://www.ebay.com/itm/555"));
     entry.setFocus();
     QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
+    // The text is read off the window's thread: the report comes once the items are in.
+    const auto reports = [] { return OpenBoxes(QStringLiteral("Report")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports().empty(); }, 3000));
+    EXPECT_EQ(reports().front()->text(), QStringLiteral("2 added"));
     WaitForReads(*window);
     EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 2);
     EXPECT_EQ(Cell(*window, 2, ItemNumberColumn), L"555");
     EXPECT_TRUE(entry.text().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenNotices().empty(); }, 3000));
-    EXPECT_EQ(OpenNotices().front()->text(), QStringLiteral("2 added"));
-    for (QMessageBox* notice : OpenNotices()) {
-        notice->close();
+    for (QMessageBox* box : reports()) {
+        box->close();
     }
 }
 

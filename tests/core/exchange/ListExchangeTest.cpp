@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "StoreTestSupport.h"
 #include "WatchListFakes.h"
@@ -246,6 +247,36 @@ TEST(ListImport, MaximumsThatAreNoAmountsAreRefusedWithTheirLine) {
             const double max = h.List.Items().Find(id)->Choices.MyMax;
             EXPECT_TRUE(std::isfinite(max) && max >= 0) << c.name << ": " << max;
         }
+    }
+}
+
+// An import in shares, as the window makes it, tells what a whole one tells: the maximums it
+// left out, and when the file refuses the items, no item and no group it made is left.
+TEST(ListImport, AnImportInSharesKeepsItsReportAndUndoesARefusal) {
+    std::string file = "Item Number,Group,My Max\r\n200000000000,Home,inf\r\n";
+    const int count = static_cast<int>(AddedRowsAtOnce) + 200;
+    for (int i = 1; i < count; ++i) {
+        file += std::to_string(200'000'000'000LL + i) + ",Home,5\r\n";
+    }
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "stored");
+        WatchListHarness h;
+        h.Start();
+        if (refused) {
+            h.Store.Refusal = SaveRefusal::Unwritable;
+        }
+        h.DeferPosts = true;
+        std::optional<AddReport> told;
+        h.List.AddImportedInShares(ReadImport(file), [&](const AddReport& r) { told = r; });
+        for (int turn = 0; !told && turn < 5; ++turn) {
+            h.RunPosted();
+        }
+        ASSERT_TRUE(told.has_value());
+        EXPECT_EQ(told->Refused, refused);
+        EXPECT_EQ(told->BadMaximums, (std::vector<RejectedEntry>{{L"inf", 2}}));
+        EXPECT_EQ(told->Added, refused ? 0u : static_cast<std::size_t>(count - 1));
+        EXPECT_EQ(h.List.Items().Size(), refused ? 0u : static_cast<std::size_t>(count - 1));
+        EXPECT_EQ(h.List.Groups().All().size(), refused ? 0u : 1u);
     }
 }
 

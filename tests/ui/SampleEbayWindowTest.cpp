@@ -37,8 +37,9 @@ TEST_F(SampleEbayWindowTest, EachItemIsReadFromItsOwnSite) {
     window->Logic().OnAddSeveral(
         L"https://www.ebay.co.uk/itm/200000000102\n"
         L"https://www.ebay.de/itm/Blechdose/200000000103");
+    // The text is read off the window's thread: the rows come after.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid(*window).Model().rowCount() == 3; }, 5000));
     WaitForReads(*window);
-    ASSERT_EQ(Grid(*window).Model().rowCount(), 3);
     // Neither a pasted address nor the paste of several switches the site box.
     EXPECT_EQ(panel.SiteBox().currentIndex(), static_cast<int>(UnitedStatesSite));
 

@@ -2,24 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
-#include <cwchar>
-#include <iterator>
 #include <vector>
+
+#include "core/RowHealth.h"
 
 namespace gavelon {
 namespace {
-
-std::wstring HoursAndMinutes(std::int64_t time) {
-    const auto seconds = static_cast<std::time_t>(time);
-    std::tm local{};
-    wchar_t text[16] = L"";
-    if (localtime_r(&seconds, &local) == nullptr ||
-        std::wcsftime(text, std::size(text), L"%H:%M", &local) == 0) {
-        return {};
-    }
-    return text;
-}
 
 std::wstring AmountText(std::int64_t seconds) {
     constexpr std::int64_t SecondsPerDay = 86400;
@@ -58,10 +46,10 @@ std::wstring ClockStatusText(const ClockState& state) {
                    L"computer's clock";
         }
         return L"eBay time not taken: " + SourceName(reading.ReadFrom) + L" read " +
-               HoursAndMinutes(reading.ReadAt) + L", " + DifferenceText(reading.Difference) +
+               LocalHoursAndMinutes(reading.ReadAt) + L", " + DifferenceText(reading.Difference) +
                L", and nothing confirmed it; counting with this computer's clock";
     }
-    return L"eBay time read " + HoursAndMinutes(reading.ReadAt) +
+    return L"eBay time read " + LocalHoursAndMinutes(reading.ReadAt) +
            (reading.Taken == ClockSource::DateHeader ? L" from its server" : L"") +
            (reading.Confirmed ? L", confirmed by its server" : L"") + L", " +
            DifferenceText(reading.Difference);

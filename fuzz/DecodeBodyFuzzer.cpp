@@ -18,14 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::wstring page = L"left over";
     const int status = DecodeBody(body, encoding, page);
-    // InternetFailure: a compressed body that stops before its end, as a cut transfer does.
+    // CutShort: a compressed body that stops before its end, as a cut transfer does.
     if (status != PageStatus::Complete && status != PageStatus::CorruptBody &&
-        status != PageStatus::OutOfMemory && status != PageStatus::InternetFailure) {
+        status != PageStatus::OutOfMemory && status != PageStatus::CutShort) {
         fuzz::Broken();
     }
     if (page.size() > MaxPageBytes ||
-        ((status == PageStatus::OutOfMemory || status == PageStatus::InternetFailure) &&
-         !page.empty()) ||
+        ((status == PageStatus::OutOfMemory || status == PageStatus::CutShort) && !page.empty()) ||
         (encoding.empty() && page.size() > body.size())) {
         fuzz::Broken();
     }

@@ -8,7 +8,7 @@ set -euo pipefail
 run_packages=(
     cmake g++ make
     qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools libx11-dev dbus libcurl4-openssl-dev zlib1g-dev libsqlite3-dev
-    nlohmann-json3-dev qtkeychain-qt6-dev ca-certificates tzdata
+    nlohmann-json3-dev qtkeychain-qt6-dev ca-certificates tzdata libhowardhinnant-date-dev
 )
 # What the tests, the sample eBay, the benchmarks, the fuzzing and the package check add.
 test_packages=(

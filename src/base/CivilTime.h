@@ -31,7 +31,4 @@ std::int64_t WallSeconds(const CivilTime& civil);
 // The calendar reading of `wallSeconds` (seconds as WallSeconds counts them).
 CivilTime CivilFromWallSeconds(std::int64_t wallSeconds);
 
-// Day of month of the `nth` Sunday (1-based) of a month, or of its last Sunday for nth = 0.
-int SundayOfMonth(std::int64_t year, int month, int nth);
-
 }  // namespace gavelon

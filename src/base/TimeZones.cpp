@@ -1,9 +1,14 @@
 #include "base/TimeZones.h"
 
+#include <date/tz.h>
+
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <exception>
 #include <string>
+#include <vector>
 
 #include "base/CivilTime.h"
 #include "base/SiteTable.h"
@@ -13,13 +18,19 @@ namespace {
 
 constexpr int Hour = 3600;
 
-constexpr TimeZoneRule EasternZone{-5 * Hour, DaylightRule::UnitedStates, L"EST", L"EDT"};
-constexpr TimeZoneRule IrelandZone{0, DaylightRule::Europe, L"GMT", L"IST"};
-constexpr TimeZoneRule CentralEuropeZone{Hour, DaylightRule::Europe, L"CET", L"CEST"};
-constexpr TimeZoneRule GermanCentralEuropeZone{Hour, DaylightRule::Europe, L"MEZ", L"MESZ"};
-constexpr TimeZoneRule SydneyZone{10 * Hour, DaylightRule::SouthEastAustralia, L"AEST", L"AEDT"};
-constexpr TimeZoneRule IndiaZone{5 * Hour + 30 * 60, DaylightRule::None, L"IST", L""};
-constexpr TimeZoneRule SingaporeZone{8 * Hour, DaylightRule::None, L"SGT", L""};
+constexpr TimeZoneRule EasternZone{-5 * Hour, DaylightRule::ZoneDatabase, L"EST", L"EDT",
+                                   "America/Toronto"};
+constexpr TimeZoneRule IrelandZone{0, DaylightRule::ZoneDatabase, L"GMT", L"IST", "Europe/Dublin"};
+constexpr TimeZoneRule CentralEuropeZone{Hour, DaylightRule::ZoneDatabase, L"CET", L"CEST",
+                                         "Europe/Berlin"};
+constexpr TimeZoneRule GermanCentralEuropeZone{Hour, DaylightRule::ZoneDatabase, L"MEZ", L"MESZ",
+                                               "Europe/Berlin"};
+constexpr TimeZoneRule SydneyZone{10 * Hour, DaylightRule::ZoneDatabase, L"AEST", L"AEDT",
+                                  "Australia/Sydney"};
+constexpr TimeZoneRule IndiaZone{5 * Hour + 30 * 60, DaylightRule::ZoneDatabase, L"IST", L"",
+                                 "Asia/Kolkata"};
+constexpr TimeZoneRule SingaporeZone{8 * Hour, DaylightRule::ZoneDatabase, L"SGT", L"",
+                                     "Asia/Singapore"};
 
 // Indexed as SiteTable.
 constexpr std::array<TimeZoneRule, SiteCount> SiteZones = {
@@ -83,6 +94,10 @@ constexpr std::array<FixedWord, 34> FixedWords = {{
     {L"EDT", -4 * Hour},
 }};
 
+constexpr TimeZoneRule FixedZone(int offset, std::wstring_view word) {
+    return {offset, DaylightRule::None, word, L"", ""};
+}
+
 bool SameWord(std::wstring_view a, std::wstring_view b) {
     return std::ranges::equal(a, b, [](wchar_t x, wchar_t y) {
         const auto upper = [](wchar_t c) { return c >= L'a' && c <= L'z' ? c - L'a' + L'A' : c; };
@@ -90,96 +105,137 @@ bool SameWord(std::wstring_view a, std::wstring_view b) {
     });
 }
 
-std::int64_t YearAt(std::int64_t utc) {
-    return CivilFromWallSeconds(utc).Year;
-}
+// Some 35,000 years either side of 1970: far beyond any zone's last change, and near enough
+// that the library's arithmetic on the instant cannot overflow.
+constexpr std::int64_t FarthestInstant = std::int64_t{1} << 40;
 
-std::int64_t AtUtc(std::int64_t year, int month, int day, int hourUtc) {
-    return DaysFromCivil(year, month, day) * SecondsPerDay + std::int64_t{hourUtc} * Hour;
-}
-
-// The daylight period of `year` in UTC: [start, end), or for the southern hemisphere the
-// period outside [end, start).
-struct DaylightPeriod {
-    std::int64_t Start;
-    std::int64_t End;
+// A zone of the database as the library found it. Finding it searches the database's list of
+// names, and its file is read on its first use, so each is looked up once.
+struct DatabaseZone {
+    std::string_view Name;
+    const date::time_zone* Zone = nullptr;  // null when the system lacks the zone
+    std::int64_t LastListedYear = 0;        // of the last change its file lists
+    std::int64_t ListedUntil = 0;           // the wall clock's first second after that year
 };
 
-DaylightPeriod UnitedStatesPeriod(std::int64_t year, int standardOffset) {
-    // 2:00 local: standard time at the start, daylight time at the end.
-    const int startHour = 2 - standardOffset / Hour;
-    const int endHour = 1 - standardOffset / Hour;
-    if (year >= 2007) {
-        return {AtUtc(year, 3, SundayOfMonth(year, 3, 2), startHour),
-                AtUtc(year, 11, SundayOfMonth(year, 11, 1), endHour)};
+DatabaseZone LookUp(std::string_view name) {
+    DatabaseZone found{name};
+    try {
+        const date::time_zone* zone = date::locate_zone(name);
+        // The library gives every instant past the last listed change that change's span.
+        const date::sys_info last = zone->get_info(date::sys_days{date::year{9999} / 1 / 1});
+        found.LastListedYear = CivilFromWallSeconds(last.begin.time_since_epoch().count()).Year;
+        found.ListedUntil = DaysFromCivil(found.LastListedYear + 1, 1, 1) * SecondsPerDay;
+        found.Zone = zone;
+    } catch (const std::exception&) {
+        // No tzdata, or a name it lacks: the zone keeps its standard time.
     }
-    return {AtUtc(year, 4, SundayOfMonth(year, 4, 1), startHour),
-            AtUtc(year, 10, SundayOfMonth(year, 10, 0), endHour)};
+    return found;
 }
 
-DaylightPeriod EuropePeriod(std::int64_t year) {
-    return {AtUtc(year, 3, SundayOfMonth(year, 3, 0), 1),
-            AtUtc(year, 10, SundayOfMonth(year, 10, 0), 1)};
+DatabaseZone ZoneNamed(std::string_view name) {
+    static const std::vector<DatabaseZone> siteZones = [] {
+        std::vector<DatabaseZone> found;
+        for (const TimeZoneRule& zone : SiteZones) {
+            if (std::ranges::find(found, zone.DatabaseName, &DatabaseZone::Name) == found.end()) {
+                found.push_back(LookUp(zone.DatabaseName));
+            }
+        }
+        return found;
+    }();
+    const auto cached = std::ranges::find(siteZones, name, &DatabaseZone::Name);
+    return cached != siteZones.end() ? *cached : LookUp(name);
 }
 
-// Both changes at 2:00 standard time, 16:00 UTC of the day before.
-DaylightPeriod SouthEastAustraliaPeriod(std::int64_t year) {
-    if (year >= 2008) {
-        return {AtUtc(year, 10, SundayOfMonth(year, 10, 1), -8),
-                AtUtc(year, 4, SundayOfMonth(year, 4, 1), -8)};
+// The library reads the changes that the zone files list, which zic writes up to 2037, and not
+// the rule their last line gives for the years after; it keeps the last listed change's time
+// for ever. So a reading of a later year, in a zone that keeps daylight saving time, is taken
+// back to the same day of the listed year of the same calendar (the same weekday on the first
+// of January, the same length), whose changes fall on the same Sundays: the seconds to take
+// back, or 0 within the listed years.
+std::int64_t BackIntoListedYears(const TimeZoneRule& zone, const DatabaseZone& database,
+                                 std::int64_t wallSeconds) {
+    if (zone.DaylightWord.empty() || wallSeconds < database.ListedUntil) {
+        return 0;
     }
-    return {AtUtc(year, 10, SundayOfMonth(year, 10, 0), -8),
-            AtUtc(year, 3, SundayOfMonth(year, 3, 0), -8)};
+    const std::int64_t year = CivilFromWallSeconds(wallSeconds).Year;
+    const std::int64_t newYear = DaysFromCivil(year, 1, 1);
+    // Any 28 years of one century hold every calendar.
+    for (std::int64_t listed = database.LastListedYear; listed > database.LastListedYear - 28;
+         --listed) {
+        const std::int64_t days = newYear - DaysFromCivil(listed, 1, 1);
+        if (days % 7 == 0 && MonthLength(listed, 2) == MonthLength(year, 2)) {
+            return days * SecondsPerDay;
+        }
+    }
+    return 0;
+}
+
+int DatabaseOffsetAt(const TimeZoneRule& zone, std::int64_t utc) {
+    const DatabaseZone database = ZoneNamed(zone.DatabaseName);
+    if (database.Zone == nullptr) {
+        return zone.StandardOffset;
+    }
+    std::int64_t asked = std::clamp(utc, -FarthestInstant, FarthestInstant);
+    asked -= BackIntoListedYears(zone, database, asked + zone.StandardOffset);
+    const date::sys_info info =
+        database.Zone->get_info(date::sys_seconds{std::chrono::seconds{asked}});
+    return static_cast<int>(info.offset.count());
+}
+
+// The zone's distance from UTC while its clocks read `wallSeconds`.
+int DatabaseOffsetOfWallClock(const TimeZoneRule& zone, std::int64_t wallSeconds) {
+    const DatabaseZone database = ZoneNamed(zone.DatabaseName);
+    if (database.Zone == nullptr) {
+        return zone.StandardOffset;
+    }
+    std::int64_t asked = std::clamp(wallSeconds, -FarthestInstant, FarthestInstant);
+    asked -= BackIntoListedYears(zone, database, asked);
+    const date::local_info info =
+        database.Zone->get_info(date::local_seconds{std::chrono::seconds{asked}});
+    // Of a reading given twice, the first span is the daylight one; of a reading the spring
+    // change skips, it is the standard time before the change.
+    return static_cast<int>(info.first.offset.count());
+}
+
+// Whether the zone's clocks keep daylight saving time while they are `offset` from UTC. A zone
+// without daylight time has none, whatever its distance once was.
+bool IsDaylightOffset(const TimeZoneRule& zone, int offset) {
+    return !zone.DaylightWord.empty() && offset != zone.StandardOffset;
+}
+
+std::wstring_view WordOfOffset(const TimeZoneRule& zone, int offset) {
+    return IsDaylightOffset(zone, offset) ? zone.DaylightWord : zone.StandardWord;
 }
 
 }  // namespace
 
-bool IsDaylightAt(const TimeZoneRule& zone, std::int64_t utc) {
-    // The local year decides whose rule applies; a day's difference never crosses a change.
-    const std::int64_t year = YearAt(utc + zone.StandardOffset);
-    switch (zone.Daylight) {
-        case DaylightRule::None:
-            return false;
-        case DaylightRule::UnitedStates: {
-            const DaylightPeriod period = UnitedStatesPeriod(year, zone.StandardOffset);
-            return utc >= period.Start && utc < period.End;
-        }
-        case DaylightRule::Europe: {
-            const DaylightPeriod period = EuropePeriod(year);
-            return utc >= period.Start && utc < period.End;
-        }
-        case DaylightRule::SouthEastAustralia: {
-            const DaylightPeriod period = SouthEastAustraliaPeriod(year);
-            return utc >= period.Start || utc < period.End;
-        }
-    }
-    return false;
+int UtcOffsetAt(const TimeZoneRule& zone, std::int64_t utc) {
+    return zone.Daylight == DaylightRule::ZoneDatabase ? DatabaseOffsetAt(zone, utc)
+                                                       : zone.StandardOffset;
 }
 
-int UtcOffsetAt(const TimeZoneRule& zone, std::int64_t utc) {
-    return zone.StandardOffset + (IsDaylightAt(zone, utc) ? Hour : 0);
+bool IsDaylightAt(const TimeZoneRule& zone, std::int64_t utc) {
+    return IsDaylightOffset(zone, UtcOffsetAt(zone, utc));
 }
 
 std::wstring_view ZoneWordAt(const TimeZoneRule& zone, std::int64_t utc) {
-    return IsDaylightAt(zone, utc) ? zone.DaylightWord : zone.StandardWord;
+    return WordOfOffset(zone, UtcOffsetAt(zone, utc));
 }
 
 std::int64_t InstantOfWallClock(const TimeZoneRule& zone, std::int64_t wallSeconds) {
-    const std::int64_t asDaylight = wallSeconds - zone.StandardOffset - Hour;
-    if (zone.Daylight != DaylightRule::None && IsDaylightAt(zone, asDaylight)) {
-        return asDaylight;
-    }
-    return wallSeconds - zone.StandardOffset;
+    return wallSeconds - (zone.Daylight == DaylightRule::ZoneDatabase
+                              ? DatabaseOffsetOfWallClock(zone, wallSeconds)
+                              : zone.StandardOffset);
 }
 
 std::optional<TimeZoneRule> ZoneOfWord(std::wstring_view word, const TimeZoneRule& siteZone) {
     if (SameWord(word, L"IST")) {
-        return siteZone == IndiaZone ? IndiaZone
-                                     : TimeZoneRule{Hour, DaylightRule::None, L"IST", L""};
+        return FixedZone(siteZone == IndiaZone ? IndiaZone.StandardOffset : Hour, L"IST");
     }
     for (const FixedWord& fixed : FixedWords) {
         if (SameWord(word, fixed.Word)) {
-            return TimeZoneRule{fixed.Offset, DaylightRule::None, fixed.Word, L""};
+            return FixedZone(fixed.Offset, fixed.Word);
         }
     }
     return std::nullopt;
@@ -221,10 +277,12 @@ std::wstring ZoneTimeText(std::int64_t utc, const TimeZoneRule& zone, DateOrder 
     static constexpr std::array<const char*, 12> Months = {
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     utc = std::clamp<std::int64_t>(utc, 0, LatestDateTime);
-    const CivilTime wall = CivilFromWallSeconds(utc + UtcOffsetAt(zone, utc));
+    const int offset = UtcOffsetAt(zone, utc);
+    const CivilTime wall = CivilFromWallSeconds(utc + offset);
     const char* month = Months[static_cast<std::size_t>(wall.Month - 1)];
     const int year = static_cast<int>(wall.Year % 100);
-    const std::string word(ZoneWordAt(zone, utc).begin(), ZoneWordAt(zone, utc).end());
+    const std::wstring_view zoneWord = WordOfOffset(zone, offset);
+    const std::string word(zoneWord.begin(), zoneWord.end());
     char text[48];
     switch (order) {
         case DateOrder::MonthFirst:

@@ -8,37 +8,40 @@
 
 namespace gavelon {
 
-// When a zone keeps daylight saving time.
+// Where a zone's distance from UTC comes from.
 enum class DaylightRule {
+    // One distance all year, its standard offset.
     None,
-    // Since 2007 from the second Sunday of March to the first Sunday of November, before that
-    // from the first Sunday of April to the last Sunday of October, at 2:00 local time.
-    UnitedStates,
-    // From the last Sunday of March to the last Sunday of October, at 1:00 UTC.
-    Europe,
-    // Since 2008 from the first Sunday of October to the first Sunday of April, before that
-    // from the last Sunday of October to the last Sunday of March, at 2:00 standard time.
-    SouthEastAustralia,
+    // The system's time zone database (tzdata) for the zone it names: daylight saving time and
+    // every past change of its rules.
+    ZoneDatabase,
 };
 
-// A time zone as eBay's sites write it: its distance from UTC, its daylight saving rule and
-// the words for its standard and daylight time.
+// A time zone as eBay's sites write it: its distance from UTC outside daylight saving time,
+// where its changes come from, the words for its standard and daylight time and, for a zone of
+// the database, the database's name for it.
 struct TimeZoneRule {
     int StandardOffset = 0;  // seconds east of UTC
     DaylightRule Daylight = DaylightRule::None;
     std::wstring_view StandardWord;
     std::wstring_view DaylightWord;
+    std::string_view DatabaseName;  // "America/Los_Angeles"
     constexpr bool operator==(const TimeZoneRule&) const = default;
 };
 
-inline constexpr TimeZoneRule UtcZone{0, DaylightRule::None, L"UTC", L""};
-inline constexpr TimeZoneRule PacificZone{-8 * 3600, DaylightRule::UnitedStates, L"PST", L"PDT"};
-inline constexpr TimeZoneRule UnitedKingdomZone{0, DaylightRule::Europe, L"GMT", L"BST"};
+inline constexpr TimeZoneRule UtcZone{0, DaylightRule::None, L"UTC", L"", ""};
+inline constexpr TimeZoneRule PacificZone{-8 * 3600, DaylightRule::ZoneDatabase, L"PST", L"PDT",
+                                          "America/Los_Angeles"};
+inline constexpr TimeZoneRule UnitedKingdomZone{0, DaylightRule::ZoneDatabase, L"GMT", L"BST",
+                                                "Europe/London"};
 
-// Whether daylight saving time is in force in `zone` at the instant `utc`.
+// Whether daylight saving time is in force in `zone` at the instant `utc`: whether its clocks
+// then differ from its standard time. A zone of the database that the system lacks keeps its
+// standard time.
 bool IsDaylightAt(const TimeZoneRule& zone, std::int64_t utc);
 
-// The zone's distance from UTC at `utc`, in seconds.
+// The zone's distance from UTC at `utc`, in seconds. Past the last year the system's zone files
+// list (2037), a zone that keeps daylight saving time keeps the rule of its last listed years.
 int UtcOffsetAt(const TimeZoneRule& zone, std::int64_t utc);
 
 // The word the zone's clocks are read with at `utc` ("PDT", "MEZ", …).

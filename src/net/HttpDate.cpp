@@ -1,10 +1,13 @@
 #include "net/HttpDate.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <array>
-#include <ctime>
+#include <cstdio>
 #include <string>
 
+#include "base/CivilTime.h"
 #include "net/HeaderText.h"
 
 namespace gavelon {
@@ -15,6 +18,16 @@ constexpr std::array<std::string_view, 12> Months = {"Jan", "Feb", "Mar", "Apr",
 constexpr std::array<std::string_view, 7> Days = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr std::array<std::string_view, 7> LongDays = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                       "Friday", "Saturday", "Sunday"};
+
+// The fields of an HTTP date, as written.
+struct DateFields {
+    int year = 0;
+    int month = 0;  // 0 = January
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
 
 // Reads a text field by field; any mismatch leaves it failed.
 class Reader {
@@ -62,12 +75,12 @@ public:
         return value;
     }
 
-    void Clock(std::tm& time) {
-        time.tm_hour = Number(2);
+    void Clock(DateFields& fields) {
+        fields.hour = Number(2);
         Literal(":");
-        time.tm_min = Number(2);
+        fields.minute = Number(2);
         Literal(":");
-        time.tm_sec = Number(2);
+        fields.second = Number(2);
     }
 
 private:
@@ -75,79 +88,89 @@ private:
     bool m_ok = true;
 };
 
-std::optional<std::tm> ReadImfFixdate(std::string_view text) {
+std::optional<DateFields> ReadImfFixdate(std::string_view text) {
     Reader reader(text);
-    std::tm time{};
+    DateFields fields;
     reader.OneOf(Days);
     reader.Literal(", ");
-    time.tm_mday = reader.Number(2);
+    fields.day = reader.Number(2);
     reader.Literal(" ");
-    time.tm_mon = reader.OneOf(Months);
+    fields.month = reader.OneOf(Months);
     reader.Literal(" ");
-    time.tm_year = reader.Number(4) - 1900;
+    fields.year = reader.Number(4);
     reader.Literal(" ");
-    reader.Clock(time);
+    reader.Clock(fields);
     reader.Literal(" GMT");
-    return reader.Ok() && reader.AtEnd() ? std::optional(time) : std::nullopt;
+    return reader.Ok() && reader.AtEnd() ? std::optional(fields) : std::nullopt;
 }
 
-std::optional<std::tm> ReadRfc850(std::string_view text) {
+std::optional<DateFields> ReadRfc850(std::string_view text) {
     Reader reader(text);
-    std::tm time{};
+    DateFields fields;
     reader.OneOf(LongDays);
     reader.Literal(", ");
-    time.tm_mday = reader.Number(2);
+    fields.day = reader.Number(2);
     reader.Literal("-");
-    time.tm_mon = reader.OneOf(Months);
+    fields.month = reader.OneOf(Months);
     reader.Literal("-");
     const int year = reader.Number(2);
-    time.tm_year = year < 70 ? year + 100 : year;
+    fields.year = year < 70 ? 2000 + year : 1900 + year;
     reader.Literal(" ");
-    reader.Clock(time);
+    reader.Clock(fields);
     reader.Literal(" GMT");
-    return reader.Ok() && reader.AtEnd() ? std::optional(time) : std::nullopt;
+    return reader.Ok() && reader.AtEnd() ? std::optional(fields) : std::nullopt;
 }
 
-std::optional<std::tm> ReadAsctime(std::string_view text) {
+std::optional<DateFields> ReadAsctime(std::string_view text) {
     Reader reader(text);
-    std::tm time{};
+    DateFields fields;
     reader.OneOf(Days);
     reader.Literal(" ");
-    time.tm_mon = reader.OneOf(Months);
+    fields.month = reader.OneOf(Months);
     reader.Literal(" ");
-    time.tm_mday = reader.Number(2, true);
+    fields.day = reader.Number(2, true);
     reader.Literal(" ");
-    reader.Clock(time);
+    reader.Clock(fields);
     reader.Literal(" ");
-    time.tm_year = reader.Number(4) - 1900;
-    return reader.Ok() && reader.AtEnd() ? std::optional(time) : std::nullopt;
+    fields.year = reader.Number(4);
+    return reader.Ok() && reader.AtEnd() ? std::optional(fields) : std::nullopt;
+}
+
+// curl reads the Gregorian years only, and a year below 100 as two digits.
+constexpr int FirstGregorianYear = 1583;
+
+// A day the month lacks (31 June) or a time past the clock's names no time, where curl would
+// carry it into the next month or day; a leap second (:60) is counted as the second after :59.
+bool IsRealDate(const DateFields& fields) {
+    return fields.year >= FirstGregorianYear && fields.day >= 1 &&
+           fields.day <= MonthLength(fields.year, fields.month + 1) && fields.hour <= 23 &&
+           fields.minute <= 59 && fields.second <= 60;
 }
 
 }  // namespace
 
 std::optional<std::int64_t> ReadHttpDate(std::string_view value) {
     const std::string_view text = TrimBlanks(value);
-    std::optional<std::tm> read = ReadImfFixdate(text);
+    std::optional<DateFields> read = ReadImfFixdate(text);
     if (!read) {
         read = ReadRfc850(text);
     }
     if (!read) {
         read = ReadAsctime(text);
     }
-    if (!read) {
+    if (!read || !IsRealDate(*read)) {
         return std::nullopt;
     }
-    // A leap second (:60) is counted as the second after :59; timegm would carry any other
-    // field beyond its range into the next one (31 June into July), and such a text names no
-    // time.
-    std::tm checked = *read;
-    checked.tm_sec = std::min(checked.tm_sec, 59);
-    const std::time_t seconds = timegm(&checked);
-    if (read->tm_hour > 23 || read->tm_min > 59 || read->tm_sec > 60 || read->tm_mday < 1 ||
-        checked.tm_mday != read->tm_mday || checked.tm_mon != read->tm_mon) {
+    // Each form goes to curl written as an IMF-fixdate, its century settled.
+    char fixdate[96];
+    std::snprintf(fixdate, sizeof fixdate, "%02d %.3s %04d %02d:%02d:%02d GMT", read->day,
+                  Months[static_cast<std::size_t>(read->month)].data(), read->year, read->hour,
+                  read->minute, read->second);
+    const time_t seconds = curl_getdate(fixdate, nullptr);
+    if (seconds == -1) {
         return std::nullopt;
     }
-    return static_cast<std::int64_t>(seconds) + (read->tm_sec - checked.tm_sec);
+    return static_cast<std::int64_t>(seconds);
 }
 
 std::optional<std::int64_t> ReadRetryAfter(std::string_view value,

@@ -37,6 +37,19 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"Sun, 06 Nov 1994 08:49:37 GMT extra", std::nullopt},
                     DateCase{"1994-11-06T08:49:37Z", std::nullopt}, DateCase{"", std::nullopt}));
 
+// The two-digit year's century is the reader's to settle, and so is a day the month lacks;
+// curl counts the instant.
+INSTANTIATE_TEST_SUITE_P(Calendar, HttpDateTest,
+                         testing::Values(DateCase{"Thursday, 01-Jan-70 00:00:00 GMT", 0},
+                                         DateCase{"Tuesday, 01-Jan-69 00:00:00 GMT", 3124224000},
+                                         DateCase{"Thu, 29 Feb 2024 12:00:00 GMT", 1709208000},
+                                         DateCase{"Sun, 29 Feb 2026 12:00:00 GMT", std::nullopt},
+                                         DateCase{"Mon Feb 29 12:00:00 2100", std::nullopt},
+                                         DateCase{"Fri, 01 Jan 2100 00:00:00 GMT", 4102444800},
+                                         DateCase{"Fri, 31 Dec 9999 23:59:59 GMT", 253402300799},
+                                         DateCase{"Sat, 01 Jan 1583 00:00:00 GMT", -12212553600},
+                                         DateCase{"Mon, 01 Jan 0050 00:00:00 GMT", std::nullopt}));
+
 struct RetryAfterCase {
     const char* name;
     const char* value;

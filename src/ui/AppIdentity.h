@@ -5,8 +5,8 @@
 namespace gavelon {
 
 inline const QString ApplicationTitle = QStringLiteral("Gavelon");
-inline const QString WindowTitle = QStringLiteral("Vendrosk");
-// Where the window keeps its geometry and bar state.
+// Where the window keeps its geometry and bar state; kept from the earlier name so that
+// existing settings are found.
 inline const QString SettingsOrganization = QStringLiteral("Brindlecote Vendrosk");
 inline const QString SettingsApplication = QStringLiteral("Gavelon");
 // The project's version, from the build.

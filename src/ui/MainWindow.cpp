@@ -33,7 +33,7 @@ constexpr int DefaultHeight = 600;
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_panel(this) {
     EnsureUiResources();
-    setWindowTitle(tr("%1 - %2").arg(tr("eBay Auction Watch List"), WindowTitle));
+    setWindowTitle(tr("%1 - %2").arg(tr("eBay Auction Watch List"), ApplicationTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/gavelon.svg")));
     BuildMenus();
     BuildToolBar();
@@ -328,7 +328,9 @@ void MainWindow::ShowAbout() {
     about.setWindowTitle(tr("About Gavelon"));
     about.setIconPixmap(QIcon(QStringLiteral(":/icons/gavelon.svg")).pixmap(48, 48));
     about.setText(tr("Gavelon, Version %1").arg(ProgramVersion));
-    about.setInformativeText(tr("Copyright (C) Brindlecote"));
+    about.setInformativeText(
+        tr("Gavelon keeps a watch list of eBay auctions and alerts you before they end.") +
+        QStringLiteral("\n\n") + tr("Copyright (C) Brindlecote"));
     about.setStandardButtons(QMessageBox::Ok);
     about.exec();
 }

@@ -28,7 +28,7 @@ QStringList MenuTexts(const QMenu& menu) {
 
 TEST(MainWindowTest, TitleMenusAndToolBar) {
     MainWindow window;
-    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" - Vendrosk")));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("eBay Auction Watch List - Gavelon"));
     const QList<QAction*> menus = window.menuBar()->actions();
     ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
@@ -118,12 +118,17 @@ TEST(MainWindowTest, StatusBarShowsReadyAndLockIndicators) {
 TEST(MainWindowTest, AboutBoxEndsWithOk) {
     MainWindow window;
     QString text;
+    QString informative;
     testing::RespondToNextModal([&](QWidget& modal) {
         text = static_cast<QMessageBox&>(modal).text();
+        informative = static_cast<QMessageBox&>(modal).informativeText();
         static_cast<QMessageBox&>(modal).accept();
     });
     window.AboutAction().trigger();
     EXPECT_TRUE(text.contains(QStringLiteral("Gavelon")));
+    // The box names the product, not only its maker.
+    EXPECT_TRUE(informative.contains(QStringLiteral("Gavelon"))) << informative.toStdString();
+    EXPECT_FALSE(informative.contains(QStringLiteral("Vendrosk")));
 }
 
 TEST(MainWindowTest, GeometryAndBarsSurviveARestart) {

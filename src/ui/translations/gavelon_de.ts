@@ -1195,6 +1195,10 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
         <translation>Gavelon, Version %1</translation>
     </message>
     <message>
+        <source>Gavelon keeps a watch list of eBay auctions and alerts you before they end.</source>
+        <translation>Gavelon führt eine Beobachtungsliste von eBay-Auktionen und meldet sich, bevor sie enden.</translation>
+    </message>
+    <message>
         <source>Copyright (C) Brindlecote</source>
         <translation>Copyright (C) Brindlecote</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "api/SearchFromApi.h"
 
 #include <algorithm>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "api/IsoInstant.h"
@@ -32,17 +33,29 @@ std::wstring Text(const nlohmann::json& object, const char* key) {
     return text;
 }
 
-// A ConvertedAmount's value and currency; the value is decimal text.
-bool ReadAmount(const nlohmann::json& object, const char* key, SearchMatch& match) {
-    const auto amount = object.find(key);
-    if (amount == object.end() || !amount->is_object()) {
-        return false;
+// A ConvertedAmount's value; the value is decimal text.
+std::optional<double> AmountValue(const nlohmann::json& amount) {
+    if (!amount.is_object()) {
+        return std::nullopt;
     }
-    const auto value = amount->find("value");
-    const std::optional<double> number = value != amount->end() && value->is_string()
+    const auto value = amount.find("value");
+    const std::optional<double> number = value != amount.end() && value->is_string()
                                              ? ReadPlainNumber(value->get_ref<const std::string&>())
                                              : std::nullopt;
     if (!number || *number < 0) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// A ConvertedAmount's value and currency as the match's price.
+bool ReadAmount(const nlohmann::json& object, const char* key, SearchMatch& match) {
+    const auto amount = object.find(key);
+    if (amount == object.end()) {
+        return false;
+    }
+    const std::optional<double> number = AmountValue(*amount);
+    if (!number) {
         return false;
     }
     match.Bid = *number;
@@ -73,6 +86,13 @@ std::optional<SearchMatch> MatchOf(const nlohmann::json& summary) {
     match.Auction = HasOption(summary, "AUCTION");
     if (!(match.Auction && ReadAmount(summary, "currentBidPrice", match))) {
         ReadAmount(summary, "price", match);
+    } else if (HasOption(summary, "FIXED_PRICE") && summary.contains("price")) {
+        match.BuyItNow = AmountValue(summary["price"]).value_or(-1.0);
+    }
+    const auto shipping = summary.find("shippingOptions");
+    if (shipping != summary.end() && shipping->is_array() && !shipping->empty() &&
+        shipping->front().is_object() && shipping->front().contains("shippingCost")) {
+        match.Shipping = AmountValue(shipping->front()["shippingCost"]).value_or(-1.0);
     }
     const auto bids = summary.find("bidCount");
     if (bids != summary.end() && bids->is_number_integer()) {

@@ -31,6 +31,8 @@ struct SearchMatch {
     std::wstring Seller{};
     bool Auction = false;
     SampleSource Source = SampleSource::Unknown;
+    double Shipping = -1.0;  // the first shipping option's cost; -1 when not known
+    double BuyItNow = -1.0;  // an auction's Buy It Now price; -1 when it has none or not known
 
     bool operator==(const SearchMatch&) const = default;
 };

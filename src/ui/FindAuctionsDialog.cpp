@@ -16,14 +16,24 @@
 namespace gavelon {
 namespace {
 
-enum ResultColumn { MatchName, MatchBid, MatchBids, MatchTimeLeft, MatchSeller };
+enum ResultColumn {
+    MatchNumber,
+    MatchName,
+    MatchBid,
+    MatchShipping,
+    MatchBuyItNow,
+    MatchBids,
+    MatchTimeLeft,
+    MatchSeller,
+    MatchColumns
+};
 
-QString BidText(const SearchMatch& match) {
-    if (match.Bid < 0) {
+// An amount in the match's currency, as the user's locale writes numbers; blank when unknown.
+QString AmountText(const SearchMatch& match, double amount) {
+    if (amount < 0) {
         return QString();
     }
-    return QStringLiteral("%1 %2").arg(FromWide(match.Currency),
-                                       QLocale().toString(match.Bid, 'f', 2));
+    return QStringLiteral("%1 %2").arg(FromWide(match.Currency), QLocale().toString(amount, 'f', 2));
 }
 
 QTableWidgetItem* Cell(const QString& text, bool fresh) {
@@ -76,7 +86,11 @@ void FindAuctionsDialog::BuildForm() {
     auto* words = new QHBoxLayout();
     words->addWidget(m_keywords, 1);
     words->addWidget(m_searchButton);
-    form->addRow(tr("&Keywords:"), words);
+    // The words' row is a layout, which a form gives no buddy: its label is made here so that
+    // "&" marks the access key instead of showing.
+    auto* wordsLabel = new QLabel(tr("&Keywords:"), this);
+    wordsLabel->setBuddy(m_keywords);
+    form->addRow(wordsLabel, words);
     form->addRow(tr("S&ite:"), m_site);
     form->addRow(tr("&Maximum price:"), m_maxPrice);
     form->addRow(tr("&Ending within:"), m_endingWithin);
@@ -87,9 +101,10 @@ void FindAuctionsDialog::BuildForm() {
 }
 
 void FindAuctionsDialog::BuildResults() {
-    m_results = new QTableWidget(0, 5, this);
-    m_results->setHorizontalHeaderLabels(
-        {tr("Item Name"), tr("Current Bid"), tr("Bids"), tr("Time Left"), tr("Seller")});
+    m_results = new QTableWidget(0, MatchColumns, this);
+    m_results->setHorizontalHeaderLabels({tr("Item Number"), tr("Item Name"), tr("Current Bid"),
+                                          tr("Shipping"), tr("Buy It Now"), tr("Bids"),
+                                          tr("Time Left"), tr("Seller")});
     m_results->horizontalHeader()->setSectionResizeMode(MatchName, QHeaderView::Stretch);
     m_results->verticalHeader()->hide();
     m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -188,14 +203,16 @@ void FindAuctionsDialog::ShowFound(const FoundMatches& found, const std::set<std
         const SearchMatch& match = m_matches[static_cast<std::size_t>(row)];
         const bool isFresh = fresh.contains(match.ItemNumber);
         DescribeTimeLeft(match.EndUtc, now, timeLeft);
+        m_results->setItem(row, MatchNumber, Cell(FromWide(match.ItemNumber), isFresh));
         m_results->setItem(row, MatchName, Cell(FromWide(match.Name), isFresh));
-        m_results->setItem(row, MatchBid, Cell(BidText(match), isFresh));
+        m_results->setItem(row, MatchBid, Cell(AmountText(match, match.Bid), isFresh));
+        m_results->setItem(row, MatchShipping, Cell(AmountText(match, match.Shipping), isFresh));
+        m_results->setItem(row, MatchBuyItNow, Cell(AmountText(match, match.BuyItNow), isFresh));
         m_results->setItem(
             row, MatchBids,
             Cell(match.Bids >= 0 ? QString::number(match.Bids) : QString(), isFresh));
         m_results->setItem(row, MatchTimeLeft, Cell(FromWide(timeLeft), isFresh));
         m_results->setItem(row, MatchSeller, Cell(FromWide(match.Seller), isFresh));
-        m_results->item(row, MatchName)->setToolTip(FromWide(match.ItemNumber));
     }
     const QString source =
         found.Source == SampleSource::Api ? tr("eBay's API") : tr("eBay's search page");

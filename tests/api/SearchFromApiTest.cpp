@@ -56,7 +56,9 @@ const SearchMatch Watch{.ItemNumber = L"200000000002",
                         .EndUtc = Now + 600,
                         .Seller = L"tick&tock",
                         .Auction = true,
-                        .Source = SampleSource::Api};
+                        .Source = SampleSource::Api,
+                        .Shipping = 8.5,
+                        .BuyItNow = 250};
 
 const AnswerCase AnswerCases[] = {
     AnswerCase{"Auction",
@@ -65,7 +67,8 @@ const AnswerCase AnswerCases[] = {
                        "currentBidPrice":{"value":"120.00","currency":"USD"},
                        "price":{"value":"250.00","currency":"USD"},"bidCount":3,
                        "itemEndDate":"2026-12-16T18:10:00.000Z",
-                       "seller":{"username":"tick&tock"}}]})",
+                       "seller":{"username":"tick&tock"},
+                       "shippingOptions":[{"shippingCost":{"value":"8.50","currency":"USD"}}]}]})",
                std::vector{Watch}},
     AnswerCase{"BidWithCents",
                R"({"total":1,"itemSummaries":[{"legacyItemId":"9","title":"Kettle",

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -851,7 +852,9 @@ TEST_F(WatchListWindowTest, FindAuctionsShowsMatchesAndAddsTheChosenOnes) {
                         .Bids = 2,
                         .EndUtc = Now + 3 * 86400,
                         .Seller = L"zed",
-                        .Auction = true},
+                        .Auction = true,
+                        .Shipping = 4.5,
+                        .BuyItNow = 150},
                        {.ItemNumber = L"9",
                         .Name = L"Item 9",
                         .Bid = 9,
@@ -873,9 +876,30 @@ TEST_F(WatchListWindowTest, FindAuctionsShowsMatchesAndAddsTheChosenOnes) {
         ASSERT_EQ(m_searchesAsked.size(), 1u);
         EXPECT_EQ(m_searchesAsked[0].Keywords, L"brass lamp");
     }
-    EXPECT_EQ(dialog.Results().item(1, 0)->text(), QStringLiteral("Item 9"));
-    EXPECT_EQ(dialog.Results().item(1, 3)->text(), QStringLiteral("10m 00s"));
-    EXPECT_EQ(dialog.Results().item(0, 4)->text(), QStringLiteral("zed"));
+    const QStringList shown = [&] {
+        QStringList texts;
+        for (int column = 0; column < dialog.Results().columnCount(); ++column) {
+            texts << dialog.Results().horizontalHeaderItem(column)->text() + QLatin1Char('=') +
+                         dialog.Results().item(0, column)->text();
+        }
+        return texts;
+    }();
+    EXPECT_EQ(shown, (QStringList{"Item Number=100", "Item Name=Item 100", "Current Bid=USD 100.00",
+                                  "Shipping=USD 4.50", "Buy It Now=USD 150.00", "Bids=2",
+                                  "Time Left=3d 00h 00m", "Seller=zed"}));
+    // Amounts eBay did not give stay blank.
+    EXPECT_EQ(dialog.Results().item(1, 1)->text(), QStringLiteral("Item 9"));
+    EXPECT_EQ(dialog.Results().item(1, 3)->text(), QString());
+    EXPECT_EQ(dialog.Results().item(1, 6)->text(), QStringLiteral("10m 00s"));
+    // The words' label gives its access key to the words' field instead of showing the "&".
+    QLabel* wordsLabel = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->buddy() == &dialog.Keywords()) {
+            wordsLabel = label;
+        }
+    }
+    ASSERT_NE(wordsLabel, nullptr);
+    EXPECT_EQ(wordsLabel->text(), QStringLiteral("&Keywords:"));
 
     dialog.Results().selectRow(1);
     QComboBox* group = nullptr;

@@ -672,6 +672,18 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
         <translation>Endet &amp;innerhalb:</translation>
     </message>
     <message>
+        <source>Item Number</source>
+        <translation>Artikelnummer</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>Versand</translation>
+    </message>
+    <message>
+        <source>Buy It Now</source>
+        <translation>Sofort-Kaufen</translation>
+    </message>
+    <message>
         <source>Item Name</source>
         <translation>Artikelbezeichnung</translation>
     </message>

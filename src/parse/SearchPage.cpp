@@ -7,6 +7,7 @@
 
 #include "base/AuctionItem.h"
 #include "parse/CardMarkup.h"
+#include "parse/PercentEscapes.h"
 #include "parse/Price.h"
 #include "parse/ShownCurrency.h"
 #include "parse/Text.h"
@@ -215,7 +216,9 @@ std::wstring Seller(std::wstring_view page, const Card& card) {
     if (!oneWord || seller.size() > MostSellerChars) {
         return {};
     }
-    return seller;
+    // Ids that are mail addresses are written as links write them ("time%40keeper.example");
+    // the item page's reading and the grid show the "@".
+    return DecodePercentEscapes(seller);
 }
 
 std::optional<SearchMatch> ReadCard(std::wstring_view page, const Card& card, std::size_t site,

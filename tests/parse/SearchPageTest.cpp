@@ -126,6 +126,18 @@ TEST_P(SearchCardTest, ReadsWhatThePersonReads) {
 
 INSTANTIATE_TEST_SUITE_P(Cards, SearchCardTest, ::testing::ValuesIn(Cards));
 
+// A seller whose id is a mail address reads with its "@", as the item page gives it.
+TEST(SearchCardSellerTest, EscapedIdReadsAsItsCharacters) {
+    std::wstring page = testing_support::ReadFixturePage("uk-search-handmade-hostile.html");
+    const std::size_t at = page.find(L"seller_one");
+    ASSERT_NE(at, std::wstring::npos);
+    page.replace(at, std::wstring_view(L"seller_one").size(), L"time%40keeper.example");
+    const SearchPageReading reading = ReadSearchPage(page, UnitedKingdomSite, UsReadAt);
+    const SearchMatch* match = FindMatch(reading, L"110123456791");
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(match->Seller, L"time@keeper.example");
+}
+
 // Placeholders, cards whose link names another item and numbers too long are left out; the
 // cards keep the page's order.
 struct PageCase {

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                    200,
                    true,
                    {{L"200000000002", L"Taschenuhr", 120.00, L"EUR", 5, Day + 2 * Hour,
-                     L"time%40keeper.example", true},
+                     L"time@keeper.example", true},
                     {L"200000000101", L"Kaminuhr", 87.50, L"EUR", 6, 3 * Day + 4 * Hour,
                      L"clockwork_hall", true}}},
         // Every word must be in the name; a listing sold by purchases is no auction.
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             true,
             {{L"200000000002", L"Reloj de bolsillo", 120.00, L"EUR", 5, Day + 2 * Hour,
-              L"time%40keeper.example", true},
+              L"time@keeper.example", true},
              {L"200000000007", L"Reloj de pie", 600.00, L"EUR", 9, 3 * Day, L"slow_movers", true},
              {L"200000000101", L"Reloj de chimenea", 87.50, L"EUR", 6, 3 * Day + 4 * Hour,
               L"clockwork_hall", true}}},

@@ -79,8 +79,12 @@ void WatchListPanel::PlaceControls() {
         widget.setGeometry(area);
     };
     place(m_entry, rect(70, 7, 77, 14));
-    place(m_addButton, rect(152, 7, 50, 14));
-    place(m_siteBox, rect(289, 7, 83, 14));
+    // The button fits its text in every language; what stands after it moves along.
+    QRect button = rect(152, 7, 50, 14);
+    const int buttonGrowth = std::max(0, m_addButton.sizeHint().width() - button.width());
+    button.setWidth(button.width() + buttonGrowth);
+    place(m_addButton, button);
+    place(m_siteBox, rect(289, 7, 83, 14).translated(buttonGrowth, 0));
     // The filter takes the rest of the row, above the grid.
     const int filterLeft = m_siteBox.geometry().right() + units.X(12);
     place(m_filter, QRect(filterLeft, m_siteBox.geometry().top(),
@@ -90,7 +94,7 @@ void WatchListPanel::PlaceControls() {
     const int rowMiddle = m_entry.geometry().center().y();
     for (auto [label, x, width] :
          {std::tuple{&m_entryLabel, 6, 60}, std::tuple{&m_siteLabel, 254, 31}}) {
-        QRect area = rect(x, 9, width, 8);
+        QRect area = rect(x, 9, width, 8).translated(label == &m_siteLabel ? buttonGrowth : 0, 0);
         area.setHeight(std::max(area.height(), label->sizeHint().height()));
         area.moveTop(rowMiddle - area.height() / 2);
         label->setGeometry(area);

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -232,6 +234,32 @@ TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
     for (const auto& c : cases) {
         EXPECT_EQ(CoreText(c.english), c.german)
             << QString::fromStdWString(c.english).toStdString();
+    }
+}
+
+// The row above the grid fits each control's text, whatever the language's words take.
+TEST_F(GermanWindowTest, EntryRowControlsFitTheirTextsInEachLanguage) {
+    const struct {
+        const char* locale;
+        QString siteLabel;
+    } cases[] = {{"en_US", "eBay Site"}, {"de_DE", "eBay-Seite"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        InstallTranslations(*qApp, QLocale(QString::fromLatin1(c.locale)));
+        MainWindow window;
+        window.show();
+        WatchListPanel& panel = window.Panel();
+        const QPushButton& add = panel.AddButton();
+        EXPECT_GE(add.width(), add.sizeHint().width()) << add.text().toStdString();
+        const QLabel* siteLabel = nullptr;
+        for (const QLabel* label : panel.findChildren<QLabel*>()) {
+            if (label->text() == c.siteLabel) {
+                siteLabel = label;
+            }
+        }
+        ASSERT_NE(siteLabel, nullptr);
+        EXPECT_LT(add.geometry().right(), siteLabel->geometry().left());
+        EXPECT_LT(siteLabel->geometry().right(), panel.SiteBox().geometry().left());
     }
 }
 

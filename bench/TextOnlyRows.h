@@ -78,6 +78,7 @@ struct QuietWindow : WatchListForm, MessageBoxes, BrowserOpener, PreferencesEdit
     void Open(const std::wstring&) override {}
     std::optional<Preferences> Edit(const Preferences&) override { return std::nullopt; }
     void ShowAlert(const ItemAlert&, AlertStyle) override {}
+    void AuctionOver(const std::wstring&) override {}
 };
 
 }  // namespace gavelon

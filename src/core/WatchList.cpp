@@ -384,6 +384,9 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
                 RaiseAlert(item, cause, RuleText(cause, item));
             }
         }
+        if (before.Result == 0 && item.Result != 0) {
+            m_around.Alerts.AuctionOver(item.eBayItemNumber);
+        }
     } else {
         record->Facts.LastOutcome = outcomeCode;
         m_around.Store.RecordOutcome(item.ItemID, outcome);
@@ -499,6 +502,8 @@ void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstri
             .Cause = cause,
             .Why = std::move(why),
             .Critical = critical,
+            .Bid = IsNeverRead(item) ? -1.0 : item.CurrentBid,
+            .CurrencyUnit = item.CurrencyUnit,
         },
         m_settings.Timing.Alerts);
 }

@@ -199,13 +199,20 @@ struct ItemAlert {
     std::wstring Why;
     // Under two minutes left: the desktop shows it as critical.
     bool Critical = false;
+    // The bid when the alert was raised (the final price once it ended); negative when unknown.
+    double Bid = -1.0;
+    std::wstring CurrencyUnit{};
     bool operator==(const ItemAlert&) const = default;
 };
 
 class EndingAlerts {
 public:
     virtual ~EndingAlerts() = default;
+    // An item's alert takes the place of the one shown before for the same item.
     virtual void ShowAlert(const ItemAlert& alert, AlertStyle style) = 0;
+    // The item's auction has ended and its result is shown (after any "Ended" alert): what still
+    // stands about it on the desktop is withdrawn.
+    virtual void AuctionOver(const std::wstring& itemNumber) = 0;
 };
 
 // Asks the computer not to sleep while an auction is in its last minutes. Told on every tick;

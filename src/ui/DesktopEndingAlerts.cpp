@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -14,6 +16,19 @@ namespace gavelon {
 namespace {
 
 constexpr int AlertGap = 6;
+
+// "Current bid: $12.50", or the final price once the auction ended; the number as the user's
+// locale writes it. Empty when the bid is not known.
+QString BidLine(const ItemAlert& alert) {
+    if (alert.Bid < 0) {
+        return QString();
+    }
+    const QString amount = QStringLiteral("%1%2").arg(FromWide(alert.CurrencyUnit),
+                                                      QLocale().toString(alert.Bid, 'f', 2));
+    return alert.Cause == AlertCause::Ended
+               ? QCoreApplication::translate("DesktopEndingAlerts", "Final price: %1").arg(amount)
+               : QCoreApplication::translate("DesktopEndingAlerts", "Current bid: %1").arg(amount);
+}
 
 }  // namespace
 
@@ -38,19 +53,42 @@ void DesktopEndingAlerts::ShowAlert(const ItemAlert& alert, AlertStyle style) {
         ending ? QCoreApplication::translate("DesktopEndingAlerts", "Auction Ending Alert")
                : QCoreApplication::translate("DesktopEndingAlerts", "Auction Alert");
     // An ending alert says which lead raised it below its sentence; a rule's alert says the rule.
-    const QString message =
+    const QString why =
         ending ? QCoreApplication::translate("DesktopEndingAlerts",
                                              "eBay auction listed below is about to end!\n") +
                      CoreText(alert.Why)
                : CoreText(alert.Why);
+    const QString bid = BidLine(alert);
+    const QString message = bid.isEmpty() ? why : why + QLatin1Char('\n') + bid;
     const QString name = FromWide(alert.ItemName);
+    const QString item = FromWide(alert.ItemNumber);
     // The address was fixed when the alert was raised; later site changes do not move it.
     const QString url = FromWide(alert.ItemPageUrl);
     const bool posted =
         style != AlertStyle::Popup && m_notifications &&
-        m_notifications->Post(title, message + QLatin1Char('\n') + name, url, alert.Critical);
+        m_notifications->Post(item, title, message + QLatin1Char('\n') + name, url, alert.Critical);
+    if (posted && alert.Cause == AlertCause::Ended) {
+        m_resultPosted.insert(item);
+    } else if (posted) {
+        m_resultPosted.remove(item);
+    }
     if (!posted || style == AlertStyle::Both) {
         ShowPopup(title, message, name, url);
+    }
+}
+
+void DesktopEndingAlerts::AuctionOver(const std::wstring& itemNumber) {
+    if (!m_notifications) {
+        return;
+    }
+    const QString item = FromWide(itemNumber);
+    if (m_resultPosted.remove(item)) {
+        QTimer::singleShot(m_autoClose, m_notifications.get(),
+                           [notifications = m_notifications.get(), item] {
+                               notifications->Withdraw(item);
+                           });
+    } else {
+        m_notifications->Withdraw(item);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <chrono>
 #include <memory>
@@ -23,6 +24,9 @@ public:
                         std::chrono::milliseconds autoClose = std::chrono::seconds(8));
 
     void ShowAlert(const ItemAlert& alert, AlertStyle style) override;
+    // A notification that tells the result stays for the popups' time, then goes; any other
+    // goes at once.
+    void AuctionOver(const std::wstring& itemNumber) override;
 
     // The alerts open now, oldest first.
     std::vector<AlertPopup*> OpenAlerts() const;
@@ -35,6 +39,8 @@ private:
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::chrono::milliseconds m_autoClose;
     std::vector<QPointer<AlertPopup>> m_open;
+    // Items whose standing notification tells their result.
+    QSet<QString> m_resultPosted;
 };
 
 }  // namespace gavelon

@@ -137,6 +137,12 @@ TEST(AlertRules, TheWatchListRaisesEachLeadAndRuleOnce) {
     EXPECT_EQ(h.Alerts.Why,
               (std::vector<std::wstring>{L"Ends within 30 minutes", L"The bid passed your maximum",
                                          L"Ends within 5 minutes", L"Ended: Sold"}));
+    // Each alert gives the bid of its moment; the end's gives the final price.
+    ASSERT_EQ(h.Alerts.Bids.size(), 4u);
+    EXPECT_EQ(h.Alerts.Bids[1], 12);
+    EXPECT_EQ(h.Alerts.Bids[3], 12);
+    // Once the end is read, whatever stands about the item is withdrawn, after the result.
+    EXPECT_EQ(h.Alerts.Over, std::vector<std::wstring>{L"111"});
 }
 
 // The computer is kept awake through an item's last ten minutes and let sleep after its end;

@@ -219,8 +219,13 @@ public:
         Raised.push_back({alert.ItemNumber, alert.ItemName, alert.ItemPageUrl, style});
         Why.push_back(alert.Why);
         Critical.push_back(alert.Critical);
+        Bids.push_back(alert.Bid);
     }
+    void AuctionOver(const std::wstring& itemNumber) override { Over.push_back(itemNumber); }
     std::vector<RaisedAlert> Raised;
+    std::vector<double> Bids;
+    // The items whose auctions were told over, in order.
+    std::vector<std::wstring> Over;
     // What raised each alert, and whether it was critical.
     std::vector<std::wstring> Why;
     std::vector<bool> Critical;

@@ -24,6 +24,14 @@
         <translation>Die unten genannte eBay-Auktion endet gleich!
 </translation>
     </message>
+    <message>
+        <source>Current bid: %1</source>
+        <translation>Aktuelles Gebot: %1</translation>
+    </message>
+    <message>
+        <source>Final price: %1</source>
+        <translation>Endpreis: %1</translation>
+    </message>
 </context>
 <context>
     <name>TrayTexts</name>

@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "ui/QtText.h"
+#include "ui/ThemeColours.h"
 #include "ui/WatchListGrid.h"
 
 namespace gavelon {
@@ -105,7 +107,8 @@ TEST(WatchListGridTest, RowsMoveWithTheirItemsColoursAndLinks) {
     ASSERT_EQ(grid.ShownText(0, ItemNumberColumn), L"100");
     EXPECT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{100, 200, 300, 400}));
     const QModelIndex timeLeft = grid.Model().index(0, TimeLeftColumn);
-    EXPECT_EQ(timeLeft.data(Qt::ForegroundRole).value<QBrush>().color(), ToQColor(GreyText));
+    EXPECT_EQ(timeLeft.data(Qt::ForegroundRole).value<QBrush>().color(),
+              ShownText(GreyText, QGuiApplication::palette()));
     const QModelIndex bid = grid.Model().index(0, BidColumn);
     EXPECT_EQ(bid.data(Qt::BackgroundRole).value<QBrush>().color(), ToQColor(EvenRowBackground));
     EXPECT_TRUE(grid.Model().IsLinkCell(0, ItemNumberColumn));

@@ -1,8 +1,8 @@
 #include "api/SearchFromApi.h"
 
 #include <algorithm>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "api/IsoInstant.h"
 #include "api/TokenExchange.h"

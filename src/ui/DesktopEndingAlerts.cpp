@@ -83,10 +83,9 @@ void DesktopEndingAlerts::AuctionOver(const std::wstring& itemNumber) {
     }
     const QString item = FromWide(itemNumber);
     if (m_resultPosted.remove(item)) {
-        QTimer::singleShot(m_autoClose, m_notifications.get(),
-                           [notifications = m_notifications.get(), item] {
-                               notifications->Withdraw(item);
-                           });
+        QTimer::singleShot(
+            m_autoClose, m_notifications.get(),
+            [notifications = m_notifications.get(), item] { notifications->Withdraw(item); });
     } else {
         m_notifications->Withdraw(item);
     }

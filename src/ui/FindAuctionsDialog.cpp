@@ -33,7 +33,8 @@ QString AmountText(const SearchMatch& match, double amount) {
     if (amount < 0) {
         return QString();
     }
-    return QStringLiteral("%1 %2").arg(FromWide(match.Currency), QLocale().toString(amount, 'f', 2));
+    return QStringLiteral("%1 %2").arg(FromWide(match.Currency),
+                                       QLocale().toString(amount, 'f', 2));
 }
 
 QTableWidgetItem* Cell(const QString& text, bool fresh) {

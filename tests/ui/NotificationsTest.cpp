@@ -1,8 +1,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,8 +54,7 @@ TEST_F(PrivateBusTest, NothingIsPostedWithoutAService) {
     testing::RecordingOpener opener;
     DesktopNotifications notifications(Connect(QStringLiteral("program")), opener);
     EXPECT_FALSE(notifications.Post(QStringLiteral("1"), QStringLiteral("Auction Ending Alert"),
-                                    QStringLiteral("x"),
-                                    QStringLiteral("http://cgi.ebay.com/")));
+                                    QStringLiteral("x"), QStringLiteral("http://cgi.ebay.com/")));
 }
 
 TEST_F(PrivateBusTest, PostsWithAnOpenActionThatOpensTheAddress) {

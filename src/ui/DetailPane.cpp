@@ -72,12 +72,28 @@ DetailPane::DetailPane(QWidget* parent)
     itemLayout->setContentsMargins(4, 4, 4, 4);
     itemLayout->addWidget(factsScroll);
     itemLayout->addWidget(history, 1);
-    ShowNothing();
+    m_item->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_pages->setCurrentWidget(m_hint);
 }
 
 void DetailPane::ShowNothing() {
     m_samples->SetSamples({});
-    m_pages->setCurrentWidget(m_hint);
+    ShowPage(m_hint);
+}
+
+void DetailPane::ShowPage(QWidget* page) {
+    if (m_pages->currentWidget() == page) {
+        return;
+    }
+    // The item's page asks for room only while it shows, so that the hint may stay low.
+    m_item->setSizePolicy(page == m_item ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                          page == m_item ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    m_pages->setCurrentWidget(page);
+    emit ItemShownChanged(page == m_item);
+}
+
+int DetailPane::HintHeight() const {
+    return m_hint->sizeHint().height() + 2 * fontMetrics().height();
 }
 
 void DetailPane::Show(const AuctionItem& item, std::vector<PriceSample> samples) {
@@ -89,7 +105,7 @@ void DetailPane::Show(const AuctionItem& item, std::vector<PriceSample> samples)
     m_table->resizeColumnsToContents();
     // The newest read first in view.
     m_table->scrollToBottom();
-    m_pages->setCurrentWidget(m_item);
+    ShowPage(m_item);
 }
 
 bool DetailPane::ShowsItem() const {

@@ -34,8 +34,16 @@ public:
     ItemChoicesFields& Choices() { return *m_choices; }
     const HistoryChart& Chart() const { return *m_chart; }
     const HistorySamplesModel& Samples() const { return *m_samples; }
+    // The least height that shows the hint.
+    int HintHeight() const;
+
+signals:
+    // The pane went from the hint to an item or back.
+    void ItemShownChanged(bool showsItem);
 
 private:
+    void ShowPage(QWidget* page);
+
     QStackedWidget* m_pages = nullptr;
     QLabel* m_hint = nullptr;
     QWidget* m_item = nullptr;

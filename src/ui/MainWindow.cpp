@@ -178,9 +178,21 @@ void MainWindow::BuildDetailPane() {
     // The form and a few rows of the grid always show.
     m_panel.setMinimumHeight(DefaultHeight / 4);
     m_split->setStretchFactor(0, 1);
-    m_split->setStretchFactor(1, 1);
+    m_itemPaneHeight = DefaultHeight / 2;
     m_split->setSizes({DefaultHeight / 2, DefaultHeight / 2});
     setCentralWidget(m_split);
+    connect(m_detail, &DetailPane::ItemShownChanged, this, [this](bool showsItem) {
+        if (!showsItem) {
+            m_itemPaneHeight = m_split->sizes().value(1, m_itemPaneHeight);
+        }
+        FitDetailPane();
+    });
+    connect(m_split, &QSplitter::splitterMoved, this, [this] {
+        if (m_detail->ShowsItem()) {
+            m_itemPaneHeight = m_split->sizes().value(1, m_itemPaneHeight);
+        }
+    });
+    FitDetailPane();
 
     m_showDetail = m_viewMenu->addAction(tr("&Detail Pane"));
     m_showDetail->setCheckable(true);
@@ -261,6 +273,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_savedSplit.isEmpty()) {
         m_split->restoreState(std::exchange(m_savedSplit, {}));
+        m_itemPaneHeight = m_split->sizes().value(1, m_itemPaneHeight);
+        FitDetailPane();
     }
     if (!m_savedGroupSplit.isEmpty()) {
         m_groupSplit->restoreState(std::exchange(m_savedGroupSplit, {}));
@@ -274,10 +288,31 @@ void MainWindow::SaveLayout() {
     settings.setValue(StatusBarKey, !statusBar()->isHidden());
     settings.setValue(DetailPaneKey, m_showDetail->isChecked());
     settings.setValue(GroupSplitKey, m_groupSplit->saveState());
-    // A hidden pane has no size to keep: the one it had shows again.
+    // A hidden pane has no size to keep: the one it had shows again. The size kept is the
+    // one for items, also while the hint shows.
     if (m_showDetail->isChecked()) {
+        if (m_detail->ShowsItem()) {
+            m_itemPaneHeight = m_split->sizes().value(1, m_itemPaneHeight);
+        }
+        const QList<int> shown = m_split->sizes();
+        const int total = shown.value(0) + shown.value(1);
+        m_split->setSizes({total - m_itemPaneHeight, m_itemPaneHeight});
         settings.setValue(DetailSplitKey, m_split->saveState());
+        m_split->setSizes(shown);
     }
+}
+
+void MainWindow::FitDetailPane() {
+    const bool showsItem = m_detail->ShowsItem();
+    // Only an item's pane grows with the window.
+    m_split->setStretchFactor(1, showsItem ? 1 : 0);
+    const QList<int> sizes = m_split->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0) {
+        return;
+    }
+    const int pane = std::min(showsItem ? m_itemPaneHeight : m_detail->HintHeight(), total);
+    m_split->setSizes({total - pane, pane});
 }
 
 bool MainWindow::KeepsRunningInTray() {

@@ -95,6 +95,8 @@ private:
     void BuildFindAndOrder();
     void RestoreLayout();
     void SaveLayout();
+    // The pane is low while it shows only its hint, and as high as the user made it for items.
+    void FitDetailPane();
 
     WatchListPanel m_panel;
     // The panel above, the detail pane below.
@@ -128,6 +130,8 @@ private:
     QLabel* m_shownCount = nullptr;
     bool m_trayAvailable = false;
     bool m_quitting = false;
+    // The detail pane's height for an item, kept while the hint shows.
+    int m_itemPaneHeight = 0;
 };
 
 }  // namespace gavelon

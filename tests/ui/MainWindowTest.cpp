@@ -150,12 +150,46 @@ TEST(MainWindowTest, GeometryAndBarsSurviveARestart) {
     window.close();
 }
 
+AuctionItem ShownItem() {
+    AuctionItem item;
+    item.eBayItemNumber = L"110000000001";
+    item.ItemName = L"Lamp";
+    return item;
+}
+
+// With no item chosen the pane shows only its hint, in a low strip; an item brings back the
+// height the user gave it, and leaving it keeps that height for the next.
+TEST(MainWindowTest, TheDetailPaneIsLowUntilAnItemIsChosen) {
+    MainWindow window;
+    window.show();
+    window.resize(900, 700);
+    QCoreApplication::processEvents();
+    const int hintHeight = window.Detail().HintHeight();
+    const int whole = window.DetailSplitter().height();
+    EXPECT_LE(window.Detail().height(), hintHeight + 8);
+    EXPECT_GE(window.Detail().height(), window.Detail().Hint().sizeHint().height());
+    window.Detail().Show(ShownItem(), {});
+    QCoreApplication::processEvents();
+    EXPECT_GT(window.Detail().height(), whole / 3);
+    window.DetailSplitter().setSizes({whole - 250, 250});
+    QCoreApplication::processEvents();
+    const int chosen = window.Detail().height();
+    window.Detail().ShowNothing();
+    QCoreApplication::processEvents();
+    EXPECT_LE(window.Detail().height(), hintHeight + 8);
+    window.Detail().Show(ShownItem(), {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Detail().height(), chosen);
+    window.close();
+}
+
 TEST(MainWindowTest, TheDetailPaneKeepsItsShownStateAndSize) {
     int height = 0;
     {
         MainWindow window;
         window.show();
         window.resize(900, 700);
+        window.Detail().Show(ShownItem(), {});
         window.DetailSplitter().setSizes({500, 120});
         QCoreApplication::processEvents();
         height = window.Detail().height();
@@ -164,6 +198,7 @@ TEST(MainWindowTest, TheDetailPaneKeepsItsShownStateAndSize) {
     {
         MainWindow window;
         window.show();
+        window.Detail().Show(ShownItem(), {});
         QCoreApplication::processEvents();
         EXPECT_EQ(window.Detail().height(), height);
         window.ShowDetailAction().setChecked(false);
@@ -174,6 +209,7 @@ TEST(MainWindowTest, TheDetailPaneKeepsItsShownStateAndSize) {
     EXPECT_FALSE(window.ShowDetailAction().isChecked());
     EXPECT_TRUE(window.Detail().isHidden());
     // Shown again at the size it had.
+    window.Detail().Show(ShownItem(), {});
     window.ShowDetailAction().setChecked(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.Detail().height(), height);

@@ -69,7 +69,7 @@ TEST_F(SampleEbayBudgetTest, StatusBarCountsTheCallsAndThePagesServeOnceTheyAreS
     QTest::keyClicks(&dialog.Keywords(), QStringLiteral("tin"));
     QTest::keyClick(&dialog.Keywords(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Results().rowCount() > 0; }, 10000));
-    EXPECT_EQ(dialog.Results().item(0, 0)->text(), QStringLiteral("Tin Robot"));
+    EXPECT_EQ(dialog.Results().item(0, 1)->text(), QStringLiteral("Tin Robot"));
     bool saysPage = false;
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         saysPage = saysPage || label->text().contains(QStringLiteral("eBay's search page"));

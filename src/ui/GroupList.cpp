@@ -3,8 +3,10 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMenu>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 #include "ui/ItemIdsMime.h"
@@ -70,6 +72,9 @@ QString EntryText(const QString& name, int count) {
     return QStringLiteral("%1 (%2)").arg(name).arg(count);
 }
 
+// Counts the list makes room for.
+constexpr int WidestCount = 9999;
+
 }  // namespace
 
 GroupList::GroupList(QWidget* parent) : QWidget(parent) {
@@ -79,6 +84,10 @@ GroupList::GroupList(QWidget* parent) : QWidget(parent) {
     m_entries->setObjectName(QStringLiteral("GroupEntries"));
     m_entries->setSelectionMode(QAbstractItemView::SingleSelection);
     m_entries->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A name too long for the list is cut in its middle, keeping its count; the tip shows it
+    // whole. The list never scrolls sideways.
+    m_entries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_entries->setTextElideMode(Qt::ElideMiddle);
     m_newGroup = new QPushButton(tr("New Group..."), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -136,6 +145,18 @@ void GroupList::Show(const std::vector<ItemGroup>& groups, const ListViewCounts&
     if (ChosenView() != chosen) {
         emit ViewChosen();
     }
+}
+
+int GroupList::FittingWidth() const {
+    const QFontMetrics metrics = m_entries->fontMetrics();
+    int widest = 0;
+    for (const QString& name : {tr("All items"), tr("Ending today"), tr("Ended")}) {
+        widest = std::max(widest, metrics.horizontalAdvance(EntryText(name, WidestCount)));
+    }
+    // The entry's own margins, the frame and a scroll bar for a long list.
+    const int around = 2 * m_entries->frameWidth() + 4 * metrics.averageCharWidth() +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_entries);
+    return std::max(widest + around, m_newGroup->sizeHint().width());
 }
 
 ListView GroupList::ChosenView() const {

@@ -25,6 +25,9 @@ public:
     ListView ChosenView() const;
     void Choose(const ListView& view);
 
+    // Wide enough for the fixed views with counts of four digits, and for the New Group button.
+    int FittingWidth() const;
+
     // The group of the entry at `row`; 0 for the views that are not groups.
     int GroupAt(int row) const;
     QListWidget& Entries() { return *m_entries; }

@@ -211,8 +211,7 @@ void MainWindow::BuildFindAndOrder() {
     m_groupSplit->setStretchFactor(1, 1);
     // Narrow, so that every column of the grid still shows on a 1280-pixel screen; the
     // splitter widens it for long group names, and its place is remembered.
-    const int listWidth =
-        fontMetrics().horizontalAdvance(tr("Ending today")) + 2 * fontMetrics().averageCharWidth();
+    const int listWidth = m_groups->FittingWidth();
     m_groupSplit->setSizes({listWidth, DefaultWidth - listWidth});
 
     m_focusFilter = new QAction(tr("Go to Filter"), this);

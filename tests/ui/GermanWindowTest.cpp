@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
+#include <QSettings>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -14,13 +17,16 @@
 #include "base/SiteTable.h"
 #include "core/AlertRules.h"
 #include "core/ListFileTexts.h"
+#include "core/ListViews.h"
 #include "core/ListingResult.h"
 #include "core/RowHealth.h"
 #include "core/StatusTexts.h"
 #include "core/WatchList.h"
 #include "core/WatchListPorts.h"
 #include "core/exchange/ListImport.h"
+#include "ui/AppIdentity.h"
 #include "ui/CoreTexts.h"
+#include "ui/GroupList.h"
 #include "ui/MainWindow.h"
 #include "ui/Translations.h"
 
@@ -260,6 +266,33 @@ TEST_F(GermanWindowTest, EntryRowControlsFitTheirTextsInEachLanguage) {
         ASSERT_NE(siteLabel, nullptr);
         EXPECT_LT(add.geometry().right(), siteLabel->geometry().left());
         EXPECT_LT(siteLabel->geometry().right(), panel.SiteBox().geometry().left());
+    }
+}
+
+// A first start shows the views beside the grid whole, counts and all, in either language.
+TEST_F(GermanWindowTest, TheViewsListShowsItsEntriesWholeAtFirstStart) {
+    for (const char* locale : {"en_US", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        InstallTranslations(*qApp, QLocale(QString::fromLatin1(locale)));
+        QSettings(SettingsOrganization, SettingsApplication).remove(QStringLiteral("MainWindow"));
+        MainWindow window;
+        window.show();
+        ListViewCounts counts;
+        counts.AllItems = 1234;
+        counts.EndingToday = 123;
+        counts.Ended = 12;
+        window.Groups().Show({}, counts);
+        QCoreApplication::processEvents();
+        QListWidget& entries = window.Groups().Entries();
+        for (int row = 0; row < entries.count(); ++row) {
+            const QString text = entries.item(row)->text();
+            EXPECT_LE(entries.visualItemRect(entries.item(row)).left() +
+                          entries.fontMetrics().horizontalAdvance(text),
+                      entries.viewport()->width())
+                << text.toStdString();
+        }
+        EXPECT_FALSE(entries.horizontalScrollBar()->isVisible());
+        window.close();
     }
 }
 

@@ -19,7 +19,22 @@ WatchListPanel::WatchListPanel(QWidget* parent)
       m_siteLabel(tr("eBay Site"), this),
       m_siteBox(this),
       m_filter(this),
-      m_grid(this) {
+      m_grid(this),
+      m_emptyHint(tr("Your watch list is empty. To watch an auction, type or paste its item "
+                     "number or its eBay address in the box above and press Add to List, or "
+                     "drop its link on this list."),
+                  m_grid.viewport()) {
+    m_entry.setPlaceholderText(tr("Item number or address"));
+    m_emptyHint.setWordWrap(true);
+    m_emptyHint.setAlignment(Qt::AlignCenter);
+    // Clicks and drops reach the grid under it.
+    m_emptyHint.setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (const auto signal :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(&m_grid.Model(), signal, this, &WatchListPanel::ShowEmptyListHint);
+    }
+    connect(&m_grid.Model(), &QAbstractItemModel::modelReset, this,
+            &WatchListPanel::ShowEmptyListHint);
     m_addButton.setDefault(true);
     m_siteBox.setEditable(false);
     m_siteBox.setToolTip(
@@ -102,6 +117,13 @@ void WatchListPanel::PlaceControls() {
     const int gridTop = std::max(units.Y(27), m_entry.geometry().bottom() + units.Y(4));
     m_grid.setGeometry(0, gridTop, width(), std::max(0, height() - gridTop));
     m_grid.Layout();
+    const int margin = units.X(12);
+    m_emptyHint.setGeometry(m_grid.viewport()->rect().adjusted(margin, margin, -margin, -margin));
+    ShowEmptyListHint();
+}
+
+void WatchListPanel::ShowEmptyListHint() {
+    m_emptyHint.setVisible(m_grid.Model().rowCount() == 0);
 }
 
 void WatchListPanel::resizeEvent(QResizeEvent* event) {

@@ -31,6 +31,8 @@ public:
     QPushButton& AddButton() { return m_addButton; }
     QComboBox& SiteBox() { return m_siteBox; }
     ItemFilterBox& FilterBox() { return m_filter; }
+    // Over the empty grid: how to put the first item on the list.
+    const QLabel& EmptyListHint() const { return m_emptyHint; }
 
 signals:
     void AddToListClicked();
@@ -43,6 +45,7 @@ protected:
 
 private:
     void PlaceControls();
+    void ShowEmptyListHint();
 
     QLabel m_entryLabel;
     ItemNumberField m_entry;
@@ -51,6 +54,7 @@ private:
     QComboBox m_siteBox;
     ItemFilterBox m_filter;
     WatchListGrid m_grid;
+    QLabel m_emptyHint;
 };
 
 }  // namespace gavelon

@@ -143,6 +143,23 @@ TEST(WatchListPanelTest, GridFillsTheRestAndFollowsResizing) {
     }
 }
 
+// A first start, with nothing on the list, says how to add an item; the hint goes with the
+// first row and comes back with the last one gone.
+TEST(WatchListPanelTest, AnEmptyListSaysHowToAddAnItem) {
+    WatchListPanel panel;
+    panel.resize(900, 400);
+    panel.show();
+    EXPECT_FALSE(panel.ItemNumberEntry().placeholderText().isEmpty());
+    const QLabel& hint = panel.EmptyListHint();
+    EXPECT_TRUE(hint.isVisible());
+    EXPECT_TRUE(hint.text().contains(panel.AddButton().text())) << hint.text().toStdString();
+    EXPECT_TRUE(panel.Grid().viewport()->rect().contains(hint.geometry()));
+    panel.Grid().AddRow(1);
+    EXPECT_FALSE(hint.isVisible());
+    panel.Grid().RemoveRow(1);
+    EXPECT_TRUE(hint.isVisible());
+}
+
 TEST(WatchListPanelTest, ControlsKeepTheFormsOrderAcross) {
     WatchListPanel panel;
     panel.resize(900, 400);

@@ -1445,6 +1445,14 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
         <translation>Zur Liste hinzufügen</translation>
     </message>
     <message>
+        <source>Your watch list is empty. To watch an auction, type or paste its item number or its eBay address in the box above and press Add to List, or drop its link on this list.</source>
+        <translation>Ihre Beobachtungsliste ist leer. Um eine Auktion zu beobachten, geben Sie oben ihre Artikelnummer oder ihre eBay-Adresse ein oder fügen Sie sie ein und klicken Sie auf „Zur Liste hinzufügen“ – oder ziehen Sie ihren Link auf diese Liste.</translation>
+    </message>
+    <message>
+        <source>Item number or address</source>
+        <translation>Artikelnummer oder Adresse</translation>
+    </message>
+    <message>
         <source>eBay Site</source>
         <translation>eBay-Seite</translation>
     </message>

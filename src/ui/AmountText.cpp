@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "parse/Text.h"
+#include "ui/CoreTexts.h"
+#include "ui/QtText.h"
+
 namespace gavelon {
 
 std::optional<double> ReadAmount(const QString& typed, const QLocale& locale) {
@@ -23,6 +27,15 @@ std::optional<double> ReadAmount(const QString& typed, const QLocale& locale) {
 
 QString EditableAmount(double amount) {
     return amount > 0 ? QString::number(amount, 'f', 2) : QString();
+}
+
+QString ShownAmountCell(const RowCell& cell, const std::wstring& currencyUnit,
+                        const QLocale& locale) {
+    // The core writes an amount as the currency unit right before the number.
+    if (cell.SortValue && cell.Text == currencyUnit + FormatAmount(*cell.SortValue)) {
+        return FromWide(currencyUnit) + locale.toString(*cell.SortValue, 'f', 2);
+    }
+    return CoreText(cell.Text);
 }
 
 QString BadAmountHint() {

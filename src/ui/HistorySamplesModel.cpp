@@ -4,6 +4,7 @@
 
 #include "core/RowTexts.h"
 #include "core/SampleSourceText.h"
+#include "ui/AmountText.h"
 #include "ui/CoreTexts.h"
 #include "ui/LocalTimeText.h"
 #include "ui/QtText.h"
@@ -78,7 +79,7 @@ QString HistorySamplesModel::Text(const PriceSample& sample, int column) const {
         case SampleSourceColumn:
             return CoreText(SampleSourceText(sample.Source));
         case SampleQuantityColumn:
-            return QString::number(sample.Quantity);
+            return QLocale().toString(sample.Quantity);
         default:
             break;
     }
@@ -93,7 +94,13 @@ QString HistorySamplesModel::Text(const PriceSample& sample, int column) const {
                                                                     ReserveMetColumn,
                                                                     -1};
     const int gridColumn = GridColumns[static_cast<std::size_t>(column)];
-    return gridColumn < 0 ? QString() : FromWide(CellsOf(sample)[gridColumn].Text);
+    if (gridColumn < 0) {
+        return QString();
+    }
+    const RowCell cell = CellsOf(sample)[static_cast<std::size_t>(gridColumn)];
+    return gridColumn == NumberOfBidsColumn || gridColumn == ReserveMetColumn
+               ? CoreText(cell.Text)
+               : ShownAmountCell(cell, sample.CurrencyUnit);
 }
 
 QVariant HistorySamplesModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -6,6 +6,7 @@
 #include "core/RowHealth.h"
 #include "core/RowTexts.h"
 #include "core/SampleSourceText.h"
+#include "ui/AmountText.h"
 #include "ui/CoreTexts.h"
 #include "ui/LocalTimeText.h"
 #include "ui/QtText.h"
@@ -66,10 +67,13 @@ void ItemFactsView::Show(const AuctionItem& item, const std::optional<PriceSampl
     Set(Seller, reputation.isEmpty() ? FromWide(cells[SellerColumn].Text)
                                      : QStringLiteral("%1 (%2)").arg(
                                            FromWide(cells[SellerColumn].Text), reputation));
-    Set(CurrentBid, cell(BidColumn));
+    const auto amount = [&](int column) {
+        return ShownAmountCell(cells[column], item.CurrencyUnit);
+    };
+    Set(CurrentBid, amount(BidColumn));
     Set(Bids, cell(NumberOfBidsColumn));
-    Set(BuyItNow, cell(BuyItNowColumn));
-    Set(Shipping, cell(ShippingColumn));
+    Set(BuyItNow, amount(BuyItNowColumn));
+    Set(Shipping, amount(ShippingColumn));
     // eBay's words, and the same instant on this computer's clock.
     Set(Ends, item.TimeInSeconds > 0
                   ? tr("%1 \u2014 %2 (local time)")

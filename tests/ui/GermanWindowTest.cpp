@@ -27,6 +27,7 @@
 #include "ui/AppIdentity.h"
 #include "ui/CoreTexts.h"
 #include "ui/GroupList.h"
+#include "ui/HistorySamplesModel.h"
 #include "ui/MainWindow.h"
 #include "ui/Translations.h"
 
@@ -294,6 +295,58 @@ TEST_F(GermanWindowTest, TheViewsListShowsItsEntriesWholeAtFirstStart) {
         EXPECT_FALSE(entries.horizontalScrollBar()->isVisible());
         window.close();
     }
+}
+
+// The samples' table under a German desktop: the core's words in German, amounts, counts and
+// times as the German locale writes them; under English as before.
+TEST_F(GermanWindowTest, TheSamplesTableWritesAsTheUsersLocale) {
+    PriceSample sample;
+    sample.ReadTime = 1798632000;  // 30 Dec 2026 12:00 UTC
+    const QDate day = QDateTime::fromSecsSinceEpoch(sample.ReadTime).toLocalTime().date();
+    const auto two = [](int number) {
+        return QStringLiteral("%1").arg(number, 2, 10, QChar(u'0'));
+    };
+    sample.CurrentBid = 1234.5;
+    sample.CurrencyUnit = L"EUR ";
+    sample.NumberOfBids = 3;
+    sample.BuyItNowPrice = -1;
+    sample.Shipping = 0;
+    sample.ReserveMet = -1;
+    sample.Quantity = 1;
+    const QLocale before;
+    const struct {
+        const char* locale;
+        QString bid;
+        QString buyItNow;
+        QString shipping;
+        QString reserve;
+        QString readPattern;
+    } cases[] = {
+        {"de_DE", "EUR 1.234,50", "k. A.", "KOSTENLOS", "Kein Mindestpreis",
+         QStringLiteral("^%1\\.%2\\.%3 \\d\\d:\\d\\d:\\d\\d$")
+             .arg(two(day.day()), two(day.month()))
+             .arg(day.year())},
+        {"en_GB", "EUR 1,234.50", "N/A", "FREE", "No Reserve",
+         QStringLiteral("^%1/%2/%3 \\d\\d:\\d\\d:\\d\\d$")
+             .arg(two(day.day()), two(day.month()))
+             .arg(day.year())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QLocale locale(QString::fromLatin1(c.locale));
+        InstallTranslations(*qApp, locale);
+        QLocale::setDefault(locale);
+        HistorySamplesModel model;
+        model.SetSamples({sample});
+        const auto text = [&](int column) { return model.data(model.index(0, column)).toString(); };
+        EXPECT_EQ(text(HistorySamplesModel::SampleBidColumn), c.bid);
+        EXPECT_EQ(text(HistorySamplesModel::SampleBuyItNowColumn), c.buyItNow);
+        EXPECT_EQ(text(HistorySamplesModel::SampleShippingColumn), c.shipping);
+        EXPECT_EQ(text(HistorySamplesModel::SampleReserveColumn), c.reserve);
+        const QString read = text(HistorySamplesModel::SampleReadColumn);
+        EXPECT_TRUE(QRegularExpression(c.readPattern).match(read).hasMatch()) << read.toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 // Within a menu each access key leads to one command only.

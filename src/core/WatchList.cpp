@@ -170,7 +170,7 @@ void WatchList::ShowClockState() {
         return;
     }
     m_shownClock = state;
-    m_around.Status->ShowClockState(ClockStatusText(state), ClockStatusTip(state));
+    m_around.Status->ShowClockState(state);
 }
 
 // Shown only when it changed.

@@ -111,13 +111,16 @@ public:
     virtual void FocusItemNumberEntry() = 0;
 };
 
+struct ClockState;
+
 // The status bar's panes for refresh progress and eBay's time.
 class StatusDisplay {
 public:
     virtual ~StatusDisplay() = default;
     // While a cycle runs: `done` of `total` items read. Otherwise ("Ready") `total` is 0.
     virtual void ShowRefreshProgress(int done, int total) = 0;
-    virtual void ShowClockState(const std::wstring& text, const std::wstring& tip) = 0;
+    // Which time the clock counts from, and why; the display words it in its language.
+    virtual void ShowClockState(const ClockState& state) = 0;
     // Whether the list is saved: empty when it is, else what is not and why.
     virtual void ShowSaveState(const std::wstring& text) = 0;
 };

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ui/AppIdentity.h"
+#include "ui/ClockStatusLine.h"
 #include "ui/CoreTexts.h"
 #include "ui/UiResources.h"
 
@@ -247,9 +248,9 @@ void MainWindow::ShowRefreshProgress(int done, int total) {
     m_progress->show();
 }
 
-void MainWindow::ShowClockState(const std::wstring& text, const std::wstring& tip) {
-    m_clock->setText(CoreText(text));
-    m_clock->setToolTip(CoreText(tip));
+void MainWindow::ShowClockState(const ClockState& state) {
+    m_clock->setText(ClockStatusLine(state));
+    m_clock->setToolTip(CoreText(ClockStatusTip(state)));
 }
 
 void MainWindow::ShowSaveState(const std::wstring& text) {

@@ -52,7 +52,7 @@ public:
     QAction& FocusEntryAction() { return *m_focusEntry; }
 
     void ShowRefreshProgress(int done, int total) override;
-    void ShowClockState(const std::wstring& text, const std::wstring& tip) override;
+    void ShowClockState(const ClockState& state) override;
     void ShowSaveState(const std::wstring& text) override;
 
     // Brings the window to the front, also from minimised or hidden in the tray.

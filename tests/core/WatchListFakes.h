@@ -403,9 +403,9 @@ struct FakeEbay {
 class FakeStatus : public StatusDisplay {
 public:
     void ShowRefreshProgress(int done, int total) override { Progress.push_back({done, total}); }
-    void ShowClockState(const std::wstring& text, const std::wstring& tip) override {
-        ClockTexts.push_back(text);
-        ClockTip = tip;
+    void ShowClockState(const ClockState& state) override {
+        ClockTexts.push_back(ClockStatusText(state));
+        ClockTip = ClockStatusTip(state);
     }
     void ShowSaveState(const std::wstring& text) override { SaveTexts.push_back(text); }
     std::vector<std::pair<int, int>> Progress;

@@ -25,6 +25,7 @@
 #include "core/WatchListPorts.h"
 #include "core/exchange/ListImport.h"
 #include "ui/AppIdentity.h"
+#include "ui/ClockStatusLine.h"
 #include "ui/CoreTexts.h"
 #include "ui/GroupList.h"
 #include "ui/HistorySamplesModel.h"
@@ -345,6 +346,46 @@ TEST_F(GermanWindowTest, TheSamplesTableWritesAsTheUsersLocale) {
         EXPECT_EQ(text(HistorySamplesModel::SampleReserveColumn), c.reserve);
         const QString read = text(HistorySamplesModel::SampleReadColumn);
         EXPECT_TRUE(QRegularExpression(c.readPattern).match(read).hasMatch()) << read.toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
+// The status bar's words on eBay's time, with their times and differences: the same as the
+// core's in English, German throughout under a German desktop.
+TEST_F(GermanWindowTest, TheClockStatusIsWordedInTheWindowsLanguage) {
+    const auto reading = [](ClockSource taken, ClockSource from, bool confirmed,
+                            std::int64_t difference) {
+        return ClockState{.Settled = true,
+                          .Reading = EbayTimeReading{.Taken = taken,
+                                                     .ReadFrom = from,
+                                                     .ReadAt = 1781000000,
+                                                     .Difference = difference,
+                                                     .Confirmed = confirmed}};
+    };
+    const ClockState states[] = {
+        {.Settled = false},
+        {.Settled = true},
+        reading(ClockSource::TimePage, ClockSource::TimePage, true, 3),
+        reading(ClockSource::TimePage, ClockSource::TimePage, false, -200),
+        reading(ClockSource::DateHeader, ClockSource::DateHeader, false, 0),
+        reading(ClockSource::DateHeader, ClockSource::DateHeader, true, 3 * 86400),
+        reading(ClockSource::Computer, ClockSource::TimePage, false, 4000),
+        reading(ClockSource::Computer, ClockSource::DateHeader, false, -5),
+        reading(ClockSource::Computer, ClockSource::Computer, false, 0),
+    };
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    for (const ClockState& state : states) {
+        const QString english = QString::fromStdWString(ClockStatusText(state));
+        EXPECT_EQ(ClockStatusLine(state), english);
+    }
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    static const QRegularExpression englishWords(
+        QStringLiteral("eBay time|computer's|confirmed|counting"));
+    for (const ClockState& state : states) {
+        const QString german = ClockStatusLine(state);
+        EXPECT_FALSE(englishWords.match(german).hasMatch()) << german.toStdString();
     }
     QLocale::setDefault(before);
 }

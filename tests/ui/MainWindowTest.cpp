@@ -12,6 +12,7 @@
 #include "DarkPalette.h"
 #include "ModalResponder.h"
 #include "core/WatchListPorts.h"
+#include "ui/ClockStatusLine.h"
 #include "ui/MainWindow.h"
 #include "ui/ThemeColours.h"
 
@@ -327,9 +328,15 @@ TEST(MainWindowTest, StatusBarShowsRefreshProgressAndTheClock) {
     EXPECT_EQ(window.IdleMessage().text(), QStringLiteral("Ready"));
     EXPECT_FALSE(window.RefreshProgress().isVisible());
 
-    window.ShowClockState(L"eBay time read 14:02", L"Why it matters");
-    EXPECT_EQ(window.ClockMessage().text(), QStringLiteral("eBay time read 14:02"));
-    EXPECT_EQ(window.ClockMessage().toolTip(), QStringLiteral("Why it matters"));
+    const ClockState reading{.Settled = true,
+                             .Reading = EbayTimeReading{.Taken = ClockSource::TimePage,
+                                                        .ReadFrom = ClockSource::TimePage,
+                                                        .ReadAt = 1781000000,
+                                                        .Difference = 3,
+                                                        .Confirmed = true}};
+    window.ShowClockState(reading);
+    EXPECT_EQ(window.ClockMessage().text(), ClockStatusLine(reading));
+    EXPECT_EQ(window.ClockMessage().toolTip(), QString::fromStdWString(ClockStatusTip(reading)));
     EXPECT_TRUE(window.ClockMessage().isVisible());
 
     EXPECT_FALSE(window.SaveMessage().isVisible());

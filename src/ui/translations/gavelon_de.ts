@@ -9,6 +9,69 @@
     </message>
 </context>
 <context>
+    <name>ClockStatusLine</name>
+    <message>
+        <source>Reading eBay time…</source>
+        <translation>eBay-Zeit wird gelesen …</translation>
+    </message>
+    <message>
+        <source>eBay time not read: counting with this computer's clock</source>
+        <translation>eBay-Zeit nicht gelesen: es wird mit der Uhr dieses Computers gezählt</translation>
+    </message>
+    <message>
+        <source>eBay time not taken: its time page's two times disagree; counting with this computer's clock</source>
+        <translation>eBay-Zeit nicht übernommen: die zwei Zeiten ihrer Zeitseite widersprechen sich; es wird mit der Uhr dieses Computers gezählt</translation>
+    </message>
+    <message>
+        <source>eBay time not taken: its server's date read %1, %2, and nothing confirmed it; counting with this computer's clock</source>
+        <translation>eBay-Zeit nicht übernommen: das Datum ihres Servers zeigte %1, %2, und nichts hat es bestätigt; es wird mit der Uhr dieses Computers gezählt</translation>
+    </message>
+    <message>
+        <source>eBay time not taken: its time page read %1, %2, and nothing confirmed it; counting with this computer's clock</source>
+        <translation>eBay-Zeit nicht übernommen: ihre Zeitseite zeigte %1, %2, und nichts hat es bestätigt; es wird mit der Uhr dieses Computers gezählt</translation>
+    </message>
+    <message>
+        <source>eBay time read %1 from its server, confirmed by its server, %2</source>
+        <translation>eBay-Zeit um %1 von ihrem Server gelesen, von ihrem Server bestätigt, %2</translation>
+    </message>
+    <message>
+        <source>eBay time read %1, confirmed by its server, %2</source>
+        <translation>eBay-Zeit um %1 gelesen, von ihrem Server bestätigt, %2</translation>
+    </message>
+    <message>
+        <source>eBay time read %1 from its server, %2</source>
+        <translation>eBay-Zeit um %1 von ihrem Server gelesen, %2</translation>
+    </message>
+    <message>
+        <source>eBay time read %1, %2</source>
+        <translation>eBay-Zeit um %1 gelesen, %2</translation>
+    </message>
+    <message>
+        <source>the same as this computer's clock</source>
+        <translation>gleich der Uhr dieses Computers</translation>
+    </message>
+    <message>
+        <source>%1 ahead of this computer's clock</source>
+        <translation>%1 vor der Uhr dieses Computers</translation>
+    </message>
+    <message>
+        <source>%1 behind this computer's clock</source>
+        <translation>%1 hinter der Uhr dieses Computers</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEndingAlerts</name>
     <message>
         <source>Auction Ending Alert</source>

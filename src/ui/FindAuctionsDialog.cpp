@@ -11,6 +11,7 @@
 
 #include "base/SiteTable.h"
 #include "core/TimeLeft.h"
+#include "ui/CoreTexts.h"
 #include "ui/QtText.h"
 
 namespace gavelon {
@@ -70,7 +71,7 @@ void FindAuctionsDialog::BuildForm() {
     m_keywords->setPlaceholderText(tr("Words in the title"));
     m_site = new QComboBox(this);
     for (const SiteInfo& site : SiteTable) {
-        m_site->addItem(FromWide(site.CountryName));
+        m_site->addItem(CoreText(site.CountryName));
     }
     m_maxPrice = new QDoubleSpinBox(this);
     m_maxPrice->setRange(0, 10'000'000);

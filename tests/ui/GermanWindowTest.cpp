@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -27,6 +28,7 @@
 #include "ui/AppIdentity.h"
 #include "ui/ClockStatusLine.h"
 #include "ui/CoreTexts.h"
+#include "ui/FindAuctionsDialog.h"
 #include "ui/GroupList.h"
 #include "ui/HistorySamplesModel.h"
 #include "ui/MainWindow.h"
@@ -388,6 +390,25 @@ TEST_F(GermanWindowTest, TheClockStatusIsWordedInTheWindowsLanguage) {
         EXPECT_FALSE(englishWords.match(german).hasMatch()) << german.toStdString();
     }
     QLocale::setDefault(before);
+}
+
+// Find Auctions names the sites as the main window's site box does, in the window's language.
+TEST_F(GermanWindowTest, FindAuctionsNamesTheSitesInTheWindowsLanguage) {
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    FindAuctionsDialog dialog(
+        nullptr, [](const SearchQuery&, auto) {}, [] { return 0; });
+    QComboBox* sites = nullptr;
+    for (QComboBox* box : dialog.findChildren<QComboBox*>()) {
+        if (box->count() == static_cast<int>(SiteCount)) {
+            sites = box;
+        }
+    }
+    ASSERT_NE(sites, nullptr);
+    for (std::size_t i = 0; i < SiteCount; ++i) {
+        EXPECT_EQ(sites->itemText(static_cast<int>(i)), CoreText(SiteTable[i].CountryName));
+    }
+    EXPECT_EQ(sites->findText(QStringLiteral("Germany")), -1);
+    EXPECT_NE(sites->findText(QStringLiteral("Deutschland")), -1);
 }
 
 // Within a menu each access key leads to one command only.

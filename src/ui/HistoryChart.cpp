@@ -2,12 +2,17 @@
 
 #include <QChart>
 #include <QDateTime>
+#include <QEvent>
+#include <QLegendMarker>
 #include <QPen>
 #include <QStringList>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/QtText.h"
+#include "ui/ThemeColours.h"
 
 namespace gavelon {
 namespace {
@@ -31,8 +36,30 @@ double BidCountOf(const PriceSample& sample) {
 // A plot is a few hundred pixels wide: more points than two per pixel column only cost
 // painting time.
 constexpr std::size_t PlotColumns = 800;
+constexpr int TimeTicks = 5;
+// The end is shown when it lies within this share of the samples' span after the last read.
+constexpr double NearEndShare = 0.25;
+// The narrowest span a zoom shows.
+constexpr qreal NarrowestSpanMs = 60 * MillisecondsPerSecond;
+constexpr qreal WheelZoomStep = 0.8;
+constexpr int SecondsPerMinute = 60;
+constexpr int SecondsPerDay = 86400;
 
 }  // namespace
+
+QString TimeLabelFormat(std::int64_t seconds, int ticks) {
+    const std::int64_t step = seconds / std::max(ticks - 1, 1);
+    if (step < SecondsPerMinute) {
+        return QStringLiteral("HH:mm:ss");
+    }
+    if (seconds < SecondsPerDay) {
+        return QStringLiteral("HH:mm");
+    }
+    if (step < SecondsPerDay) {
+        return QStringLiteral("d MMM HH:mm");
+    }
+    return QStringLiteral("d MMM yyyy");
+}
 
 std::vector<QPointF> ThinnedSteps(std::vector<QPointF> points, std::size_t columns) {
     if (points.size() <= 2 * columns) {
@@ -85,13 +112,13 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
     chart->legend()->setAlignment(Qt::AlignTop);
 
     m_time = new QDateTimeAxis(chart);
-    m_time->setFormat(QStringLiteral("d MMM HH:mm"));
+    m_time->setTickCount(TimeTicks);
     m_time->setTitleText(tr("Local time"));
+    // The legend names what each vertical axis counts: a title along a low plot is cut.
     m_bidAxis = new QValueAxis(chart);
     m_bidAxis->setLabelFormat(QStringLiteral("%.2f"));
     m_bidsAxis = new QValueAxis(chart);
     m_bidsAxis->setLabelFormat(QStringLiteral("%d"));
-    m_bidsAxis->setTitleText(tr("Bids"));
     chart->addAxis(m_time, Qt::AlignBottom);
     chart->addAxis(m_bidAxis, Qt::AlignLeft);
     chart->addAxis(m_bidsAxis, Qt::AlignRight);
@@ -102,11 +129,6 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
     m_bids->setName(tr("Number of bids"));
     m_end = new QLineSeries(chart);
     m_end->setName(tr("End"));
-    QPen bidPen(QColor(0, 90, 170));
-    bidPen.setWidth(2);
-    m_bid->setPen(bidPen);
-    m_bids->setPen(QPen(QColor(120, 160, 90), 1, Qt::DotLine));
-    m_end->setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
     for (QLineSeries* series : {m_bid, m_bids, m_end}) {
         chart->addSeries(series);
         series->attachAxis(m_time);
@@ -114,7 +136,89 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
     m_bid->attachAxis(m_bidAxis);
     m_end->attachAxis(m_bidAxis);
     m_bids->attachAxis(m_bidsAxis);
+    setRubberBand(QChartView::HorizontalRubberBand);
+    // However the span changed (a drag zooms through the chart itself), its labels fit it.
+    connect(m_time, &QDateTimeAxis::rangeChanged, this,
+            [this](const QDateTime& from, const QDateTime& to) {
+                m_time->setFormat(TimeLabelFormat(from.secsTo(to), m_time->tickCount()));
+            });
+    FollowPalette();
     Plot({}, 0);
+}
+
+void HistoryChart::FollowPalette() {
+    const QPalette& colours = palette();
+    const QColor text = colours.color(QPalette::Text);
+    const QColor base = colours.color(QPalette::Base);
+    QChart* chart = this->chart();
+    chart->setBackgroundBrush(base);
+    chart->setBackgroundPen(Qt::NoPen);
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->legend()->setLabelColor(text);
+    chart->setTitleBrush(text);
+    QColor grid = text;
+    grid.setAlpha(50);
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(m_time), static_cast<QAbstractAxis*>(m_bidAxis),
+          static_cast<QAbstractAxis*>(m_bidsAxis)}) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(text);
+        axis->setGridLineColor(grid);
+    }
+    // The lines keep their hues, light enough on a dark base.
+    const bool dark = IsDarkPalette(colours);
+    QPen bidPen(dark ? QColor(110, 170, 255) : QColor(0, 90, 170));
+    bidPen.setWidth(2);
+    m_bid->setPen(bidPen);
+    m_bids->setPen(QPen(dark ? QColor(150, 200, 110) : QColor(90, 130, 60), 1, Qt::DotLine));
+    m_end->setPen(QPen(dark ? QColor(255, 110, 110) : QColor(200, 0, 0), 1, Qt::DashLine));
+}
+
+void HistoryChart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        FollowPalette();
+    }
+}
+
+void HistoryChart::ShowTimeSpan(qreal fromMs, qreal toMs) {
+    m_time->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(fromMs)),
+                     QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(toMs)));
+}
+
+void HistoryChart::ZoomTime(qreal factor, qreal x) {
+    const qreal from = static_cast<qreal>(m_time->min().toMSecsSinceEpoch());
+    const qreal to = static_cast<qreal>(m_time->max().toMSecsSinceEpoch());
+    const qreal span = std::clamp((to - from) * factor, NarrowestSpanMs,
+                                  std::max(m_wholeTo - m_wholeFrom, NarrowestSpanMs));
+    const qreal anchor = from + (to - from) * std::clamp<qreal>(x, 0, 1);
+    qreal left = anchor - span * std::clamp<qreal>(x, 0, 1);
+    // A zoom out stops at the whole plot.
+    left = std::clamp(left, m_wholeFrom, std::max(m_wholeFrom, m_wholeTo - span));
+    ShowTimeSpan(left, left + span);
+}
+
+void HistoryChart::ShowWhole() {
+    ShowTimeSpan(m_wholeFrom, m_wholeTo);
+}
+
+void HistoryChart::wheelEvent(QWheelEvent* event) {
+    const QRectF area = chart()->plotArea();
+    const qreal x =
+        area.width() > 0 ? (event->position().x() - area.left()) / area.width() : qreal(0.5);
+    const int steps = event->angleDelta().y() / 120;
+    if (steps == 0) {
+        event->ignore();
+        return;
+    }
+    ZoomTime(std::pow(WheelZoomStep, steps), x);
+    event->accept();
+}
+
+void HistoryChart::mouseDoubleClickEvent(QMouseEvent* event) {
+    ShowWhole();
+    event->accept();
 }
 
 // Amounts in two currencies on one axis would read as a jump in price: only the samples in the
@@ -159,12 +263,24 @@ void HistoryChart::Plot(const std::vector<PriceSample>& all, std::int64_t endIns
     const int bidsSteps = (highestCount + 1 + bidsStep - 1) / bidsStep;
     m_bidsAxis->setRange(0, bidsStep * bidsSteps);
     m_bidsAxis->setTickCount(bidsSteps + 1);
-    m_bidAxis->setTitleText(
-        samples.empty() ? tr("Bid") : tr("Bid (%1)").arg(FromWide(samples.back().CurrencyUnit)));
+    m_bid->setName(samples.empty() || samples.back().CurrencyUnit.empty()
+                       ? tr("Bid")
+                       : tr("Bid (%1)").arg(FromWide(samples.back().CurrencyUnit).trimmed()));
+    // A lone read is a dot: a line through one point draws nothing.
+    m_bid->setPointsVisible(bid.size() == 1);
+    m_bids->setPointsVisible(bids.size() == 1);
 
     std::int64_t first = samples.empty() ? 0 : samples.front().ReadTime;
-    std::int64_t last = samples.empty() ? 0 : samples.back().SeenUntil;
-    if (endInstant > 0) {
+    std::int64_t last =
+        samples.empty() ? 0 : std::max(samples.back().SeenUntil, samples.back().ReadTime);
+    // The end shows when it is near the reads: past them already, or a short way after.
+    const std::int64_t span = std::max<std::int64_t>(last - first, LoneSampleMargin);
+    const bool endShown =
+        endInstant > 0 &&
+        (samples.empty() || (endInstant >= first &&
+                             endInstant - last <= static_cast<std::int64_t>(
+                                                      static_cast<double>(span) * NearEndShare)));
+    if (endShown) {
         m_end->replace({QPointF(AxisTime(endInstant), 0.0), QPointF(AxisTime(endInstant), bidTop)});
         first = samples.empty() ? endInstant : std::min(first, endInstant);
         last = std::max(last, endInstant);
@@ -175,7 +291,9 @@ void HistoryChart::Plot(const std::vector<PriceSample>& all, std::int64_t endIns
         first -= LoneSampleMargin;
         last += LoneSampleMargin;
     }
-    m_time->setRange(QDateTime::fromSecsSinceEpoch(first), QDateTime::fromSecsSinceEpoch(last));
+    m_wholeFrom = AxisTime(first);
+    m_wholeTo = AxisTime(last);
+    ShowWhole();
 }
 
 }  // namespace gavelon

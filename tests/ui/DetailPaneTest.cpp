@@ -1,7 +1,10 @@
 // The detail pane under the grid: the chosen item's facts, its bid plotted over time with the
 // end marked, its samples as a table, and File > Export history.
+#include <QChart>
+#include <QDateTime>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +19,7 @@
 #include <mutex>
 #include <string>
 
+#include "DarkPalette.h"
 #include "FakeKeyring.h"
 #include "ModalResponder.h"
 #include "RecordingOpener.h"
@@ -169,13 +173,130 @@ TEST(HistoryChartCurrencies, DrawsTheLatestCurrencyAndTellsOfEarlierOnes) {
                0);
     EXPECT_EQ(chart.BidLine().points(),
               (QList<QPointF>{{Ms(2000), 80.0}, {Ms(3000), 80.0}, {Ms(3000), 85.0}}));
-    EXPECT_EQ(chart.BidAxis().titleText(), QStringLiteral("Bid (\u00a3)"));
+    EXPECT_EQ(chart.BidLine().name(), QStringLiteral("Bid (\u00a3)"));
     EXPECT_TRUE(chart.CurrencyNote().contains(QStringLiteral("US $")));
     EXPECT_EQ(chart.TimeAxis().min().toSecsSinceEpoch(), 2000);
 
     chart.Plot({sample(1000, 100.0, L"US $"), sample(2000, 120.0, L"US $")}, 0);
     EXPECT_EQ(chart.BidLine().count(), 3);
     EXPECT_TRUE(chart.CurrencyNote().isEmpty());
+}
+
+PriceSample SampleAt(std::int64_t read, double bid, int bids) {
+    PriceSample sample;
+    sample.ReadTime = read;
+    sample.SeenUntil = read;
+    sample.CurrentBid = bid;
+    sample.NumberOfBids = bids;
+    sample.CurrencyUnit = L"US $";
+    return sample;
+}
+
+// The time axis spans the reads; the end joins it only when it is near, so that a two-day
+// item's first hour of reads fills the plot instead of its leftmost pixels.
+TEST(HistoryChartSpan, TheReadsFillThePlotAndANearEndIsMarked) {
+    constexpr std::int64_t hour = 3600;
+    const struct {
+        const char* name;
+        std::vector<PriceSample> samples;
+        std::int64_t end;
+        std::int64_t from;
+        std::int64_t to;
+        bool endMarked;
+    } cases[] = {
+        {"two days to go",
+         {SampleAt(Start, 10, 1), SampleAt(Start + hour, 12, 2)},
+         Start + 48 * hour,
+         Start,
+         Start + hour,
+         false},
+        {"end a little after the reads",
+         {SampleAt(Start, 10, 1), SampleAt(Start + 4 * hour, 12, 2)},
+         Start + 5 * hour,
+         Start,
+         Start + 5 * hour,
+         true},
+        {"ended",
+         {SampleAt(Start, 10, 1), SampleAt(Start + 4 * hour, 12, 2)},
+         Start + 3 * hour,
+         Start,
+         Start + 4 * hour,
+         true},
+        {"end not known",
+         {SampleAt(Start, 10, 1), SampleAt(Start + hour, 12, 2)},
+         0,
+         Start,
+         Start + hour,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryChart chart;
+        chart.Plot(c.samples, c.end);
+        EXPECT_EQ(chart.TimeAxis().min().toSecsSinceEpoch(), c.from);
+        EXPECT_EQ(chart.TimeAxis().max().toSecsSinceEpoch(), c.to);
+        EXPECT_EQ(chart.EndLine().count(), c.endMarked ? 2 : 0);
+    }
+}
+
+// One read shows as a dot; the currency is in the legend, not in a title the plot's height
+// would cut.
+TEST(HistoryChartSpan, ALoneReadIsADotAndTheLegendNamesTheCurrency) {
+    HistoryChart chart;
+    chart.Plot({SampleAt(Start, 10, 1)}, 0);
+    EXPECT_EQ(chart.BidLine().count(), 1);
+    EXPECT_TRUE(chart.BidLine().pointsVisible());
+    EXPECT_LT(chart.TimeAxis().min(), chart.TimeAxis().max());
+    EXPECT_EQ(chart.BidLine().name(), QStringLiteral("Bid (US $)"));
+    EXPECT_TRUE(chart.BidAxis().titleText().isEmpty());
+    chart.Plot({SampleAt(Start, 10, 1), SampleAt(Start + 600, 11, 2)}, 0);
+    EXPECT_FALSE(chart.BidLine().pointsVisible());
+}
+
+// No two of a span's tick labels read the same, from a minute and a half to weeks.
+TEST(HistoryChartSpan, TickLabelsDifferFromEachOther) {
+    for (const std::int64_t span :
+         {90LL, 600LL, 7200LL, 86400LL + 3600, 3 * 86400LL, 40 * 86400LL}) {
+        SCOPED_TRACE(span);
+        const QString format = TimeLabelFormat(span, 5);
+        QStringList labels;
+        for (int tick = 0; tick < 5; ++tick) {
+            labels << QDateTime::fromSecsSinceEpoch(Start + span * tick / 4).toString(format);
+        }
+        labels.removeDuplicates();
+        EXPECT_EQ(labels.size(), 5) << format.toStdString();
+    }
+}
+
+// The wheel zooms about the pointer and a double click shows the whole again; a zoom out
+// stops at the whole.
+TEST(HistoryChartSpan, ZoomsInAndBackOut) {
+    HistoryChart chart;
+    chart.Plot({SampleAt(Start, 10, 1), SampleAt(Start + 8000, 12, 2)}, 0);
+    chart.ZoomTime(0.5, 0.0);
+    EXPECT_EQ(chart.TimeAxis().min().toSecsSinceEpoch(), Start);
+    EXPECT_EQ(chart.TimeAxis().max().toSecsSinceEpoch(), Start + 4000);
+    EXPECT_EQ(chart.TimeAxis().format(), TimeLabelFormat(4000, chart.TimeAxis().tickCount()));
+    chart.ZoomTime(10, 0.5);
+    EXPECT_EQ(chart.TimeAxis().min().toSecsSinceEpoch(), Start);
+    EXPECT_EQ(chart.TimeAxis().max().toSecsSinceEpoch(), Start + 8000);
+    chart.ZoomTime(0.25, 1.0);
+    EXPECT_EQ(chart.TimeAxis().max().toSecsSinceEpoch(), Start + 8000);
+    chart.resize(600, 300);
+    QTest::mouseDClick(chart.viewport(), Qt::LeftButton);
+    EXPECT_EQ(chart.TimeAxis().min().toSecsSinceEpoch(), Start);
+    EXPECT_EQ(chart.TimeAxis().max().toSecsSinceEpoch(), Start + 8000);
+}
+
+// Under a dark palette the plot is dark, its labels readable on it.
+TEST(HistoryChartSpan, FollowsADarkPalette) {
+    HistoryChart chart;
+    chart.setPalette(testing::DarkPalette());
+    const QColor background = chart.chart()->backgroundBrush().color();
+    EXPECT_EQ(background, testing::DarkPalette().color(QPalette::Base));
+    EXPECT_EQ(chart.TimeAxis().labelsColor(), testing::DarkPalette().color(QPalette::Text));
+    EXPECT_EQ(chart.chart()->legend()->labelColor(), testing::DarkPalette().color(QPalette::Text));
+    EXPECT_GT(chart.BidLine().pen().color().lightness(), 128);
 }
 
 TEST_F(DetailPaneTest, ShowsTheChosenItemsFactsPlotAndSamples) {
@@ -203,12 +324,11 @@ TEST_F(DetailPaneTest, ShowsTheChosenItemsFactsPlotAndSamples) {
                                   {Ms(Start + 2 * Step), 105.5}};
     EXPECT_EQ(chart.BidLine().points(), expected);
     EXPECT_EQ(chart.BidsLine().points().back(), QPointF(Ms(Start + 2 * Step), 3.0));
-    ASSERT_EQ(chart.EndLine().count(), 2);
-    EXPECT_EQ(chart.EndLine().at(0).x(), Ms(m_end));
-    EXPECT_EQ(chart.EndLine().at(1).x(), Ms(m_end));
-    // From the first read to the end, the highest bid under the top.
+    // The end is far after these reads: the plot spans the reads, the highest bid under the
+    // top.
+    EXPECT_EQ(chart.EndLine().count(), 0);
     EXPECT_EQ(chart.TimeAxis().min().toSecsSinceEpoch(), Start);
-    EXPECT_EQ(chart.TimeAxis().max().toSecsSinceEpoch(), m_end);
+    EXPECT_EQ(chart.TimeAxis().max().toSecsSinceEpoch(), Start + 2 * Step);
     EXPECT_GT(chart.BidAxis().max(), 105.5);
     EXPECT_GE(chart.BidsAxis().max(), 3.0);
 

@@ -24,7 +24,7 @@ WatchListPanel::WatchListPanel(QWidget* parent)
                      "number or its eBay address in the box above and press Add to List, or "
                      "drop its link on this list."),
                   m_grid.viewport()) {
-    m_entry.setPlaceholderText(tr("Item number or address"));
+    m_entry.setPlaceholderText(tr("e.g. 110123456789"));
     m_emptyHint.setWordWrap(true);
     m_emptyHint.setAlignment(Qt::AlignCenter);
     // Clicks and drops reach the grid under it.

@@ -1512,8 +1512,8 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
         <translation>Ihre Beobachtungsliste ist leer. Um eine Auktion zu beobachten, geben Sie oben ihre Artikelnummer oder ihre eBay-Adresse ein oder fügen Sie sie ein und klicken Sie auf „Zur Liste hinzufügen“ – oder ziehen Sie ihren Link auf diese Liste.</translation>
     </message>
     <message>
-        <source>Item number or address</source>
-        <translation>Artikelnummer oder Adresse</translation>
+        <source>e.g. 110123456789</source>
+        <translation>z. B. 110123456789</translation>
     </message>
     <message>
         <source>eBay Site</source>

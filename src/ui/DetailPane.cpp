@@ -67,6 +67,9 @@ DetailPane::DetailPane(QWidget* parent)
     factsScroll->setWidgetResizable(true);
     factsScroll->setFrameShape(QFrame::NoFrame);
     factsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scroll bar that came and went would leave the column laid out for the width without
+    // it, its right edge cut off under the bar.
+    factsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     factsScroll->setFixedWidth(FactsWidth);
     auto* itemLayout = new QHBoxLayout(m_item);
     itemLayout->setContentsMargins(4, 4, 4, 4);

@@ -37,6 +37,11 @@ ItemFactsView::ItemFactsView(QWidget* parent) : QWidget(parent), m_form(new QFor
         auto* value = new QLabel(this);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setWordWrap(true);
+        // A wrapped label asks for a width of its own liking, wider than the facts' column:
+        // it takes the column's width instead and wraps to it.
+        QSizePolicy fits(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        fits.setHeightForWidth(true);
+        value->setSizePolicy(fits);
         m_form->addRow(tr("%1:").arg(tr(title)), value);
         m_values.push_back(value);
     }

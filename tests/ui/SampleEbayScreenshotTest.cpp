@@ -3,6 +3,8 @@
 // test artifacts.
 #include <QDir>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QScrollArea>
 
 #include "SampleEbayWindow.h"
 #include "core/RowHealth.h"
@@ -114,6 +116,20 @@ TEST_F(SampleEbayWindowTest, ScreenshotWithTheDetailPane) {
     EXPECT_EQ(pane.Chart().BidLine().points().back().y(), 18.0);
     EXPECT_EQ(pane.Chart().EndLine().at(0).x(), static_cast<qreal>(EndOf("200000000005")) * 1000);
 
+    // Every fact, the long end and last read lines too, shows whole in its column.
+    const QWidget* column = &pane.Facts();
+    while (column && !qobject_cast<const QScrollArea*>(column)) {
+        column = column->parentWidget();
+    }
+    ASSERT_NE(column, nullptr);
+    const QWidget* viewport = static_cast<const QScrollArea*>(column)->viewport();
+    for (const QLabel* label : pane.Facts().findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(viewport)) {
+            continue;
+        }
+        const QRect shown(label->mapTo(viewport, QPoint(0, 0)), label->size());
+        EXPECT_LE(shown.right(), viewport->width()) << label->text().toStdString();
+    }
     window->Window().Panel().ItemNumberEntry().clear();
     QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
     EXPECT_TRUE(window->Window().grab().save(

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QLegendMarker>
+#include <QLocale>
 #include <QPen>
 #include <QStringList>
 #include <QWheelEvent>
@@ -110,6 +111,9 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
     QChart* chart = this->chart();
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignTop);
+    // Amounts and dates on the axes as the user's locale writes them.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale());
 
     m_time = new QDateTimeAxis(chart);
     m_time->setTickCount(TimeTicks);

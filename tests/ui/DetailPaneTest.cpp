@@ -288,6 +288,16 @@ TEST(HistoryChartSpan, ZoomsInAndBackOut) {
     EXPECT_EQ(chart.TimeAxis().max().toSecsSinceEpoch(), Start + 8000);
 }
 
+// The axes write numbers as the user's locale does: "12,50" under German.
+TEST(HistoryChartSpan, AxesFollowTheUsersLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    HistoryChart chart;
+    QLocale::setDefault(before);
+    EXPECT_TRUE(chart.chart()->localizeNumbers());
+    EXPECT_EQ(chart.chart()->locale().decimalPoint(), QStringLiteral(","));
+}
+
 // Under a dark palette the plot is dark, its labels readable on it.
 TEST(HistoryChartSpan, FollowsADarkPalette) {
     HistoryChart chart;

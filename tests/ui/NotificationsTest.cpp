@@ -21,6 +21,7 @@ class FakeNotificationService : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
 public:
+    QStringList appNames;
     QStringList summaries;
     QStringList bodies;
     QStringList actions;
@@ -31,9 +32,10 @@ public:
     QSet<uint> shown;
 
 public slots:
-    uint Notify(const QString&, uint replacesId, const QString&, const QString& summary,
+    uint Notify(const QString& appName, uint replacesId, const QString&, const QString& summary,
                 const QString& body, const QStringList& notificationActions,
                 const QVariantMap& notificationHints, int) {
+        appNames << appName;
         summaries << summary;
         bodies << body;
         actions = notificationActions;
@@ -71,6 +73,8 @@ TEST_F(PrivateBusTest, PostsWithAnOpenActionThatOpensTheAddress) {
                                    QStringLiteral("Lamp <big> & shade"), url));
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.summaries.size() == 1; }, 5000));
     EXPECT_EQ(service.summaries[0], QStringLiteral("Auction Ending Alert"));
+    // The desktop names the product that posted it.
+    EXPECT_EQ(service.appNames[0], QStringLiteral("Gavelon"));
     // The service may read markup in the body; the page's text arrives escaped.
     EXPECT_EQ(service.bodies[0], QStringLiteral("Lamp &lt;big&gt; &amp; shade"));
     EXPECT_EQ(service.actions,

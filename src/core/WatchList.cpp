@@ -383,6 +383,10 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
                              record->NearEnd.Seen)) {
                 RaiseAlert(item, cause, RuleText(cause, item));
             }
+            if (m_remote != nullptr) {
+                m_remote->ReadFound(before, item, record->Choices, ItemLink(item),
+                                    record->NearEnd.Seen, now);
+            }
         }
         if (before.Result == 0 && item.Result != 0) {
             m_around.Alerts.AuctionOver(item.eBayItemNumber);
@@ -489,7 +493,15 @@ Rgb WatchList::FormatTimeLeft(WatchedItem& record, std::wstring& text) {
         record.AlertedLead = *lead;
         RaiseAlert(item, AlertCause::Lead, LeadText(*lead), look.SecondsLeft < CriticalSeconds);
     }
+    if (m_remote != nullptr && look.SecondsLeft > 0 && !record.Choices.NoAlerts &&
+        m_around.ClockSettled()) {
+        m_remote->TimeLeft(item, ItemLink(item), look.SecondsLeft, m_around.EbayNow());
+    }
     return look.Colour;
+}
+
+std::wstring WatchList::ItemLink(const AuctionItem& item) const {
+    return BuildUrl(ItemLinkUrlFormat, SiteOf(item).Domain, item.eBayItemNumber);
 }
 
 void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why,
@@ -498,7 +510,7 @@ void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstri
         {
             .ItemNumber = item.eBayItemNumber,
             .ItemName = item.ItemName,
-            .ItemPageUrl = BuildUrl(ItemLinkUrlFormat, SiteOf(item).Domain, item.eBayItemNumber),
+            .ItemPageUrl = ItemLink(item),
             .Cause = cause,
             .Why = std::move(why),
             .Critical = critical,

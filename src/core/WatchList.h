@@ -131,6 +131,10 @@ public:
     // 0 clears it; a negative or not finite amount is none.
     void SetMyMax(std::int64_t itemId, double myMax);
     void SetNoAlerts(std::int64_t itemId, bool noAlerts);
+    // The alerts away from the desk are told what the desktop's are decided on, for items
+    // whose alerts are not silenced; nullptr for none. It must outlive the watch list or be
+    // taken back first.
+    void SetRemoteAlerts(RemoteAlerts* remote) { m_remote = remote; }
     // Into the group, or out of every group for 0; nothing for a group that is not there.
     void MoveToGroup(const std::vector<std::int64_t>& itemIds, int groupId);
     std::optional<ItemGroup> AddGroup(std::wstring_view name);
@@ -244,6 +248,7 @@ private:
     Rgb RowBackground(std::int64_t itemId) const;
     void RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why,
                     bool critical = false);
+    std::wstring ItemLink(const AuctionItem& item) const;
     // Whether an item with alerts is in its last minutes, for the sleep guard.
     bool AnyInLastMinutes(std::int64_t now) const;
     void ShowProgress();
@@ -257,6 +262,7 @@ private:
     WatchListSettings m_settings;
     // AlertLeads of the preferences in use.
     std::vector<int> m_alertLeads;
+    RemoteAlerts* m_remote = nullptr;
     // Whether the database has a preferences row to write the preferences into.
     bool m_hasSettingsRow = false;
     // The database is read on its own thread: until it has been, the list is empty and the

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/AuctionItem.h"
+#include "base/ItemChoices.h"
+
 // What the watch-list logic needs from the window around it. The desktop program implements
 // these with Qt widgets; tests implement them with plain recording fakes.
 namespace gavelon {
@@ -216,6 +219,21 @@ public:
     // The item's auction has ended and its result is shown (after any "Ended" alert): what still
     // stands about it on the desktop is withdrawn.
     virtual void AuctionOver(const std::wstring& itemNumber) = 0;
+};
+
+// The alerts away from the desk (ChannelAlerts): told what the desktop's alerts are decided
+// on, it decides by each channel's own leads and rules. Called on the window's thread; it
+// returns at once.
+class RemoteAlerts {
+public:
+    virtual ~RemoteAlerts() = default;
+    // On each count-down tick of an item with alerts, once eBay's clock is settled.
+    virtual void TimeLeft(const AuctionItem& item, const std::wstring& itemUrl,
+                          std::int64_t secondsLeft, std::int64_t now) = 0;
+    // After each read but an item's first, with the facts before and after it.
+    virtual void ReadFound(const AuctionItem& before, const AuctionItem& after,
+                           const ItemChoices& choices, const std::wstring& itemUrl,
+                           bool watchedTheEnd, std::int64_t now) = 0;
 };
 
 // Asks the computer not to sleep while an auction is in its last minutes. Told on every tick;

@@ -36,6 +36,8 @@ HttpAnswer SendRequest(const HttpRequest& request) {
     answer.status = transfer.StatusOf(result);
     if (answer.status == PageStatus::Complete) {
         answer.body = transfer.TakeBody();
+    } else {
+        answer.failure = curl_easy_strerror(result);
     }
     return answer;
 }

@@ -28,6 +28,8 @@ struct HttpAnswer {
     std::optional<std::int64_t> dateUtc{};  // the response's Date header, when readable
     // When its headers arrived; the clock's epoch when no response arrived.
     std::chrono::steady_clock::time_point headersArrived{};
+    // libcurl's words for a transfer that failed; empty when a whole response arrived.
+    std::string failure{};
 };
 
 // Nothing is shared between calls, so several threads may send at once. Neither the request

@@ -43,9 +43,9 @@ bool IsLoopbackHost(std::string_view host) {
     return strcasecmp(name.c_str(), "localhost") == 0;
 }
 
-}  // namespace
-
-bool CarriesSecretsSafely(std::string_view url) {
+// Whether the address is well formed, and the scheme is `secure` anywhere or `plain` to this
+// computer only.
+bool SafeScheme(std::string_view url, std::string_view secure, std::string_view plain) {
     const std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
     if (!parsed ||
         curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) {
@@ -57,7 +57,18 @@ bool CarriesSecretsSafely(std::string_view url) {
         return false;
     }
     const std::string_view schemeText(scheme.get());
-    return schemeText == "https" || (schemeText == "http" && IsLoopbackHost(host.get()));
+    return schemeText == secure || (schemeText == plain && IsLoopbackHost(host.get()));
+}
+
+}  // namespace
+
+bool CarriesSecretsSafely(std::string_view url) {
+    return SafeScheme(url, "https", "http");
+}
+
+bool MailServerIsSafe(std::string_view url, bool requireTls) {
+    return SafeScheme(url, "smtps", requireTls ? "-" : "smtp") ||
+           (requireTls && SafeScheme(url, "smtp", "smtp"));
 }
 
 std::optional<std::string> CheckedHttpUrl(std::wstring_view url) {

@@ -14,4 +14,8 @@ std::optional<std::string> CheckedHttpUrl(std::wstring_view url);
 // (127.0.0.0/8, localhost, [::1]), where tests run their stand-ins.
 bool CarriesSecretsSafely(std::string_view url);
 
+// The mail server may be sent a password and a mail: smtps:// anywhere, smtp:// with STARTTLS
+// required anywhere, plain smtp:// only to this computer.
+bool MailServerIsSafe(std::string_view url, bool requireTls);
+
 }  // namespace gavelon

@@ -68,7 +68,11 @@ Transfer::Transfer(const TransferRequest& request)
     }
     const std::string address(request.address);
     curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    if (request.mail != nullptr) {
+        SetUpMail(request);
+    } else {
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    }
     if (request.followRedirects) {
         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
@@ -83,7 +87,7 @@ Transfer::Transfer(const TransferRequest& request)
     } else {
         curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     }
-    if (request.method == "POST") {
+    if (request.method == "POST" && request.mail == nullptr) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, std::string(request.body).c_str());
@@ -109,6 +113,35 @@ Transfer::Transfer(const TransferRequest& request)
     ApplyTrustedCaFile(handle);
 }
 
+// A mail keeps the same limits as a page: the deadline, the silence allowed, the proxy and
+// the certificates.
+void Transfer::SetUpMail(const TransferRequest& request) {
+    CURL* handle = m_handle.get();
+    m_recipients.reset(MakeHeaderList(request.mail->to));
+    const std::string from(request.mail->from);
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(handle, CURLOPT_MAIL_FROM, from.c_str());
+    curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, m_recipients.get());
+    if (request.mail->requireTls) {
+        curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    }
+    m_upload.assign(request.body);
+    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(m_upload.size()));
+    curl_easy_setopt(handle, CURLOPT_READFUNCTION, &Transfer::OnUpload);
+    curl_easy_setopt(handle, CURLOPT_READDATA, this);
+}
+
+std::size_t Transfer::OnUpload(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    const std::size_t length =
+        std::min(size * count, transfer.m_upload.size() - transfer.m_uploaded);
+    std::copy_n(transfer.m_upload.data() + transfer.m_uploaded, length, data);
+    transfer.m_uploaded += length;
+    transfer.m_lastActivity = Clock::now();
+    return length;
+}
+
 void Transfer::ClearResponse() {
     m_body.clear();
     m_contentEncoding.clear();
@@ -120,6 +153,7 @@ void Transfer::ClearResponse() {
 CURLcode Transfer::Perform() {
     ClearResponse();
     m_tooLarge = false;
+    m_uploaded = 0;
     m_headersArrived = {};
     m_lastActivity = Clock::now();
     return RunToEnd();

@@ -12,11 +12,19 @@
 
 namespace gavelon {
 
+// The envelope of a mail handed to an SMTP server; the message is the request's body.
+struct MailEnvelope {
+    std::string_view from;
+    std::span<const std::string> to;
+    // STARTTLS on an smtp:// address, refused when the server does not offer it.
+    bool requireTls = false;
+};
+
 // What one caller asks of a transfer. The rules in TransferRules.h apply to every one alike.
 // The transfer copies what it needs when it is made; these need not outlive that.
 struct TransferRequest {
     std::string_view address;                    // a checked http or https address
-    std::string_view method = "GET";             // "GET" or "POST"
+    std::string_view method = "GET";             // "GET" or "POST"; ignored for a mail
     std::span<const std::string> headerLines{};  // whole lines, sent as they stand
     std::string_view body{};                     // sent with a POST
     const Credentials* basicAuth = nullptr;      // sent as HTTP Basic
@@ -24,6 +32,8 @@ struct TransferRequest {
     // The body exactly as sent, compressed or not, for a caller that inflates it itself;
     // otherwise libcurl asks for gzip or deflate and inflates the body.
     bool rawBody = false;
+    // Sends the body as a mail to an smtp:// or smtps:// address in place of an HTTP request.
+    const MailEnvelope* mail = nullptr;
 };
 
 // One request on a libcurl handle of its own. The callbacks point at this object, so it stays
@@ -52,6 +62,7 @@ public:
     // The address of the last request made: after redirects, the server that answered.
     std::string EffectiveUrl() const;
 
+    // The final HTTP status, or the SMTP server's last reply code for a mail.
     long HttpStatus() const;
     // The body was larger than MaxPageBytes; the transfer was cut off.
     bool TooLarge() const { return m_tooLarge; }
@@ -70,12 +81,14 @@ public:
     static constexpr int AbandonCheckMilliseconds = 100;
 
 private:
+    static std::size_t OnUpload(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
     static int OnConnected(void* self, char*, char*, int, int);
     static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
     void ReserveAnnouncedLength();
     void ClearResponse();
+    void SetUpMail(const TransferRequest& request);
     CURLcode RunToEnd();
 
     struct HandleDeleter {
@@ -90,6 +103,9 @@ private:
     };
 
     std::unique_ptr<curl_slist, WipingHeaderListDeleter> m_headers;
+    std::unique_ptr<curl_slist, WipingHeaderListDeleter> m_recipients;
+    std::string m_upload;
+    std::size_t m_uploaded = 0;
     std::unique_ptr<CURL, HandleDeleter> m_handle;
     std::string m_body;
     std::string m_contentEncoding;

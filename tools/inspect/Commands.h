@@ -40,4 +40,10 @@ int RunBudget(const CommandWords& words);
 // clock: one eBay clock synchronisation; the clock's time and the hour offset it found.
 int RunClock(const CommandWords& words);
 
+// notify --test (--ntfy URL [--token-env VAR] | --email smtp://HOST:PORT --to ADDRESS
+// [--from ADDRESS] [--user USER] [--starttls] | --webhook URL | --apprise URL): one test alert
+// on the channel, the password from GAVELON_SMTP_PASSWORD; {"sent", "channel", "answer"}, and
+// status 0 only when it was sent.
+int RunNotify(const CommandWords& words);
+
 }  // namespace gavelon::inspect

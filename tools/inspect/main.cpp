@@ -35,6 +35,10 @@ constexpr Command Commands[] = {
     {"refresh", "refresh NUMBER [--site INDEX] [--api]", RunRefresh},
     {"clock", "clock", RunClock},
     {"budget", "budget", RunBudget},
+    {"notify",
+     "notify --test (--ntfy URL [--token-env VAR] | --email smtp://HOST:PORT --to ADDRESS "
+     "[--from ADDRESS] [--user USER] [--starttls] | --webhook URL | --apprise URL)",
+     RunNotify},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -12,7 +12,7 @@ namespace gavelon {
 // status and the start of what it said, or why nothing was sent). Never holds a secret.
 struct ChannelAnswer {
     bool sent = false;
-    std::string answer;
+    std::string answer{};
 };
 
 // One way an alert reaches the bidder away from the desk. Send blocks on the network or a
@@ -27,25 +27,25 @@ public:
 };
 
 struct NtfySettings {
-    std::string topicUrl;  // https://ntfy.sh/my-topic, or a self-hosted server's
-    std::string token;     // sent as "Authorization: Bearer …" when not empty
+    std::string topicUrl{};  // https://ntfy.sh/my-topic, or a self-hosted server's
+    std::string token{};     // sent as "Authorization: Bearer …" when not empty
 };
 
 struct EmailSettings {
-    std::string server;  // smtp://HOST:PORT or smtps://HOST:PORT
+    std::string server{};  // smtp://HOST:PORT or smtps://HOST:PORT
     bool startTls = false;
-    std::string user;
-    std::string password;
-    std::string from;
-    std::string to;
+    std::string user{};
+    std::string password{};
+    std::string from{};
+    std::string to{};
 };
 
 struct WebhookSettings {
-    std::string url;
+    std::string url{};
 };
 
 struct AppriseSettings {
-    std::string url;  // any Apprise URL; a secret, as it holds the service's keys
+    std::string url{};  // any Apprise URL; a secret, as it holds the service's keys
     std::string program = "apprise";  // looked up on PATH
 };
 

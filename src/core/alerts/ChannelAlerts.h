@@ -28,21 +28,21 @@ struct QuietHours {
 // Which alerts one channel sends.
 struct ChannelChoice {
     // Names the channel in the stored marks: stable across restarts, never a secret.
-    std::string id;
-    std::vector<int> leads;     // minutes, as AlertLeads gives them
+    std::string id{};
+    std::vector<int> leads{};     // minutes, as AlertLeads gives them
     int rules = AllAlertRules;  // AlertRule bits
     bool paused = false;
-    std::optional<QuietHours> quiet;
+    std::optional<QuietHours> quiet{};
 };
 
 // How a channel fares, for the window to show.
 struct ChannelStatus {
-    std::string id;
-    std::string kind;
+    std::string id{};
+    std::string kind{};
     // Every try of the last alert failed, and none was sent since.
     bool failing = false;
     int failedTries = 0;       // in a row
-    std::string lastAnswer;    // the server's (or the program's) answer to the last try
+    std::string lastAnswer{};    // the server's (or the program's) answer to the last try
 };
 
 // When a failed send is tried again: twice, spaced to fit within the time left of a lead (a

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "AlertReceiver.h"
 #include "Misbehaviour.h"
 
 namespace gavelon::sample {
@@ -96,6 +97,14 @@ bool SampleServer::WaitOut(std::chrono::milliseconds delay) {
 }
 
 void SampleServer::Handle(const httplib::Request& request, httplib::Response& response) {
+    if (const std::optional<std::string> received = ReceivedAlert(request)) {
+        if (m_log) {
+            m_log(*received);
+        }
+        response.status = 200;
+        response.set_content(R"({"id":"sample-ebay","event":"message"})", "application/json");
+        return;
+    }
     const SampleRequest asked = ToSampleRequest(request);
     const SampleResponse answer = m_pages.Respond(asked);
     if (m_log) {

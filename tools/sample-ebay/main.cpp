@@ -164,6 +164,8 @@ int main(int argc, char** argv) {
                   << "Browse API: GAVELON_EBAY_API=" << server.ProxyUrl()
                   << " GAVELON_EBAY_CLIENT_ID=" << SampleClientId
                   << " GAVELON_EBAY_CLIENT_SECRET=<the made-up secret in BrowseApi.h>\n"
+                  << "alerts: ntfy at " << server.ProxyUrl() << "/ntfy/TOPIC, a webhook at "
+                  << server.ProxyUrl() << "/webhook\n"
                   << "item numbers:\n";
         for (const SampleItem& item : SampleItems()) {
             std::cout << "  " << item.number << "  " << Describe(item, options->bidRiseSeconds)

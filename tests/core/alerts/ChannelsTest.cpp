@@ -192,7 +192,7 @@ TEST_F(ChannelsTest, EmailSendsAPlainTextMailWithEncodedSubjectDateAndMessageId)
         channel->Send(LeadAlert("Tischlampe für Büro\r\nBcc: victim@x.example", 200, 5));
     ASSERT_TRUE(answer.sent) << answer.answer;
     EXPECT_EQ(answer.answer, "SMTP 250");
-    const auto mails = sink.Mails();
+    const auto mails = sink.Delivered();
     ASSERT_EQ(mails.size(), 1U);
     EXPECT_THAT(mails[0].commands,
                 testing::Contains(BidderLogin));
@@ -219,6 +219,22 @@ TEST_F(ChannelsTest, EmailThatTheServerRefusesReportsItsAnswer) {
     EXPECT_THAT(answer.answer, HasSubstr("SMTP 554"));
 }
 
+// With STARTTLS asked for, a server that cannot give it never sees the password or the mail.
+TEST_F(ChannelsTest, EmailWithStartTlsStopsWhereTheServerOffersNoTls) {
+    SmtpSink sink;
+    const ChannelAnswer answer = MakeEmailChannel({.server = sink.Url(),
+                                                   .startTls = true,
+                                                   .user = "bidder",
+                                                   .password = "pw-made-up",
+                                                   .from = "a@home.example",
+                                                   .to = "b@x.example"})
+                                     ->Send(LeadAlert("Lamp", 200, 5));
+    EXPECT_FALSE(answer.sent);
+    EXPECT_TRUE(sink.Delivered().empty());
+    ASSERT_EQ(sink.Sessions().size(), 1U);
+    EXPECT_THAT(sink.Sessions()[0].commands, testing::Not(testing::Contains(HasSubstr("AUTH"))));
+}
+
 TEST_F(ChannelsTest, EmailRefusesAddressesThatWouldAddRecipients) {
     SmtpSink sink;
     const ChannelAnswer answer = MakeEmailChannel({.server = sink.Url(),
@@ -226,7 +242,7 @@ TEST_F(ChannelsTest, EmailRefusesAddressesThatWouldAddRecipients) {
                                                    .to = "b@x.example>\r\nRCPT TO:<c@y.example"})
                                      ->Send(LeadAlert("Lamp", 200, 5));
     EXPECT_FALSE(answer.sent);
-    EXPECT_TRUE(sink.Mails().empty());
+    EXPECT_TRUE(sink.Sessions().empty());
 }
 
 // A stand-in for apprise: writes each argument it got on a line of its own, then exits with

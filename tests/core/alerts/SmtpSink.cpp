@@ -30,19 +30,35 @@ std::string SmtpSink::Url() const {
     return "smtp://127.0.0.1:" + std::to_string(m_server.Port());
 }
 
-std::vector<SmtpSink::Mail> SmtpSink::Mails() const {
+std::vector<SmtpSink::Mail> SmtpSink::Sessions() const {
     const std::lock_guard lock(m_mutex);
     return m_mails;
 }
 
+std::vector<SmtpSink::Mail> SmtpSink::Delivered() const {
+    std::vector<Mail> delivered = Sessions();
+    std::erase_if(delivered, [](const Mail& mail) { return !mail.delivered; });
+    return delivered;
+}
+
+// Each command is kept before it is answered, so a client that has its answer finds it kept.
 void SmtpSink::Serve(int connection) {
+    std::size_t session = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        session = m_mails.size();
+        m_mails.emplace_back();
+    }
+    const auto keep = [this, session](const std::string& command) {
+        const std::lock_guard lock(m_mutex);
+        m_mails[session].commands.push_back(command);
+    };
     SendAll(connection, "220 sink ESMTP\r\n");
-    Mail mail;
     for (std::optional<std::string> next = ReadLine(connection); next;
          next = ReadLine(connection)) {
         const std::string& line = *next;
         if (line.starts_with("EHLO")) {
-            mail.commands.push_back(line);
+            keep(line);
             SendAll(connection, "250-sink\r\n250-AUTH PLAIN\r\n250 8BITMIME\r\n");
         } else if (line.starts_with("AUTH")) {
             std::string login = line;
@@ -51,10 +67,10 @@ void SmtpSink::Serve(int connection) {
                 SendAll(connection, "334 \r\n");
                 login += " " + ReadLine(connection).value_or("");
             }
-            mail.commands.push_back(login);
+            keep(login);
             SendAll(connection, "235 2.7.0 Accepted\r\n");
         } else if (line.starts_with("MAIL") || line.starts_with("RCPT")) {
-            mail.commands.push_back(line);
+            keep(line);
             SendAll(connection, "250 OK\r\n");
         } else if (line == "DATA") {
             if (m_refuseData) {
@@ -62,13 +78,20 @@ void SmtpSink::Serve(int connection) {
                 continue;
             }
             SendAll(connection, "354 Go on\r\n");
+            std::string message;
             for (std::optional<std::string> data = ReadLine(connection); data && *data != ".";
                  data = ReadLine(connection)) {
-                mail.message += *data + "\r\n";
+                message += *data + "\r\n";
+            }
+            {
+                const std::lock_guard lock(m_mutex);
+                m_mails[session].message = std::move(message);
+                m_mails[session].delivered = true;
             }
             SendAll(connection, "250 2.0.0 Queued\r\n");
-            const std::lock_guard lock(m_mutex);
-            m_mails.push_back(mail);
+        } else if (line == "STARTTLS") {
+            keep(line);
+            SendAll(connection, "454 4.7.0 TLS not available\r\n");
         } else if (line == "QUIT") {
             SendAll(connection, "221 Bye\r\n");
             return;

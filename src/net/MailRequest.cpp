@@ -9,7 +9,8 @@ namespace gavelon {
 MailAnswer SendMail(const MailRequest& request) {
     MailAnswer answer;
     if (!MailServerIsSafe(request.server, request.requireTls)) {
-        answer.failure = "refused: the server is neither smtps:// nor STARTTLS nor on this computer";
+        answer.failure =
+            "refused: the server is neither smtps:// nor STARTTLS nor on this computer";
         return answer;
     }
     if (TransfersAbandoned()) {

@@ -11,7 +11,7 @@ namespace gavelon {
 // One mail handed to an SMTP server on the rules of every transfer (TransferRules.h): the
 // deadline, the silence allowed, the proxy and the certificates.
 struct MailRequest {
-    std::string server{};  // smtp://HOST:PORT or smtps://HOST:PORT
+    std::string server{};     // smtp://HOST:PORT or smtps://HOST:PORT
     bool requireTls = false;  // STARTTLS on smtp://
     std::optional<Credentials> login{};
     std::string from{};

@@ -9,8 +9,8 @@ std::optional<std::string> ReceivedAlert(const httplib::Request& request) {
     if (request.method != "POST" || (!ntfy && request.target != "/webhook")) {
         return std::nullopt;
     }
-    std::string text = std::string(ntfy ? "ntfy" : "webhook") + " received POST " +
-                       request.target + "\n";
+    std::string text =
+        std::string(ntfy ? "ntfy" : "webhook") + " received POST " + request.target + "\n";
     for (const char* name : {"Title", "Priority", "Tags", "Click", "Actions", "Content-Type"}) {
         if (request.has_header(name)) {
             text += std::string("  ") + name + ": " + request.get_header_value(name) + "\n";

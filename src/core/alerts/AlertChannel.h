@@ -45,7 +45,7 @@ struct WebhookSettings {
 };
 
 struct AppriseSettings {
-    std::string url{};  // any Apprise URL; a secret, as it holds the service's keys
+    std::string url{};                // any Apprise URL; a secret, as it holds the service's keys
     std::string program = "apprise";  // looked up on PATH
 };
 

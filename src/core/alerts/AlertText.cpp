@@ -48,8 +48,8 @@ std::string OneLine(std::string_view text) {
     const std::wstring wide = FromUtf8(text);
     std::wstring clean;
     for (const wchar_t c : wide) {
-        const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 ||
-                             c == 0x2029;
+        const bool control =
+            c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029;
         const wchar_t shown = control ? L' ' : c;
         if (shown == L' ' && (clean.empty() || clean.back() == L' ')) {
             continue;
@@ -136,8 +136,8 @@ std::string IsoUtc(std::int64_t utc) {
     const CivilTime civil = CivilFromWallSeconds(utc);
     char text[48];
     std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02dZ",
-                  static_cast<long long>(civil.Year), civil.Month,
-                  civil.Day, civil.Hour, civil.Minute, civil.Second);
+                  static_cast<long long>(civil.Year), civil.Month, civil.Day, civil.Hour,
+                  civil.Minute, civil.Second);
     return text;
 }
 

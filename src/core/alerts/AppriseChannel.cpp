@@ -25,8 +25,7 @@ std::string Hidden(std::string text, const std::string& secret) {
     if (secret.empty()) {
         return text;
     }
-    for (std::size_t at = text.find(secret); at != std::string::npos;
-         at = text.find(secret, at)) {
+    for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at)) {
         text.replace(at, secret.size(), "[url]");
     }
     return text;
@@ -46,8 +45,13 @@ public:
         std::string titleFlag = "-t";
         std::string bodyFlag = "-b";
         std::string url = m_settings.url;
-        char* argv[] = {program.data(), titleFlag.data(), const_cast<char*>(title.c_str()),
-                        bodyFlag.data(), const_cast<char*>(body.c_str()), url.data(), nullptr};
+        char* argv[] = {program.data(),
+                        titleFlag.data(),
+                        const_cast<char*>(title.c_str()),
+                        bodyFlag.data(),
+                        const_cast<char*>(body.c_str()),
+                        url.data(),
+                        nullptr};
         int output[2];
         if (pipe2(output, O_CLOEXEC) != 0) {
             return {false, "no pipe for apprise"};
@@ -71,9 +75,8 @@ public:
         waitpid(child, &status, 0);
         const bool sent = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         std::string answer = Hidden(OneLine(said), m_settings.url).substr(0, AnswerLength);
-        const std::string code = WIFEXITED(status)
-                                     ? "exit " + std::to_string(WEXITSTATUS(status))
-                                     : std::string("stopped after the deadline");
+        const std::string code = WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                                                   : std::string("stopped after the deadline");
         return {sent, code + (answer.empty() ? "" : " " + answer)};
     }
 

@@ -25,7 +25,10 @@ using SteadyClock = std::chrono::steady_clock;
 class ChannelAlerts::Worker {
 public:
     Worker(AlertChannel& channel, SentAlerts& sent, std::string id, RetrySpacing spacing)
-        : m_channel(channel), m_sent(sent), m_id(std::move(id)), m_spacing(spacing),
+        : m_channel(channel),
+          m_sent(sent),
+          m_id(std::move(id)),
+          m_spacing(spacing),
           m_thread([this] { Run(); }) {}
 
     ~Worker() {
@@ -145,8 +148,7 @@ void ChannelAlerts::AddChannel(ChannelChoice choice, std::unique_ptr<AlertChanne
     auto entry = std::make_unique<Entry>();
     entry->choice = std::move(choice);
     entry->channel = std::move(channel);
-    entry->worker =
-        std::make_unique<Worker>(*entry->channel, m_sent, entry->choice.id, m_spacing);
+    entry->worker = std::make_unique<Worker>(*entry->channel, m_sent, entry->choice.id, m_spacing);
     const std::lock_guard lock(m_mutex);
     for (const int lead : entry->choice.leads) {
         m_longestLead = std::max(m_longestLead, lead);

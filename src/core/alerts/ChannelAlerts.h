@@ -29,7 +29,7 @@ struct QuietHours {
 struct ChannelChoice {
     // Names the channel in the stored marks: stable across restarts, never a secret.
     std::string id{};
-    std::vector<int> leads{};     // minutes, as AlertLeads gives them
+    std::vector<int> leads{};   // minutes, as AlertLeads gives them
     int rules = AllAlertRules;  // AlertRule bits
     bool paused = false;
     std::optional<QuietHours> quiet{};
@@ -42,7 +42,7 @@ struct ChannelStatus {
     // Every try of the last alert failed, and none was sent since.
     bool failing = false;
     int failedTries = 0;       // in a row
-    std::string lastAnswer{};    // the server's (or the program's) answer to the last try
+    std::string lastAnswer{};  // the server's (or the program's) answer to the last try
 };
 
 // When a failed send is tried again: twice, spaced to fit within the time left of a lead (a
@@ -75,9 +75,8 @@ public:
 
     void TimeLeft(const AuctionItem& item, const std::wstring& itemUrl, std::int64_t secondsLeft,
                   std::int64_t now) override;
-    void ReadFound(const AuctionItem& before, const AuctionItem& after,
-                   const ItemChoices& choices, const std::wstring& itemUrl, bool watchedTheEnd,
-                   std::int64_t now) override;
+    void ReadFound(const AuctionItem& before, const AuctionItem& after, const ItemChoices& choices,
+                   const std::wstring& itemUrl, bool watchedTheEnd, std::int64_t now) override;
 
     std::vector<ChannelStatus> Statuses() const;
     // Waits until no send is queued or running: for tests and a tidy close.

@@ -15,9 +15,9 @@ std::string MailDate(std::int64_t utc) {
                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const CivilTime civil = CivilFromWallSeconds(utc);
     char text[64];
-    std::snprintf(text, sizeof text, "%s, %02d %s %04lld %02d:%02d:%02d +0000",
-                  Days[civil.Weekday], civil.Day, Months[civil.Month - 1],
-                  static_cast<long long>(civil.Year), civil.Hour, civil.Minute, civil.Second);
+    std::snprintf(text, sizeof text, "%s, %02d %s %04lld %02d:%02d:%02d +0000", Days[civil.Weekday],
+                  civil.Day, Months[civil.Month - 1], static_cast<long long>(civil.Year),
+                  civil.Hour, civil.Minute, civil.Second);
     return text;
 }
 
@@ -72,8 +72,8 @@ private:
     std::string Message(const RemoteAlert& alert, const std::string& from) {
         const std::string domain = from.substr(from.find('@') + 1);
         const std::string subject = (alert.test ? "" : "Gavelon: ") + AlertTitle(alert);
-        const std::string id = std::to_string(m_random()) + "." + std::to_string(alert.raisedAt) +
-                               "@" + domain;
+        const std::string id =
+            std::to_string(m_random()) + "." + std::to_string(alert.raisedAt) + "@" + domain;
         std::string text = "Date: " + MailDate(alert.raisedAt) + "\n";
         text += "From: " + from + "\n";
         text += "To: " + m_settings.to + "\n";
@@ -83,8 +83,8 @@ private:
         text += "Content-Type: text/plain; charset=UTF-8\n";
         text += "Content-Transfer-Encoding: 8bit\n";
         text += "Auto-Submitted: auto-generated\n\n";
-        text += AlertTitle(alert) + "\n\n" + AlertMessage(alert) + "\n\n" + OneLine(alert.url) +
-                "\n";
+        text +=
+            AlertTitle(alert) + "\n\n" + AlertMessage(alert) + "\n\n" + OneLine(alert.url) + "\n";
         return WithCrLf(text);
     }
 

@@ -107,12 +107,12 @@ public:
         if (alert.test) {
             body["test"] = true;
         }
-        HttpRequest request{.method = "POST",
-                            .url = m_settings.url,
-                            .headers = {"Content-Type: application/json"},
-                            // Invalid UTF-8 from a page is replaced, never thrown on.
-                            .body = body.dump(-1, ' ', false,
-                                              nlohmann::json::error_handler_t::replace)};
+        HttpRequest request{
+            .method = "POST",
+            .url = m_settings.url,
+            .headers = {"Content-Type: application/json"},
+            // Invalid UTF-8 from a page is replaced, never thrown on.
+            .body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
         return AnswerOf(SendRequest(request));
     }
 

@@ -21,9 +21,9 @@ struct RemoteAlert {
     std::int64_t endUtc = 0;
     std::int64_t secondsLeft = 0;
     AlertCause cause = AlertCause::Lead;
-    int leadMinutes = 0;  // for a lead
-    std::string result{};   // once ended: "Sold", "Not sold", …
-    std::string url{};      // the item's own page
+    int leadMinutes = 0;        // for a lead
+    std::string result{};       // once ended: "Sold", "Not sold", …
+    std::string url{};          // the item's own page
     std::int64_t raisedAt = 0;  // UTC seconds: a mail's Date
     bool test = false;          // a test alert from the settings or gavelon-inspect
 };

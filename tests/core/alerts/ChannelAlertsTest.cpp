@@ -158,8 +158,8 @@ TEST(ChannelAlertsTest, EachChannelSendsTheRulesItChose) {
 
 TEST(ChannelAlertsTest, QuietHoursHoldBackAllButTheLastFiveMinutes) {
     struct Case {
-        int offsetSeconds;         // the computer's zone
-        std::int64_t endUtc;       // the item's end
+        int offsetSeconds;    // the computer's zone
+        std::int64_t endUtc;  // the item's end
         std::vector<std::string> sent;
     };
     // The end is at 12:00 UTC; the 30-minute lead comes at 11:30 UTC, the 5-minute at 11:55.
@@ -273,8 +273,7 @@ TEST(ChannelAlertsTest, WhatWasSentIsNotSentAgainAfterARestart) {
         RecordingChannel& seen = *phone;
         RecordingChannel& otherSeen = *other;
         alerts.AddChannel({.id = "phone", .leads = {30, 5}}, std::move(phone));
-        alerts.AddChannel({.id = run == 0 ? "mail" : "new-mail", .leads = {30}},
-                          std::move(other));
+        alerts.AddChannel({.id = run == 0 ? "mail" : "new-mail", .leads = {30}}, std::move(other));
         alerts.Start();
         TickThrough(alerts, run == 0 ? std::vector<std::int64_t>{1700}
                                      : std::vector<std::int64_t>{1600, 290});

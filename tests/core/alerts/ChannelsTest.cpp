@@ -53,12 +53,11 @@ class PostReceiver {
 public:
     explicit PostReceiver(int status = 200) {
         m_server.Routes().Post("/topic", [this, status](const httplib::Request& request,
-                                                         httplib::Response& response) {
+                                                        httplib::Response& response) {
             const std::lock_guard lock(m_mutex);
             m_received.push_back({request.headers, request.body});
             response.status = status;
-            response.set_content(status == 200 ? R"({"id":"x1"})" : "topic is full",
-                                 "text/plain");
+            response.set_content(status == 200 ? R"({"id":"x1"})" : "topic is full", "text/plain");
         });
         m_server.Start();
     }
@@ -168,8 +167,8 @@ TEST_F(ChannelsTest, PlainRemoteAddressesAreRefusedBeforeAnyConnection) {
         MakeNtfyChannel({"http://192.0.2.10/topic", "tk_made_up"}),
         MakeWebhookChannel({"http://192.0.2.10/hook"}),
         MakeWebhookChannel({"ftp://192.0.2.10/hook"}),
-        MakeEmailChannel({.server = "smtp://192.0.2.10:25", .from = "a@b.example",
-                          .to = "c@d.example"}),
+        MakeEmailChannel(
+            {.server = "smtp://192.0.2.10:25", .from = "a@b.example", .to = "c@d.example"}),
     };
     for (const auto& channel : channels) {
         const ChannelAnswer answer = channel->Send(LeadAlert("Lamp", 200, 5));
@@ -194,14 +193,15 @@ TEST_F(ChannelsTest, EmailSendsAPlainTextMailWithEncodedSubjectDateAndMessageId)
     EXPECT_EQ(answer.answer, "SMTP 250");
     const auto mails = sink.Delivered();
     ASSERT_EQ(mails.size(), 1U);
+    EXPECT_THAT(mails[0].commands, testing::Contains(BidderLogin));
     EXPECT_THAT(mails[0].commands,
-                testing::Contains(BidderLogin));
-    EXPECT_THAT(mails[0].commands, testing::Contains(HasSubstr("MAIL FROM:<gavelon@home.example>")));
+                testing::Contains(HasSubstr("MAIL FROM:<gavelon@home.example>")));
     EXPECT_THAT(mails[0].commands, testing::Contains("RCPT TO:<me@phone.example>"));
     const std::string& message = mails[0].message;
     EXPECT_THAT(message, HasSubstr("\r\nSubject: =?UTF-8?B?"));
     EXPECT_THAT(message, HasSubstr("Date: Fri, 15 Jan 2027 08:00:00 +0000\r\n"));
-    EXPECT_THAT(message, testing::ContainsRegex("Message-ID: <[0-9]+\\.1800000000@home\\.example>"));
+    EXPECT_THAT(message,
+                testing::ContainsRegex("Message-ID: <[0-9]+\\.1800000000@home\\.example>"));
     EXPECT_THAT(message, HasSubstr("Content-Type: text/plain; charset=UTF-8\r\n"));
     EXPECT_THAT(message, HasSubstr("\r\nhttps://www.ebay.de/itm/123456789012\r\n"));
     EXPECT_THAT(message, HasSubstr("Current bid: 41.50 EUR (6 bids)\r\n"));
@@ -284,10 +284,11 @@ TEST_F(AppriseTest, TheUrlTitleAndBodyAreEachOneArgumentAndNoShellSeesThem) {
     const ChannelAnswer answer = channel->Send(LeadAlert("Lamp `id` $HOME; rm -rf /", 200, 5));
     ASSERT_TRUE(answer.sent) << answer.answer;
     const std::string arguments = ReadAll(m_folder / "arguments");
-    EXPECT_EQ(arguments, "-t\n--\nLamp `id` $HOME; rm -rf /\n--\n-b\n--\nEnds within 5 minutes\n"
-                         "Current bid: 41.50 EUR (6 bids)\nTime left: 3m 20s\n"
-                         "https://www.ebay.de/itm/123456789012\n--\n" +
-                             url + "\n--\n");
+    EXPECT_EQ(arguments,
+              "-t\n--\nLamp `id` $HOME; rm -rf /\n--\n-b\n--\nEnds within 5 minutes\n"
+              "Current bid: 41.50 EUR (6 bids)\nTime left: 3m 20s\n"
+              "https://www.ebay.de/itm/123456789012\n--\n" +
+                  url + "\n--\n");
     EXPECT_FALSE(std::filesystem::exists(m_folder / "ran"));
     EXPECT_FALSE(std::filesystem::exists(m_folder / "ran2"));
 }

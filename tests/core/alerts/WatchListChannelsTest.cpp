@@ -8,8 +8,8 @@
 namespace gavelon {
 namespace {
 
-using ::testing::ElementsAre;
 using gavelon::testing::WatchListHarness;
+using ::testing::ElementsAre;
 
 class KeyChannel final : public AlertChannel {
 public:
@@ -63,8 +63,8 @@ TEST(WatchListChannels, TheChannelsGetTheirOwnLeadsAndRulesButNotASilencedItem) 
     channels.WaitUntilIdle();
     h.List.SetRemoteAlerts(nullptr);
     const std::string url = " https://www.ebay.com/itm/111";
-    EXPECT_THAT(seen.Sent(), ElementsAre("lead:30 111" + url, "overMyMax 111" + url,
-                                         "ended 111" + url));
+    EXPECT_THAT(seen.Sent(),
+                ElementsAre("lead:30 111" + url, "overMyMax 111" + url, "ended 111" + url));
     // The desktop keeps its own lead of five minutes.
     EXPECT_EQ(h.Alerts.Why, (std::vector<std::wstring>{L"The bid passed your maximum",
                                                        L"Ends within 5 minutes", L"Ended: Sold"}));

@@ -21,10 +21,13 @@ using namespace gavelon;
 const int RowCount = SmokeSize(10'000, 100);
 constexpr std::int64_t Now = 1'300'000'000;
 
-// Items ending between a few seconds and a few weeks from now, some ended.
+// Items ending between a few seconds and a few weeks from now, some ended. It keeps nothing:
+// writes are taken and dropped.
 class GeneratedStore : public WatchListStore {
 public:
     bool Open() override { return true; }
+    StoredList Load() override { return OpenAndReadWhole(); }
+    void LoadList(std::function<void(StoredList)> done) override { done(Load()); }
     std::optional<WatchListSettings> ReadSettings() override {
         // No automatic refresh and no alerts: the tick is the count-down alone.
         return WatchListSettings{.CountryIndex = 0,
@@ -48,8 +51,26 @@ public:
     SaveResult InsertItem(const AuctionItem&) override { return {}; }
     SaveResult UpdateItem(const AuctionItem&) override { return {}; }
     SaveResult RecordOutcome(int, RefreshOutcome) override { return {}; }
+    SaveResult InsertItems(std::vector<NewItem>) override { return {}; }
     SaveResult DeleteItems(const std::vector<int>&) override { return {}; }
+    KeptChoices ReadChoices() override { return {}; }
+    SaveResult SaveChoices(int, const ItemChoices&) override { return {}; }
+    SaveResult SaveGroup(const ItemGroup&) override { return {}; }
+    SaveResult DeleteGroup(int) override { return {}; }
+    SaveResult RecordSample(int, const PriceSample&) override { return {}; }
+    std::vector<PriceSample> ReadHistory(int) override { return {}; }
+    void ReadHistoryThen(int, std::function<void(std::vector<PriceSample>)> done) override {
+        done({});
+    }
+    SaveResult SaveSearch(const SavedSearch&) override { return {}; }
+    SaveResult DeleteSearch(int) override { return {}; }
     bool TakeReplacedFileNotice() override { return false; }
+    SaveResult WriteTogether(StorePart, const std::function<SaveResult()>& writes) override {
+        return writes();
+    }
+    UnsavedWrites Unsaved() override { return {}; }
+    UnsavedWrites TakeRejected() override { return {}; }
+    UnsavedWrites Finish() override { return {}; }
 };
 
 struct Quiet : QuietWindow, ViewTimer {

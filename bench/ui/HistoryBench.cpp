@@ -131,7 +131,7 @@ const TemporaryFolder& WithoutHistory() {
 
 // What selecting a row does: the item's samples read, oldest first, then shown in the pane with
 // its plot, and the pane painted.
-std::size_t OpenDetailPane(WatchListStore& store, DetailPane& pane, int itemId) {
+std::size_t OpenDetailPane(HistoryStore& store, DetailPane& pane, int itemId) {
     std::vector<PriceSample> samples = store.ReadHistory(itemId);
     const std::size_t read = samples.size();
     pane.Show(TypicalItem(itemId - 1), std::move(samples));

@@ -290,6 +290,16 @@ bool BackgroundWatchListStore::Open() {
     return m_store->Open();
 }
 
+StoredList BackgroundWatchListStore::Load() {
+    const Turn turn(*this);
+    return m_store->Load();
+}
+
+SaveResult BackgroundWatchListStore::WriteTogether(StorePart /*part*/,
+                                                   const std::function<SaveResult()>& writes) {
+    return writes();
+}
+
 std::optional<WatchListSettings> BackgroundWatchListStore::ReadSettings() {
     const Turn turn(*this);
     return m_store->ReadSettings();

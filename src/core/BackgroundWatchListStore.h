@@ -37,6 +37,8 @@ public:
     BackgroundWatchListStore& operator=(const BackgroundWatchListStore&) = delete;
 
     bool Open() override;
+    // Loads on the database thread, after the writes before it, while the caller waits.
+    StoredList Load() override;
     // Loads on the database thread, after the writes before it; while another program holds
     // the file's lock it tries again after each pause. `done` runs there, unless closing
     // came first.
@@ -62,6 +64,9 @@ public:
     // Reads on the database thread; `done` runs there, unless closing came first.
     void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) override;
     bool TakeReplacedFileNotice() override;
+    // Each write is queued on its own; closing writes the queue in one transaction for each
+    // part of the file.
+    SaveResult WriteTogether(StorePart part, const std::function<SaveResult()>& writes) override;
     UnsavedWrites Unsaved() override;
     UnsavedWrites TakeRejected() override;
     UnsavedWrites Finish() override { return Close(); }

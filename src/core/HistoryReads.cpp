@@ -4,7 +4,7 @@
 
 namespace gavelon {
 
-HistoryReads::HistoryReads(WatchListStore& store, WindowPoster postToWindow)
+HistoryReads::HistoryReads(HistoryStore& store, WindowPoster postToWindow)
     : m_store(store), m_post(std::move(postToWindow)) {}
 
 HistoryReads::~HistoryReads() {

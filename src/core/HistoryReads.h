@@ -19,7 +19,7 @@ class HistoryReads {
 public:
     using Viewer = std::function<void(std::int64_t itemId, std::vector<PriceSample> samples)>;
 
-    HistoryReads(WatchListStore& store, WindowPoster postToWindow);
+    HistoryReads(HistoryStore& store, WindowPoster postToWindow);
     ~HistoryReads();
     HistoryReads(const HistoryReads&) = delete;
     HistoryReads& operator=(const HistoryReads&) = delete;
@@ -42,7 +42,7 @@ private:
     // unless this object is gone by then.
     void Read(std::int64_t itemId, std::function<void(std::vector<PriceSample>)> take);
 
-    WatchListStore& m_store;
+    HistoryStore& m_store;
     WindowPoster m_post;
     Viewer m_viewer;
     std::optional<std::int64_t> m_followed;

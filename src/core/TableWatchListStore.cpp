@@ -314,6 +314,11 @@ std::vector<PriceSample> TableWatchListStore::ReadHistory(int itemId) {
     return ReadItemHistory(m_history, itemId).value_or(std::vector<PriceSample>{});
 }
 
+void TableWatchListStore::ReadHistoryThen(int itemId,
+                                          std::function<void(std::vector<PriceSample>)> done) {
+    done(ReadHistory(itemId));
+}
+
 KeptChoices TableWatchListStore::ReadChoices() {
     KeptChoices kept;
     m_items.SetFilter(std::string(AllRowsFilter));

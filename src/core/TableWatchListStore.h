@@ -28,7 +28,7 @@ public:
 
     // Leaves the tables closed when another Gavelon has the file open.
     bool Open() override;
-    // As the base does, but nothing is read while another program holds the file's lock, or
+    // Opens and reads the file whole, but nothing is read while another program holds the file's lock, or
     // another Gavelon has the file open: the tables are closed again and the list says Locked
     // (and why), to be loaded again later. A file that cannot be read is told with the means to
     // start a new list in its place.
@@ -45,6 +45,7 @@ public:
     SaveResult DeleteItems(const std::vector<int>& itemIds) override;
     SaveResult RecordSample(int itemId, const PriceSample& sample) override;
     std::vector<PriceSample> ReadHistory(int itemId) override;
+    void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) override;
     KeptChoices ReadChoices() override;
     SaveResult SaveChoices(int itemId, const ItemChoices& choices) override;
     SaveResult SaveGroup(const ItemGroup& group) override;
@@ -53,6 +54,12 @@ public:
     SaveResult DeleteSearch(int searchId) override;
     bool TakeReplacedFileNotice() override;
     SaveResult WriteTogether(StorePart part, const std::function<SaveResult()>& writes) override;
+    // Reads at once.
+    void LoadList(std::function<void(StoredList)> done) override { done(Load()); }
+    // Writes at once: none wait, none are given up, nothing is left at closing.
+    UnsavedWrites Unsaved() override { return {}; }
+    UnsavedWrites TakeRejected() override { return {}; }
+    UnsavedWrites Finish() override { return {}; }
 
 private:
     // Whether the preferences row is there; nullopt when the table could not be read.

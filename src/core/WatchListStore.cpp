@@ -2,25 +2,27 @@
 
 namespace gavelon {
 
-StoredList WatchListStore::Load() {
-    const bool opened = Open();
-    StoredList list = ReadWhole();
-    list.Opened = opened;
-    return list;
-}
-
-SaveResult WatchListStore::InsertItems(std::vector<NewItem> items) {
-    for (const NewItem& item : items) {
-        if (SaveResult result = InsertItem(item.Facts); !result) {
+SaveResult InsertOneByOne(ItemStore& items, ChoiceStore& choices,
+                          const std::vector<NewItem>& added) {
+    for (const NewItem& item : added) {
+        if (SaveResult result = items.InsertItem(item.Facts); !result) {
             return result;
         }
         if (!item.Choices.Empty()) {
-            if (SaveResult result = SaveChoices(item.Facts.ItemID, item.Choices); !result) {
+            if (SaveResult result = choices.SaveChoices(item.Facts.ItemID, item.Choices);
+                !result) {
                 return result;
             }
         }
     }
     return {};
+}
+
+StoredList WatchListStore::OpenAndReadWhole() {
+    const bool opened = Open();
+    StoredList list = ReadWhole();
+    list.Opened = opened;
+    return list;
 }
 
 StoredList WatchListStore::ReadWhole() {

@@ -105,23 +105,10 @@ struct StoredList {
 // Where a write goes: writes to one part can share one transaction.
 enum class StorePart { Items, History, Settings, Groups, Searches };
 
-// The watch list's database: the Item table and the preferences row. The watch list reads it
-// once, at start-up, and holds the items itself; afterwards it only writes.
-class WatchListStore {
+// The stored items' facts.
+class ItemStore {
 public:
-    virtual ~WatchListStore() = default;
-
-    // Opens the database, creating it and the preferences row when missing. False only when
-    // a new database could not be created; the watch list then runs on the defaults.
-    virtual bool Open() = 0;
-
-    // The preferences row in use, or nullopt when there is none (the defaults apply then).
-    virtual std::optional<WatchListSettings> ReadSettings() = 0;
-    // Writes live.CountryIndex into the preferences row. A row made here because there was none
-    // carries the rest of `live` too, so that it does not switch refreshing and alerts off.
-    virtual SaveResult SaveCountryIndex(const WatchListSettings& live) = 0;
-    // Writes only to an existing preferences row.
-    virtual SaveResult SavePreferences(const Preferences& preferences) = 0;
+    virtual ~ItemStore() = default;
 
     // Every stored item, in table order.
     virtual void ForEachItem(const std::function<void(const AuctionItem&)>& visit) = 0;
@@ -130,72 +117,117 @@ public:
     virtual int HighestIdGiven() = 0;
     // Stores a new item under its ItemID (the database gives one when it is 0).
     virtual SaveResult InsertItem(const AuctionItem& item) = 0;
-    // Stores new items in one transaction: all of them, or none (refused). A store without
-    // transactions stores them one by one. Taken by value: a store that writes later keeps
-    // them without a copy.
-    virtual SaveResult InsertItems(std::vector<NewItem> items);
+    // Stores new items, their choices with them, in one transaction: all of them, or none
+    // (refused). Taken by value: a store that writes later keeps them without a copy.
+    virtual SaveResult InsertItems(std::vector<NewItem> items) = 0;
     // Writes the item over the row with its ItemID; nothing when there is none.
     virtual SaveResult UpdateItem(const AuctionItem& item) = 0;
     // Writes only the outcome of the item's last refresh, keeping its facts.
     virtual SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) = 0;
     // Removes the rows with these ids in one transaction: all of them, or none (refused).
     virtual SaveResult DeleteItems(const std::vector<int>& itemIds) = 0;
-    // Keeps one read's facts in the item's history: a row of their own, or the last row seen
-    // until the sample's time when they are the same (ExtendsLast). Deleting an item deletes
-    // its history with it. A store without history keeps nothing.
-    virtual SaveResult RecordSample(int /*itemId*/, const PriceSample& /*sample*/) { return {}; }
-    // The item's history, oldest first.
-    virtual std::vector<PriceSample> ReadHistory(int /*itemId*/) { return {}; }
-    // Hands the item's history to `done`: at once or, for a store with a thread of its own,
-    // from that thread once the writes asked for before are done.
-    virtual void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) {
-        done(ReadHistory(itemId));
-    }
+};
 
-    // Every item's choices and every group. A store that keeps none has none.
-    virtual KeptChoices ReadChoices() { return {}; }
+// What the user chose for items (note, My Max, group, alerts off), and the groups.
+class ChoiceStore {
+public:
+    virtual ~ChoiceStore() = default;
+
+    // Every item's choices and every group.
+    virtual KeptChoices ReadChoices() = 0;
     // Keeps the user's choices for the item in place of the last, beside its facts: neither
     // write changes the other.
-    virtual SaveResult SaveChoices(int /*itemId*/, const ItemChoices& /*choices*/) { return {}; }
+    virtual SaveResult SaveChoices(int itemId, const ItemChoices& choices) = 0;
     // Stores the group under its id: a new group, or a new name for one.
-    virtual SaveResult SaveGroup(const ItemGroup& /*group*/) { return {}; }
+    virtual SaveResult SaveGroup(const ItemGroup& group) = 0;
     // Deletes the group in one transaction with taking its items out of it; the items stay.
-    virtual SaveResult DeleteGroup(int /*groupId*/) { return {}; }
+    virtual SaveResult DeleteGroup(int groupId) = 0;
+};
+
+// The facts each read found, kept by item.
+class HistoryStore {
+public:
+    virtual ~HistoryStore() = default;
+
+    // Keeps one read's facts in the item's history: a row of their own, or the last row seen
+    // until the sample's time when they are the same (ExtendsLast). Deleting an item deletes
+    // its history with it.
+    virtual SaveResult RecordSample(int itemId, const PriceSample& sample) = 0;
+    // The item's history, oldest first.
+    virtual std::vector<PriceSample> ReadHistory(int itemId) = 0;
+    // Hands the item's history to `done`: at once or, for a store with a thread of its own,
+    // from that thread once the writes asked for before are done.
+    virtual void ReadHistoryThen(int itemId,
+                                 std::function<void(std::vector<PriceSample>)> done) = 0;
+};
+
+// The user's saved searches.
+class SearchStore {
+public:
+    virtual ~SearchStore() = default;
+
     // Stores the saved search under its id: a new one, or its new state.
-    virtual SaveResult SaveSearch(const SavedSearch& /*search*/) { return {}; }
-    virtual SaveResult DeleteSearch(int /*searchId*/) { return {}; }
+    virtual SaveResult SaveSearch(const SavedSearch& search) = 0;
+    virtual SaveResult DeleteSearch(int searchId) = 0;
+};
+
+// The preferences row.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // The preferences row in use, or nullopt when there is none (the defaults apply then).
+    virtual std::optional<WatchListSettings> ReadSettings() = 0;
+    // Writes live.CountryIndex into the preferences row. A row made here because there was none
+    // carries the rest of `live` too, so that it does not switch refreshing and alerts off.
+    virtual SaveResult SaveCountryIndex(const WatchListSettings& live) = 0;
+    // Writes only to an existing preferences row.
+    virtual SaveResult SavePreferences(const Preferences& preferences) = 0;
+};
+
+// The watch list's database file with all it stores. The watch list reads it once, at
+// start-up, and holds the items itself; afterwards it only writes.
+class WatchListStore : public ItemStore,
+                       public ChoiceStore,
+                       public HistoryStore,
+                       public SearchStore,
+                       public SettingsStore {
+public:
+    // Opens the database, creating it and the preferences row when missing. False only when
+    // a new database could not be created; the watch list then runs on the defaults.
+    virtual bool Open() = 0;
+    // Opens the database and reads it whole.
+    virtual StoredList Load() = 0;
+    // Hands Load's result to `done`, at once or, for a store with a thread of its own, from
+    // that thread once the file could be read (never while its lock is held by another
+    // program).
+    virtual void LoadList(std::function<void(StoredList)> done) = 0;
 
     // True once, after a write found that another program had put a different file at the
     // database's path; the watch list goes on with the list it opened.
     virtual bool TakeReplacedFileNotice() = 0;
-
     // Runs `writes`, which write to `part` only, in one transaction: all of them, or none
-    // when one is refused (its refusal is returned). A store without transactions runs them
-    // as they come.
-    virtual SaveResult WriteTogether(StorePart /*part*/,
-                                     const std::function<SaveResult()>& writes) {
-        return writes();
-    }
+    // when one is refused (its refusal is returned).
+    virtual SaveResult WriteTogether(StorePart part, const std::function<SaveResult()>& writes) = 0;
 
-    // Opens the database and reads it whole.
-    virtual StoredList Load();
-    // Hands Load's result to `done`, at once or, for a store with a thread of its own, from
-    // that thread once the file could be read (never while its lock is held by another
-    // program).
-    virtual void LoadList(std::function<void(StoredList)> done) { done(Load()); }
-
-    // The writes asked for and not yet saved. A store that writes at once has none.
-    virtual UnsavedWrites Unsaved() { return {}; }
+    // The writes asked for and not yet saved.
+    virtual UnsavedWrites Unsaved() = 0;
     // The writes the file refused for good (Rejected) since the last call: they were given
-    // up, so that the writes after them could go on. A store that writes at once has none.
-    virtual UnsavedWrites TakeRejected() { return {}; }
+    // up, so that the writes after them could go on.
+    virtual UnsavedWrites TakeRejected() = 0;
     // At closing: writes what is still to be written, for a bounded time, and returns what
     // was lost. Nothing is written afterwards.
-    virtual UnsavedWrites Finish() { return Unsaved(); }
+    virtual UnsavedWrites Finish() = 0;
 
 protected:
-    // The settings, items and highest id of the open database.
+    // The settings, items, highest id and choices of the open database.
     StoredList ReadWhole();
+    // Opens the database and reads it whole, for a store that can always read it.
+    StoredList OpenAndReadWhole();
 };
+
+// For a store without transactions: stores the items and their choices one by one, up to the
+// first refusal.
+SaveResult InsertOneByOne(ItemStore& items, ChoiceStore& choices, const std::vector<NewItem>& added);
 
 }  // namespace gavelon

@@ -259,6 +259,8 @@ public:
 class FakeStore : public WatchListStore {
 public:
     bool Open() override { return Opens; }
+    StoredList Load() override { return OpenAndReadWhole(); }
+    void LoadList(std::function<void(StoredList)> done) override { done(Load()); }
     std::optional<WatchListSettings> ReadSettings() override { return Settings; }
     SaveResult SaveCountryIndex(const WatchListSettings& live) override {
         if (Refusal != SaveRefusal::None) {
@@ -330,11 +332,98 @@ public:
         for (const int itemId : itemIds) {
             DeletedIds.push_back(itemId);
             Items.erase(itemId);
+            Choices.erase(itemId);
+            History.erase(itemId);
         }
         return {};
     }
+    SaveResult InsertItems(std::vector<NewItem> items) override {
+        return InsertOneByOne(*this, *this, items);
+    }
+
+    KeptChoices ReadChoices() override {
+        KeptChoices kept;
+        kept.Items.assign(Choices.begin(), Choices.end());
+        kept.HighestGroupIdGiven = HighestGroupId;
+        for (const auto& [id, group] : Groups) {
+            kept.Groups.push_back(group);
+        }
+        for (const auto& [id, search] : Searches) {
+            kept.Searches.push_back(search);
+        }
+        return kept;
+    }
+    SaveResult SaveChoices(int itemId, const ItemChoices& choices) override {
+        if (Refusal != SaveRefusal::None) {
+            return {Refusal};
+        }
+        if (Items.contains(itemId)) {
+            Choices[itemId] = choices;
+        }
+        return {};
+    }
+    SaveResult SaveGroup(const ItemGroup& group) override {
+        if (Refusal != SaveRefusal::None) {
+            return {Refusal};
+        }
+        Groups[group.GroupID] = group;
+        HighestGroupId = std::max(HighestGroupId, group.GroupID);
+        return {};
+    }
+    SaveResult DeleteGroup(int groupId) override {
+        if (Refusal != SaveRefusal::None) {
+            return {Refusal};
+        }
+        Groups.erase(groupId);
+        for (auto& [itemId, choices] : Choices) {
+            if (choices.GroupID == groupId) {
+                choices.GroupID = 0;
+            }
+        }
+        return {};
+    }
+
+    // Each sample in a row of its own.
+    SaveResult RecordSample(int itemId, const PriceSample& sample) override {
+        if (Refusal != SaveRefusal::None) {
+            return {Refusal};
+        }
+        if (Items.contains(itemId)) {
+            History[itemId].push_back(sample);
+        }
+        return {};
+    }
+    std::vector<PriceSample> ReadHistory(int itemId) override {
+        const auto found = History.find(itemId);
+        return found != History.end() ? found->second : std::vector<PriceSample>{};
+    }
+    void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) override {
+        done(ReadHistory(itemId));
+    }
+
+    SaveResult SaveSearch(const SavedSearch& search) override {
+        if (Refusal != SaveRefusal::None) {
+            return {Refusal};
+        }
+        Searches[search.SearchID] = search;
+        return {};
+    }
+    SaveResult DeleteSearch(int searchId) override {
+        if (Refusal != SaveRefusal::None) {
+            return {Refusal};
+        }
+        Searches.erase(searchId);
+        return {};
+    }
+
     bool TakeReplacedFileNotice() override { return std::exchange(ReplacedFile, false); }
+    // Without transactions: the writes run as they come.
+    SaveResult WriteTogether(StorePart, const std::function<SaveResult()>& writes) override {
+        return writes();
+    }
     UnsavedWrites Unsaved() override { return Pending; }
+    UnsavedWrites TakeRejected() override { return std::exchange(Rejected, {}); }
+    UnsavedWrites Finish() override { return Pending; }
 
     int Put(AuctionItem item) {
         item.ItemID = NextId++;
@@ -345,6 +434,11 @@ public:
     bool Opens = true;
     std::optional<WatchListSettings> Settings = WatchListSettings{};
     std::map<int, AuctionItem> Items;
+    std::map<int, ItemChoices> Choices;
+    std::map<int, ItemGroup> Groups;
+    int HighestGroupId = 0;
+    std::map<int, std::vector<PriceSample>> History;
+    std::map<int, SavedSearch> Searches;
     int NextId = 1;
     SaveRefusal Refusal = SaveRefusal::None;
     int SettingWrites = 0;
@@ -352,6 +446,7 @@ public:
     std::vector<int> DeletedIds;
     bool ReplacedFile = false;
     UnsavedWrites Pending;
+    UnsavedWrites Rejected;
 };
 
 // eBay as the refresh sees it: item number -> the facts its page shows. Numbers without a

@@ -77,7 +77,7 @@ int RunImport(const CommandWords& words) {
     if (!stored) {
         return 1;
     }
-    const AddReport report = ImportIntoStore(store, std::move(*stored), std::move(reading));
+    const AddReport report = ImportIntoStore(store, store, std::move(*stored), std::move(reading));
     if (report.Refused) {
         std::cerr << "gavelon-inspect import: the watch list file did not take the items; "
                      "nothing was imported\n";

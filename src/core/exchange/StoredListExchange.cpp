@@ -53,7 +53,8 @@ std::string ExportStoredList(StoredList stored, ListFormat format) {
                                       : ListCsv(list.Items, list.Groups);
 }
 
-AddReport ImportIntoStore(WatchListStore& store, StoredList stored, ImportReading reading) {
+AddReport ImportIntoStore(ItemStore& items, ChoiceStore& choices, StoredList stored,
+                          ImportReading reading) {
     LoadedList list = LoadList(stored);
     AddReport report{.Already = reading.Repeated,
                      .Rejected = std::move(reading.Rejected),
@@ -77,17 +78,17 @@ AddReport ImportIntoStore(WatchListStore& store, StoredList stored, ImportReadin
         added.push_back({record.Facts, record.Choices});
     }
     for (const ItemGroup& group : madeGroups) {
-        if (!store.SaveGroup(group)) {
+        if (!choices.SaveGroup(group)) {
             report.Refused = true;
         }
     }
-    if (!report.Refused && (added.empty() || store.InsertItems(added))) {
+    if (!report.Refused && (added.empty() || items.InsertItems(added))) {
         report.Added = added.size();
         return report;
     }
     // Nothing is half-added.
     for (const ItemGroup& group : madeGroups) {
-        store.DeleteGroup(group.GroupID);
+        choices.DeleteGroup(group.GroupID);
     }
     report.Refused = true;
     return report;

@@ -168,7 +168,7 @@ TEST(StoredListExchange, ItemsWithoutSiteAreOnTheFilesSelectedSite) {
     EXPECT_NE(csv.find("200000000001,,ebay.de,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("200000000002,,ebay.co.uk,"), std::string::npos) << csv;
 
-    EXPECT_EQ(ImportIntoStore(store, store.Load(), ReadImport("200000000003\n")).Added, 1u);
+    EXPECT_EQ(ImportIntoStore(store, store, store.Load(), ReadImport("200000000003\n")).Added, 1u);
     std::map<std::wstring, std::wstring> domains;
     for (const auto& [id, item] : store.Items) {
         domains[item.eBayItemNumber] = item.Domain;
@@ -307,11 +307,11 @@ TEST(ListImport, GroupNamesAreMatchedTrimmed) {
     TableWatchListStore store([&folder](CItemTbl& items, CSettingTbl& settings) {
         return OpenDatabase(folder.Path(), items, settings);
     });
-    EXPECT_EQ(ImportIntoStore(store, store.Load(),
+    EXPECT_EQ(ImportIntoStore(store, store, store.Load(),
                               ReadImport("Item Number,Group\r\n200000000009,Home\r\n"))
                   .Added,
               1u);
-    EXPECT_EQ(ImportIntoStore(store, store.Load(), ReadImport(file)).Added, 4u);
+    EXPECT_EQ(ImportIntoStore(store, store, store.Load(), ReadImport(file)).Added, 4u);
     const StoredList stored = store.Load();
     ASSERT_EQ(stored.Choices.Groups.size(), 2u);
     for (const auto& [itemId, choices] : stored.Choices.Items) {

@@ -47,19 +47,19 @@ public:
             visit(item);
         }
     }
-    int HighestIdGiven() override { return RowCount; }
+    ItemId HighestIdGiven() override { return RowCount; }
     SaveResult InsertItem(const AuctionItem&) override { return {}; }
     SaveResult UpdateItem(const AuctionItem&) override { return {}; }
-    SaveResult RecordOutcome(int, RefreshOutcome) override { return {}; }
+    SaveResult RecordOutcome(ItemId, RefreshOutcome) override { return {}; }
     SaveResult InsertItems(std::vector<NewItem>) override { return {}; }
-    SaveResult DeleteItems(const std::vector<int>&) override { return {}; }
+    SaveResult DeleteItems(const std::vector<ItemId>&) override { return {}; }
     KeptChoices ReadChoices() override { return {}; }
-    SaveResult SaveChoices(int, const ItemChoices&) override { return {}; }
+    SaveResult SaveChoices(ItemId, const ItemChoices&) override { return {}; }
     SaveResult SaveGroup(const ItemGroup&) override { return {}; }
     SaveResult DeleteGroup(int) override { return {}; }
-    SaveResult RecordSample(int, const PriceSample&) override { return {}; }
-    std::vector<PriceSample> ReadHistory(int) override { return {}; }
-    void ReadHistoryThen(int, std::function<void(std::vector<PriceSample>)> done) override {
+    SaveResult RecordSample(ItemId, const PriceSample&) override { return {}; }
+    std::vector<PriceSample> ReadHistory(ItemId) override { return {}; }
+    void ReadHistoryThen(ItemId, std::function<void(std::vector<PriceSample>)> done) override {
         done({});
     }
     SaveResult SaveSearch(const SavedSearch&) override { return {}; }

@@ -131,10 +131,10 @@ const TemporaryFolder& WithoutHistory() {
 
 // What selecting a row does: the item's samples read, oldest first, then shown in the pane with
 // its plot, and the pane painted.
-std::size_t OpenDetailPane(HistoryStore& store, DetailPane& pane, int itemId) {
+std::size_t OpenDetailPane(HistoryStore& store, DetailPane& pane, ItemId itemId) {
     std::vector<PriceSample> samples = store.ReadHistory(itemId);
     const std::size_t read = samples.size();
-    pane.Show(TypicalItem(itemId - 1), std::move(samples));
+    pane.Show(TypicalItem(static_cast<int>(itemId - 1)), std::move(samples));
     pane.grab();
     return read;
 }
@@ -148,7 +148,7 @@ void BM_OpenDetailPane(benchmark::State& state) {
     DetailPane pane;
     pane.resize(1000, 420);
     pane.show();
-    int itemId = 0;
+    ItemId itemId = 0;
     for (auto _ : state) {
         // A different item each time, so that no pane finds its rows in the cache of the last.
         itemId = (itemId + 379) % ItemCount + 1;
@@ -176,7 +176,7 @@ void BM_RecordSample(benchmark::State& state) {
     }
     int write = 0;
     for (auto _ : state) {
-        const int itemId = write % ItemCount + 1;
+        const ItemId itemId = write % ItemCount + 1;
         PriceSample sample = TypicalSample(SamplesPerItem + write / ItemCount);
         if (kind == SameFacts) {
             const PriceSample last = TypicalSample(SamplesPerItem - 1);

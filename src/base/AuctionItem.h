@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ItemId.h"
+
 namespace gavelon {
 
 // How a listing ended. The numbers are stored.
@@ -28,7 +30,7 @@ enum class SampleSource {
 // table.
 // Amounts and counts use -1 for "the page does not show it".
 struct AuctionItem {
-    int ItemID = 0;
+    ItemId ItemID = 0;
     std::wstring eBayItemNumber;
     std::wstring ItemName;
     double CurrentBid = 0.0;

@@ -310,7 +310,7 @@ void BackgroundWatchListStore::ForEachItem(const std::function<void(const Auctio
     m_store->ForEachItem(visit);
 }
 
-int BackgroundWatchListStore::HighestIdGiven() {
+ItemId BackgroundWatchListStore::HighestIdGiven() {
     const Turn turn(*this);
     return m_store->HighestIdGiven();
 }
@@ -346,17 +346,17 @@ SaveResult BackgroundWatchListStore::UpdateItem(const AuctionItem& item) {
                  [this, item] { return m_store->UpdateItem(item); });
 }
 
-SaveResult BackgroundWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome) {
+SaveResult BackgroundWatchListStore::RecordOutcome(ItemId itemId, RefreshOutcome outcome) {
     return Queue(WriteKind::ItemFacts, StorePart::Items,
                  [this, itemId, outcome] { return m_store->RecordOutcome(itemId, outcome); });
 }
 
-SaveResult BackgroundWatchListStore::RecordSample(int itemId, const PriceSample& sample) {
+SaveResult BackgroundWatchListStore::RecordSample(ItemId itemId, const PriceSample& sample) {
     return Queue(WriteKind::Sample, StorePart::History,
                  [this, itemId, sample] { return m_store->RecordSample(itemId, sample); });
 }
 
-std::vector<PriceSample> BackgroundWatchListStore::ReadHistory(int itemId) {
+std::vector<PriceSample> BackgroundWatchListStore::ReadHistory(ItemId itemId) {
     const Turn turn(*this);
     return m_store->ReadHistory(itemId);
 }
@@ -366,7 +366,7 @@ KeptChoices BackgroundWatchListStore::ReadChoices() {
     return m_store->ReadChoices();
 }
 
-SaveResult BackgroundWatchListStore::SaveChoices(int itemId, const ItemChoices& choices) {
+SaveResult BackgroundWatchListStore::SaveChoices(ItemId itemId, const ItemChoices& choices) {
     return Queue(WriteKind::Choices, StorePart::Items,
                  [this, itemId, choices] { return m_store->SaveChoices(itemId, choices); });
 }
@@ -391,7 +391,7 @@ SaveResult BackgroundWatchListStore::DeleteSearch(int searchId) {
                  [this, searchId] { return m_store->DeleteSearch(searchId); });
 }
 
-void BackgroundWatchListStore::ReadHistoryThen(int itemId,
+void BackgroundWatchListStore::ReadHistoryThen(ItemId itemId,
                                                std::function<void(std::vector<PriceSample>)> done) {
     Post(std::nullopt, [this, itemId, done = std::move(done)] {
         if (!Stopping()) {
@@ -401,7 +401,7 @@ void BackgroundWatchListStore::ReadHistoryThen(int itemId,
     });
 }
 
-SaveResult BackgroundWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
+SaveResult BackgroundWatchListStore::DeleteItems(const std::vector<ItemId>& itemIds) {
     return Queue(WriteKind::DeletedItems, StorePart::Items,
                  [this, itemIds] { return m_store->DeleteItems(itemIds); });
 }

@@ -47,22 +47,22 @@ public:
     SaveResult SaveCountryIndex(const WatchListSettings& live) override;
     SaveResult SavePreferences(const Preferences& preferences) override;
     void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override;
-    int HighestIdGiven() override;
+    ItemId HighestIdGiven() override;
     SaveResult InsertItem(const AuctionItem& item) override;
     SaveResult InsertItems(std::vector<NewItem> items) override;
     SaveResult UpdateItem(const AuctionItem& item) override;
-    SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override;
-    SaveResult DeleteItems(const std::vector<int>& itemIds) override;
-    SaveResult RecordSample(int itemId, const PriceSample& sample) override;
-    std::vector<PriceSample> ReadHistory(int itemId) override;
+    SaveResult RecordOutcome(ItemId itemId, RefreshOutcome outcome) override;
+    SaveResult DeleteItems(const std::vector<ItemId>& itemIds) override;
+    SaveResult RecordSample(ItemId itemId, const PriceSample& sample) override;
+    std::vector<PriceSample> ReadHistory(ItemId itemId) override;
     KeptChoices ReadChoices() override;
-    SaveResult SaveChoices(int itemId, const ItemChoices& choices) override;
+    SaveResult SaveChoices(ItemId itemId, const ItemChoices& choices) override;
     SaveResult SaveGroup(const ItemGroup& group) override;
     SaveResult DeleteGroup(int groupId) override;
     SaveResult SaveSearch(const SavedSearch& search) override;
     SaveResult DeleteSearch(int searchId) override;
     // Reads on the database thread; `done` runs there, unless closing came first.
-    void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) override;
+    void ReadHistoryThen(ItemId itemId, std::function<void(std::vector<PriceSample>)> done) override;
     bool TakeReplacedFileNotice() override;
     // Each write is queued on its own; closing writes the queue in one transaction for each
     // part of the file.

@@ -67,7 +67,7 @@ void HistoryReads::ReadEach(const std::vector<std::int64_t>& itemIds,
 
 void HistoryReads::Read(std::int64_t itemId, std::function<void(std::vector<PriceSample>)> take) {
     m_store.ReadHistoryThen(
-        static_cast<int>(itemId),
+        itemId,
         [post = m_post, alive = m_alive, take = std::move(take)](std::vector<PriceSample> samples) {
             post([alive, take, samples = std::move(samples)]() mutable {
                 if (*alive) {

@@ -22,7 +22,7 @@ PriceSample RowToSample(const CHistoryTbl& table) {
     };
 }
 
-void SampleToRow(int itemId, const PriceSample& sample, CHistoryTbl& table) {
+void SampleToRow(ItemId itemId, const PriceSample& sample, CHistoryTbl& table) {
     table.ItemID = itemId;
     table.ReadTime = sample.ReadTime;
     table.SeenUntil = sample.SeenUntil;
@@ -37,7 +37,7 @@ void SampleToRow(int itemId, const PriceSample& sample, CHistoryTbl& table) {
     table.Final = sample.Final ? 1 : 0;
 }
 
-std::optional<std::vector<PriceSample>> ReadItemHistory(CHistoryTbl& table, int itemId) {
+std::optional<std::vector<PriceSample>> ReadItemHistory(CHistoryTbl& table, ItemId itemId) {
     table.SetFilter(ItemIdFilter(itemId));
     if (!table.Requery()) {
         return std::nullopt;

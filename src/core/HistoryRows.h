@@ -10,9 +10,9 @@ namespace gavelon {
 
 PriceSample RowToSample(const CHistoryTbl& table);
 // Overwrites the bound members; call AddNew before and Update after.
-void SampleToRow(int itemId, const PriceSample& sample, CHistoryTbl& table);
+void SampleToRow(ItemId itemId, const PriceSample& sample, CHistoryTbl& table);
 
 // The item's rows, oldest first; nullopt when the table cannot be read.
-std::optional<std::vector<PriceSample>> ReadItemHistory(CHistoryTbl& table, int itemId);
+std::optional<std::vector<PriceSample>> ReadItemHistory(CHistoryTbl& table, ItemId itemId);
 
 }  // namespace gavelon

@@ -208,7 +208,7 @@ void TableWatchListStore::ForEachItem(const std::function<void(const AuctionItem
     }
 }
 
-int TableWatchListStore::HighestIdGiven() {
+ItemId TableWatchListStore::HighestIdGiven() {
     return m_items.HighestKeyGiven().value_or(0);
 }
 
@@ -243,7 +243,7 @@ SaveResult TableWatchListStore::InsertItems(std::vector<NewItem> items) {
     return result;
 }
 
-std::optional<bool> TableWatchListStore::FindItem(int itemId) {
+std::optional<bool> TableWatchListStore::FindItem(ItemId itemId) {
     m_items.SetFilter(ItemIdFilter(itemId));
     if (!m_items.Requery()) {
         return std::nullopt;
@@ -251,7 +251,7 @@ std::optional<bool> TableWatchListStore::FindItem(int itemId) {
     return !m_items.IsEOF();
 }
 
-SaveResult TableWatchListStore::EditItem(int itemId, const std::function<void()>& change) {
+SaveResult TableWatchListStore::EditItem(ItemId itemId, const std::function<void()>& change) {
     const std::optional<bool> found = FindItem(itemId);
     if (!found) {
         return Refused(m_items);
@@ -270,11 +270,11 @@ SaveResult TableWatchListStore::UpdateItem(const AuctionItem& item) {
     return EditItem(item.ItemID, [&] { m_items.ItemToRow(item); });
 }
 
-SaveResult TableWatchListStore::RecordOutcome(int itemId, RefreshOutcome outcome) {
+SaveResult TableWatchListStore::RecordOutcome(ItemId itemId, RefreshOutcome outcome) {
     return EditItem(itemId, [&] { m_items.LastOutcome = OutcomeCode(outcome); });
 }
 
-SaveResult TableWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
+SaveResult TableWatchListStore::DeleteItems(const std::vector<ItemId>& itemIds) {
     // An item's id is its row's ROWID.
     const SaveResult result = Written(m_items, m_items.DeleteRowIds(itemIds));
     m_items.SetFilter(std::string(AllRowsFilter));
@@ -282,7 +282,7 @@ SaveResult TableWatchListStore::DeleteItems(const std::vector<int>& itemIds) {
     return result;
 }
 
-SaveResult TableWatchListStore::RecordSample(int itemId, const PriceSample& sample) {
+SaveResult TableWatchListStore::RecordSample(ItemId itemId, const PriceSample& sample) {
     // A file that took no History table keeps no history; refusing would hold up every
     // write queued behind the sample.
     if (!m_history.IsOpen()) {
@@ -310,11 +310,11 @@ SaveResult TableWatchListStore::RecordSample(int itemId, const PriceSample& samp
     return Written(m_history, m_history.Update());
 }
 
-std::vector<PriceSample> TableWatchListStore::ReadHistory(int itemId) {
+std::vector<PriceSample> TableWatchListStore::ReadHistory(ItemId itemId) {
     return ReadItemHistory(m_history, itemId).value_or(std::vector<PriceSample>{});
 }
 
-void TableWatchListStore::ReadHistoryThen(int itemId,
+void TableWatchListStore::ReadHistoryThen(ItemId itemId,
                                           std::function<void(std::vector<PriceSample>)> done) {
     done(ReadHistory(itemId));
 }
@@ -334,7 +334,7 @@ KeptChoices TableWatchListStore::ReadChoices() {
         for (; !m_groups.IsEOF(); m_groups.MoveNext()) {
             kept.Groups.push_back({m_groups.GroupID, FromStoredText(m_groups.Name)});
         }
-        kept.HighestGroupIdGiven = m_groups.HighestKeyGiven().value_or(0);
+        kept.HighestGroupIdGiven = static_cast<int>(m_groups.HighestKeyGiven().value_or(0));
     }
     m_searches.SetFilter(std::string(AllRowsFilter));
     if (m_searches.IsOpen() && m_searches.Requery()) {
@@ -345,7 +345,7 @@ KeptChoices TableWatchListStore::ReadChoices() {
     return kept;
 }
 
-SaveResult TableWatchListStore::SaveChoices(int itemId, const ItemChoices& choices) {
+SaveResult TableWatchListStore::SaveChoices(ItemId itemId, const ItemChoices& choices) {
     return EditItem(itemId, [&] { m_items.ChoicesToRow(choices); });
 }
 

@@ -37,17 +37,17 @@ public:
     SaveResult SaveCountryIndex(const WatchListSettings& live) override;
     SaveResult SavePreferences(const Preferences& preferences) override;
     void ForEachItem(const std::function<void(const AuctionItem&)>& visit) override;
-    int HighestIdGiven() override;
+    ItemId HighestIdGiven() override;
     SaveResult InsertItem(const AuctionItem& item) override;
     SaveResult InsertItems(std::vector<NewItem> items) override;
     SaveResult UpdateItem(const AuctionItem& item) override;
-    SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override;
-    SaveResult DeleteItems(const std::vector<int>& itemIds) override;
-    SaveResult RecordSample(int itemId, const PriceSample& sample) override;
-    std::vector<PriceSample> ReadHistory(int itemId) override;
-    void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) override;
+    SaveResult RecordOutcome(ItemId itemId, RefreshOutcome outcome) override;
+    SaveResult DeleteItems(const std::vector<ItemId>& itemIds) override;
+    SaveResult RecordSample(ItemId itemId, const PriceSample& sample) override;
+    std::vector<PriceSample> ReadHistory(ItemId itemId) override;
+    void ReadHistoryThen(ItemId itemId, std::function<void(std::vector<PriceSample>)> done) override;
     KeptChoices ReadChoices() override;
-    SaveResult SaveChoices(int itemId, const ItemChoices& choices) override;
+    SaveResult SaveChoices(ItemId itemId, const ItemChoices& choices) override;
     SaveResult SaveGroup(const ItemGroup& group) override;
     SaveResult DeleteGroup(int groupId) override;
     SaveResult SaveSearch(const SavedSearch& search) override;
@@ -65,10 +65,10 @@ private:
     // Whether the preferences row is there; nullopt when the table could not be read.
     std::optional<bool> FindSettingsRow();
     // Whether the item's row is there, made current; nullopt when the table could not be read.
-    std::optional<bool> FindItem(int itemId);
+    std::optional<bool> FindItem(ItemId itemId);
     // Writes what `change` sets into the item's row, its other members as stored; nothing
     // when the row is gone.
-    SaveResult EditItem(int itemId, const std::function<void()>& change);
+    SaveResult EditItem(ItemId itemId, const std::function<void()>& change);
     // The tables that live beside Item in its file.
     void OpenSideTables();
     void CloseTables();

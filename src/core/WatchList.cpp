@@ -594,10 +594,10 @@ void WatchList::OnDeleteItem() {
     }
     // While the question was open other handlers may have sorted or deleted rows: the chosen
     // items still in the list are deleted together.
-    std::vector<int> remaining;
-    for (const std::int64_t itemId : chosen) {
+    std::vector<ItemId> remaining;
+    for (const ItemId itemId : chosen) {
         if (m_items.Find(itemId) != nullptr) {
-            remaining.push_back(static_cast<int>(itemId));
+            remaining.push_back(itemId);
         }
     }
     if (remaining.empty()) {
@@ -607,7 +607,7 @@ void WatchList::OnDeleteItem() {
         m_around.Messages.ShowMessage(std::wstring(ItemNotRemovedMessage));
         return;
     }
-    for (const int itemId : remaining) {
+    for (const ItemId itemId : remaining) {
         m_items.Remove(itemId);
         m_around.Rows.RemoveRow(itemId);
     }

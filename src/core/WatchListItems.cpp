@@ -36,7 +36,7 @@ void WatchListItems::ReserveIdsUpTo(std::int64_t itemId) {
 
 WatchedItem& WatchListItems::Add(AuctionItem facts) {
     const std::int64_t itemId = m_nextId++;
-    facts.ItemID = static_cast<int>(itemId);
+    facts.ItemID = itemId;
     ++m_numbers[facts.eBayItemNumber];
     WatchedItem& record = m_records[itemId];
     record.Facts = std::move(facts);

@@ -69,7 +69,7 @@ struct NewItem {
 // What the user keeps beside the items' facts.
 struct KeptChoices {
     // By item id; items without choices have none.
-    std::vector<std::pair<int, ItemChoices>> Items;
+    std::vector<std::pair<ItemId, ItemChoices>> Items;
     std::vector<ItemGroup> Groups;
     // The highest id the store ever gave a group, deleted ones included; 0 when it does not
     // know.
@@ -84,7 +84,7 @@ struct StoredList {
     bool Opened = true;
     std::optional<WatchListSettings> Settings;
     std::vector<AuctionItem> Items;
-    int HighestIdGiven = 0;
+    ItemId HighestIdGiven = 0;
     KeptChoices Choices;
     // Another program held the file's lock past the wait, or another Gavelon has the file
     // open (Why): nothing could be read yet.
@@ -114,7 +114,7 @@ public:
     virtual void ForEachItem(const std::function<void(const AuctionItem&)>& visit) = 0;
     // The highest id the database ever gave an item, deleted ones included: ids above it were
     // never anyone's. 0 when it does not know.
-    virtual int HighestIdGiven() = 0;
+    virtual ItemId HighestIdGiven() = 0;
     // Stores a new item under its ItemID (the database gives one when it is 0).
     virtual SaveResult InsertItem(const AuctionItem& item) = 0;
     // Stores new items, their choices with them, in one transaction: all of them, or none
@@ -123,9 +123,9 @@ public:
     // Writes the item over the row with its ItemID; nothing when there is none.
     virtual SaveResult UpdateItem(const AuctionItem& item) = 0;
     // Writes only the outcome of the item's last refresh, keeping its facts.
-    virtual SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) = 0;
+    virtual SaveResult RecordOutcome(ItemId itemId, RefreshOutcome outcome) = 0;
     // Removes the rows with these ids in one transaction: all of them, or none (refused).
-    virtual SaveResult DeleteItems(const std::vector<int>& itemIds) = 0;
+    virtual SaveResult DeleteItems(const std::vector<ItemId>& itemIds) = 0;
 };
 
 // What the user chose for items (note, My Max, group, alerts off), and the groups.
@@ -137,7 +137,7 @@ public:
     virtual KeptChoices ReadChoices() = 0;
     // Keeps the user's choices for the item in place of the last, beside its facts: neither
     // write changes the other.
-    virtual SaveResult SaveChoices(int itemId, const ItemChoices& choices) = 0;
+    virtual SaveResult SaveChoices(ItemId itemId, const ItemChoices& choices) = 0;
     // Stores the group under its id: a new group, or a new name for one.
     virtual SaveResult SaveGroup(const ItemGroup& group) = 0;
     // Deletes the group in one transaction with taking its items out of it; the items stay.
@@ -152,12 +152,12 @@ public:
     // Keeps one read's facts in the item's history: a row of their own, or the last row seen
     // until the sample's time when they are the same (ExtendsLast). Deleting an item deletes
     // its history with it.
-    virtual SaveResult RecordSample(int itemId, const PriceSample& sample) = 0;
+    virtual SaveResult RecordSample(ItemId itemId, const PriceSample& sample) = 0;
     // The item's history, oldest first.
-    virtual std::vector<PriceSample> ReadHistory(int itemId) = 0;
+    virtual std::vector<PriceSample> ReadHistory(ItemId itemId) = 0;
     // Hands the item's history to `done`: at once or, for a store with a thread of its own,
     // from that thread once the writes asked for before are done.
-    virtual void ReadHistoryThen(int itemId,
+    virtual void ReadHistoryThen(ItemId itemId,
                                  std::function<void(std::vector<PriceSample>)> done) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ItemId.h"
 #include "store/SQLiteTbl.h"
 
 namespace gavelon {
@@ -23,7 +24,7 @@ public:
     bool OpenInFile(const std::string& path);
 
     int HistoryID = 0;
-    int ItemID = 0;
+    ItemId ItemID = 0;
     std::int64_t ReadTime = 0;
     std::int64_t SeenUntil = 0;
     // How the facts were read (SampleSource); 0 when not known.

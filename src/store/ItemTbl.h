@@ -27,7 +27,7 @@ public:
     void ChoicesToRow(const ItemChoices& choices);
     ItemChoices RowToChoices() const;
 
-    int ItemID = 0;
+    ItemId ItemID = 0;
     std::string eBayItemNumber;
     std::string ItemName;
     double CurrentBid = 0.0;

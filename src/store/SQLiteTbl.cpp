@@ -45,7 +45,8 @@ bool MemberSuits(SQLiteFieldType type, const SQLiteField& field) {
             return std::holds_alternative<int*>(field.m_pMember) ||
                    std::holds_alternative<std::int64_t*>(field.m_pMember);
         case FieldKey:
-            return std::holds_alternative<int*>(field.m_pMember);
+            return std::holds_alternative<int*>(field.m_pMember) ||
+                   std::holds_alternative<std::int64_t*>(field.m_pMember);
         case FieldDouble:
             return std::holds_alternative<double*>(field.m_pMember);
         case FieldLongBinary:

@@ -82,7 +82,7 @@ public:
     bool Delete();
     // Deletes the rows with these ROWIDs in one transaction: all of them, or none when any
     // delete fails. A row that is already gone counts as deleted. Query again afterwards.
-    bool DeleteRowIds(const std::vector<int>& rowIds);
+    bool DeleteRowIds(const std::vector<std::int64_t>& rowIds);
 
     // Runs `work` (writes through this table) in one transaction: all of its writes, or none
     // when it returns false or the commit fails. Query again afterwards. Inside another
@@ -91,7 +91,7 @@ public:
 
     // The highest key the table's AUTOINCREMENT ever gave, deleted rows' included; nullopt
     // when the file keeps no such count for the table.
-    std::optional<int> HighestKeyGiven();
+    std::optional<std::int64_t> HighestKeyGiven();
 
     // The last failed call met another program's lock (held past the wait), not a fault.
     bool LastFailureWasLock() const;
@@ -116,7 +116,7 @@ protected:
     // does a member that does not suit the type.
     void DefineField(int index, std::string_view name, SQLiteFieldType type, std::string* member);
     void DefineField(int index, std::string_view name, SQLiteFieldType type, int* member);
-    // Instants in seconds: an INTEGER column of SQLite holds 64 bits.
+    // Instants in seconds and ids: an INTEGER column of SQLite holds 64 bits.
     void DefineField(int index, std::string_view name, SQLiteFieldType type, std::int64_t* member);
     void DefineField(int index, std::string_view name, SQLiteFieldType type, double* member);
     void DefineField(int index, std::string_view name, SQLiteFieldType type, ByteBuffer* member);
@@ -158,9 +158,9 @@ private:
     void ApplyRow(const std::optional<RowImage>& image);
     void ForgetReadAhead() { m_readAhead.clear(); }
     void ClearFields();
-    void AppendRowId(int rowId);
+    void AppendRowId(std::int64_t rowId);
     std::string InsertText() const;
-    std::string UpdateText(int rowId) const;
+    std::string UpdateText(std::int64_t rowId) const;
     std::string Bracketed(std::string_view name) const;
     bool HasCurrentRow() const;
     // Keeps the connection's error code: a rollback after a failed write would clear it.
@@ -178,8 +178,8 @@ private:
     std::string m_strFilter;
     bool m_bColumnsMapped = false;
     // Sized for the query's rows plus 5000 so that inserts rarely reallocate.
-    std::optional<std::vector<int>> m_pRowIds;
-    int m_nEditRowId = 0;
+    std::optional<std::vector<std::int64_t>> m_pRowIds;
+    std::int64_t m_nEditRowId = 0;
     bool m_bAdding = false;
     // The code of the last failed write or query; SQLITE_OK (0) when the last one succeeded.
     int m_nFailureCode = 0;

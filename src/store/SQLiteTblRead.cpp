@@ -29,7 +29,7 @@ std::optional<int> SQLiteTbl::CountRows() {
     return sqlite3_column_int(statement.Get(), 0);
 }
 
-std::optional<int> SQLiteTbl::HighestKeyGiven() {
+std::optional<std::int64_t> SQLiteTbl::HighestKeyGiven() {
     if (!IsOpen()) {
         return std::nullopt;
     }
@@ -43,7 +43,7 @@ std::optional<int> SQLiteTbl::HighestKeyGiven() {
         statement.Step() != SQLITE_ROW) {
         return std::nullopt;
     }
-    return sqlite3_column_int(statement.Get(), 0);
+    return sqlite3_column_int64(statement.Get(), 0);
 }
 
 bool SQLiteTbl::Requery() {
@@ -69,7 +69,7 @@ bool SQLiteTbl::Requery() {
     Statement statement(m_db, "SELECT ROWID FROM " + Bracketed(GetTableName()) + WhereFilter());
     int result = statement.Step();
     while (result == SQLITE_ROW && m_pRowIds->size() < static_cast<std::size_t>(*count)) {
-        m_pRowIds->push_back(sqlite3_column_int(statement.Get(), 0));
+        m_pRowIds->push_back(sqlite3_column_int64(statement.Get(), 0));
         result = statement.Step();
     }
     m_nRowCount = static_cast<int>(m_pRowIds->size());
@@ -117,8 +117,8 @@ void SQLiteTbl::ReadAhead(int position) {
                             "SELECT * FROM " + Bracketed(GetTableName()) + " WHERE ROWID = ?");
         for (int next = position; next <= last; ++next) {
             std::optional<RowImage> image;
-            const int rowId = (*m_pRowIds)[static_cast<std::size_t>(next - 1)];
-            if (statement && sqlite3_bind_int(statement.Get(), 1, rowId) == SQLITE_OK &&
+            const std::int64_t rowId = (*m_pRowIds)[static_cast<std::size_t>(next - 1)];
+            if (statement && sqlite3_bind_int64(statement.Get(), 1, rowId) == SQLITE_OK &&
                 statement.Step() == SQLITE_ROW) {
                 image = ReadRow(statement.Get());
             }

@@ -23,7 +23,11 @@ bool BindField(sqlite3_stmt* statement, int parameter, const SQLiteField& field,
             result = sqlite3_bind_int(statement, parameter, **integer);
         }
     } else if (const auto* wide = std::get_if<std::int64_t*>(&field.m_pMember)) {
-        result = sqlite3_bind_int64(statement, parameter, **wide);
+        if (field.m_nType == FieldKey && adding && **wide <= 0) {
+            result = sqlite3_bind_null(statement, parameter);
+        } else {
+            result = sqlite3_bind_int64(statement, parameter, **wide);
+        }
     } else if (const auto* real = std::get_if<double*>(&field.m_pMember)) {
         result = sqlite3_bind_double(statement, parameter, **real);
     } else if (const auto* buffer = std::get_if<ByteBuffer*>(&field.m_pMember)) {
@@ -75,7 +79,7 @@ std::string SQLiteTbl::InsertText() const {
     return "INSERT INTO " + table + " (" + columns + ") VALUES(" + values + ")";
 }
 
-std::string SQLiteTbl::UpdateText(int rowId) const {
+std::string SQLiteTbl::UpdateText(std::int64_t rowId) const {
     std::string sql = "UPDATE " + Bracketed(GetTableName()) + " SET ";
     char separator = ' ';
     for (const SQLiteField& field : m_pFields) {
@@ -95,7 +99,7 @@ bool SQLiteTbl::Update() {
     }
     // There is no cancel, so the write ends the state even when it fails.
     const bool adding = m_bAdding;
-    const int editRowId = m_nEditRowId;
+    const std::int64_t editRowId = m_nEditRowId;
     m_bAdding = false;
     m_nEditRowId = 0;
     ForgetReadAhead();
@@ -122,7 +126,7 @@ bool SQLiteTbl::Update() {
         // No change means the row was deleted meanwhile: nothing was written.
         return sqlite3_changes(m_db) > 0;
     }
-    AppendRowId(static_cast<int>(sqlite3_last_insert_rowid(m_db)));
+    AppendRowId(sqlite3_last_insert_rowid(m_db));
     m_nPosition = m_nRowCount;
     return true;
 }
@@ -131,17 +135,17 @@ bool SQLiteTbl::Delete() {
     if (!IsOpen() || m_nEditRowId > 0 || m_bAdding || !HasCurrentRow()) {
         return false;
     }
-    const int rowId = (*m_pRowIds)[static_cast<std::size_t>(m_nPosition - 1)];
+    const std::int64_t rowId = (*m_pRowIds)[static_cast<std::size_t>(m_nPosition - 1)];
     return Execute("DELETE FROM " + Bracketed(GetTableName()) +
                    " WHERE ROWID = " + std::to_string(rowId));
 }
 
-bool SQLiteTbl::DeleteRowIds(const std::vector<int>& rowIds) {
+bool SQLiteTbl::DeleteRowIds(const std::vector<std::int64_t>& rowIds) {
     return InTransaction([&] {
         Statement statement(m_db, "DELETE FROM " + Bracketed(GetTableName()) + " WHERE ROWID = ?");
         bool deleted = static_cast<bool>(statement);
-        for (const int rowId : rowIds) {
-            deleted = deleted && sqlite3_bind_int(statement.Get(), 1, rowId) == SQLITE_OK &&
+        for (const std::int64_t rowId : rowIds) {
+            deleted = deleted && sqlite3_bind_int64(statement.Get(), 1, rowId) == SQLITE_OK &&
                       statement.Step() == SQLITE_DONE;
             if (!deleted) {
                 NoteFailure();
@@ -206,7 +210,7 @@ bool SQLiteTbl::LastFailureLasts() const {
     return code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH || code == SQLITE_TOOBIG;
 }
 
-void SQLiteTbl::AppendRowId(int rowId) {
+void SQLiteTbl::AppendRowId(std::int64_t rowId) {
     if (!m_pRowIds) {
         m_pRowIds.emplace();
         m_pRowIds->reserve(static_cast<std::size_t>(m_nRowCount) + RowIdGrowth);

@@ -16,7 +16,7 @@ std::optional<std::string> ItemNumberFilter(std::wstring_view itemNumber) {
     return "[eBayItemNumber]='" + ToUtf8(itemNumber) + "'";
 }
 
-std::string ItemIdFilter(int itemId) {
+std::string ItemIdFilter(ItemId itemId) {
     return "[ItemID]=" + std::to_string(itemId);
 }
 
@@ -28,7 +28,7 @@ std::string SearchIdFilter(int searchId) {
     return "[SearchID]=" + std::to_string(searchId);
 }
 
-std::string LastHistoryRowFilter(int itemId) {
+std::string LastHistoryRowFilter(ItemId itemId) {
     return "[HistoryID]=(SELECT MAX([HistoryID]) FROM [History] WHERE " + ItemIdFilter(itemId) +
            ")";
 }

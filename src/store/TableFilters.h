@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/ItemId.h"
+
 // The conditions handed to SQLiteTbl::SetFilter. Each is built from a fixed format and a
 // value that is checked or an integer, so nothing from outside reaches the SQL text.
 namespace gavelon {
@@ -17,13 +19,13 @@ inline constexpr std::string_view SettingRowFilter = "[SettingID]=1";
 std::optional<std::string> ItemNumberFilter(std::wstring_view itemNumber);
 
 // "[ItemID]=id"
-std::string ItemIdFilter(int itemId);
+std::string ItemIdFilter(ItemId itemId);
 
 // "[GroupID]=id"
 std::string GroupIdFilter(int groupId);
 std::string SearchIdFilter(int searchId);
 
 // The item's newest History row only, found through the index on ItemID.
-std::string LastHistoryRowFilter(int itemId);
+std::string LastHistoryRowFilter(ItemId itemId);
 
 }  // namespace gavelon

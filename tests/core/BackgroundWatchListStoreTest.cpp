@@ -22,7 +22,7 @@ namespace {
 // refuses them.
 class SlowStore : public testing::FakeStore {
 public:
-    SlowStore(std::map<int, AuctionItem>& keptAtClose, std::shared_future<void> gate)
+    SlowStore(std::map<ItemId, AuctionItem>& keptAtClose, std::shared_future<void> gate)
         : m_keptAtClose(keptAtClose), m_gate(std::move(gate)) {}
     ~SlowStore() override { m_keptAtClose = Items; }
 
@@ -39,11 +39,11 @@ public:
     SaveResult InsertItem(const AuctionItem& item) override {
         return Locked() ? SaveResult{SaveRefusal::Locked} : FakeStore::InsertItem(item);
     }
-    SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override {
+    SaveResult RecordOutcome(ItemId itemId, RefreshOutcome outcome) override {
         return Locked() ? SaveResult{SaveRefusal::Locked}
                         : FakeStore::RecordOutcome(itemId, outcome);
     }
-    SaveResult DeleteItems(const std::vector<int>& itemIds) override {
+    SaveResult DeleteItems(const std::vector<ItemId>& itemIds) override {
         return Locked() ? SaveResult{SaveRefusal::Locked} : FakeStore::DeleteItems(itemIds);
     }
     SaveResult SavePreferences(const Preferences& preferences) override {
@@ -83,12 +83,12 @@ private:
         SlowStore& m_store;
     };
 
-    std::map<int, AuctionItem>& m_keptAtClose;
+    std::map<ItemId, AuctionItem>& m_keptAtClose;
     std::shared_future<void> m_gate;
     std::atomic<int> m_inside{0};
 };
 
-AuctionItem Named(int itemId, const wchar_t* name) {
+AuctionItem Named(ItemId itemId, const wchar_t* name) {
     AuctionItem item;
     item.ItemID = itemId;
     item.eBayItemNumber = std::to_wstring(100 + itemId);
@@ -122,7 +122,7 @@ struct Background {
     }
 
     std::promise<void> Gate;
-    std::map<int, AuctionItem> KeptAtClose;
+    std::map<ItemId, AuctionItem> KeptAtClose;
     SlowStore* Slow = nullptr;
     std::unique_ptr<BackgroundWatchListStore> Store;
 };

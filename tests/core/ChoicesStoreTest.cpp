@@ -150,7 +150,7 @@ TEST(ChoicesStore, AnOlderFileGainsTheColumnsAndTheGroupTable) {
     EXPECT_EQ(kept.Groups, (std::vector<ItemGroup>{{3, L"Lamps"}}));
     ASSERT_EQ(kept.Items.size(), 1u);
     EXPECT_EQ(kept.Items[0],
-              (std::pair<int, ItemChoices>{
+              (std::pair<ItemId, ItemChoices>{
                   1, {.Note = L"brass", .MyMax = 0, .GroupID = 3, .NoAlerts = false}}));
 }
 

@@ -76,7 +76,7 @@ struct Reads {
     Reads()
         : Store(std::make_unique<TableWatchListStore>(StartupIn())), History(Store, Pane.Poster()) {
         EXPECT_TRUE(Store.Open());
-        for (const int itemId : {1, 2}) {
+        for (const ItemId itemId : {1, 2}) {
             AuctionItem item;
             item.ItemID = itemId;
             item.eBayItemNumber = std::to_wstring(100 + itemId);

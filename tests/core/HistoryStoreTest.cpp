@@ -44,7 +44,7 @@ struct Row {
     bool operator==(const Row&) const = default;
 };
 
-std::vector<Row> Rows(TableWatchListStore& store, int itemId) {
+std::vector<Row> Rows(TableWatchListStore& store, ItemId itemId) {
     std::vector<Row> rows;
     for (const PriceSample& sample : store.ReadHistory(itemId)) {
         rows.push_back({sample.ReadTime, sample.SeenUntil, sample.CurrentBid, sample.Final});
@@ -52,7 +52,7 @@ std::vector<Row> Rows(TableWatchListStore& store, int itemId) {
     return rows;
 }
 
-int Add(TableWatchListStore& store, int itemId) {
+ItemId Add(TableWatchListStore& store, ItemId itemId) {
     AuctionItem item;
     item.ItemID = itemId;
     item.eBayItemNumber = std::to_wstring(100 + itemId);
@@ -201,8 +201,8 @@ TEST(HistoryStore, TheWatchListKeepsEachReadAndTheResult) {
     h.Now += 60;
     h.List.OnRefresh();
 
-    const int rising = static_cast<int>(h.Rows.Rows[h.Rows.RowOf(L"111")].ItemId);
-    const int ended = static_cast<int>(h.Rows.Rows[h.Rows.RowOf(L"222")].ItemId);
+    const ItemId rising = h.Rows.Rows[h.Rows.RowOf(L"111")].ItemId;
+    const ItemId ended = h.Rows.Rows[h.Rows.RowOf(L"222")].ItemId;
     const std::vector<Row> risingRows = Rows(store, rising);
     ASSERT_EQ(risingRows.size(), 2u);
     EXPECT_EQ(risingRows[0].CurrentBid, 1.0);

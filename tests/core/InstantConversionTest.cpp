@@ -63,12 +63,12 @@ protected:
             0);
     }
 
-    std::map<int, AuctionItem> OpenAsTheProgramDoes() {
+    std::map<ItemId, AuctionItem> OpenAsTheProgramDoes() {
         TableWatchListStore store([this](CItemTbl& items, CSettingTbl& settings) {
             return OpenDatabase(m_folder, items, settings);
         });
         EXPECT_TRUE(store.Open());
-        std::map<int, AuctionItem> items;
+        std::map<ItemId, AuctionItem> items;
         store.ForEachItem([&](const AuctionItem& item) { items[item.ItemID] = item; });
         return items;
     }
@@ -81,7 +81,7 @@ TEST_P(InstantConversionTest, EveryEndBecomesItsInstantOnce) {
     WriteOldFile();
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start == 0 ? "first start" : "second start");
-        std::map<int, AuctionItem> items = OpenAsTheProgramDoes();
+        std::map<ItemId, AuctionItem> items = OpenAsTheProgramDoes();
         ASSERT_EQ(items.size(), 4u);
         // Read from the text: United States and German forms; the French month is turned back
         // from the old reading.
@@ -110,7 +110,7 @@ TEST_P(InstantConversionTest, ANewFileIsNotConverted) {
     ASSERT_TRUE(items.Update());
     items.Close();
     settings.Close();
-    const std::map<int, AuctionItem> read = OpenAsTheProgramDoes();
+    const std::map<ItemId, AuctionItem> read = OpenAsTheProgramDoes();
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read.begin()->second.TimeInSeconds, EndUtc + 7);
 }

@@ -115,7 +115,7 @@ TEST(KeptResult, AWrongEndedResultLeavesWithTheNextRead) {
     h.Start();
     h.Ticks(1);  // the start-up cycle reads the page
 
-    const int itemId = h.Store.Items.begin()->first;
+    const ItemId itemId = h.Store.Items.begin()->first;
     EXPECT_EQ(h.Store.Items.at(itemId).Result, 0);
     EXPECT_EQ(CountListViews(h.List.Items(), h.Now).Ended, 0);
     EXPECT_EQ(h.Rows.Rows[h.Rows.RowOf(L"100")].Texts[TimeLeftColumn], L"04h 32m");

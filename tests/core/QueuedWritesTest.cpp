@@ -57,7 +57,7 @@ bool WaitFor(const std::function<bool()>& done) {
     return true;
 }
 
-AuctionItem Item(int itemId, const std::wstring& name) {
+AuctionItem Item(ItemId itemId, const std::wstring& name) {
     AuctionItem item;
     item.ItemID = itemId;
     item.eBayItemNumber = std::to_wstring(200000000000 + itemId);
@@ -171,7 +171,7 @@ TEST(QueuedWrites, ClosingWritesTheQueueInOneTransactionForEachPart) {
     TempFolder folder;
     Window window(folder.Path());
     std::vector<NewItem> added;
-    for (int itemId = 1; itemId <= Items; ++itemId) {
+    for (ItemId itemId = 1; itemId <= Items; ++itemId) {
         added.push_back({Item(itemId, L"New"), {}});
     }
     window.Store->InsertItems(added);
@@ -179,7 +179,7 @@ TEST(QueuedWrites, ClosingWritesTheQueueInOneTransactionForEachPart) {
 
     // A refresh of every item queued behind a write that waits for another program's lock.
     window.Held->Held = true;
-    for (int itemId = 1; itemId <= Items; ++itemId) {
+    for (ItemId itemId = 1; itemId <= Items; ++itemId) {
         window.Store->UpdateItem(Item(itemId, L"Read"));
         window.Store->RecordSample(itemId, PriceSample{.ReadTime = 1000 + itemId,
                                                        .SeenUntil = 1000 + itemId,

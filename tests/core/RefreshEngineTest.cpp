@@ -11,7 +11,7 @@ namespace {
 
 AuctionItem ItemWithId(std::int64_t id, std::wstring name = L"") {
     AuctionItem item;
-    item.ItemID = static_cast<int>(id);
+    item.ItemID = id;
     item.ItemName = std::move(name);
     return item;
 }

@@ -79,8 +79,8 @@ protected:
         clock = h.Now;
     }
 
-    int ItemId(const std::wstring& number) const {
-        return static_cast<int>(h.Rows.Rows[h.Rows.RowOf(number)].ItemId);
+    gavelon::ItemId ItemId(const std::wstring& number) const {
+        return h.Rows.Rows[h.Rows.RowOf(number)].ItemId;
     }
 
     std::vector<Row> Rows(const std::wstring& number) {

@@ -45,7 +45,7 @@ std::unique_ptr<BackgroundWatchListStore> OpenWindowStore(const fs::path& folder
         std::chrono::milliseconds(10));
 }
 
-AuctionItem Item(int itemId) {
+AuctionItem Item(ItemId itemId) {
     AuctionItem item;
     item.ItemID = itemId;
     item.eBayItemNumber = std::to_wstring(200000000000 + itemId);

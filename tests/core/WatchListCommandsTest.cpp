@@ -163,7 +163,7 @@ TEST(WatchListDelete, RemovesTheSelectedItemsTogether) {
     EXPECT_EQ(h.Messages.Asked,
               std::vector<std::wstring>{L"Delete the selected auctions from the list?"});
     EXPECT_EQ(h.Rows.RemovedItems, (std::vector<std::int64_t>{2, 5}));
-    EXPECT_EQ(h.Store.DeletedIds, (std::vector<int>{2, 5}));
+    EXPECT_EQ(h.Store.DeletedIds, (std::vector<ItemId>{2, 5}));
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333", L"444", L"666"}));
     EXPECT_EQ(h.Store.Items.size(), 4u);
     EXPECT_EQ(h.Rows.Layouts, 2);

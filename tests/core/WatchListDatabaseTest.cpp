@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "StoreTestSupport.h"
 #include "WatchListFakes.h"
 #include "core/TableWatchListStore.h"
 
@@ -93,7 +94,7 @@ TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
     EXPECT_EQ(stored.settings, (WatchListSettings{UnitedKingdomSite, {7, 9, AlertStyle::Both}}));
     ASSERT_EQ(stored.items.size(), 2u);
     AuctionItem expected111 = h.Ebay.Pages[L"111"];
-    expected111.ItemID = static_cast<int>(h.Rows.Rows[1].ItemId);
+    expected111.ItemID = h.Rows.Rows[1].ItemId;
     expected111.LastReadTime = h.Now;
     expected111.LastOutcome = OutcomeCode(RefreshOutcome::Read);
     // Added while the United States was selected: the later change does not move it.
@@ -102,7 +103,7 @@ TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
     // Never read: no read time, and why its reads failed.
     AuctionItem expected333;
     expected333.eBayItemNumber = L"333";
-    expected333.ItemID = static_cast<int>(h.Rows.Rows[2].ItemId);
+    expected333.ItemID = h.Rows.Rows[2].ItemId;
     expected333.LastOutcome = OutcomeCode(RefreshOutcome::Unreachable);
     expected333.Domain = L"ebay.com";
     EXPECT_EQ(stored.items[1], expected333);
@@ -168,6 +169,45 @@ TEST(WatchListDatabase, AnIdOnceGivenIsNotGivenAgain) {
     ASSERT_EQ(stored.items.size(), 2u);
     EXPECT_EQ(stored.items[1].eBayItemNumber, L"333");
     EXPECT_EQ(stored.items[1].ItemID, 3);
+}
+
+// A file whose ids outgrew 32 bits, as SQLite allows: the list shows, refreshes, keeps the
+// history and choices of, and deletes its items by those ids, and gives the next id above them.
+TEST(WatchListDatabase, IdsBeyondThirtyTwoBitsRunThroughTheListAndTheFile) {
+    constexpr ItemId FarId = 5'000'000'000;
+    TemporaryFolder folder;
+    {
+        DatabaseHarness first(folder.Path());
+        first.Window.Start();
+        first.Window.List.OnAddToList(L"111");
+    }
+    ASSERT_EQ(test::RunSqlite3(folder.Path() / DatabaseFileName,
+                               "INSERT INTO Item (ItemID, eBayItemNumber, ItemName) "
+                               "VALUES (5000000000, '222', 'Far lamp');"),
+              0);
+    DatabaseHarness restarted(folder.Path());
+    WatchListHarness& h = restarted.Window;
+    h.Ebay.Pages[L"222"] = h.Item(L"222");
+    h.Ebay.Pages[L"222"].CurrentBid = 12.5;
+    h.Start();
+    ASSERT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"222"}));
+    EXPECT_EQ(h.Rows.Rows[h.Rows.RowOf(L"222")].ItemId, FarId);
+    h.Ticks(1);  // the first tick refreshes every item
+    ASSERT_EQ(ReadDatabase(folder.Path()).items.size(), 2u);
+    EXPECT_EQ(ReadDatabase(folder.Path()).items[1].CurrentBid, 12.5);
+    EXPECT_EQ(restarted.Database.ReadHistory(FarId).size(), 1u);
+    ASSERT_TRUE(restarted.Database.SaveChoices(FarId, {.Note = L"far"}));
+    EXPECT_EQ(restarted.Database.ReadChoices().Items,
+              (std::vector<std::pair<ItemId, ItemChoices>>{{FarId, {.Note = L"far"}}}));
+    h.List.OnAddToList(L"333");
+    h.Rows.Rows[h.Rows.RowOf(L"222")].Selected = true;
+    h.List.OnDeleteItem();
+
+    const DatabaseContents stored = ReadDatabase(folder.Path());
+    ASSERT_EQ(stored.items.size(), 2u);
+    EXPECT_EQ(stored.items[1].eBayItemNumber, L"333");
+    EXPECT_EQ(stored.items[1].ItemID, FarId + 1);
+    EXPECT_TRUE(restarted.Database.ReadHistory(FarId).empty());
 }
 
 }  // namespace

@@ -288,7 +288,7 @@ public:
             visit(item);
         }
     }
-    int HighestIdGiven() override { return NextId - 1; }
+    ItemId HighestIdGiven() override { return NextId - 1; }
     bool ContainsItemNumber(const std::wstring& itemNumber) const {
         return std::any_of(Items.begin(), Items.end(), [&](const auto& entry) {
             return entry.second.eBayItemNumber == itemNumber;
@@ -316,7 +316,7 @@ public:
         }
         return {};
     }
-    SaveResult RecordOutcome(int itemId, RefreshOutcome outcome) override {
+    SaveResult RecordOutcome(ItemId itemId, RefreshOutcome outcome) override {
         if (Refusal != SaveRefusal::None) {
             return {Refusal};
         }
@@ -325,11 +325,11 @@ public:
         }
         return {};
     }
-    SaveResult DeleteItems(const std::vector<int>& itemIds) override {
+    SaveResult DeleteItems(const std::vector<ItemId>& itemIds) override {
         if (Refusal != SaveRefusal::None) {
             return {Refusal};
         }
-        for (const int itemId : itemIds) {
+        for (const ItemId itemId : itemIds) {
             DeletedIds.push_back(itemId);
             Items.erase(itemId);
             Choices.erase(itemId);
@@ -353,7 +353,7 @@ public:
         }
         return kept;
     }
-    SaveResult SaveChoices(int itemId, const ItemChoices& choices) override {
+    SaveResult SaveChoices(ItemId itemId, const ItemChoices& choices) override {
         if (Refusal != SaveRefusal::None) {
             return {Refusal};
         }
@@ -384,7 +384,7 @@ public:
     }
 
     // Each sample in a row of its own.
-    SaveResult RecordSample(int itemId, const PriceSample& sample) override {
+    SaveResult RecordSample(ItemId itemId, const PriceSample& sample) override {
         if (Refusal != SaveRefusal::None) {
             return {Refusal};
         }
@@ -393,11 +393,11 @@ public:
         }
         return {};
     }
-    std::vector<PriceSample> ReadHistory(int itemId) override {
+    std::vector<PriceSample> ReadHistory(ItemId itemId) override {
         const auto found = History.find(itemId);
         return found != History.end() ? found->second : std::vector<PriceSample>{};
     }
-    void ReadHistoryThen(int itemId, std::function<void(std::vector<PriceSample>)> done) override {
+    void ReadHistoryThen(ItemId itemId, std::function<void(std::vector<PriceSample>)> done) override {
         done(ReadHistory(itemId));
     }
 
@@ -425,7 +425,7 @@ public:
     UnsavedWrites TakeRejected() override { return std::exchange(Rejected, {}); }
     UnsavedWrites Finish() override { return Pending; }
 
-    int Put(AuctionItem item) {
+    ItemId Put(AuctionItem item) {
         item.ItemID = NextId++;
         Items[item.ItemID] = item;
         return item.ItemID;
@@ -433,17 +433,17 @@ public:
 
     bool Opens = true;
     std::optional<WatchListSettings> Settings = WatchListSettings{};
-    std::map<int, AuctionItem> Items;
-    std::map<int, ItemChoices> Choices;
+    std::map<ItemId, AuctionItem> Items;
+    std::map<ItemId, ItemChoices> Choices;
     std::map<int, ItemGroup> Groups;
     int HighestGroupId = 0;
-    std::map<int, std::vector<PriceSample>> History;
+    std::map<ItemId, std::vector<PriceSample>> History;
     std::map<int, SavedSearch> Searches;
-    int NextId = 1;
+    ItemId NextId = 1;
     SaveRefusal Refusal = SaveRefusal::None;
     int SettingWrites = 0;
     int Updates = 0;
-    std::vector<int> DeletedIds;
+    std::vector<ItemId> DeletedIds;
     bool ReplacedFile = false;
     UnsavedWrites Pending;
     UnsavedWrites Rejected;
@@ -468,7 +468,7 @@ struct FakeEbay {
         if (page == Pages.end()) {
             return RefreshOutcome::Unreachable;
         }
-        const int itemId = item.ItemID;
+        const ItemId itemId = item.ItemID;
         const std::wstring endTimeBefore = item.AuctionEndTime;
         item = page->second;
         item.ItemID = itemId;
@@ -482,7 +482,7 @@ struct FakeEbay {
 
     struct Call {
         std::wstring ItemNumber;
-        int ItemId;
+        gavelon::ItemId ItemId;
         std::wstring Domain;
         bool operator==(const Call&) const = default;
     };

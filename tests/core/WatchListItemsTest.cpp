@@ -11,7 +11,7 @@ namespace {
 
 using testing::WatchListHarness;
 
-AuctionItem Stored(int itemId, const wchar_t* number) {
+AuctionItem Stored(ItemId itemId, const wchar_t* number) {
     AuctionItem item;
     item.ItemID = itemId;
     item.eBayItemNumber = number;

@@ -40,8 +40,8 @@ struct ReentryTest : ::testing::Test {
             const std::wstring& number = shown.Texts[ItemNumberColumn];
             EXPECT_EQ(shown.Texts[ItemNameColumn], L"New " + number) << row;
             EXPECT_EQ(shown.Fills, 1) << number;
-            EXPECT_EQ(h.Store.Items.at(static_cast<int>(shown.ItemId)).eBayItemNumber, number);
-            EXPECT_EQ(h.Store.Items.at(static_cast<int>(shown.ItemId)).ItemName, L"New " + number);
+            EXPECT_EQ(h.Store.Items.at(shown.ItemId).eBayItemNumber, number);
+            EXPECT_EQ(h.Store.Items.at(shown.ItemId).ItemName, L"New " + number);
         }
         for (const auto& [number, count] : RefreshesPerItem()) {
             EXPECT_EQ(count, 1) << number;
@@ -91,7 +91,7 @@ TEST_F(ReentryTest, ResultsGoToTheirItemsRowsWhateverHappenedMeanwhile) {
         const auto& shown = h.Rows.Rows[row];
         const std::wstring& number = shown.Texts[ItemNumberColumn];
         EXPECT_EQ(shown.Texts[ItemNameColumn], L"New " + number) << row;
-        EXPECT_EQ(h.Store.Items.at(static_cast<int>(shown.ItemId)).ItemName, L"New " + number);
+        EXPECT_EQ(h.Store.Items.at(shown.ItemId).ItemName, L"New " + number);
     }
     EXPECT_FALSE(h.Store.Items.contains(2));
     EXPECT_EQ(h.Rows.Rows[5].ItemId, 6);
@@ -196,7 +196,7 @@ TEST_F(ReentryTest, ASortWhileTheDeleteQuestionIsOpenDeletesTheChosenItems) {
     h.Messages.WhileAsking = [&] { h.Rows.SortByColumn(ItemNumberColumn, true); };
     h.List.OnDeleteItem();
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"500", L"400", L"300"}));
-    EXPECT_EQ(h.Store.DeletedIds, (std::vector<int>{1, 2}));
+    EXPECT_EQ(h.Store.DeletedIds, (std::vector<ItemId>{1, 2}));
 }
 
 }  // namespace

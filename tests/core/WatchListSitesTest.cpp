@@ -126,7 +126,7 @@ TEST(WatchListMoveToSite, ReplacesTheFactsWholeByARead) {
     american.CurrentBid = 100;
     american.Seller = L"us_seller";
     american.LastReadTime = static_cast<int>(h.Now);
-    const int itemId = h.Store.Put(american);
+    const ItemId itemId = h.Store.Put(american);
     h.Start();
 
     AuctionItem british;
@@ -176,7 +176,7 @@ TEST(WatchListMoveToSite, AReadFromTheOldSiteArrivingLateIsDropped) {
     EXPECT_EQ(h.Ebay.Calls[0].Domain, L"ebay.com");
     EXPECT_EQ(h.Ebay.Calls[1].Domain, L"ebay.de");
     EXPECT_EQ(h.List.Items().Find(itemId)->Facts.Domain, L"ebay.de");
-    EXPECT_EQ(h.Store.Items[static_cast<int>(itemId)].Domain, L"ebay.de");
+    EXPECT_EQ(h.Store.Items[itemId].Domain, L"ebay.de");
 }
 
 }  // namespace

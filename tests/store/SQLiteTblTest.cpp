@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct DeleteSeveralCase {
     const char* name;
-    std::vector<int> rowIds;
+    std::vector<std::int64_t> rowIds;
     bool deleted;
     std::vector<std::string> left;
 };

@@ -77,7 +77,7 @@ protected:
         sources.EbayNow = [this] { return m_now; };
         sources.Refresh = [this](AuctionItem& item, const SiteInfo&) {
             const std::lock_guard lock(m_pagesMutex);
-            const int id = item.ItemID;
+            const ItemId id = item.ItemID;
             item = m_pages.at(item.eBayItemNumber);
             item.ItemID = id;
             return RefreshOutcome::Read;

@@ -61,7 +61,7 @@ protected:
         sources.Refresh = [this](AuctionItem& item, const SiteInfo&) {
             const std::lock_guard lock(m_pagesMutex);
             ++m_reads[item.eBayItemNumber];
-            const int id = item.ItemID;
+            const ItemId id = item.ItemID;
             item = m_pages.at(item.eBayItemNumber);
             item.ItemID = id;
             return RefreshOutcome::Read;

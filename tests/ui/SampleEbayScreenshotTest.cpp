@@ -74,7 +74,7 @@ TEST_F(SampleEbayWindowTest, ScreenshotWithTheDetailPane) {
             return OpenDatabase(folder, items, settings);
         });
         ASSERT_TRUE(store.Open());
-        int itemId = 0;
+        ItemId itemId = 0;
         for (const char* number : numbers) {
             AuctionItem item;
             item.ItemID = ++itemId;

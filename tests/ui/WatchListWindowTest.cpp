@@ -96,7 +96,7 @@ protected:
             if (page == m_pages.end()) {
                 return RefreshOutcome::Unreachable;
             }
-            const int id = item.ItemID;
+            const ItemId id = item.ItemID;
             item = page->second;
             item.ItemID = id;
             return RefreshOutcome::Read;

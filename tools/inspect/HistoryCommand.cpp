@@ -64,7 +64,7 @@ int RunHistory(const CommandWords& words) {
         std::cerr << "gavelon-inspect history: no item " << number << " in " << folder << '\n';
         return 1;
     }
-    const int itemId = items.ItemID;
+    const ItemId itemId = items.ItemID;
     CHistoryTbl history;
     history.OpenInFile(startup.File.string());
     const std::optional<std::vector<PriceSample>> samples = ReadItemHistory(history, itemId);

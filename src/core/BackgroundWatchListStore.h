@@ -62,7 +62,8 @@ public:
     SaveResult SaveSearch(const SavedSearch& search) override;
     SaveResult DeleteSearch(int searchId) override;
     // Reads on the database thread; `done` runs there, unless closing came first.
-    void ReadHistoryThen(ItemId itemId, std::function<void(std::vector<PriceSample>)> done) override;
+    void ReadHistoryThen(ItemId itemId,
+                         std::function<void(std::vector<PriceSample>)> done) override;
     bool TakeReplacedFileNotice() override;
     // Each write is queued on its own; closing writes the queue in one transaction for each
     // part of the file.

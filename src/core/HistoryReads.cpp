@@ -15,12 +15,12 @@ void HistoryReads::SetViewer(Viewer viewer) {
     m_viewer = std::move(viewer);
 }
 
-void HistoryReads::Follow(std::optional<std::int64_t> itemId) {
+void HistoryReads::Follow(std::optional<ItemId> itemId) {
     m_followed = itemId;
     ReadFollowed();
 }
 
-void HistoryReads::Recorded(std::int64_t itemId) {
+void HistoryReads::Recorded(ItemId itemId) {
     if (m_followed == itemId) {
         ReadFollowed();
     }
@@ -31,7 +31,7 @@ void HistoryReads::ReadFollowed() {
     if (!m_followed) {
         return;
     }
-    const std::int64_t itemId = *m_followed;
+    const ItemId itemId = *m_followed;
     Read(itemId, [this, asked, itemId](std::vector<PriceSample> samples) {
         if (asked == m_asked && m_viewer) {
             m_viewer(itemId, std::move(samples));
@@ -39,7 +39,7 @@ void HistoryReads::ReadFollowed() {
     });
 }
 
-void HistoryReads::ReadEach(const std::vector<std::int64_t>& itemIds,
+void HistoryReads::ReadEach(const std::vector<ItemId>& itemIds,
                             std::function<void(std::vector<std::vector<PriceSample>>)> done) {
     if (itemIds.empty()) {
         done({});
@@ -65,16 +65,15 @@ void HistoryReads::ReadEach(const std::vector<std::int64_t>& itemIds,
     }
 }
 
-void HistoryReads::Read(std::int64_t itemId, std::function<void(std::vector<PriceSample>)> take) {
-    m_store.ReadHistoryThen(
-        itemId,
-        [post = m_post, alive = m_alive, take = std::move(take)](std::vector<PriceSample> samples) {
-            post([alive, take, samples = std::move(samples)]() mutable {
-                if (*alive) {
-                    take(std::move(samples));
-                }
-            });
+void HistoryReads::Read(ItemId itemId, std::function<void(std::vector<PriceSample>)> take) {
+    m_store.ReadHistoryThen(itemId, [post = m_post, alive = m_alive,
+                                     take = std::move(take)](std::vector<PriceSample> samples) {
+        post([alive, take, samples = std::move(samples)]() mutable {
+            if (*alive) {
+                take(std::move(samples));
+            }
         });
+    });
 }
 
 }  // namespace gavelon

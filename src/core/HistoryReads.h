@@ -17,7 +17,7 @@ namespace gavelon {
 // thread. Used on the window's thread only.
 class HistoryReads {
 public:
-    using Viewer = std::function<void(std::int64_t itemId, std::vector<PriceSample> samples)>;
+    using Viewer = std::function<void(ItemId itemId, std::vector<PriceSample> samples)>;
 
     HistoryReads(HistoryStore& store, WindowPoster postToWindow);
     ~HistoryReads();
@@ -28,24 +28,24 @@ public:
     void SetViewer(Viewer viewer);
     // Follows the item, or none: its history is read and shown. An answer asked for before
     // is stale then and dropped, so only the latest choice shows.
-    void Follow(std::optional<std::int64_t> itemId);
-    std::optional<std::int64_t> Followed() const { return m_followed; }
+    void Follow(std::optional<ItemId> itemId);
+    std::optional<ItemId> Followed() const { return m_followed; }
     // A sample was recorded for the item: the followed item's history is read again.
-    void Recorded(std::int64_t itemId);
+    void Recorded(ItemId itemId);
     // The histories of the items, in their order, handed to `done` together.
-    void ReadEach(const std::vector<std::int64_t>& itemIds,
+    void ReadEach(const std::vector<ItemId>& itemIds,
                   std::function<void(std::vector<std::vector<PriceSample>>)> done);
 
 private:
     void ReadFollowed();
     // Reads on the store's thread and runs `take` with the answer on the window's thread,
     // unless this object is gone by then.
-    void Read(std::int64_t itemId, std::function<void(std::vector<PriceSample>)> take);
+    void Read(ItemId itemId, std::function<void(std::vector<PriceSample>)> take);
 
     HistoryStore& m_store;
     WindowPoster m_post;
     Viewer m_viewer;
-    std::optional<std::int64_t> m_followed;
+    std::optional<ItemId> m_followed;
     // Counts the followed reads asked for; only the latest one's answer shows.
     std::uint64_t m_asked = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -50,7 +50,7 @@ int ListViewCounts::InGroup(int groupId) const {
 ListViewCounts CountListViews(const WatchListItems& items, std::int64_t now) {
     const ListViewTest endingToday({ListViewKind::EndingToday}, now);
     ListViewCounts counts;
-    for (const std::int64_t itemId : items.Order()) {
+    for (const ItemId itemId : items.Order()) {
         const WatchedItem& record = *items.Find(itemId);
         ++counts.AllItems;
         counts.EndingToday += endingToday.Shows(record) ? 1 : 0;

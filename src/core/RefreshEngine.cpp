@@ -26,7 +26,7 @@ void RefreshEngine::StartCycle(bool remember) {
         m_cycleRequested = m_cycleRequested || remember;
         return;
     }
-    const std::vector<std::int64_t> items = m_hooks.CycleItems();
+    const std::vector<ItemId> items = m_hooks.CycleItems();
     m_cycleQueue.assign(items.begin(), items.end());
     m_cycleRunning = true;
     m_cycleDone = 0;
@@ -35,7 +35,7 @@ void RefreshEngine::StartCycle(bool remember) {
     Pump();
 }
 
-void RefreshEngine::ReadNow(std::int64_t itemId) {
+void RefreshEngine::ReadNow(ItemId itemId) {
     if (!m_inFlight.contains(itemId) && m_urgentIds.insert(itemId).second) {
         m_urgent.push_back(itemId);
         Pump();
@@ -52,7 +52,7 @@ void RefreshEngine::Pump() {
     m_pumping = true;
     do {
         m_pumpAgain = false;
-        std::int64_t itemId = 0;
+        ItemId itemId = 0;
         bool forCycle = false;
         while (static_cast<int>(m_inFlight.size()) < m_downloadsAtOnce &&
                TakeNext(itemId, forCycle)) {
@@ -72,7 +72,7 @@ void RefreshEngine::Pump() {
 
 // The next item to read: urgent ones first; an item being read already is skipped, as its
 // read is as fresh as a new one.
-bool RefreshEngine::TakeNext(std::int64_t& itemId, bool& forCycle) {
+bool RefreshEngine::TakeNext(ItemId& itemId, bool& forCycle) {
     for (auto* queue : {&m_urgent, &m_cycleQueue}) {
         while (!queue->empty()) {
             itemId = queue->front();
@@ -92,7 +92,7 @@ bool RefreshEngine::TakeNext(std::int64_t& itemId, bool& forCycle) {
     return false;
 }
 
-void RefreshEngine::Dispatch(std::int64_t itemId, AuctionItem seed, bool forCycle) {
+void RefreshEngine::Dispatch(ItemId itemId, AuctionItem seed, bool forCycle) {
     m_inFlight.insert(itemId);
     if (forCycle) {
         ++m_cycleInFlight;
@@ -125,7 +125,7 @@ void RefreshEngine::Dispatch(std::int64_t itemId, AuctionItem seed, bool forCycl
     });
 }
 
-void RefreshEngine::Finished(std::int64_t itemId, bool forCycle, AuctionItem& item,
+void RefreshEngine::Finished(ItemId itemId, bool forCycle, AuctionItem& item,
                              RefreshOutcome outcome) {
     m_inFlight.erase(itemId);
     if (forCycle) {

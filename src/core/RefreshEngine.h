@@ -37,10 +37,10 @@ public:
         BackgroundRunner RunInBackground;
         WindowPoster PostToWindow;
         // The items of a cycle, in the order to read them.
-        std::function<std::vector<std::int64_t>()> CycleItems;
+        std::function<std::vector<ItemId>()> CycleItems;
         // The record to read for an item id (its number and what it keeps if not read), or
         // nullopt when the item left the list meanwhile.
-        std::function<std::optional<AuctionItem>(std::int64_t itemId)> Seed;
+        std::function<std::optional<AuctionItem>(ItemId itemId)> Seed;
         // The site an item is read from, asked with its seed when its read starts.
         std::function<const SiteInfo&(const AuctionItem& seed)> Site;
         std::function<void(AuctionItem& item, RefreshOutcome outcome)> Apply;
@@ -61,30 +61,30 @@ public:
     // it ends; otherwise it is dropped.
     void StartCycle(bool remember);
     // Reads one item ahead of any cycle, unless it is being read or waiting for that already.
-    void ReadNow(std::int64_t itemId);
+    void ReadNow(ItemId itemId);
 
     bool CycleRunning() const { return m_cycleRunning; }
     int CycleDone() const { return m_cycleDone; }
     int CycleTotal() const { return m_cycleTotal; }
     // The item is being read now.
-    bool Reading(std::int64_t itemId) const { return m_inFlight.contains(itemId); }
+    bool Reading(ItemId itemId) const { return m_inFlight.contains(itemId); }
     // Some item is being read, or a cycle runs.
     bool Busy() const { return m_cycleRunning || !m_inFlight.empty(); }
 
 private:
     void Pump();
-    bool TakeNext(std::int64_t& itemId, bool& forCycle);
-    void Dispatch(std::int64_t itemId, AuctionItem seed, bool forCycle);
-    void Finished(std::int64_t itemId, bool forCycle, AuctionItem& item, RefreshOutcome outcome);
+    bool TakeNext(ItemId& itemId, bool& forCycle);
+    void Dispatch(ItemId itemId, AuctionItem seed, bool forCycle);
+    void Finished(ItemId itemId, bool forCycle, AuctionItem& item, RefreshOutcome outcome);
     void EndCycleIfDone();
 
     Hooks m_hooks;
     int m_downloadsAtOnce = DefaultDownloadsAtOnce;
-    std::deque<std::int64_t> m_urgent;
+    std::deque<ItemId> m_urgent;
     // What m_urgent holds, to ask of it without a scan: thousands may be added at once.
-    std::unordered_set<std::int64_t> m_urgentIds;
-    std::deque<std::int64_t> m_cycleQueue;
-    std::unordered_set<std::int64_t> m_inFlight;
+    std::unordered_set<ItemId> m_urgentIds;
+    std::deque<ItemId> m_cycleQueue;
+    std::unordered_set<ItemId> m_inFlight;
     int m_cycleInFlight = 0;
     bool m_cycleRunning = false;
     bool m_cycleRequested = false;

@@ -28,10 +28,10 @@ public:
 
     // Leaves the tables closed when another Gavelon has the file open.
     bool Open() override;
-    // Opens and reads the file whole, but nothing is read while another program holds the file's lock, or
-    // another Gavelon has the file open: the tables are closed again and the list says Locked
-    // (and why), to be loaded again later. A file that cannot be read is told with the means to
-    // start a new list in its place.
+    // Opens and reads the file whole, but nothing is read while another program holds the file's
+    // lock, or another Gavelon has the file open: the tables are closed again and the list says
+    // Locked (and why), to be loaded again later. A file that cannot be read is told with the means
+    // to start a new list in its place.
     StoredList Load() override;
     std::optional<WatchListSettings> ReadSettings() override;
     SaveResult SaveCountryIndex(const WatchListSettings& live) override;
@@ -45,7 +45,8 @@ public:
     SaveResult DeleteItems(const std::vector<ItemId>& itemIds) override;
     SaveResult RecordSample(ItemId itemId, const PriceSample& sample) override;
     std::vector<PriceSample> ReadHistory(ItemId itemId) override;
-    void ReadHistoryThen(ItemId itemId, std::function<void(std::vector<PriceSample>)> done) override;
+    void ReadHistoryThen(ItemId itemId,
+                         std::function<void(std::vector<PriceSample>)> done) override;
     KeptChoices ReadChoices() override;
     SaveResult SaveChoices(ItemId itemId, const ItemChoices& choices) override;
     SaveResult SaveGroup(const ItemGroup& group) override;

@@ -46,7 +46,7 @@ RefreshEngine::Hooks WatchList::EngineHooks() {
         .PostToWindow = m_around.PostToWindow,
         // The order the rows show: what the user looks at first is read first.
         .CycleItems = [this] { return m_around.Rows.ShownOrder(); },
-        .Seed = [this](std::int64_t itemId) { return ReadSeed(itemId); },
+        .Seed = [this](ItemId itemId) { return ReadSeed(itemId); },
         .Site = [this](const AuctionItem& item) -> const SiteInfo& { return SiteOf(item); },
         .Apply = [this](AuctionItem& item, RefreshOutcome outcome) { ApplyRead(item, outcome); },
         .CycleChanged =
@@ -195,7 +195,7 @@ void WatchList::LoadItems(StoredList& list) {
     // An id once given is not given again, whatever was kept under it.
     m_items.ReserveIdsUpTo(list.HighestIdGiven);
     LoadChoices(list.Choices);
-    for (const std::int64_t itemId : m_items.Order()) {
+    for (const ItemId itemId : m_items.Order()) {
         m_around.Rows.AddRow(itemId);
         FillRow(itemId);
     }
@@ -227,7 +227,7 @@ bool WatchList::AnyInLastMinutes(std::int64_t now) const {
     if (m_alertLeads.empty() || !m_loaded) {
         return false;
     }
-    return std::ranges::any_of(m_items.Order(), [&](std::int64_t itemId) {
+    return std::ranges::any_of(m_items.Order(), [&](ItemId itemId) {
         const WatchedItem& record = *m_items.Find(itemId);
         const std::int64_t left = record.Facts.TimeInSeconds - now;
         return !record.Choices.NoAlerts && record.Facts.TimeInSeconds > 0 && left > 0 &&
@@ -267,8 +267,8 @@ void WatchList::ShowNotices() {
 
 void WatchList::ReadNearEnd(std::int64_t now) {
     // A copy: a read that answers at once may let a command change the list.
-    const std::vector<std::int64_t> order = m_items.Order();
-    for (const std::int64_t itemId : order) {
+    const std::vector<ItemId> order = m_items.Order();
+    for (const ItemId itemId : order) {
         WatchedItem* record = m_items.Find(itemId);
         if (record == nullptr) {
             continue;
@@ -299,8 +299,8 @@ void WatchList::ReadNearEnd(std::int64_t now) {
 }
 
 void WatchList::CountDown() {
-    const std::vector<std::int64_t> order = m_items.Order();
-    for (const std::int64_t itemId : order) {
+    const std::vector<ItemId> order = m_items.Order();
+    for (const ItemId itemId : order) {
         if (WatchedItem* record = m_items.Find(itemId)) {
             ShowTimeLeft(*record, true);
         }
@@ -323,7 +323,7 @@ void WatchList::RefreshAll(bool remember) {
 
 // What a read starts from: the item's number and the end it has, which a page whose end time
 // does not read leaves as it was. An item never read has no end to keep.
-std::optional<AuctionItem> WatchList::ReadSeed(std::int64_t itemId) const {
+std::optional<AuctionItem> WatchList::ReadSeed(ItemId itemId) const {
     const WatchedItem* record = m_items.Find(itemId);
     if (record == nullptr) {
         return std::nullopt;
@@ -417,11 +417,11 @@ void WatchList::ShowHealth(const WatchedItem& record) {
 }
 
 // Stripes by the item's place in the list.
-Rgb WatchList::RowBackground(std::int64_t itemId) const {
+Rgb WatchList::RowBackground(ItemId itemId) const {
     return m_items.PlaceOf(itemId) % 2 == 0 ? OddRowBackground : EvenRowBackground;
 }
 
-void WatchList::FillRow(std::int64_t itemId) {
+void WatchList::FillRow(ItemId itemId) {
     WatchedItem* record = m_items.Find(itemId);
     if (record == nullptr) {
         return;
@@ -465,7 +465,7 @@ void WatchList::FillRow(std::int64_t itemId) {
 }
 
 void WatchList::ShowChoices(const WatchedItem& record, Rgb background) {
-    const std::int64_t itemId = record.Facts.ItemID;
+    const ItemId itemId = record.Facts.ItemID;
     m_around.Rows.SetCell(itemId, SiteColumn, std::wstring(SiteOf(record.Facts).CountryName),
                           background);
     const RowCell myMax = MyMaxCell(record.Facts, record.Choices);
@@ -546,7 +546,7 @@ void WatchList::OnAddToList(const std::wstring& entryText) {
     // A pasted address names its site; a bare number is on the site selected.
     item.Domain = entered->Site ? SiteTable[*entered->Site].Domain : SelectedSite().Domain;
     WatchedItem& record = m_items.Add(std::move(item));
-    const std::int64_t itemId = record.Facts.ItemID;
+    const ItemId itemId = record.Facts.ItemID;
     // Stored before its page is read, so that the item survives whatever the read does. A
     // store that writes later keeps the write until the file takes it; one that refuses at
     // once would leave a row that vanishes at the next start.
@@ -564,7 +564,7 @@ void WatchList::OnAddToList(const std::wstring& entryText) {
 
 // A row whose page is on its way: its number, "Reading…", and no facts yet, shown as a
 // never-read row shows them.
-void WatchList::ShowReading(std::int64_t itemId) {
+void WatchList::ShowReading(ItemId itemId) {
     WatchedItem* record = m_items.Find(itemId);
     if (record == nullptr) {
         return;
@@ -615,7 +615,7 @@ void WatchList::OnDeleteItem() {
 }
 
 void WatchList::OnOpenInBrowser() {
-    for (const std::int64_t itemId : m_around.Rows.SelectedItems()) {
+    for (const ItemId itemId : m_around.Rows.SelectedItems()) {
         if (const WatchedItem* record = m_items.Find(itemId)) {
             OpenPage(ItemLinkUrlFormat, *record);
             return;
@@ -623,7 +623,7 @@ void WatchList::OnOpenInBrowser() {
     }
 }
 
-void WatchList::OnGridClick(std::int64_t itemId, int column) {
+void WatchList::OnGridClick(ItemId itemId, int column) {
     const WatchedItem* record = m_items.Find(itemId);
     if (record == nullptr) {
         return;

@@ -106,7 +106,7 @@ public:
     void OnOpenInBrowser();
     void OnPreferences();
     void OnSiteChange(int siteIndex);
-    void OnGridClick(std::int64_t itemId, int column);
+    void OnGridClick(ItemId itemId, int column);
 
     // Starts re-reading every item. While a cycle runs, `remember` starts another one when it
     // ends; otherwise the request is dropped.
@@ -127,16 +127,16 @@ public:
 
     // The user's choices for items and the groups: each is kept in the record, stored, and
     // shown in the item's row at once. Nothing for an unknown item.
-    void SetNote(std::int64_t itemId, std::wstring note);
+    void SetNote(ItemId itemId, std::wstring note);
     // 0 clears it; a negative or not finite amount is none.
-    void SetMyMax(std::int64_t itemId, double myMax);
-    void SetNoAlerts(std::int64_t itemId, bool noAlerts);
+    void SetMyMax(ItemId itemId, double myMax);
+    void SetNoAlerts(ItemId itemId, bool noAlerts);
     // The alerts away from the desk are told what the desktop's are decided on, for items
     // whose alerts are not silenced; nullptr for none. It must outlive the watch list or be
     // taken back first.
     void SetRemoteAlerts(RemoteAlerts* remote) { m_remote = remote; }
     // Into the group, or out of every group for 0; nothing for a group that is not there.
-    void MoveToGroup(const std::vector<std::int64_t>& itemIds, int groupId);
+    void MoveToGroup(const std::vector<ItemId>& itemIds, int groupId);
     std::optional<ItemGroup> AddGroup(std::wstring_view name);
     bool RenameGroup(int groupId, std::wstring_view name);
     // The group's items stay, in no group; searches that added into it add into none.
@@ -166,13 +166,13 @@ public:
 
     // One row's commands. Reads the item at once, beside any refresh cycle; nothing for an
     // unknown item or one already being read.
-    void RefreshItem(std::int64_t itemId);
+    void RefreshItem(ItemId itemId);
     // The item's page on its own site; empty for an unknown item.
-    std::wstring ItemPageAddress(std::int64_t itemId) const;
+    std::wstring ItemPageAddress(ItemId itemId) const;
     // Moves the item to another site (a SiteTable row): what was read on the old site goes,
     // and the item is read afresh on the new one. Nothing for an unknown item, a site that is
     // no row, or the site it is on.
-    void MoveToSite(std::int64_t itemId, std::size_t site);
+    void MoveToSite(ItemId itemId, std::size_t site);
     // The site the item is read from and links to.
     const SiteInfo& SiteOf(const AuctionItem& item) const;
 
@@ -213,11 +213,11 @@ private:
     void OpenPage(std::wstring_view urlFormat, const WatchedItem& record,
                   std::optional<std::wstring_view> value = std::nullopt);
     RefreshEngine::Hooks EngineHooks();
-    std::optional<AuctionItem> ReadSeed(std::int64_t itemId) const;
+    std::optional<AuctionItem> ReadSeed(ItemId itemId) const;
     void ApplyRead(AuctionItem& item, RefreshOutcome outcome);
     // The row's cells from the item's record.
-    void FillRow(std::int64_t itemId);
-    void ShowReading(std::int64_t itemId);
+    void FillRow(ItemId itemId);
+    void ShowReading(ItemId itemId);
     // AddItems, for many items: a share of AddedRowsAtOnce items at a time goes into the list
     // on the window's thread, then all of them into the file; `done` gets the report.
     void AddItemsInShares(std::vector<NewItem> items, std::size_t repeated,
@@ -235,7 +235,7 @@ private:
     void DropGroupsIfRefused(const AddReport& report, const std::vector<int>& madeGroups);
     // Rows for the added items from `from` on, AddedRowsAtOnce of them now and the rest later
     // on the window's thread; they are read as their rows come.
-    void ShowAdded(std::shared_ptr<const std::vector<std::int64_t>> itemIds, std::size_t from);
+    void ShowAdded(std::shared_ptr<const std::vector<ItemId>> itemIds, std::size_t from);
     // The cells of what the user chooses: "My Max", "Note" and the site.
     void ShowChoices(const WatchedItem& record, Rgb background);
     void ShowHealth(const WatchedItem& record);
@@ -245,7 +245,7 @@ private:
     // The item's "Time Left" text (into `text`) and colour; raises its ending alert once when
     // it has entered the notice period.
     Rgb FormatTimeLeft(WatchedItem& record, std::wstring& text);
-    Rgb RowBackground(std::int64_t itemId) const;
+    Rgb RowBackground(ItemId itemId) const;
     void RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why,
                     bool critical = false);
     std::wstring ItemLink(const AuctionItem& item) const;

@@ -173,7 +173,7 @@ void WatchList::StoreTaken(Adding& adding) {
     if (adding.Added.empty()) {
         return;
     }
-    auto itemIds = std::make_shared<std::vector<std::int64_t>>();
+    auto itemIds = std::make_shared<std::vector<ItemId>>();
     itemIds->reserve(adding.Added.size());
     for (const NewItem& item : adding.Added) {
         itemIds->push_back(item.Facts.ItemID);
@@ -192,10 +192,9 @@ void WatchList::StoreTaken(Adding& adding) {
 
 // The rows of many new items would hold the window for long: they come a share at a time,
 // each share's items read once their rows are there, and the window goes on in between.
-void WatchList::ShowAdded(std::shared_ptr<const std::vector<std::int64_t>> itemIds,
-                          std::size_t from) {
+void WatchList::ShowAdded(std::shared_ptr<const std::vector<ItemId>> itemIds, std::size_t from) {
     const std::size_t to = std::min(itemIds->size(), from + AddedRowsAtOnce);
-    std::vector<std::int64_t> share;
+    std::vector<ItemId> share;
     share.reserve(to - from);
     for (std::size_t i = from; i < to; ++i) {
         // One deleted meanwhile gets no row.
@@ -204,13 +203,13 @@ void WatchList::ShowAdded(std::shared_ptr<const std::vector<std::int64_t>> itemI
         }
     }
     m_around.Rows.AddRows(share);
-    for (const std::int64_t itemId : share) {
+    for (const ItemId itemId : share) {
         ShowReading(itemId);
     }
     // The columns fit each share as it comes: a layout measures only the texts new to it.
     m_around.Rows.Layout();
     // Read as the refresh reads: no more pages at once than its download limit.
-    for (const std::int64_t itemId : share) {
+    for (const ItemId itemId : share) {
         m_engine->ReadNow(itemId);
     }
     if (to < itemIds->size()) {

@@ -28,7 +28,7 @@ void WatchList::KeepChoices(WatchedItem& record) {
     ShowSaveState();
 }
 
-void WatchList::SetNote(std::int64_t itemId, std::wstring note) {
+void WatchList::SetNote(ItemId itemId, std::wstring note) {
     WatchedItem* record = m_items.Find(itemId);
     if (record == nullptr || record->Choices.Note == note) {
         return;
@@ -37,7 +37,7 @@ void WatchList::SetNote(std::int64_t itemId, std::wstring note) {
     KeepChoices(*record);
 }
 
-void WatchList::SetMyMax(std::int64_t itemId, double myMax) {
+void WatchList::SetMyMax(ItemId itemId, double myMax) {
     WatchedItem* record = m_items.Find(itemId);
     const double kept = std::isfinite(myMax) && myMax > 0 ? myMax : 0.0;
     if (record == nullptr || record->Choices.MyMax == kept) {
@@ -47,7 +47,7 @@ void WatchList::SetMyMax(std::int64_t itemId, double myMax) {
     KeepChoices(*record);
 }
 
-void WatchList::SetNoAlerts(std::int64_t itemId, bool noAlerts) {
+void WatchList::SetNoAlerts(ItemId itemId, bool noAlerts) {
     WatchedItem* record = m_items.Find(itemId);
     if (record == nullptr || record->Choices.NoAlerts == noAlerts) {
         return;
@@ -56,11 +56,11 @@ void WatchList::SetNoAlerts(std::int64_t itemId, bool noAlerts) {
     KeepChoices(*record);
 }
 
-void WatchList::MoveToGroup(const std::vector<std::int64_t>& itemIds, int groupId) {
+void WatchList::MoveToGroup(const std::vector<ItemId>& itemIds, int groupId) {
     if (groupId != 0 && m_groups.Find(groupId) == nullptr) {
         return;
     }
-    for (const std::int64_t itemId : itemIds) {
+    for (const ItemId itemId : itemIds) {
         WatchedItem* record = m_items.Find(itemId);
         if (record != nullptr && record->Choices.GroupID != groupId) {
             record->Choices.GroupID = groupId;
@@ -92,7 +92,7 @@ void WatchList::DeleteGroup(int groupId) {
         return;
     }
     // The store takes the items out in the same transaction; the records follow here.
-    for (const std::int64_t itemId : m_items.Order()) {
+    for (const ItemId itemId : m_items.Order()) {
         WatchedItem* record = m_items.Find(itemId);
         if (record->Choices.GroupID == groupId) {
             record->Choices.GroupID = 0;

@@ -19,7 +19,7 @@ const std::wstring& WatchedItem::SearchText() const {
 }
 
 void WatchListItems::Load(AuctionItem stored) {
-    const std::int64_t itemId = stored.ItemID;
+    const ItemId itemId = stored.ItemID;
     if (itemId <= 0 || m_records.contains(itemId)) {
         return;
     }
@@ -30,12 +30,12 @@ void WatchListItems::Load(AuctionItem stored) {
     m_nextId = std::max(m_nextId, itemId + 1);
 }
 
-void WatchListItems::ReserveIdsUpTo(std::int64_t itemId) {
+void WatchListItems::ReserveIdsUpTo(ItemId itemId) {
     m_nextId = std::max(m_nextId, itemId + 1);
 }
 
 WatchedItem& WatchListItems::Add(AuctionItem facts) {
-    const std::int64_t itemId = m_nextId++;
+    const ItemId itemId = m_nextId++;
     facts.ItemID = itemId;
     ++m_numbers[facts.eBayItemNumber];
     WatchedItem& record = m_records[itemId];
@@ -45,7 +45,7 @@ WatchedItem& WatchListItems::Add(AuctionItem facts) {
     return record;
 }
 
-bool WatchListItems::Remove(std::int64_t itemId) {
+bool WatchListItems::Remove(ItemId itemId) {
     const auto found = m_records.find(itemId);
     if (found == m_records.end()) {
         return false;
@@ -57,9 +57,9 @@ bool WatchListItems::Remove(std::int64_t itemId) {
     return true;
 }
 
-void WatchListItems::Remove(const std::vector<std::int64_t>& itemIds) {
+void WatchListItems::Remove(const std::vector<ItemId>& itemIds) {
     std::size_t removed = 0;
-    for (const std::int64_t itemId : itemIds) {
+    for (const ItemId itemId : itemIds) {
         const auto found = m_records.find(itemId);
         if (found != m_records.end()) {
             Forget(found->second.Facts.eBayItemNumber);
@@ -70,7 +70,7 @@ void WatchListItems::Remove(const std::vector<std::int64_t>& itemIds) {
     if (removed == 0) {
         return;
     }
-    std::erase_if(m_order, [this](std::int64_t itemId) { return !m_records.contains(itemId); });
+    std::erase_if(m_order, [this](ItemId itemId) { return !m_records.contains(itemId); });
     m_placesStale = true;
 }
 
@@ -81,12 +81,12 @@ void WatchListItems::Forget(const std::wstring& itemNumber) {
     }
 }
 
-WatchedItem* WatchListItems::Find(std::int64_t itemId) {
+WatchedItem* WatchListItems::Find(ItemId itemId) {
     const auto found = m_records.find(itemId);
     return found == m_records.end() ? nullptr : &found->second;
 }
 
-const WatchedItem* WatchListItems::Find(std::int64_t itemId) const {
+const WatchedItem* WatchListItems::Find(ItemId itemId) const {
     const auto found = m_records.find(itemId);
     return found == m_records.end() ? nullptr : &found->second;
 }
@@ -95,7 +95,7 @@ bool WatchListItems::ContainsItemNumber(const std::wstring& itemNumber) const {
     return m_numbers.contains(itemNumber);
 }
 
-int WatchListItems::PlaceOf(std::int64_t itemId) const {
+int WatchListItems::PlaceOf(ItemId itemId) const {
     if (m_placesStale) {
         m_places.clear();
         for (std::size_t place = 0; place < m_order.size(); ++place) {

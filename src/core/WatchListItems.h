@@ -55,36 +55,36 @@ public:
     // An item read from the database at start-up.
     void Load(AuctionItem stored);
     // New ids go above `itemId`: it was given once, to an item deleted since.
-    void ReserveIdsUpTo(std::int64_t itemId);
+    void ReserveIdsUpTo(ItemId itemId);
     // A new item with the next free id; the returned record stays valid until it is removed.
     WatchedItem& Add(AuctionItem facts);
     // False when there is no such item.
-    bool Remove(std::int64_t itemId);
+    bool Remove(ItemId itemId);
     // Those of the items that are there, in one pass over the order.
-    void Remove(const std::vector<std::int64_t>& itemIds);
+    void Remove(const std::vector<ItemId>& itemIds);
 
-    WatchedItem* Find(std::int64_t itemId);
-    const WatchedItem* Find(std::int64_t itemId) const;
+    WatchedItem* Find(ItemId itemId);
+    const WatchedItem* Find(ItemId itemId) const;
     // By the number the item was loaded or added with; as quick for a long list as a short one.
     bool ContainsItemNumber(const std::wstring& itemNumber) const;
 
     // Ids in stored order.
-    const std::vector<std::int64_t>& Order() const { return m_order; }
+    const std::vector<ItemId>& Order() const { return m_order; }
     std::size_t Size() const { return m_order.size(); }
     // The place of the item in stored order; -1 when there is none.
-    int PlaceOf(std::int64_t itemId) const;
+    int PlaceOf(ItemId itemId) const;
 
 private:
     void Forget(const std::wstring& itemNumber);
 
-    std::unordered_map<std::int64_t, WatchedItem> m_records;
+    std::unordered_map<ItemId, WatchedItem> m_records;
     // How many items have each number: an older file may hold one number twice.
     std::unordered_map<std::wstring, int> m_numbers;
-    std::vector<std::int64_t> m_order;
+    std::vector<ItemId> m_order;
     // Places are found again after a removal, lazily.
-    mutable std::unordered_map<std::int64_t, int> m_places;
+    mutable std::unordered_map<ItemId, int> m_places;
     mutable bool m_placesStale = false;
-    std::int64_t m_nextId = 1;
+    ItemId m_nextId = 1;
 };
 
 }  // namespace gavelon

@@ -5,13 +5,13 @@
 
 namespace gavelon {
 
-void WatchList::RefreshItem(std::int64_t itemId) {
+void WatchList::RefreshItem(ItemId itemId) {
     if (m_items.Find(itemId) != nullptr) {
         m_engine->ReadNow(itemId);
     }
 }
 
-std::wstring WatchList::ItemPageAddress(std::int64_t itemId) const {
+std::wstring WatchList::ItemPageAddress(ItemId itemId) const {
     const WatchedItem* record = m_items.Find(itemId);
     return record == nullptr ? std::wstring()
                              : BuildUrl(ItemLinkUrlFormat, SiteOf(record->Facts).Domain,
@@ -21,7 +21,7 @@ std::wstring WatchList::ItemPageAddress(std::int64_t itemId) const {
 // The facts read on the old site (its name, prices in its currency, its end text) would pass
 // for the new site's: the item starts again from its number, as one just added does. Its
 // history keeps the old samples, each with its currency.
-void WatchList::MoveToSite(std::int64_t itemId, std::size_t site) {
+void WatchList::MoveToSite(ItemId itemId, std::size_t site) {
     WatchedItem* record = m_items.Find(itemId);
     if (record == nullptr || site >= SiteCount || SiteOfDomain(record->Facts.Domain) == site) {
         return;

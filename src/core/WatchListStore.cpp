@@ -9,8 +9,7 @@ SaveResult InsertOneByOne(ItemStore& items, ChoiceStore& choices,
             return result;
         }
         if (!item.Choices.Empty()) {
-            if (SaveResult result = choices.SaveChoices(item.Facts.ItemID, item.Choices);
-                !result) {
+            if (SaveResult result = choices.SaveChoices(item.Facts.ItemID, item.Choices); !result) {
                 return result;
             }
         }

@@ -228,6 +228,7 @@ protected:
 
 // For a store without transactions: stores the items and their choices one by one, up to the
 // first refusal.
-SaveResult InsertOneByOne(ItemStore& items, ChoiceStore& choices, const std::vector<NewItem>& added);
+SaveResult InsertOneByOne(ItemStore& items, ChoiceStore& choices,
+                          const std::vector<NewItem>& added);
 
 }  // namespace gavelon

@@ -397,7 +397,8 @@ public:
         const auto found = History.find(itemId);
         return found != History.end() ? found->second : std::vector<PriceSample>{};
     }
-    void ReadHistoryThen(ItemId itemId, std::function<void(std::vector<PriceSample>)> done) override {
+    void ReadHistoryThen(ItemId itemId,
+                         std::function<void(std::vector<PriceSample>)> done) override {
         done(ReadHistory(itemId));
     }
 

@@ -109,7 +109,7 @@ std::string ListCsv(const WatchListItems& items, const ItemGroups& groups) {
     std::string out;
     AppendCsvRecord(out, Header);
     std::vector<std::string> cells;
-    for (const std::int64_t itemId : items.Order()) {
+    for (const ItemId itemId : items.Order()) {
         cells = Cells(FieldsOf(*items.Find(itemId), groups));
         for (std::string& cell : cells) {
             cell = CsvText(cell);
@@ -126,7 +126,7 @@ std::string ListJson(const WatchListItems& items, const ItemGroups& groups) {
         return plain.empty() ? nlohmann::json(nullptr) : nlohmann::json(value);
     };
     nlohmann::json list = nlohmann::json::array();
-    for (const std::int64_t itemId : items.Order()) {
+    for (const ItemId itemId : items.Order()) {
         const WatchedItem& record = *items.Find(itemId);
         const ExportedFields f = FieldsOf(record, groups);
         const std::vector<std::string> cells = Cells(f);

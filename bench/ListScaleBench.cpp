@@ -194,7 +194,7 @@ void BM_ImportNumbers(benchmark::State& state) {
                 // Reads are left unread: the figure is the import's own.
                 .RunInBackground = [](std::function<void()>) {},
             });
-            list.OnInitialUpdate();
+            list.Start();
             while (!list.Loaded()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -272,7 +272,7 @@ void BM_PasteNumbers(benchmark::State& state) {
         QuietWindow quiet;
         WatchList* listOnTimer = nullptr;
         HeldReads* workers = nullptr;
-        WindowLoop loop([&listOnTimer] { listOnTimer->OnTimer(); });
+        WindowLoop loop([&listOnTimer] { listOnTimer->Tick(); });
         WatchList list(WatchListSurroundings{
             .Rows = grid,
             .Form = quiet,
@@ -293,7 +293,7 @@ void BM_PasteNumbers(benchmark::State& state) {
         // Last, so that its threads end first.
         HeldReads held;
         workers = &held;
-        list.OnInitialUpdate();
+        list.Start();
         loop.RunUntil([&] { return list.Loaded(); });
 
         using Clock = WindowLoop::Clock;
@@ -301,7 +301,7 @@ void BM_PasteNumbers(benchmark::State& state) {
         std::optional<Clock::time_point> stored;
         std::optional<Clock::time_point> shown;
         loop.ResetLongestGap();
-        loop.Post([&] { list.OnAddSeveral(text); });
+        loop.Post([&] { list.AddSeveralEntered(text); });
         // The items go to the file once all are in the list; the count-down then ticks over
         // every row for a second more.
         loop.RunUntil([&] {

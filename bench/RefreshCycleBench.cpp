@@ -99,7 +99,7 @@ void RefreshCycle(benchmark::State& state) {
         QuietWindow quiet;
         std::atomic<int> read{0};
         WatchList* list = nullptr;
-        WindowLoop window([&list] { list->OnTimer(); });
+        WindowLoop window([&list] { list->Tick(); });
         // Before the list, so that it goes after it: results still on their way are dropped.
         WorkerPool workers(MaxDownloadsAtOnce);
         WatchList watchList(WatchListSurroundings{
@@ -125,7 +125,7 @@ void RefreshCycle(benchmark::State& state) {
             .DownloadsAtOnce = downloadsAtOnce,
         });
         list = &watchList;
-        watchList.OnInitialUpdate();
+        watchList.Start();
         // The list loads on the database's thread: a cycle asked before it has loaded has
         // nothing to read.
         window.RunUntil([&watchList] { return watchList.Loaded(); });

@@ -96,11 +96,11 @@ void TimerTick(benchmark::State& state) {
         .Refresh = [](AuctionItem&, const SiteInfo&) { return RefreshOutcome::Unreachable; },
         .StartClockSync = [] {},
     });
-    list.OnInitialUpdate();
-    list.OnTimer();  // the first tick also starts the refresh
+    list.Start();
+    list.Tick();  // the first tick also starts the refresh
     for (auto _ : state) {
         ++now;
-        list.OnTimer();
+        list.Tick();
     }
     if (rows.Text(RowCount, TimeLeftColumn).empty()) {  // the last item's id
         state.SkipWithError("the rows were not counted down");

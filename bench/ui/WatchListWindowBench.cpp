@@ -93,7 +93,7 @@ WatchListWindow& RunningWindow() {
         made->Start();
         made->WaitUntilLoaded();
         made->Timer().Stop();
-        made->Logic().OnTimer();  // the start-up refresh cycle
+        made->Logic().Tick();  // the start-up refresh cycle
         made->Timer().Stop();
         QApplication::sendPostedEvents();
         return made.release();
@@ -104,7 +104,7 @@ WatchListWindow& RunningWindow() {
 void BM_OneTickWith10000Rows(benchmark::State& state) {
     WatchListWindow& window = RunningWindow();
     for (auto _ : state) {
-        window.Logic().OnTimer();
+        window.Logic().Tick();
         window.Timer().Stop();
         QApplication::sendPostedEvents();
         window.Window().Panel().Grid().viewport()->repaint();

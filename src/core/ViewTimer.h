@@ -4,7 +4,7 @@
 
 namespace gavelon {
 
-// The watch list's 200-millisecond timer; each expiry calls WatchList::OnTimer.
+// The watch list's 200-millisecond timer; each expiry calls WatchList::Tick.
 class ViewTimer {
 public:
     virtual ~ViewTimer() = default;

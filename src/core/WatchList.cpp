@@ -80,7 +80,7 @@ WatchList::~WatchList() {
 
 // The window never waits for the file: the list is read on the database's thread, which
 // waits out another program's lock, and shows when it arrives.
-void WatchList::OnInitialUpdate() {
+void WatchList::Start() {
     m_around.StartClockSync();
     AskForList();
     ShowProgress();
@@ -145,7 +145,7 @@ void WatchList::ApplyLoaded(StoredList list) {
     malloc_trim(0);
     ShowSaveState();
     for (const std::wstring& entered : std::exchange(m_enteredBeforeLoad, {})) {
-        OnAddToList(entered);
+        AddEntered(entered);
     }
 }
 
@@ -202,7 +202,7 @@ void WatchList::LoadItems(StoredList& list) {
     m_around.Rows.Layout();
 }
 
-void WatchList::OnTimer() {
+void WatchList::Tick() {
     m_around.Timer.Stop();
     // The first refresh waits for the list.
     if (m_loaded) {
@@ -520,13 +520,13 @@ void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstri
         m_settings.Timing.Alerts);
 }
 
-void WatchList::OnAddToList(const std::wstring& entryText) {
+void WatchList::AddEntered(const std::wstring& entryText) {
     if (!m_loaded) {
         m_enteredBeforeLoad.push_back(entryText);
         return;
     }
     if (NamesSeveral(entryText)) {
-        OnAddSeveral(entryText);
+        AddSeveralEntered(entryText);
         return;
     }
     const std::optional<EnteredItem> entered = ReadEnteredItem(entryText);
@@ -583,11 +583,11 @@ void WatchList::ShowReading(ItemId itemId) {
     ShowTimeLeft(*record);
 }
 
-void WatchList::OnRefresh() {
+void WatchList::RequestRefreshAll() {
     RefreshAll(true);
 }
 
-void WatchList::OnDeleteItem() {
+void WatchList::DeleteSelected() {
     const std::vector<std::int64_t> chosen = m_around.Rows.SelectedItems();
     if (chosen.empty() || !m_around.Messages.AskYesNo(std::wstring(DeleteItemsQuestion))) {
         return;
@@ -614,7 +614,7 @@ void WatchList::OnDeleteItem() {
     m_around.Rows.Layout();
 }
 
-void WatchList::OnOpenInBrowser() {
+void WatchList::OpenSelectedInBrowser() {
     for (const ItemId itemId : m_around.Rows.SelectedItems()) {
         if (const WatchedItem* record = m_items.Find(itemId)) {
             OpenPage(ItemLinkUrlFormat, *record);
@@ -623,7 +623,7 @@ void WatchList::OnOpenInBrowser() {
     }
 }
 
-void WatchList::OnGridClick(ItemId itemId, int column) {
+void WatchList::OpenCell(ItemId itemId, int column) {
     const WatchedItem* record = m_items.Find(itemId);
     if (record == nullptr) {
         return;
@@ -654,7 +654,7 @@ void WatchList::OpenPage(std::wstring_view urlFormat, const WatchedItem& record,
                                    value.value_or(record.Facts.eBayItemNumber)));
 }
 
-void WatchList::OnSiteChange(int siteIndex) {
+void WatchList::SelectSite(int siteIndex) {
     if (siteIndex < 0 || siteIndex >= static_cast<int>(SiteCount)) {
         return;
     }
@@ -665,7 +665,7 @@ void WatchList::OnSiteChange(int siteIndex) {
     }
 }
 
-void WatchList::OnPreferences() {
+void WatchList::EditPreferences() {
     if (!m_hasSettingsRow) {
         return;
     }

@@ -94,19 +94,30 @@ public:
     WatchList(const WatchList&) = delete;
     WatchList& operator=(const WatchList&) = delete;
 
-    void OnInitialUpdate();
-    void OnTimer();
+    // Asks the store for the list, starts the clock's synchronisation and the timer.
+    void Start();
+    // The timer's expiry: refreshes on schedule, counts down and reads items near their end.
+    void Tick();
 
-    void OnAddToList(const std::wstring& entryText);
+    // Adds the item the entry names (several when it names several); before the list is
+    // loaded the entry waits for it.
+    void AddEntered(const std::wstring& entryText);
     // Adds what the text names, as AddSeveral, and says what it did. Before the list is loaded
     // the text waits as a typed entry does.
-    void OnAddSeveral(const std::wstring& text);
-    void OnRefresh();
-    void OnDeleteItem();
-    void OnOpenInBrowser();
-    void OnPreferences();
-    void OnSiteChange(int siteIndex);
-    void OnGridClick(ItemId itemId, int column);
+    void AddSeveralEntered(const std::wstring& text);
+    // The user's refresh: every item now, or once the cycle that runs has ended.
+    void RequestRefreshAll();
+    // Deletes the selected items, once the user says yes.
+    void DeleteSelected();
+    // The first selected item's page.
+    void OpenSelectedInBrowser();
+    // Shows the preferences dialog and keeps what it returns.
+    void EditPreferences();
+    // The site (a SiteTable row) of items that name none, kept in the preferences row.
+    void SelectSite(int siteIndex);
+    // What a click on the item's cell in `column` opens: its page, its seller's page or
+    // feedback; nothing for other columns.
+    void OpenCell(ItemId itemId, int column);
 
     // Starts re-reading every item. While a cycle runs, `remember` starts another one when it
     // ends; otherwise the request is dropped.
@@ -160,7 +171,8 @@ public:
     void MarkSearchRun(int searchId, std::int64_t nowUtc);
     // The user looked at the search's matches: none counts as new any more.
     void MarkSearchViewed(int searchId);
-    void OnSearchesChanged(std::function<void()> listener) {
+    // Called after each change to the saved searches.
+    void SetSearchesListener(std::function<void()> listener) {
         m_searchesChanged = std::move(listener);
     }
 

@@ -9,7 +9,7 @@ namespace gavelon {
 
 // A paste may name a hundred thousand items: the text is read off the window's thread, and the
 // items go into the list a share at a time.
-void WatchList::OnAddSeveral(const std::wstring& text) {
+void WatchList::AddSeveralEntered(const std::wstring& text) {
     if (!m_loaded) {
         m_enteredBeforeLoad.push_back(text);
         return;

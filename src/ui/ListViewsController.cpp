@@ -110,7 +110,7 @@ std::unique_ptr<RowContextMenu> ListViewsController::MakeRowMenu(std::int64_t it
                                                  choices.NoAlerts, site, &m_window);
     WatchListGrid& grid = m_window.Panel().Grid();
     connect(&menu->OpenInBrowserAction(), &QAction::triggered, this,
-            [this] { m_logic.OnOpenInBrowser(); });
+            [this] { m_logic.OpenSelectedInBrowser(); });
     connect(&menu->RefreshAction(), &QAction::triggered, this, [this, &grid] {
         for (const std::int64_t selected : grid.SelectedItems()) {
             m_logic.RefreshItem(selected);
@@ -134,7 +134,7 @@ std::unique_ptr<RowContextMenu> ListViewsController::MakeRowMenu(std::int64_t it
             m_logic.SetNoAlerts(selected, noAlerts);
         }
     });
-    connect(&menu->DeleteAction(), &QAction::triggered, this, [this] { m_logic.OnDeleteItem(); });
+    connect(&menu->DeleteAction(), &QAction::triggered, this, [this] { m_logic.DeleteSelected(); });
     return menu;
 }
 

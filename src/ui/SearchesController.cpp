@@ -33,7 +33,7 @@ SearchesController::SearchesController(MainWindow& window, WatchList& list, Auct
             m_list.SaveSearch(changed);
         }
     });
-    m_list.OnSearchesChanged([this] { ShowSearches(); });
+    m_list.SetSearchesListener([this] { ShowSearches(); });
     ShowSearches();
 }
 

@@ -40,7 +40,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
                                     : nullptr),
       m_timer(
           [this] {
-              m_watchList->OnTimer();
+              m_watchList->Tick();
               if (m_tray) {
                   m_tray->Update();
               }
@@ -107,19 +107,19 @@ void WatchListWindow::ConnectCommands() {
     WatchList& logic = *m_watchList;
     WatchListPanel& panel = m_window.Panel();
     QObject::connect(&panel, &WatchListPanel::AddToListClicked, &m_window,
-                     [&logic, &panel] { logic.OnAddToList(panel.ItemNumberText()); });
+                     [&logic, &panel] { logic.AddEntered(panel.ItemNumberText()); });
     QObject::connect(&panel, &WatchListPanel::SiteChosen, &m_window,
-                     [&logic](int index) { logic.OnSiteChange(index); });
+                     [&logic](int index) { logic.SelectSite(index); });
     QObject::connect(&panel, &WatchListPanel::CellClicked, &m_window,
-                     [&logic](qint64 itemId, int column) { logic.OnGridClick(itemId, column); });
+                     [&logic](qint64 itemId, int column) { logic.OpenCell(itemId, column); });
     QObject::connect(&m_window, &MainWindow::RefreshRequested, &m_window,
-                     [&logic] { logic.OnRefresh(); });
+                     [&logic] { logic.RequestRefreshAll(); });
     QObject::connect(&m_window, &MainWindow::OpenInBrowserRequested, &m_window,
-                     [&logic] { logic.OnOpenInBrowser(); });
+                     [&logic] { logic.OpenSelectedInBrowser(); });
     QObject::connect(&m_window, &MainWindow::DeleteItemRequested, &m_window,
-                     [&logic] { logic.OnDeleteItem(); });
+                     [&logic] { logic.DeleteSelected(); });
     QObject::connect(&m_window, &MainWindow::PreferencesRequested, &m_window,
-                     [&logic] { logic.OnPreferences(); });
+                     [&logic] { logic.EditPreferences(); });
     QObject::connect(&m_window, &MainWindow::ExportHistoryRequested, &m_window,
                      [this] { AskAndExportHistory(); });
     ConnectListExchange();
@@ -174,7 +174,7 @@ void WatchListWindow::ConnectAddingSeveral() {
     QObject::connect(&m_window, &MainWindow::AddSeveralRequested, &m_window,
                      [this] { AskAndAddSeveral(); });
     const auto addSeveral = [this](const QString& text) {
-        m_watchList->OnAddSeveral(ToWide(text));
+        m_watchList->AddSeveralEntered(ToWide(text));
     };
     new ItemDropTarget(m_window, addSeveral);
     QObject::connect(&m_window.Panel().ItemNumberEntry(), &ItemNumberField::TooLongForTheEntry,
@@ -184,7 +184,7 @@ void WatchListWindow::ConnectAddingSeveral() {
 void WatchListWindow::AskAndAddSeveral() {
     AddSeveralDialog dialog(&m_window);
     if (dialog.exec() == QDialog::Accepted) {
-        m_watchList->OnAddSeveral(ToWide(dialog.Text()));
+        m_watchList->AddSeveralEntered(ToWide(dialog.Text()));
     }
 }
 
@@ -256,7 +256,7 @@ void WatchListWindow::Start(bool hiddenInTray) {
     if (!hiddenInTray || !m_tray) {
         m_window.show();
     }
-    m_watchList->OnInitialUpdate();
+    m_watchList->Start();
 }
 
 }  // namespace gavelon

@@ -45,7 +45,7 @@ TEST(AddSeveral, APasteAddsEveryNamedItemAndReadsThem) {
     }
     h.Start();
     // An address keeps the entry's rule for its number; the lamp's words and year are text.
-    h.List.OnAddToList(
+    h.List.AddEntered(
         L"222222222222, 111111111111\nhttps://www.ebay.com/itm/333 lamp (2037) 222222222222\n"
         L"444444444444 0222222222222");
     // What was done is no warning.
@@ -76,13 +76,13 @@ TEST(AddSeveral, ManyItemsComeInSharesWithTheWindowGoingOnBetween) {
     for (int i = 0; i < Count; ++i) {
         text += number(i) + L'\n';
     }
-    h.List.OnAddSeveral(text);
+    h.List.AddSeveralEntered(text);
     int turns = 0;
     for (; h.Messages.Reports.empty() && turns < 10; ++turns) {
         h.RunPosted();
         if (turns == 1) {
             // Between two shares: one of a later share, added by hand.
-            h.List.OnAddToList(number(Count - 1));
+            h.List.AddEntered(number(Count - 1));
         }
     }
     EXPECT_GE(turns, 3);
@@ -136,7 +136,7 @@ TEST(AddSeveral, ARefusedFileLeavesTheListAsItWas) {
     h.Watch(L"111");
     h.Start();
     h.Store.Refusal = SaveRefusal::Unwritable;
-    h.List.OnAddToList(L"222222222222 333333333333");
+    h.List.AddEntered(L"222222222222 333333333333");
     EXPECT_EQ(h.Messages.Notices, std::vector<std::wstring>{std::wstring(ItemNotSavedMessage)});
     EXPECT_TRUE(h.Messages.Reports.empty());
     EXPECT_EQ(h.List.Items().Size(), 1u);

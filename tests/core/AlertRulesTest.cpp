@@ -128,7 +128,7 @@ TEST(AlertRules, TheWatchListRaisesEachLeadAndRuleOnce) {
     h.Now += 1801;
     h.Ticks(1);
     h.Ebay.Pages[L"111"].CurrentBid = 12;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     h.Now += 1600;
     h.Ticks(1);
     h.Now += 300;  // past the end: the final read

@@ -38,8 +38,8 @@ TEST(ChoicesStore, ChoicesAndGroupsOutliveTheProgram) {
         h.Ebay.Pages[L"111"] = h.Item(L"111");
         h.Ebay.Pages[L"222"] = h.Item(L"222");
         h.Start();
-        h.List.OnAddToList(L"111");
-        h.List.OnAddToList(L"222");
+        h.List.AddEntered(L"111");
+        h.List.AddEntered(L"222");
         const auto cameras = h.List.AddGroup(L"Cameras");
         const auto lenses = h.List.AddGroup(L"Lenses");
         ASSERT_TRUE(cameras && lenses);
@@ -77,10 +77,10 @@ TEST(ChoicesStore, AReadNeverOverwritesANote) {
     WatchListHarness h(&store);
     h.Ebay.Pages[L"111"] = h.Item(L"111");
     h.Start();
-    h.List.OnAddToList(L"111");
+    h.List.AddEntered(L"111");
     const std::int64_t id = IdOf(h, L"111");
     h.DeferReads = true;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     h.List.SetNote(id, L"mine");
     h.Ebay.Pages[L"111"].CurrentBid = 7.0;
     h.FinishReads();
@@ -100,15 +100,15 @@ TEST(ChoicesStore, DeletingAnItemDeletesItsChoicesAndDeletingAGroupKeepsItsItems
     h.Ebay.Pages[L"111"] = h.Item(L"111");
     h.Ebay.Pages[L"222"] = h.Item(L"222");
     h.Start();
-    h.List.OnAddToList(L"111");
-    h.List.OnAddToList(L"222");
+    h.List.AddEntered(L"111");
+    h.List.AddEntered(L"222");
     const auto group = h.List.AddGroup(L"Cameras");
     ASSERT_TRUE(group);
     h.List.MoveToGroup({IdOf(h, L"111"), IdOf(h, L"222")}, group->GroupID);
     h.List.SetNote(IdOf(h, L"222"), L"kept");
 
     h.Rows.Rows[h.Rows.RowOf(L"111")].Selected = true;
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
     EXPECT_EQ(QueryRows(file, "SELECT ItemID, GroupID FROM Item"),
               std::vector<std::string>{std::to_string(IdOf(h, L"222")) + "|" +
                                        std::to_string(group->GroupID)});

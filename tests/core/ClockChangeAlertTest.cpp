@@ -53,7 +53,7 @@ void RunFor(testing_support::FakeBootClock& boot, const EbayClock& clock, WatchL
         boot.Advance(std::chrono::seconds(step));
         seconds -= step;
         h.Now = clock.GetNow();
-        h.List.OnTimer();
+        h.List.Tick();
     }
 }
 

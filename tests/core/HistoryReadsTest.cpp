@@ -158,8 +158,8 @@ TEST(HistoryReads, AReadOfTheFollowedItemShowsItsNewSample) {
     h.Ebay.Pages[L"111"] = h.Item(L"111");
     h.Ebay.Pages[L"222"] = h.Item(L"222");
     h.Start();
-    h.List.OnAddToList(L"111");
-    h.List.OnAddToList(L"222");
+    h.List.AddEntered(L"111");
+    h.List.AddEntered(L"222");
     const std::int64_t followed = h.Rows.Rows[h.Rows.RowOf(L"111")].ItemId;
     std::vector<std::vector<PriceSample>> views;
     h.List.History().SetViewer([&](std::int64_t itemId, std::vector<PriceSample> samples) {
@@ -171,13 +171,13 @@ TEST(HistoryReads, AReadOfTheFollowedItemShowsItsNewSample) {
 
     h.Now += 60;
     h.Ebay.Pages[L"111"].CurrentBid = 2.0;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     ASSERT_EQ(views.size(), 2u);
     ASSERT_EQ(views.back().size(), 2u);
     EXPECT_EQ(views.back().back().CurrentBid, 2.0);
 
     h.Now += 60;
-    h.List.OnAddToList(L"333");  // not followed: nothing to show
+    h.List.AddEntered(L"333");  // not followed: nothing to show
     EXPECT_EQ(views.size(), 2u);
 }
 

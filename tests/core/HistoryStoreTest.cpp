@@ -184,22 +184,22 @@ TEST(HistoryStore, TheWatchListKeepsEachReadAndTheResult) {
     ending.ReserveMet = 1;
     h.Ebay.Pages[L"222"] = ending;
     h.Start();
-    h.List.OnAddToList(L"111");
-    h.List.OnAddToList(L"222");
+    h.List.AddEntered(L"111");
+    h.List.AddEntered(L"222");
     const std::int64_t added = h.Now;
     h.Ticks(1);
     h.Now += 60;
     h.Ebay.Pages[L"111"].CurrentBid = 2.0;
     h.Ebay.Pages[L"111"].ReadSource = SampleSource::Api;
     h.Ebay.Pages[L"222"].CurrentBid = 9.0;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     h.Now += 250;  // ten seconds past the end: the final read
     h.Ebay.Pages[L"222"].CurrentBid = 12.0;
     h.Ebay.Pages[L"222"].NumberOfBids = 3;
     h.Ticks(1);
     h.Ebay.Pages.erase(L"222");  // a later failed read loses nothing
     h.Now += 60;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
 
     const ItemId rising = h.Rows.Rows[h.Rows.RowOf(L"111")].ItemId;
     const ItemId ended = h.Rows.Rows[h.Rows.RowOf(L"222")].ItemId;

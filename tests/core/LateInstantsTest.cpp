@@ -108,7 +108,7 @@ TEST_P(LateEndRows, CountDownPast2038AndTellTheLocalYear2037Indefinite) {
         h.Start();
         for (const auto& row : rows) {
             h.Ebay.Pages[row.number] = h.Item(row.number, row.end - now);
-            h.List.OnAddToList(row.number);
+            h.List.AddEntered(row.number);
         }
         h.Ticks(1);
     }

@@ -23,7 +23,7 @@ TEST(NearEnd, ReadsEveryMinuteThenEveryFifteenSecondsThenOnceAfterTheEnd) {
     h.Ticks(1);
     for (int second = 0; second < 20 * 60; ++second) {
         ++h.Now;
-        h.List.OnTimer();
+        h.List.Tick();
     }
     EXPECT_EQ(readsAtLeft[L"111"],
               (std::vector<std::int64_t>{900, 599, 539, 479, 419, 359, 299, 239, 179, 119, 104, 89,
@@ -40,7 +40,7 @@ TEST(NearEnd, AReadOutsideACycleLaysTheColumnsOut) {
     const int before = h.Rows.Layouts;
     h.Ebay.Calls.clear();
     h.Now += 60;
-    h.List.OnTimer();
+    h.List.Tick();
     ASSERT_EQ(h.Ebay.Calls.size(), 1u);
     EXPECT_EQ(h.Rows.Layouts, before + 1);
 }
@@ -51,11 +51,11 @@ TEST(NearEnd, NoExtraReadsForItemsNeverReadOrNoLongerShown) {
     h.Start();
     h.Ticks(1);  // the first cycle: eBay says the item is gone
     h.Ebay.Outcomes[L"111"] = RefreshOutcome::NoLongerShown;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     h.Ebay.Calls.clear();
     for (int second = 0; second < 10 * 60; ++second) {
         ++h.Now;
-        h.List.OnTimer();
+        h.List.Tick();
     }
     EXPECT_TRUE(h.Ebay.Calls.empty());
 }

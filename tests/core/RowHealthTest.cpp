@@ -27,7 +27,7 @@ TEST_P(FailedRefreshTest, KeepsTheFactsAndSaysWhy) {
     WatchListHarness h;
     h.Ebay.Pages[L"111"] = h.Item(L"111");
     h.Start();
-    h.List.OnAddToList(L"111");
+    h.List.AddEntered(L"111");
     const auto factsBefore = h.Rows.Rows[1].Texts;
     EXPECT_FALSE(h.Rows.Rows[1].Failed);
     EXPECT_EQ(h.Rows.Rows[1].HealthTip, L"Last read Mar-12-11 23:06:40 PST.");
@@ -35,7 +35,7 @@ TEST_P(FailedRefreshTest, KeepsTheFactsAndSaysWhy) {
     h.Ebay.Pages.erase(L"111");
     h.Ebay.Outcomes[L"111"] = GetParam().outcome;
     h.Now += 60;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     const auto& row = h.Rows.Rows[1];
     EXPECT_TRUE(row.Failed);
     EXPECT_EQ(row.HealthTip, L"The last refresh failed: " + GetParam().tip +
@@ -80,11 +80,11 @@ TEST(RowHealth, AnItemEbayAskedToWaitForIsNotReadBeforeThen) {
     h.Ebay.Pages[L"111"] = h.Item(L"111");
     h.Ebay.Pages[L"222"] = h.Item(L"222");
     h.Start();
-    h.List.OnAddToList(L"111");
-    h.List.OnAddToList(L"222");
+    h.List.AddEntered(L"111");
+    h.List.AddEntered(L"222");
     h.Ebay.Outcomes[L"111"] = RefreshOutcome::AskedToWait;
     h.Ebay.Waits[L"111"] = 300;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     // 1'300'000'000 + 300 is 2011-03-13 07:11:40 UTC, 08:11 in Berlin.
     EXPECT_EQ(h.Rows.Rows[1].HealthTip,
               L"The last refresh failed: eBay asked to wait until "
@@ -98,14 +98,14 @@ TEST(RowHealth, AnItemEbayAskedToWaitForIsNotReadBeforeThen) {
     };
     const auto before = readsOf(L"111");
     h.Now += 299;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     h.List.RefreshItem(h.List.Items().Order()[0]);
     EXPECT_EQ(readsOf(L"111"), before);
     EXPECT_EQ(readsOf(L"222"), 3);
 
     h.Ebay.Outcomes.erase(L"111");
     h.Now += 1;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     EXPECT_EQ(readsOf(L"111"), before + 1);
     EXPECT_FALSE(h.Rows.Rows[1].Failed);
 }
@@ -113,10 +113,10 @@ TEST(RowHealth, AnItemEbayAskedToWaitForIsNotReadBeforeThen) {
 TEST(RowHealth, AReadAfterAFailureClearsTheMark) {
     WatchListHarness h;
     h.Start();
-    h.List.OnAddToList(L"111");
+    h.List.AddEntered(L"111");
     ASSERT_TRUE(h.Rows.Rows[1].Failed);
     h.Ebay.Pages[L"111"] = h.Item(L"111");
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     EXPECT_FALSE(h.Rows.Rows[1].Failed);
     EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Item 111");
     EXPECT_EQ(h.Store.Items.begin()->second.LastOutcome, OutcomeCode(RefreshOutcome::Read));
@@ -126,12 +126,12 @@ TEST(RowHealth, AnItemNoLongerShownThatWasNeverReadRaisesNoAlertAndOpensNoSeller
     WatchListHarness h;
     h.Ebay.Outcomes[L"404"] = RefreshOutcome::NoLongerShown;
     h.Start();
-    h.List.OnAddToList(L"404");
+    h.List.AddEntered(L"404");
     const auto& row = h.Rows.Rows[1];
     EXPECT_EQ(row.Texts[TimeLeftColumn], L"No longer on eBay");
     EXPECT_EQ(row.Texts[BidColumn], L"\u2014");
     EXPECT_EQ(row.HealthTip, L"Not read yet: eBay no longer shows this item.");
-    h.List.OnGridClick(1, SellerColumn);
+    h.List.OpenCell(1, SellerColumn);
     EXPECT_TRUE(h.Browser.Opened.empty());
     h.Ticks(5);
     EXPECT_TRUE(h.Alerts.Raised.empty());

@@ -105,20 +105,20 @@ protected:
 
 TEST_F(SampleHistory, RisingBidsAndTheEndAreKeptAndPrinted) {
     h.Start();
-    h.List.OnAddToList(Rising);
-    h.List.OnAddToList(Ending);
+    h.List.AddEntered(Rising);
+    h.List.AddEntered(Ending);
     h.Ticks(1);  // the first cycle finds what the adding read found
     MoveTo(25);
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     MoveTo(27);  // no rise since 21 s: only the rows' SeenUntil moves
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     MoveTo(EndsAfter - 1);
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     h.Ticks(1);  // seen just before its end
     MoveTo(EndsAfter + 10);
     h.Ticks(1);  // the final read, by the watch list itself
     MoveTo(EndsAfter + 80);
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
 
     EXPECT_EQ(
         Rows(Rising),

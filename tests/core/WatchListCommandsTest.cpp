@@ -31,7 +31,7 @@ class WatchListRejectedEntry : public ::testing::TestWithParam<RejectedEntryCase
 TEST_P(WatchListRejectedEntry, AsksForAValidNumberAndChangesNothing) {
     WatchListHarness h;
     h.Start();
-    h.List.OnAddToList(GetParam().entry);
+    h.List.AddEntered(GetParam().entry);
     EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{InvalidNumber});
     EXPECT_EQ(h.Form.Focused, 1);
     EXPECT_EQ(h.Rows.RowCount(), 1);
@@ -62,7 +62,7 @@ TEST_P(WatchListAcceptedEntry, AddsAStoredRowAndReadsItsPage) {
     h.Store.Settings->CountryIndex = 7;
     h.Ebay.Pages[GetParam().number] = h.Item(GetParam().number);
     h.Start();
-    h.List.OnAddToList(GetParam().entry);
+    h.List.AddEntered(GetParam().entry);
     EXPECT_TRUE(h.Messages.Shown.empty());
     ASSERT_EQ(h.Rows.ItemNumbers(), std::vector<std::wstring>{GetParam().number});
     ASSERT_EQ(h.Store.Items.size(), 1u);
@@ -86,7 +86,7 @@ TEST(WatchListAdd, ShowsTheRowAtOnceAndFillsItWhenThePageArrives) {
     h.Start();
     h.Ebay.Pages[L"222"] = h.Item(L"222");
     h.DeferReads = true;
-    h.List.OnAddToList(L"222");
+    h.List.AddEntered(L"222");
     ASSERT_EQ(h.Rows.RowCount(), 2);
     EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNumberColumn], L"222");
     EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Reading\u2026");
@@ -103,8 +103,8 @@ TEST(WatchListAdd, ShowsTheRowAtOnceAndFillsItWhenThePageArrives) {
 TEST(WatchListAdd, ADuplicateIsRefusedAndLeavesOneRow) {
     WatchListHarness h;
     h.Start();
-    h.List.OnAddToList(L"123");
-    h.List.OnAddToList(L" 123 ");
+    h.List.AddEntered(L"123");
+    h.List.AddEntered(L" 123 ");
     EXPECT_EQ(h.Messages.Shown,
               std::vector<std::wstring>{L"Auction item is already in your watch list."});
     EXPECT_EQ(h.Form.Focused, 1);
@@ -116,7 +116,7 @@ TEST(WatchListAdd, ADuplicateIsRefusedAndLeavesOneRow) {
 TEST(WatchListAdd, AnItemWhosePageCannotBeReadShowsItWasNeverRead) {
     WatchListHarness h;
     h.Start();
-    h.List.OnAddToList(L"999");
+    h.List.AddEntered(L"999");
     ASSERT_EQ(h.Rows.RowCount(), 2);
     const auto& row = h.Rows.Rows[1];
     EXPECT_EQ(row.Texts[ItemNumberColumn], L"999");
@@ -138,7 +138,7 @@ TEST(WatchListAdd, AnItemThatCannotBeStoredIsReportedAndNotShown) {
     h.Start();
     h.Store.Refusal = SaveRefusal::Unwritable;
     h.Ebay.Pages[L"111"] = h.Item(L"111");
-    h.List.OnAddToList(L"111");
+    h.List.AddEntered(L"111");
     EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{
                                     L"The auction item could not be saved in your watch list."});
     EXPECT_EQ(h.Rows.RowCount(), 1);
@@ -159,7 +159,7 @@ TEST(WatchListDelete, RemovesTheSelectedItemsTogether) {
     WithItems(h, 6);
     h.Rows.Rows[2].Selected = true;
     h.Rows.Rows[5].Selected = true;
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
     EXPECT_EQ(h.Messages.Asked,
               std::vector<std::wstring>{L"Delete the selected auctions from the list?"});
     EXPECT_EQ(h.Rows.RemovedItems, (std::vector<std::int64_t>{2, 5}));
@@ -172,11 +172,11 @@ TEST(WatchListDelete, RemovesTheSelectedItemsTogether) {
 TEST(WatchListDelete, NoAnswerOrNoSelectionKeepsEverything) {
     WatchListHarness h;
     WithItems(h, 3);
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
     EXPECT_TRUE(h.Messages.Asked.empty());
     h.Rows.Rows[1].Selected = true;
     h.Messages.Answer = false;
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
     EXPECT_EQ(h.Messages.Asked.size(), 1u);
     EXPECT_EQ(h.Rows.RowCount(), 4);
     EXPECT_EQ(h.Store.Items.size(), 3u);
@@ -188,7 +188,7 @@ TEST(WatchListDelete, ARefusedDeleteKeepsEveryRowAndSaysSo) {
     h.Rows.Rows[1].Selected = true;
     h.Rows.Rows[3].Selected = true;
     h.Store.Refusal = SaveRefusal::Locked;
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
     EXPECT_EQ(
         h.Messages.Shown,
         std::vector<std::wstring>{L"The auction item could not be removed from your watch list."});
@@ -201,18 +201,18 @@ TEST(WatchListDelete, ARowWithoutAStoredItemStillGoes) {
     WithItems(h, 2);
     h.Store.Items.erase(1);
     h.Rows.Rows[1].Selected = true;
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
     EXPECT_EQ(h.Rows.ItemNumbers(), std::vector<std::wstring>{L"222"});
 }
 
 TEST(WatchListOpenInBrowser, OpensTheFirstSelectedRowOnly) {
     WatchListHarness h;
     WithItems(h, 3);
-    h.List.OnOpenInBrowser();
+    h.List.OpenSelectedInBrowser();
     EXPECT_TRUE(h.Browser.Opened.empty());
     h.Rows.Rows[3].Selected = true;
     h.Rows.Rows[1].Selected = true;
-    h.List.OnOpenInBrowser();
+    h.List.OpenSelectedInBrowser();
     EXPECT_EQ(h.Browser.Opened, std::vector<std::wstring>{L"https://www.ebay.com/itm/111"});
 }
 
@@ -253,8 +253,8 @@ TEST_P(WatchListGridClick, OpensThePageOfTheCellOnTheItemsOwnSite) {
     h.Store.Put(first);
     h.Store.Put(second);
     h.Start();
-    h.List.OnSiteChange(7);
-    h.List.OnGridClick(GetParam().itemId, GetParam().column);
+    h.List.SelectSite(7);
+    h.List.OpenCell(GetParam().itemId, GetParam().column);
     EXPECT_EQ(h.Browser.Opened, GetParam().opened);
 }
 
@@ -266,7 +266,7 @@ TEST(WatchListRefresh, LaysTheColumnsOutOnceWhenTheCycleEnds) {
     WatchListHarness h;
     WithItems(h, 3);
     const int before = h.Rows.Layouts;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     ASSERT_EQ(h.Ebay.Calls.size(), 3u);
     EXPECT_EQ(h.Rows.Layouts, before + 1);
 }
@@ -277,12 +277,12 @@ TEST(WatchListSiteChange, IsWrittenToTheSettingRowAndGivesNewEntriesTheirSite) {
     h.Watch(L"111");
     h.Ebay.Pages[L"222"] = h.Item(L"222");
     h.Start();
-    h.List.OnSiteChange(7);
+    h.List.SelectSite(7);
     EXPECT_EQ(h.Store.Settings->CountryIndex, 7);
     EXPECT_EQ(h.Store.SettingWrites, 1);
     EXPECT_TRUE(h.Ebay.Calls.empty());
-    h.List.OnAddToList(L"222");
-    h.List.OnRefresh();
+    h.List.AddEntered(L"222");
+    h.List.RequestRefreshAll();
     h.RunPosted();
     std::map<std::wstring, std::wstring> readFrom;
     for (const auto& call : h.Ebay.Calls) {
@@ -296,9 +296,9 @@ TEST(WatchListSiteChange, ANewSettingRowIsMadeWhenMissingAndNoSelectionIsIgnored
     WatchListHarness h;
     h.Store.Settings.reset();
     h.Start();
-    h.List.OnSiteChange(-1);
+    h.List.SelectSite(-1);
     EXPECT_EQ(h.Store.SettingWrites, 0);
-    h.List.OnSiteChange(3);
+    h.List.SelectSite(3);
     ASSERT_TRUE(h.Store.Settings);
     EXPECT_EQ(h.Store.Settings->CountryIndex, 3);
 }
@@ -323,7 +323,7 @@ TEST_P(WatchListPreferences, AreWrittenOnlyWhenChanged) {
     WatchListHarness h;
     h.Start();
     h.Editor.Result = GetParam().accepted;
-    h.List.OnPreferences();
+    h.List.EditPreferences();
     EXPECT_EQ(h.Editor.Shown, (std::vector<Preferences>{Preferences{15, 5}}));
     EXPECT_EQ(h.Store.SettingWrites, GetParam().writes);
     EXPECT_EQ(h.Store.Settings->Timing, GetParam().stored);
@@ -338,7 +338,7 @@ TEST(WatchListPreferences, DoNothingWithoutASettingRow) {
     h.Store.Settings.reset();
     h.Start();
     h.Editor.Result = Preferences{1, 1};
-    h.List.OnPreferences();
+    h.List.EditPreferences();
     EXPECT_TRUE(h.Editor.Shown.empty());
     EXPECT_EQ(h.List.Settings().Timing, Preferences{});
 }

@@ -75,18 +75,18 @@ TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
     h.Ebay.Pages[L"111"] = h.Item(L"111");
     h.Ebay.Pages[L"222"] = h.Item(L"222");
     h.Start();
-    h.List.OnAddToList(L"111");
-    h.List.OnAddToList(L"222");
-    h.List.OnAddToList(L"333");  // no page: stored without facts
-    h.List.OnAddToList(L"111");  // refused
-    h.List.OnSiteChange(UnitedKingdomSite);
+    h.List.AddEntered(L"111");
+    h.List.AddEntered(L"222");
+    h.List.AddEntered(L"333");  // no page: stored without facts
+    h.List.AddEntered(L"111");  // refused
+    h.List.SelectSite(UnitedKingdomSite);
     h.Editor.Result = Preferences{.RefreshRate = 7, .NotifyMinutes = 9, .Alerts = AlertStyle::Both};
-    h.List.OnPreferences();
+    h.List.EditPreferences();
     h.Ebay.Pages[L"111"].ItemName = L"Lamp \u00e9\u65e5 \"quoted\"; [x]";
     h.Ebay.Pages[L"111"].CurrentBid = 42.5;
     h.Ticks(1);  // the first tick refreshes every item
     h.Rows.Rows[h.Rows.RowOf(L"222")].Selected = true;
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
 
     ASSERT_EQ(h.Messages.Shown,
               std::vector<std::wstring>{L"Auction item is already in your watch list."});
@@ -129,7 +129,7 @@ TEST(WatchListDatabase, AnInsertTheDatabaseRefusesAddsNoRow) {
         ASSERT_TRUE(items.Execute(
             "CREATE TRIGGER Refuse BEFORE INSERT ON Item BEGIN SELECT RAISE(ABORT, 'full'); END"));
     }
-    h.List.OnAddToList(L"111");
+    h.List.AddEntered(L"111");
     EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{
                                     L"The auction item could not be saved in your watch list."});
     EXPECT_EQ(h.Rows.RowCount(), 1);
@@ -147,7 +147,7 @@ TEST(WatchListDatabase, ASiteChangeWithoutAPreferencesRowKeepsThePreferences) {
         OpenDatabase(folder.Path(), items, settings);
         ASSERT_TRUE(settings.Execute("DELETE FROM Setting"));
     }
-    h.List.OnSiteChange(7);
+    h.List.SelectSite(7);
     EXPECT_EQ(ReadDatabase(folder.Path()).settings, (WatchListSettings{7, {15, 5}}));
 }
 
@@ -157,14 +157,14 @@ TEST(WatchListDatabase, AnIdOnceGivenIsNotGivenAgain) {
     {
         DatabaseHarness first(folder.Path());
         first.Window.Start();
-        first.Window.List.OnAddToList(L"111");
-        first.Window.List.OnAddToList(L"222");
+        first.Window.List.AddEntered(L"111");
+        first.Window.List.AddEntered(L"222");
         first.Window.Rows.Rows[2].Selected = true;
-        first.Window.List.OnDeleteItem();
+        first.Window.List.DeleteSelected();
     }
     DatabaseHarness restarted(folder.Path());
     restarted.Window.Start();
-    restarted.Window.List.OnAddToList(L"333");
+    restarted.Window.List.AddEntered(L"333");
     const DatabaseContents stored = ReadDatabase(folder.Path());
     ASSERT_EQ(stored.items.size(), 2u);
     EXPECT_EQ(stored.items[1].eBayItemNumber, L"333");
@@ -179,7 +179,7 @@ TEST(WatchListDatabase, IdsBeyondThirtyTwoBitsRunThroughTheListAndTheFile) {
     {
         DatabaseHarness first(folder.Path());
         first.Window.Start();
-        first.Window.List.OnAddToList(L"111");
+        first.Window.List.AddEntered(L"111");
     }
     ASSERT_EQ(test::RunSqlite3(folder.Path() / DatabaseFileName,
                                "INSERT INTO Item (ItemID, eBayItemNumber, ItemName) "
@@ -199,9 +199,9 @@ TEST(WatchListDatabase, IdsBeyondThirtyTwoBitsRunThroughTheListAndTheFile) {
     ASSERT_TRUE(restarted.Database.SaveChoices(FarId, {.Note = L"far"}));
     EXPECT_EQ(restarted.Database.ReadChoices().Items,
               (std::vector<std::pair<ItemId, ItemChoices>>{{FarId, {.Note = L"far"}}}));
-    h.List.OnAddToList(L"333");
+    h.List.AddEntered(L"333");
     h.Rows.Rows[h.Rows.RowOf(L"222")].Selected = true;
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
 
     const DatabaseContents stored = ReadDatabase(folder.Path());
     ASSERT_EQ(stored.items.size(), 2u);

@@ -610,7 +610,7 @@ struct WatchListHarness {
     }
     // Starts the watch list and waits until it has its list.
     void Start() {
-        List.OnInitialUpdate();
+        List.Start();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!List.Loaded() && std::chrono::steady_clock::now() < deadline) {
             RunPosted();
@@ -630,7 +630,7 @@ struct WatchListHarness {
     }
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) {
-            List.OnTimer();
+            List.Tick();
         }
     }
     int RefreshCycles() const { return Rows.Redraws; }

@@ -60,12 +60,12 @@ TEST(WatchListItems, ANumberIsKnownWhileAnItemHasIt) {
 TEST(WatchListItemFacts, ANeverReadItemKeepsAnEmptyEndWhenAReadGivesNone) {
     WatchListHarness h;
     h.Start();
-    h.List.OnAddToList(L"999");  // not on eBay yet: never read
+    h.List.AddEntered(L"999");  // not on eBay yet: never read
     ASSERT_EQ(h.Rows.Rows[1].Texts[EndTimeColumn], NoFactText);
     AuctionItem page = h.Item(L"999");
     page.TimeInSeconds = 0;
     h.Ebay.Pages[L"999"] = page;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
 
     EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Item 999");
     EXPECT_EQ(h.List.Items().Find(1)->Facts.AuctionEndTime, L"");
@@ -80,9 +80,9 @@ TEST(WatchListItemFacts, AnAddedItemTakesTheNextIdAndIsStoredUnderIt) {
     h.Watch(L"333");
     h.Start();
     h.Rows.Rows[3].Selected = true;
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
     h.Ebay.Pages[L"444"] = h.Item(L"444");
-    h.List.OnAddToList(L"444");
+    h.List.AddEntered(L"444");
     EXPECT_EQ(h.Rows.Rows[3].ItemId, 4);
     EXPECT_EQ(h.Store.Items.at(4).ItemName, L"Item 444");
     EXPECT_FALSE(h.Store.Items.contains(3));

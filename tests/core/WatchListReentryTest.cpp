@@ -51,7 +51,7 @@ struct ReentryTest : ::testing::Test {
         for (const auto& number : numbers) {
             h.Rows.Rows[h.Rows.RowOf(number)].Selected = true;
         }
-        h.List.OnDeleteItem();
+        h.List.DeleteSelected();
     }
 
     WatchListHarness h;
@@ -59,10 +59,10 @@ struct ReentryTest : ::testing::Test {
 
 TEST_F(ReentryTest, RefreshesRequestedDuringACycleRunOneMoreCycleWhenItEnds) {
     h.DeferReads = true;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     EXPECT_TRUE(h.List.IsRefreshing());
-    h.List.OnRefresh();
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
+    h.List.RequestRefreshAll();
     EXPECT_EQ(h.PendingReads.size(), 4u);  // four downloads at once
     h.FinishReads();
     EXPECT_FALSE(h.List.IsRefreshing());
@@ -73,13 +73,13 @@ TEST_F(ReentryTest, RefreshesRequestedDuringACycleRunOneMoreCycleWhenItEnds) {
 // Results come back in any order; each goes to the row that holds its item by then.
 TEST_F(ReentryTest, ResultsGoToTheirItemsRowsWhateverHappenedMeanwhile) {
     h.DeferReads = true;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     ASSERT_EQ(h.PendingReads.size(), 4u);
     h.Rows.SortByColumn(ItemNumberColumn, true);
     SelectAndDelete({L"200"});
     // The same number again is a new item with a new id: the old read must not fill it.
     h.Ebay.Pages[L"200"].ItemName = L"New 200";
-    h.List.OnAddToList(L"200");
+    h.List.AddEntered(L"200");
     while (!h.PendingReads.empty()) {
         auto work = std::move(h.PendingReads.back());
         h.PendingReads.pop_back();
@@ -100,14 +100,14 @@ TEST_F(ReentryTest, ResultsGoToTheirItemsRowsWhateverHappenedMeanwhile) {
 TEST_F(ReentryTest, TicksDuringACycleCountDownButStartNoSecondCycle) {
     h.Store.Settings->Timing.RefreshRate = 0;
     h.Editor.Result = Preferences{.RefreshRate = 1, .NotifyMinutes = 5};
-    h.List.OnPreferences();
+    h.List.EditPreferences();
     h.Ebay.WhileWaiting = [&](const std::wstring& number) {
         if (number == L"300") {
             h.Now += 60;
             h.Ticks(300);  // a refresh falls due inside
         }
     };
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     EXPECT_EQ(h.Ebay.Calls.size(), 5u);
     EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"2d 23h 59m");
     EXPECT_TRUE(h.Timer.Running);
@@ -119,7 +119,7 @@ TEST_F(ReentryTest, TheRowBeingRefreshedIsDeletedWhileItWaits) {
             SelectAndDelete({L"300"});
         }
     };
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"100", L"200", L"400", L"500"}));
     EXPECT_FALSE(h.Store.Items.contains(3));
     ExpectEveryRowRefreshedOnceWithItsOwnFacts();
@@ -132,7 +132,7 @@ TEST_F(ReentryTest, RowsAboveAreDeletedWhileARowWaits) {
             SelectAndDelete({L"100", L"300"});
         }
     };
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"200", L"400", L"500"}));
     ExpectEveryRowRefreshedOnceWithItsOwnFacts();
 }
@@ -143,7 +143,7 @@ TEST_F(ReentryTest, RowsBelowAreDeletedWhileARowWaits) {
             SelectAndDelete({L"300", L"500"});
         }
     };
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"100", L"200", L"400"}));
     ExpectEveryRowRefreshedOnceWithItsOwnFacts();
     EXPECT_EQ(RefreshesPerItem().size(), 3u);
@@ -155,7 +155,7 @@ TEST_F(ReentryTest, AHeaderSortWhileARowWaits) {
             h.Rows.SortByColumn(ItemNumberColumn, true);
         }
     };
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     EXPECT_EQ(h.Rows.ItemNumbers(),
               (std::vector<std::wstring>{L"500", L"400", L"300", L"200", L"100"}));
     ExpectEveryRowRefreshedOnceWithItsOwnFacts();
@@ -167,11 +167,11 @@ TEST_F(ReentryTest, AnItemAddedDuringACycleIsAddedAtOnce) {
     h.Ebay.Pages[L"600"].ItemName = L"New 600";
     h.Ebay.WhileWaiting = [&](const std::wstring& number) {
         if (number == L"200") {
-            h.List.OnAddToList(L"600");
+            h.List.AddEntered(L"600");
             EXPECT_EQ(h.Rows.RowOf(L"600"), 6);
         }
     };
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     EXPECT_EQ(h.Rows.RowCount(), 7);
     EXPECT_EQ(h.Rows.Rows[6].Texts[ItemNameColumn], L"New 600");
 }
@@ -180,7 +180,7 @@ TEST_F(ReentryTest, AFailedRefreshKeepsTheRowAndTheStoredItem) {
     h.Ebay.Pages.erase(L"300");
     const auto storedBefore = h.Store.Items.at(3);
     const auto rowBefore = h.Rows.Rows[3].Texts;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     // Only the outcome is recorded; the facts stay.
     auto expected = storedBefore;
     expected.LastOutcome = OutcomeCode(RefreshOutcome::Unreachable);
@@ -194,7 +194,7 @@ TEST_F(ReentryTest, ASortWhileTheDeleteQuestionIsOpenDeletesTheChosenItems) {
     h.Rows.Rows[h.Rows.RowOf(L"100")].Selected = true;
     h.Rows.Rows[h.Rows.RowOf(L"200")].Selected = true;
     h.Messages.WhileAsking = [&] { h.Rows.SortByColumn(ItemNumberColumn, true); };
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"500", L"400", L"300"}));
     EXPECT_EQ(h.Store.DeletedIds, (std::vector<ItemId>{1, 2}));
 }

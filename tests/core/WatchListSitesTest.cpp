@@ -46,7 +46,7 @@ TEST_P(WatchListSitesEntry, EachEntryKeepsItsSiteWhateverTheSiteBoxSaysLater) {
         h.Ebay.Pages[number] = h.Item(number);
     }
     h.Start();
-    h.List.OnSiteChange(5);  // Canada, for the bare numbers
+    h.List.SelectSite(5);  // Canada, for the bare numbers
     const std::wstring entries[] = {
         L"110000000001", L"https://www.ebay.co.uk/itm/110000000002",
         L"http://cgi.ebay.de/ws/eBayISAPI.dll?ViewItem&item=110000000003",
@@ -56,16 +56,16 @@ TEST_P(WatchListSitesEntry, EachEntryKeepsItsSiteWhateverTheSiteBoxSaysLater) {
         for (const std::wstring& entry : entries) {
             text += entry + L"\n";
         }
-        h.List.OnAddSeveral(text);
+        h.List.AddSeveralEntered(text);
     } else {
         for (const std::wstring& entry : entries) {
-            h.List.OnAddToList(entry);
+            h.List.AddEntered(entry);
         }
     }
     EXPECT_EQ(h.Store.Settings->CountryIndex, 5);
     EXPECT_NE(h.Form.ShownSite, std::optional<int>(7));
-    h.List.OnSiteChange(UnitedKingdomSite);
-    h.List.OnRefresh();
+    h.List.SelectSite(UnitedKingdomSite);
+    h.List.RequestRefreshAll();
 
     const std::map<std::wstring, std::wstring> expected{{L"110000000001", L"ebay.ca"},
                                                         {L"110000000002", L"ebay.co.uk"},
@@ -103,7 +103,7 @@ TEST_P(WatchListStoredSite, IsTheNamedSiteElseTheFilesSelection) {
     h.Store.Put(item);
     h.Ebay.Pages[L"111"] = h.Item(L"111");
     h.Start();
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     EXPECT_EQ(SitesRead(h),
               (std::map<std::wstring, std::wstring>{{L"111", std::wstring(GetParam().readFrom)}}));
     EXPECT_EQ(h.Store.Items.begin()->second.Domain, GetParam().readFrom);
@@ -168,7 +168,7 @@ TEST(WatchListMoveToSite, AReadFromTheOldSiteArrivingLateIsDropped) {
     const std::int64_t itemId = h.Rows.Rows[1].ItemId;
     h.DeferReads = true;
     h.Ebay.Pages[L"111"].ItemName = L"Read on ebay.com";
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     ASSERT_EQ(h.PendingReads.size(), 1u);
     h.List.MoveToSite(itemId, 7);
     h.FinishReads();

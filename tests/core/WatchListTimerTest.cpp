@@ -140,7 +140,7 @@ TEST(WatchListTimer, RefreshCommandRunsACycleWithoutResettingTheCount) {
     h.Watch(L"111");
     h.Start();
     h.Ticks(200);
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     EXPECT_EQ(h.RefreshCycles(), 2);
     h.Ticks(101);
     EXPECT_EQ(h.RefreshCycles(), 3);
@@ -152,7 +152,7 @@ TEST(WatchListTimer, ALowerRateTakesEffectEvenPastItsThreshold) {
     h.Start();
     h.Ticks(1 + 400);
     h.Editor.Result = Preferences{.RefreshRate = 1, .NotifyMinutes = 5};
-    h.List.OnPreferences();
+    h.List.EditPreferences();
     h.Ticks(1);
     EXPECT_EQ(h.RefreshCycles(), 2);
 }
@@ -205,7 +205,7 @@ TEST(WatchListAlert, JustInsideTheNoticePeriodAlertsOnceAtLoad) {
     h.Ticks(1);   // refresh cycle fills the row again
     h.Ticks(50);  // count-down
     h.Rows.SortByColumn(ItemNumberColumn, true);
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     h.Ticks(5);
     EXPECT_EQ(h.Alerts.Raised.size(), 1u);
 }
@@ -279,7 +279,7 @@ TEST(WatchListAlert, LinksToTheItemsOwnSiteWhateverIsSelected) {
     h.Store.Put(german);
     h.Ebay.Pages[L"111"] = german;
     h.Start();
-    h.List.OnSiteChange(UnitedKingdomSite);
+    h.List.SelectSite(UnitedKingdomSite);
     h.Now += 200;
     h.Ticks(2);
     ASSERT_EQ(h.Alerts.Raised.size(), 1u);
@@ -294,7 +294,7 @@ TEST(WatchListAlert, ANewNoticePeriodAndStyleApplyAtTheNextTick) {
     EXPECT_TRUE(h.Alerts.Raised.empty());
     h.Editor.Result =
         Preferences{.RefreshRate = 15, .NotifyMinutes = 11, .Alerts = AlertStyle::Popup};
-    h.List.OnPreferences();
+    h.List.EditPreferences();
     h.Ticks(1);
     ASSERT_EQ(h.Alerts.Raised.size(), 1u);
     EXPECT_EQ(h.Alerts.Raised[0].Style, AlertStyle::Popup);

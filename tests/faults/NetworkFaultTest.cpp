@@ -98,8 +98,8 @@ TEST_P(NetworkFaultTest, EndsClearlyAndTheStoredItemKeepsItsFacts) {
     std::wstring page;
     EXPECT_EQ(GetPage(url, page), fault.status);
     LiveWatchList watchList(folder.Path(), [this] { return proxy.Pages().Moments().Now(); });
-    watchList.List.OnInitialUpdate();  // the first tick refreshes every item
-    watchList.List.OnTimer();
+    watchList.List.Start();  // the first tick refreshes every item
+    watchList.List.Tick();
     const long peakGrowth = faults::PeakResidentKiB() - before;
     RecordProperty("PeakGrowthKiB", std::to_string(peakGrowth));
     if (faults::MemoryFiguresMeanSomething) {
@@ -180,8 +180,8 @@ TEST_P(ForeignPageTest, KeepsTheFactsMarksTheRowAndAddsNoSample) {
     }
 
     LiveWatchList watchList(folder.Path(), [this] { return proxy.Pages().Moments().Now(); });
-    watchList.List.OnInitialUpdate();
-    watchList.List.OnTimer();
+    watchList.List.Start();
+    watchList.List.Tick();
 
     const std::vector<AuctionItem> stored = faults::StoredItems(folder.Path());
     ASSERT_EQ(stored.size(), 1u);

@@ -91,7 +91,7 @@ TEST_P(StorageFaultTest, NothingAddedBeforeIsLost) {
     }
     h.Start();
     for (const std::wstring& number : StoredBefore) {
-        h.List.OnAddToList(number);
+        h.List.AddEntered(number);
     }
     const std::vector<AuctionItem> before = StoredItems(folder.Path());
     ASSERT_EQ(Numbers(before), StoredBefore);
@@ -104,8 +104,8 @@ TEST_P(StorageFaultTest, NothingAddedBeforeIsLost) {
         page.ItemName = std::wstring(10000, L'n') + number;
         page.NumberOfBids = 9;
     }
-    h.List.OnRefresh();
-    h.List.OnAddToList(L"444");
+    h.List.RequestRefreshAll();
+    h.List.AddEntered(L"444");
     EXPECT_EQ(h.Rows.RowOf(L"444") > 0, fault.addsGoOn);
     EXPECT_EQ(h.Messages.Shown.empty(), fault.addsGoOn);
     fault.lift(folder.Path(), *itemTable);
@@ -122,7 +122,7 @@ TEST_P(StorageFaultTest, NothingAddedBeforeIsLost) {
     }
 
     // With the fault gone the next cycle stores what the pages show.
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     const std::vector<AuctionItem> recovered = StoredItems(folder.Path());
     ASSERT_GE(recovered.size(), StoredBefore.size());
     for (const AuctionItem& item : recovered) {
@@ -183,7 +183,7 @@ public:
         }
         h.Start();
         for (const std::wstring& number : numbers) {
-            h.List.OnAddToList(number);
+            h.List.AddEntered(number);
         }
     }
 
@@ -217,9 +217,9 @@ TEST(StorageFault, ADatabaseCopiedIntoPlaceIsNeverWritten) {
     h.Ebay.Pages[L"111"].NumberOfBids = 9;
     h.Ebay.Pages[L"333"] = h.Item(L"333");
     h.Ticks(1);  // the first tick refreshes every item
-    h.List.OnAddToList(L"333");
+    h.List.AddEntered(L"333");
     list.Select({L"222"});
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
     h.Ticks(3);
 
     EXPECT_TRUE(FileBytes(file) == copied) << "the new file was written";
@@ -246,7 +246,7 @@ TEST(StorageFault, ADeleteTheFileRefusesKeepsEveryChosenRow) {
 
     WatchListHarness& h = list.h;
     list.Select({L"111", L"333"});
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
     EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{std::wstring(ItemNotRemovedMessage)});
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"222", L"333"}));
     EXPECT_EQ(Numbers(StoredItems(folder.Path())),
@@ -270,7 +270,7 @@ TEST(StorageFault, AReaderHoldingTheFileForAMomentOnlyDelaysAnAdd) {
 
     WatchListHarness& h = list.h;
     h.Ebay.Pages[L"222"] = h.Item(L"222");
-    h.List.OnAddToList(L"222");
+    h.List.AddEntered(L"222");
     release.join();
     sqlite3_close(reader);
     EXPECT_TRUE(h.Messages.Shown.empty());
@@ -315,9 +315,9 @@ TEST(StorageFault, AnotherProgramsLockNeitherHoldsUpTheWindowNorLosesWrites) {
 
     const auto started = std::chrono::steady_clock::now();
     h.Ticks(1);  // the first tick refreshes every item: two writes wait for the lock
-    h.List.OnAddToList(L"333");
+    h.List.AddEntered(L"333");
     h.Rows.Rows[static_cast<std::size_t>(h.Rows.RowOf(L"111"))].Selected = true;
-    h.List.OnDeleteItem();
+    h.List.DeleteSelected();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"222", L"333"}));
     ASSERT_TRUE(WaitFor([&] { return database.Unsaved().Why == SaveRefusal::Locked; },
@@ -337,7 +337,7 @@ TEST(StorageFault, AnotherProgramsLockNeitherHoldsUpTheWindowNorLosesWrites) {
 
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     h.Ebay.Pages[L"444"] = h.Item(L"444");
-    h.List.OnAddToList(L"444");
+    h.List.AddEntered(L"444");
     const UnsavedWrites lost = database.Close(std::chrono::milliseconds(200));
     EXPECT_EQ(lost.AddedItems, 1);
     EXPECT_EQ(lost.Why, SaveRefusal::Locked);
@@ -365,8 +365,8 @@ TEST(StorageFault, AStartUnderAnotherProgramsLockWaitsForNothing) {
     h.Ebay.Pages[L"333"] = h.Item(L"333");
 
     const auto started = std::chrono::steady_clock::now();
-    h.List.OnInitialUpdate();
-    h.List.OnAddToList(L"333");
+    h.List.Start();
+    h.List.AddEntered(L"333");
     h.Ticks(1);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
     EXPECT_FALSE(h.List.Loaded());
@@ -410,7 +410,7 @@ TEST(StorageFault, SigkillInTheMiddleOfARefreshCycle) {
         for (int i = 0; i < ItemCount; ++i) {
             numbers.push_back(std::to_wstring(100000 + i));
             h.Ebay.Pages[numbers.back()] = h.Item(numbers.back());
-            h.List.OnAddToList(numbers.back());
+            h.List.AddEntered(numbers.back());
         }
         ASSERT_EQ(h.Rows.RowCount(), ItemCount + 1);
     }
@@ -441,7 +441,7 @@ TEST(StorageFault, SigkillInTheMiddleOfARefreshCycle) {
                 }
             };
             for (;; ++cycle) {
-                h.List.OnRefresh();
+                h.List.RequestRefreshAll();
             }
         }
         close(progress[1]);

@@ -90,13 +90,13 @@ TEST(Soak, EveryCycleCompletesRightAndMemoryStaysLevel) {
     }
 
     faults::LiveWatchList watchList(folder.Path(), [&pages] { return pages.Moments().Now(); });
-    watchList.List.OnInitialUpdate();
+    watchList.List.Start();
     ASSERT_EQ(watchList.Rows.RowCount(), itemCount + 1);
     std::vector<long> resident;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         serveCycle(cycle);
-        watchList.List.OnRefresh();
+        watchList.List.RequestRefreshAll();
         resident.push_back(faults::SettledResidentKiB());
 
         const std::wstring bids = std::to_wstring(cycle);

@@ -62,7 +62,7 @@ protected:
         for (const char* number : {"100", "9"}) {
             QLineEdit& entry = m_window->Window().Panel().ItemNumberEntry();
             entry.setText(QString::fromLatin1(number));
-            m_window->Logic().OnAddToList(entry.text().toStdWString());
+            m_window->Logic().AddEntered(entry.text().toStdWString());
             WaitForReads();
         }
     }
@@ -104,7 +104,7 @@ protected:
             ++m_pages[L"100"].NumberOfBids;
         }
         m_now += Step;
-        m_window->Logic().OnRefresh();
+        m_window->Logic().RequestRefreshAll();
         WaitForReads();
     }
 
@@ -373,7 +373,7 @@ TEST_F(DetailPaneTest, DeletingTheShownItemEmptiesThePane) {
     ASSERT_TRUE(WaitForSamples(1));
     testing::RespondToNextModal(
         [](QWidget& modal) { static_cast<QMessageBox&>(modal).button(QMessageBox::Yes)->click(); });
-    m_window->Logic().OnDeleteItem();
+    m_window->Logic().DeleteSelected();
     ASSERT_EQ(Grid().Model().rowCount(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Pane().ShowsItem(); }, 10000));
 }

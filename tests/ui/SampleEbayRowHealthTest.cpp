@@ -134,7 +134,7 @@ TEST_P(LaterFailureTest, KeepsTheFactsWithAWarningAndTheLastGoodRead) {
 
         failure.makeFail(m_proxy);
         m_now = firstRead + 60;
-        window->Logic().OnRefresh();
+        window->Logic().RequestRefreshAll();
         WaitForReads(*window);
         expectFailedWithFacts(*window);
     }

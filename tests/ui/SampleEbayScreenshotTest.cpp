@@ -30,7 +30,7 @@ TEST_F(SampleEbayWindowTest, ScreenshotWithHealthyFailedAndNeverReadRows) {
     // The pocket watch was read; now eBay fails it.
     AnswerWithServerError(m_proxy, "200000000002");
     m_now = start + 90;
-    window->Logic().OnRefresh();
+    window->Logic().RequestRefreshAll();
     WaitForReads(*window);
 
     WatchListGrid& grid = Grid(*window);
@@ -102,7 +102,7 @@ TEST_F(SampleEbayWindowTest, ScreenshotWithTheDetailPane) {
     }
     auto window = Open(start, 1280);
     window->Window().resize(1280, 900);
-    window->Logic().OnRefresh();
+    window->Logic().RequestRefreshAll();
     WaitForReads(*window);
 
     WatchListGrid& grid = Grid(*window);

@@ -34,7 +34,7 @@ TEST_F(SampleEbayWindowTest, EachItemIsReadFromItsOwnSite) {
     auto window = Open(m_proxy.StartTime());
     WatchListPanel& panel = window->Window().Panel();
     Add(*window, "200000000101");  // a bare number: the site selected, the United States
-    window->Logic().OnAddSeveral(
+    window->Logic().AddSeveralEntered(
         L"https://www.ebay.co.uk/itm/200000000102\n"
         L"https://www.ebay.de/itm/Blechdose/200000000103");
     // The text is read off the window's thread: the rows come after.

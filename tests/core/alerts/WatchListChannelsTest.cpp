@@ -54,7 +54,7 @@ TEST(WatchListChannels, TheChannelsGetTheirOwnLeadsAndRulesButNotASilencedItem) 
     h.Ticks(1);
     h.Ebay.Pages[L"111"].CurrentBid = 12;
     h.Ebay.Pages[L"222"].CurrentBid = 12;
-    h.List.OnRefresh();
+    h.List.RequestRefreshAll();
     h.Now += 1600;
     h.Ticks(1);
     h.Now += 300;  // past the end: the final read

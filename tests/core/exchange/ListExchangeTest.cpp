@@ -67,8 +67,8 @@ void FillAwkwardList(WatchListHarness& h) {
         const std::wstring number = std::to_wstring(200000000100 + i);
         h.Ebay.Pages[number] = h.Item(number);
         // Each on a site of its own.
-        h.List.OnSiteChange(static_cast<int>(i % SiteCount));
-        h.List.OnAddToList(number);
+        h.List.SelectSite(static_cast<int>(i % SiteCount));
+        h.List.AddEntered(number);
         const std::int64_t id = h.Rows.Rows[h.Rows.RowOf(number)].ItemId;
         h.List.SetNote(id, AwkwardNotes[i]);
         h.List.SetMyMax(id, 10.25 * static_cast<double>(i));
@@ -121,7 +121,7 @@ TEST(ListImport, ItemsWithoutSiteTakeTheSiteBoxes) {
     ASSERT_EQ(reading.Items.size(), 3u);
     WatchListHarness target;
     target.Start();
-    target.List.OnSiteChange(7);
+    target.List.SelectSite(7);
     target.List.AddImported(reading);
     std::vector<std::wstring> domains;
     for (const std::int64_t id : target.List.Items().Order()) {

@@ -44,7 +44,7 @@ TEST(SearchesStore, SearchesOutliveTheProgramAndAddTheirNewMatches) {
         SavedSearch search = asked;
         search.AutoAddGroup = lamps->GroupID;
         int told = 0;
-        h.List.OnSearchesChanged([&told] { ++told; });
+        h.List.SetSearchesListener([&told] { ++told; });
         searchId = h.List.SaveSearch(search)->SearchID;
         const auto fresh = h.List.TakeSearchMatches(
             searchId, {{.ItemNumber = L"111"}, {.ItemNumber = L"222", .Name = L"Brass lamp"}}, Now);
@@ -89,7 +89,7 @@ TEST(SearchesStore, AGroupDeletedLeavesItsSearchesAddingIntoNone) {
             h.List.SaveSearch({.Name = L"Lamps", .AutoAdd = true, .AutoAddGroup = lampsId})
                 ->SearchID;
         int told = 0;
-        h.List.OnSearchesChanged([&told] { ++told; });
+        h.List.SetSearchesListener([&told] { ++told; });
         h.List.DeleteGroup(lampsId);
         EXPECT_EQ(h.List.Searches().Find(searchId)->AutoAddGroup, 0);
         EXPECT_TRUE(h.List.Searches().Find(searchId)->AutoAdd);
@@ -125,7 +125,7 @@ TEST(SearchesStore, StoredSearchesAreToldOnceTheListIsRead) {
     BackgroundWatchListStore store(std::make_unique<TableWatchListStore>(StartupIn(folder)));
     WatchListHarness h(&store);
     std::vector<std::size_t> toldWith;
-    h.List.OnSearchesChanged([&] { toldWith.push_back(h.List.Searches().All().size()); });
+    h.List.SetSearchesListener([&] { toldWith.push_back(h.List.Searches().All().size()); });
     h.Start();
     ASSERT_TRUE(h.List.Loaded());
     EXPECT_EQ(toldWith, std::vector<std::size_t>{1});

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <cwchar>
+#include <optional>
 #include <iterator>
 #include <utility>
 
@@ -52,6 +53,27 @@ std::wstring ReserveText(int reserveMet) {
     }
 }
 
+// A feedback score as eBay writes it ("1523", "20,711", "-2") sorts as the number it is; any
+// other text sorts after the numbers, by text.
+std::optional<double> ReputationCount(const std::wstring& text) {
+    double count = 0;
+    bool digits = false;
+    const bool negative = !text.empty() && text.front() == L'-';
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c >= L'0' && c <= L'9') {
+            count = count * 10 + (c - L'0');
+            digits = true;
+        } else if (c != L',' && c != L'.') {
+            return std::nullopt;
+        }
+    }
+    if (!digits) {
+        return std::nullopt;
+    }
+    return negative ? -count : count;
+}
+
 }  // namespace
 
 std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item) {
@@ -66,7 +88,7 @@ std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item) {
     cells[BuyItNowColumn] = AmountCell(item.CurrencyUnit, item.BuyItNowPrice);
     cells[ShippingColumn] = ShippingCell(item.CurrencyUnit, item.Shipping);
     cells[SellerColumn].Text = item.Seller;
-    cells[SellerReputationColumn].Text = item.SellerReputation;
+    cells[SellerReputationColumn] = {item.SellerReputation, ReputationCount(item.SellerReputation)};
     return cells;
 }
 

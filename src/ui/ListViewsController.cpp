@@ -7,6 +7,9 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include <unordered_set>
+#include <utility>
+
 #include "base/SiteTable.h"
 #include "core/ItemFilter.h"
 #include "core/ListViews.h"
@@ -81,22 +84,18 @@ void ListViewsController::Apply() {
     const ListViewTest view(m_window.Groups().ChosenView(), now);
     WatchListGrid& grid = m_window.Panel().Grid();
     const WatchListModel& model = grid.Model();
-    QItemSelectionModel& selection = *grid.selectionModel();
     const int total = model.rowCount();
-    int shown = 0;
+    std::unordered_set<std::int64_t> leftOut;
     for (int row = 0; row < total; ++row) {
-        const WatchedItem* record = m_logic.Items().Find(model.ItemAt(row));
-        const bool show = record != nullptr && view.Shows(*record) && filter.Matches(*record);
-        shown += show ? 1 : 0;
-        if (grid.isRowHidden(row) != !show) {
-            grid.setRowHidden(row, !show);
-            // A hidden row is never deleted or moved by a command given on what shows.
-            if (!show && selection.isRowSelected(row)) {
-                selection.select(model.index(row, 0),
-                                 QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-            }
+        const std::int64_t itemId = model.ItemAt(row);
+        const WatchedItem* record = m_logic.Items().Find(itemId);
+        if (record == nullptr || !view.Shows(*record) || !filter.Matches(*record)) {
+            leftOut.insert(itemId);
         }
     }
+    const int shown = total - static_cast<int>(leftOut.size());
+    // A row left out leaves the selection too: no command given on what shows reaches it.
+    grid.Shown().LeaveOut(std::move(leftOut));
     // The core's "12 of 300 shown", built here to be translated.
     m_window.ShowShownCount(shown < total ? tr("%1 of %2 shown").arg(shown).arg(total) : QString());
 }
@@ -150,7 +149,7 @@ void ListViewsController::ShowRowMenu(const QPoint& position) {
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         grid.selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     }
-    const std::unique_ptr<RowContextMenu> menu = MakeRowMenu(grid.Model().ItemAt(index.row()));
+    const std::unique_ptr<RowContextMenu> menu = MakeRowMenu(grid.Shown().ItemAt(index.row()));
     menu->exec(grid.viewport()->mapToGlobal(position));
 }
 

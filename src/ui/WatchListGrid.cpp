@@ -2,6 +2,7 @@
 
 #include <QDrag>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -19,6 +20,7 @@
 #include "ui/ItemIdsMime.h"
 #include "ui/NoFocusFrameDelegate.h"
 #include "ui/QtText.h"
+#include "ui/ThemeColours.h"
 
 namespace gavelon {
 namespace {
@@ -30,9 +32,8 @@ constexpr double HeaderHeightFactor = 1.7;
 }  // namespace
 
 WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(this) {
-    setModel(&m_model);
     setHorizontalHeader(&m_header);
-    m_header.setModel(&m_model);
+    setModel(&m_shown);
     QFont bold = font();
     bold.setBold(true);
     m_header.setFont(bold);
@@ -56,18 +57,21 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
     setMouseTracking(true);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
+    setAlternatingRowColors(true);
+    // Unsorted until a title is clicked: the rows show in the order the items came.
+    m_header.setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
 
     m_header.setSectionHidden(SiteColumn, true);
     m_header.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&m_header, &QWidget::customContextMenuRequested, this, &WatchListGrid::ShowTitlesMenu);
-    connect(&m_header, &QHeaderView::sectionClicked, this, &WatchListGrid::SortByColumn);
     connect(&m_model, &WatchListModel::EditRefused, this, &WatchListGrid::ShowEditHint);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         // Ctrl- and Shift-clicks add rows to the selection; they open nothing.
         if (m_clickModifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
             return;
         }
-        emit CellClicked(m_model.ItemAt(index.row()), index.column());
+        emit CellClicked(m_shown.ItemAt(index.row()), index.column());
     });
 }
 
@@ -104,7 +108,7 @@ QString CellText(int column, const std::wstring& text) {
 }  // namespace
 
 std::wstring WatchListGrid::ShownText(int row, int column) const {
-    return ToWide(m_model.Text(row, column));
+    return ToWide(m_shown.Text(row, column));
 }
 
 void WatchListGrid::SetCell(std::int64_t itemId, int column, const std::wstring& text,
@@ -139,12 +143,13 @@ void WatchListGrid::ShowEditHint(const QModelIndex& index, const QString& hint) 
 std::vector<std::int64_t> WatchListGrid::ShownOrder() const {
     std::vector<std::int64_t> order;
     order.reserve(static_cast<std::size_t>(m_model.rowCount()));
-    // Rows the filter hides come after those shown: they are still read, only later.
-    for (const bool hidden : {false, true}) {
-        for (int row = 0; row < m_model.rowCount(); ++row) {
-            if (isRowHidden(row) == hidden) {
-                order.push_back(m_model.ItemAt(row));
-            }
+    for (int row = 0; row < m_shown.rowCount(); ++row) {
+        order.push_back(m_shown.ItemAt(row));
+    }
+    // Rows the filter leaves out come after those shown: they are still read, only later.
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        if (m_shown.IsLeftOut(m_model.ItemAt(row))) {
+            order.push_back(m_model.ItemAt(row));
         }
     }
     return order;
@@ -159,7 +164,7 @@ std::vector<std::int64_t> WatchListGrid::SelectedItems() const {
     std::vector<std::int64_t> items;
     items.reserve(rows.size());
     for (const int row : rows) {
-        items.push_back(m_model.ItemAt(row));
+        items.push_back(m_shown.ItemAt(row));
     }
     return items;
 }
@@ -173,13 +178,22 @@ void WatchListGrid::SortByColumn(int column) {
     if (column < 0 || column >= WatchListColumnCount) {
         return;
     }
-    if (column == m_sortColumn) {
-        m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    } else {
-        m_sortColumn = column;
-        m_sortOrder = Qt::AscendingOrder;
-    }
-    m_model.sort(m_sortColumn, m_sortOrder);
+    const bool again = m_header.sortIndicatorSection() == column &&
+                       m_header.sortIndicatorOrder() == Qt::AscendingOrder;
+    sortByColumn(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+QPalette WatchListGrid::RowPalette() const {
+    const QPalette application = QGuiApplication::palette();
+    QPalette rows = palette();
+    rows.setColor(QPalette::Base, ShownBackground(OddRowBackground, application));
+    rows.setColor(QPalette::AlternateBase, ShownBackground(EvenRowBackground, application));
+    return rows;
+}
+
+void WatchListGrid::initViewItemOption(QStyleOptionViewItem* option) const {
+    QTableView::initViewItemOption(option);
+    option->palette = RowPalette();
 }
 
 int WatchListGrid::TextWidth(const QString& text, const QFontMetrics& metrics) {
@@ -277,7 +291,7 @@ void WatchListGrid::Layout() {
 
 void WatchListGrid::mouseMoveEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && m_model.IsLinkCell(index.row(), index.column())) {
+    if (index.isValid() && m_shown.IsLinkCell(index.row(), index.column())) {
         viewport()->setCursor(Qt::PointingHandCursor);
     } else {
         viewport()->unsetCursor();
@@ -296,15 +310,15 @@ QString WatchListGrid::ToolTipAt(const QModelIndex& index) const {
         return {};
     }
     QStringList parts;
-    const QString text = m_model.Text(index.row(), index.column());
+    const QString text = m_shown.Text(index.row(), index.column());
     const int room =
         visualRect(index).width() - CellPadding / 2 -
-        (m_model.IsFailed(index.row()) && index.column() == ItemNumberColumn ? WarningMarkWidth()
+        (m_shown.IsFailed(index.row()) && index.column() == ItemNumberColumn ? WarningMarkWidth()
                                                                              : 0);
     if (!text.isEmpty() && QFontMetrics(font()).horizontalAdvance(text) > room) {
         parts << text;
     }
-    const QString health = m_model.data(index, Qt::ToolTipRole).toString();
+    const QString health = index.data(Qt::ToolTipRole).toString();
     if (!health.isEmpty()) {
         parts << health;
     }

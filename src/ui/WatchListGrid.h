@@ -4,6 +4,7 @@
 #include <QTableView>
 
 #include "core/WatchListPorts.h"
+#include "ui/ShownRows.h"
 #include "ui/WatchListHeader.h"
 #include "ui/WatchListModel.h"
 
@@ -41,14 +42,22 @@ public:
     // text of a cell too narrow for it. Empty when there is none.
     QString ToolTipAt(const QModelIndex& index) const;
 
-    // Sorts as a click on the column's title does.
+    // The colours the rows are drawn in: the stripes, alternating over the rows as they show,
+    // in the application palette's look as it is now.
+    QPalette RowPalette() const;
+
+    // Sorts as a click on the column's title does: ascending first, then the other way.
     void SortByColumn(int column);
     // The "Site" column, hidden until shown from the titles' menu (a right click on them).
     void ShowSiteColumn(bool shown);
     bool SiteColumnShown() const { return !m_header.isSectionHidden(SiteColumn); }
 
+    // The records, in the order they came.
     WatchListModel& Model() { return m_model; }
     const WatchListModel& Model() const { return m_model; }
+    // The rows as they show: what the view's rows count.
+    ShownRows& Shown() { return m_shown; }
+    const ShownRows& Shown() const { return m_shown; }
     WatchListHeader& Header() { return m_header; }
 
 signals:
@@ -58,6 +67,7 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
     void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -74,11 +84,10 @@ private:
     int WarningMarkWidth() const;
 
     WatchListModel m_model;
+    ShownRows m_shown{m_model};
     WatchListHeader m_header;
     // Measured text widths in the grid's font: a layout of many rows measures each text once.
     QHash<QString, int> m_textWidths;
-    int m_sortColumn = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     // Of the click being released: Ctrl or Shift only select.
     Qt::KeyboardModifiers m_clickModifiers;
 };

@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <QStyle>
 
-#include <algorithm>
-#include <numeric>
 
 #include "ui/AmountText.h"
 #include "ui/CoreTexts.h"
@@ -38,7 +36,15 @@ QVariant WatchListModel::data(const QModelIndex& index, int role) const {
             }
             return cell.text;
         case Qt::BackgroundRole:
+            // The stripes are the view's alternating rows, whatever the order.
+            if (cell.background == OddRowBackground || cell.background == EvenRowBackground) {
+                return {};
+            }
             return QBrush(ShownBackground(cell.background, QGuiApplication::palette()));
+        case SortRole:
+            return cell.sortValue ? QVariant(*cell.sortValue) : QVariant();
+        case ItemIdRole:
+            return QVariant::fromValue<qint64>(m_rows[index.row()].itemId);
         case Qt::ForegroundRole:
             if (cell.link) {
                 return QBrush(ShownText(LinkText, QGuiApplication::palette()));
@@ -92,8 +98,11 @@ QVariant WatchListModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 Qt::ItemFlags WatchListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return QAbstractTableModel::flags(index);
+    }
     const Qt::ItemFlags plain = QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;
-    if (index.isValid() && (index.column() == MyMaxColumn || index.column() == NoteColumn)) {
+    if (index.column() == MyMaxColumn || index.column() == NoteColumn) {
         return plain | Qt::ItemIsEditable;
     }
     return plain;
@@ -121,49 +130,17 @@ bool WatchListModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
-bool WatchListModel::RowLess(const Row& a, const Row& b, int column) {
-    const Cell& left = a.cells[column];
-    const Cell& right = b.cells[column];
+bool WatchListModel::RecordLess(int a, int b, int column) const {
+    const Cell& left = m_rows[a].cells[column];
+    const Cell& right = m_rows[b].cells[column];
     // Cells with a value come first, by value; the rest ("N/A", text columns) by text.
     if (left.sortValue.has_value() != right.sortValue.has_value()) {
         return left.sortValue.has_value();
     }
-    if (left.sortValue && *left.sortValue != *right.sortValue) {
+    if (left.sortValue) {
         return *left.sortValue < *right.sortValue;
     }
-    if (left.sortValue) {
-        return false;
-    }
     return left.text < right.text;
-}
-
-void WatchListModel::sort(int column, Qt::SortOrder order) {
-    if (column < 0 || column >= WatchListColumnCount) {
-        return;
-    }
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> oldRowAt(m_rows.size());
-    std::iota(oldRowAt.begin(), oldRowAt.end(), 0);
-    std::stable_sort(oldRowAt.begin(), oldRowAt.end(), [&](int a, int b) {
-        return order == Qt::AscendingOrder ? RowLess(m_rows[a], m_rows[b], column)
-                                           : RowLess(m_rows[b], m_rows[a], column);
-    });
-    std::deque<Row> sorted;
-    std::vector<int> newPlace(m_rows.size());
-    for (std::size_t i = 0; i < oldRowAt.size(); ++i) {
-        sorted.push_back(std::move(m_rows[oldRowAt[i]]));
-        newPlace[oldRowAt[i]] = static_cast<int>(i);
-    }
-    m_rows = std::move(sorted);
-    IndexRowsFrom(0);
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& index : before) {
-        after.push_back(this->index(newPlace[index.row()], index.column()));
-    }
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void WatchListModel::IndexRowsFrom(int first) {

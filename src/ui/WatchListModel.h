@@ -14,13 +14,23 @@
 
 namespace gavelon {
 
-// The rows behind the grid, one for each item, each named by its item's id. The texts are what
-// the watch list gave to show; the model keeps nothing else of the item. An edit of "My Max" or
+// The rows behind the grid, one for each item, each named by its item's id, in the order they
+// came; the grid sorts and filters them (ShownRows). The texts are what the watch list gave to
+// show; the model keeps nothing else of the item. The stripes are the view's: only a mark
+// (above the maximum) colours a cell's background. An edit of "My Max" or
 // "Note" only goes out as a signal: the cell changes when the watch list shows the new value.
 class WatchListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    enum Role : int {
+        // The cell's value as it orders the column: a double, or none for a cell that sorts
+        // after every value, by text.
+        SortRole = Qt::UserRole,
+        // The row's item id, on every cell.
+        ItemIdRole,
+    };
+
     using QAbstractTableModel::QAbstractTableModel;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -31,8 +41,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // False for an amount that is not one (EditRefused says why) and for an unchanged value.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    // Rows move with all their cells and colours; equal keys keep their order.
-    void sort(int column, Qt::SortOrder order) override;
+    // Row `a` before row `b` in `column`: values first, by value; the rest by text.
+    bool RecordLess(int a, int b, int column) const;
 
     // -1 for an id without a row.
     int RowOf(std::int64_t itemId) const;
@@ -89,7 +99,6 @@ private:
         QString endTimeTip;
     };
 
-    static bool RowLess(const Row& a, const Row& b, int column);
     // Places of the rows from `first` on, after rows moved.
     void IndexRowsFrom(int first);
 

@@ -69,6 +69,15 @@ const RowTextCase RowTextCases[] = {
     {"Seller", [](AuctionItem& i) { i.Seller = L"a@b"; }, SellerColumn, L"a@b", std::nullopt},
     {"Reputation", [](AuctionItem& i) { i.SellerReputation = L"N/A"; }, SellerReputationColumn,
      L"N/A", std::nullopt},
+    // Scores sort by number, not by text: 410 before 1523 before 20711.
+    {"ReputationCount", [](AuctionItem& i) { i.SellerReputation = L"20711"; },
+     SellerReputationColumn, L"20711", 20711.0},
+    {"ReputationGrouped", [](AuctionItem& i) { i.SellerReputation = L"20,711"; },
+     SellerReputationColumn, L"20,711", 20711.0},
+    {"ReputationNegative", [](AuctionItem& i) { i.SellerReputation = L"-2"; },
+     SellerReputationColumn, L"-2", -2.0},
+    {"ReputationWords", [](AuctionItem& i) { i.SellerReputation = L"12 stars"; },
+     SellerReputationColumn, L"12 stars", std::nullopt},
 };
 
 class RowTexts : public ::testing::TestWithParam<RowTextCase> {};

@@ -109,10 +109,8 @@ protected:
     static std::vector<std::wstring> Shown(WatchListWindow& window) {
         WatchListGrid& grid = window.Window().Panel().Grid();
         std::vector<std::wstring> numbers;
-        for (int row = 0; row < grid.Model().rowCount(); ++row) {
-            if (!grid.isRowHidden(row)) {
-                numbers.push_back(grid.ShownText(row, ItemNumberColumn));
-            }
+        for (int row = 0; row < grid.Shown().rowCount(); ++row) {
+            numbers.push_back(grid.ShownText(row, ItemNumberColumn));
         }
         return numbers;
     }
@@ -131,7 +129,7 @@ protected:
         grid.clearSelection();
         for (const std::wstring& number : numbers) {
             grid.selectionModel()->select(
-                grid.Model().index(grid.Model().RowOf(IdOf(window, number)), 0),
+                grid.Shown().index(grid.Shown().RowOf(IdOf(window, number)), 0),
                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
     }

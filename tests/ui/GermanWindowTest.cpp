@@ -65,7 +65,7 @@ QString TimeLeftShown(MainWindow& window, const std::wstring& text) {
     WatchListGrid& grid = window.Panel().Grid();
     grid.AddRow(1);
     grid.SetTimeLeft(1, text, GreyText);
-    return grid.Model().Text(grid.Model().RowOf(1), TimeLeftColumn);
+    return grid.Shown().Text(grid.Shown().RowOf(1), TimeLeftColumn);
 }
 
 TEST_F(GermanWindowTest, MenusAndCoreTextsFollowTheDesktopLanguage) {
@@ -110,7 +110,7 @@ TEST_F(GermanWindowTest, MenusAndCoreTextsFollowTheDesktopLanguage) {
         MainWindow window;
         EXPECT_EQ(MenuTitles(window), c.menus);
         EXPECT_EQ(FileMenu(window), c.file);
-        EXPECT_EQ(window.Panel().Grid().Model().headerData(TimeLeftColumn, Qt::Horizontal,
+        EXPECT_EQ(window.Panel().Grid().Shown().headerData(TimeLeftColumn, Qt::Horizontal,
                                                            Qt::DisplayRole),
                   c.timeLeftTitle);
         EXPECT_EQ(TimeLeftShown(window, L"Ended"), c.ended);

@@ -308,11 +308,11 @@ TEST(MainWindowTest, EveryColumnShowsAtTheFirstSize) {
             << column;
     }
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(grid.ToolTipAt(grid.Model().index(row, TimeLeftColumn)), QString()) << row;
+        EXPECT_EQ(grid.ToolTipAt(grid.Shown().index(row, TimeLeftColumn)), QString()) << row;
     }
-    EXPECT_EQ(grid.ToolTipAt(grid.Model().index(0, ItemNameColumn)),
+    EXPECT_EQ(grid.ToolTipAt(grid.Shown().index(0, ItemNameColumn)),
               QString::fromStdWString(longName));
-    EXPECT_EQ(grid.ToolTipAt(grid.Model().index(2, SellerColumn)), QString());
+    EXPECT_EQ(grid.ToolTipAt(grid.Shown().index(2, SellerColumn)), QString());
     window.close();
 }
 

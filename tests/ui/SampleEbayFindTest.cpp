@@ -15,10 +15,8 @@ using testing::SampleEbayWindowTest;
 
 std::vector<std::wstring> ShownNames(WatchListGrid& grid) {
     std::vector<std::wstring> names;
-    for (int row = 0; row < grid.Model().rowCount(); ++row) {
-        if (!grid.isRowHidden(row)) {
-            names.push_back(grid.ShownText(row, ItemNameColumn));
-        }
+    for (int row = 0; row < grid.Shown().rowCount(); ++row) {
+        names.push_back(grid.ShownText(row, ItemNameColumn));
     }
     return names;
 }

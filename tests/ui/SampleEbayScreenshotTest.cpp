@@ -46,13 +46,13 @@ TEST_F(SampleEbayWindowTest, ScreenshotWithHealthyFailedAndNeverReadRows) {
               grid.viewport()->width());
 
     // Nor is any text cut: a cut cell would have its full text as tooltip.
-    for (int row = 0; row < grid.Model().rowCount(); ++row) {
+    for (int row = 0; row < grid.Shown().rowCount(); ++row) {
         for (int column = 0; column < WatchListColumnCount; ++column) {
             if (grid.isColumnHidden(column)) {
                 continue;
             }
-            const QModelIndex index = grid.Model().index(row, column);
-            const QString text = grid.Model().Text(row, column);
+            const QModelIndex index = grid.Shown().index(row, column);
+            const QString text = grid.Shown().Text(row, column);
             EXPECT_TRUE(text.isEmpty() || !grid.ToolTipAt(index).startsWith(text))
                 << text.toStdString();
         }

@@ -97,12 +97,12 @@ protected:
 
     // Watch-list row `row` (1 on) as the grid's model holds it.
     static bool Failed(WatchListWindow& window, int row) {
-        return Grid(window).Model().IsFailed(row - 1);
+        return Grid(window).Shown().IsFailed(row - 1);
     }
 
     static std::wstring ItemNumberTip(WatchListWindow& window, int row) {
         WatchListGrid& grid = Grid(window);
-        return grid.ToolTipAt(grid.Model().index(row - 1, ItemNumberColumn)).toStdWString();
+        return grid.ToolTipAt(grid.Shown().index(row - 1, ItemNumberColumn)).toStdWString();
     }
 
     SampleEbayProxy m_proxy;

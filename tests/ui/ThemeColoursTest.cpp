@@ -9,7 +9,7 @@
 
 #include "DarkPalette.h"
 #include "ui/ThemeColours.h"
-#include "ui/WatchListModel.h"
+#include "ui/WatchListGrid.h"
 
 namespace gavelon {
 namespace {
@@ -113,17 +113,22 @@ TEST(ThemeColours, ALightPaletteKeepsTheLookADarkOneTakesThePalettes) {
     EXPECT_GT(ShownText(RedText, dark).lightness(), 128);
 }
 
-TEST(ThemeColours, TheGridsCellsFollowTheApplicationsPalette) {
+TEST(ThemeColours, TheGridsCellsAndStripesFollowTheApplicationsPalette) {
     const QPalette before = QApplication::palette();
-    WatchListModel model;
-    model.AppendRows({1});
-    model.SetCell(0, ItemNameColumn, QStringLiteral("Lamp"), EvenRowBackground, std::nullopt);
-    const QModelIndex cell = model.index(0, ItemNameColumn);
+    WatchListGrid grid;
+    grid.AddRow(1);
+    grid.SetCell(1, BidColumn, L"$5.00", AboveMyMaxBackground, 5.0);
+    const QModelIndex cell = grid.Shown().index(0, BidColumn);
     QApplication::setPalette(testing::DarkPalette());
-    EXPECT_EQ(model.data(cell, Qt::BackgroundRole).value<QBrush>().color(),
+    EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QBrush>().color(),
+              ShownBackground(AboveMyMaxBackground, testing::DarkPalette()));
+    EXPECT_EQ(grid.RowPalette().color(QPalette::AlternateBase),
               testing::DarkPalette().color(QPalette::AlternateBase));
     QApplication::setPalette(testing::LightPalette());
-    EXPECT_EQ(model.data(cell, Qt::BackgroundRole).value<QBrush>().color(),
+    EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(AboveMyMaxBackground.red, AboveMyMaxBackground.green,
+                     AboveMyMaxBackground.blue));
+    EXPECT_EQ(grid.RowPalette().color(QPalette::AlternateBase),
               QColor(EvenRowBackground.red, EvenRowBackground.green, EvenRowBackground.blue));
     QApplication::setPalette(before);
 }

@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,7 +58,7 @@ void Fill(WatchListGrid& grid, const std::vector<SampleRow>& rows) {
 
 std::vector<std::wstring> Column(const WatchListGrid& grid, int column) {
     std::vector<std::wstring> texts;
-    for (int row = 0; row < grid.Model().rowCount(); ++row) {
+    for (int row = 0; row < grid.Shown().rowCount(); ++row) {
         texts.push_back(grid.ShownText(row, column));
     }
     return texts;
@@ -98,6 +99,87 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"ThirdClickAscendsAgain", ItemNumberColumn, 3, {L"100", L"200", L"300", L"400"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A click on a title sorts as SortByColumn does, with the arrow on that title: "Time Left"
+// puts the nearest end first.
+TEST(WatchListGridTest, AClickOnATitleSortsAndShowsTheArrow) {
+    WatchListGrid grid;
+    grid.resize(1400, 300);
+    Fill(grid, SampleRows);
+    grid.show();
+    grid.Layout();
+    const auto clickTitle = [&grid](int column) {
+        const int x = grid.Header().sectionViewportPosition(column) +
+                      grid.Header().sectionSize(column) / 2;
+        QTest::mouseClick(grid.Header().viewport(), Qt::LeftButton, {},
+                          QPoint(x, grid.Header().height() / 2));
+    };
+    clickTitle(TimeLeftColumn);
+    EXPECT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{400, 100, 200, 300}));
+    EXPECT_TRUE(grid.Header().isSortIndicatorShown());
+    EXPECT_EQ(grid.Header().sortIndicatorSection(), TimeLeftColumn);
+    EXPECT_EQ(grid.Header().sortIndicatorOrder(), Qt::AscendingOrder);
+    clickTitle(TimeLeftColumn);
+    EXPECT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{300, 200, 100, 400}));
+    EXPECT_EQ(grid.Header().sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+// A sorted column stays sorted as its values change; the count-down, which keeps the order,
+// moves no row.
+TEST(WatchListGridTest, RowsKeepTheirSortAsValuesChange) {
+    WatchListGrid grid;
+    Fill(grid, SampleRows);
+    grid.SortByColumn(BidColumn);
+    ASSERT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{400, 200, 300, 100}));
+    grid.SetCell(400, BidColumn, L"$200.00", OddRowBackground, 200.0);
+    EXPECT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{200, 300, 400, 100}));
+    QSignalSpy moves(&grid.Shown(), &QAbstractItemModel::layoutChanged);
+    grid.SetTimeLeft(200, L"01h 59m", BlackText);
+    EXPECT_TRUE(moves.isEmpty());
+}
+
+// Items left out by the filter or the list view show no row and leave the selection; they
+// come last in the order the watch list reads, and show again once let in.
+TEST(WatchListGridTest, ItemsLeftOutShowNoRow) {
+    WatchListGrid grid;
+    Fill(grid, SampleRows);
+    grid.selectRow(1);
+    ASSERT_EQ(grid.SelectedItems(), std::vector<std::int64_t>{100});
+    grid.Shown().LeaveOut({100, 200});
+    EXPECT_EQ(Column(grid, ItemNumberColumn), (std::vector<std::wstring>{L"300", L"400"}));
+    EXPECT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{300, 400, 100, 200}));
+    EXPECT_TRUE(grid.SelectedItems().empty());
+    EXPECT_EQ(grid.Shown().RowOf(100), -1);
+    grid.Shown().LeaveOut({});
+    EXPECT_EQ(grid.Shown().RowOf(100), 1);
+    EXPECT_EQ(grid.Shown().rowCount(), 4);
+}
+
+// Both models keep Qt's rules through what the watch list does to them.
+TEST(WatchListGridTest, TheModelsKeepTheItemModelRules) {
+    WatchListGrid grid;
+    QAbstractItemModelTester records(&grid.Model(),
+                                     QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester shown(&grid.Shown(),
+                                   QAbstractItemModelTester::FailureReportingMode::Warning);
+    // The testers report a broken rule as a warning; each fails the test.
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg && message.contains(QLatin1String("FAIL"))) {
+                ADD_FAILURE() << message.toStdString();
+            }
+        });
+    Fill(grid, SampleRows);
+    grid.SortByColumn(BidColumn);
+    grid.SetCell(400, BidColumn, L"$200.00", OddRowBackground, 200.0);
+    grid.SetTimeLeft(100, L"59m 58s", RedText);
+    grid.Shown().LeaveOut({300});
+    grid.RemoveRow(200);
+    grid.AddRows({500, 600});
+    grid.SortByColumn(BidColumn);
+    grid.Shown().LeaveOut({});
+    qInstallMessageHandler(previous);
+}
+
 TEST(WatchListGridTest, RowsMoveWithTheirItemsColoursAndLinks) {
     WatchListGrid grid;
     Fill(grid, SampleRows);
@@ -106,12 +188,15 @@ TEST(WatchListGridTest, RowsMoveWithTheirItemsColoursAndLinks) {
 
     ASSERT_EQ(grid.ShownText(0, ItemNumberColumn), L"100");
     EXPECT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{100, 200, 300, 400}));
-    const QModelIndex timeLeft = grid.Model().index(0, TimeLeftColumn);
+    const QModelIndex timeLeft = grid.Shown().index(0, TimeLeftColumn);
     EXPECT_EQ(timeLeft.data(Qt::ForegroundRole).value<QBrush>().color(),
               ShownText(GreyText, QGuiApplication::palette()));
-    const QModelIndex bid = grid.Model().index(0, BidColumn);
-    EXPECT_EQ(bid.data(Qt::BackgroundRole).value<QBrush>().color(), ToQColor(EvenRowBackground));
-    EXPECT_TRUE(grid.Model().IsLinkCell(0, ItemNumberColumn));
+    // The stripes are drawn by the view over the rows as they show, not carried by a row.
+    const QModelIndex bid = grid.Shown().index(0, BidColumn);
+    EXPECT_FALSE(bid.data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(grid.alternatingRowColors());
+    EXPECT_EQ(grid.RowPalette().color(QPalette::AlternateBase), ToQColor(EvenRowBackground));
+    EXPECT_TRUE(grid.Shown().IsLinkCell(0, ItemNumberColumn));
     // Writes after the sort reach the item's row where it is now.
     grid.SetCell(400, SellerColumn, L"eve", OddRowBackground);
     EXPECT_EQ(grid.ShownText(3, SellerColumn), L"eve");
@@ -126,7 +211,7 @@ TEST(WatchListGridTest, SelectionFollowsItemsWhenSorted) {
     EXPECT_EQ(grid.SelectedItems(), std::vector<std::int64_t>{100});
     EXPECT_TRUE(grid.selectionModel()->isRowSelected(0));
     grid.selectRow(3);
-    grid.selectionModel()->select(grid.Model().index(1, 0),
+    grid.selectionModel()->select(grid.Shown().index(1, 0),
                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_EQ(grid.SelectedItems(), (std::vector<std::int64_t>{200, 400}));
 }
@@ -134,7 +219,7 @@ TEST(WatchListGridTest, SelectionFollowsItemsWhenSorted) {
 TEST(WatchListGridTest, WritesForAnItemWithoutARowChangeNothing) {
     WatchListGrid grid;
     Fill(grid, SampleRows);
-    QSignalSpy changes(&grid.Model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy changes(&grid.Shown(), &QAbstractItemModel::dataChanged);
     grid.SetCell(999, ItemNumberColumn, L"999", OddRowBackground);
     grid.SetTimeLeft(999, L"Ended", GreyText);
     grid.SetHealth(999, true, L"tip");
@@ -149,7 +234,7 @@ TEST(WatchListGridTest, WritesForAnItemWithoutARowChangeNothing) {
 TEST(WatchListGridTest, TimeLeftRepaintsOnlyItsCell) {
     WatchListGrid grid;
     Fill(grid, SampleRows);
-    QSignalSpy changes(&grid.Model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy changes(&grid.Shown(), &QAbstractItemModel::dataChanged);
     grid.SetTimeLeft(100, L"59m 58s", RedText);
     ASSERT_EQ(changes.size(), 1);
     const auto topLeft = changes[0][0].toModelIndex();
@@ -173,10 +258,10 @@ TEST(WatchListGridTest, TheEndTimeTipShowsOnItsCell) {
     WatchListGrid grid;
     Fill(grid, SampleRows);
     grid.SetEndTimeTip(400, L"Ends 16 Dec 2026 14:05:09 (local time)");
-    EXPECT_EQ(grid.Model().index(2, EndTimeColumn).data(Qt::ToolTipRole).toString(),
+    EXPECT_EQ(grid.Shown().index(2, EndTimeColumn).data(Qt::ToolTipRole).toString(),
               QStringLiteral("Ends 16 Dec 2026 14:05:09 (local time)"));
-    EXPECT_FALSE(grid.Model().index(2, BidColumn).data(Qt::ToolTipRole).isValid());
-    EXPECT_FALSE(grid.Model().index(0, EndTimeColumn).data(Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(grid.Shown().index(2, BidColumn).data(Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(grid.Shown().index(0, EndTimeColumn).data(Qt::ToolTipRole).isValid());
 }
 
 TEST(WatchListGridTest, LinkCellsAreBlueUnderlinedWithHandCursor) {
@@ -185,8 +270,8 @@ TEST(WatchListGridTest, LinkCellsAreBlueUnderlinedWithHandCursor) {
     Fill(grid, SampleRows);
     grid.show();
     grid.Layout();
-    const QModelIndex link = grid.Model().index(0, ItemNumberColumn);
-    const QModelIndex plain = grid.Model().index(0, BidColumn);
+    const QModelIndex link = grid.Shown().index(0, ItemNumberColumn);
+    const QModelIndex plain = grid.Shown().index(0, BidColumn);
     EXPECT_EQ(link.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
     EXPECT_TRUE(link.data(Qt::FontRole).value<QFont>().underline());
     EXPECT_FALSE(plain.data(Qt::FontRole).isValid());
@@ -205,7 +290,7 @@ TEST(WatchListGridTest, ClicksReportTheItem) {
     grid.Layout();
     QSignalSpy clicks(&grid, &WatchListGrid::CellClicked);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
-                      grid.visualRect(grid.Model().index(2, SellerColumn)).center());
+                      grid.visualRect(grid.Shown().index(2, SellerColumn)).center());
     ASSERT_EQ(clicks.size(), 1);
     EXPECT_EQ(clicks[0][0].toLongLong(), 400);
     EXPECT_EQ(clicks[0][1].toInt(), SellerColumn);
@@ -245,14 +330,14 @@ TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {
 TEST(WatchListGridTest, RowsAddedTogetherAreOneInsertion) {
     WatchListGrid grid;
     grid.AddRow(7);
-    QSignalSpy inserted(&grid.Model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy inserted(&grid.Shown(), &QAbstractItemModel::rowsInserted);
     grid.AddRows({8, 7, 9});
     ASSERT_EQ(inserted.size(), 1);
     EXPECT_EQ(inserted[0][1].toInt(), 1);
     EXPECT_EQ(inserted[0][2].toInt(), 2);
     EXPECT_EQ(grid.Model().rowCount(), 3);
-    EXPECT_EQ(grid.Model().ItemAt(1), 8);
-    EXPECT_EQ(grid.Model().RowOf(9), 2);
+    EXPECT_EQ(grid.Shown().ItemAt(1), 8);
+    EXPECT_EQ(grid.Shown().RowOf(9), 2);
 }
 
 // A layout measures each text once; whatever changes a text's width after that is measured

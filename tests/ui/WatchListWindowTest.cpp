@@ -220,7 +220,7 @@ TEST_F(WatchListWindowTest, SellerClickOpensTheSellerPage) {
     WatchListGrid& grid = window->Window().Panel().Grid();
     grid.Layout();
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
-                      grid.visualRect(grid.Model().index(0, SellerColumn)).center());
+                      grid.visualRect(grid.Shown().index(0, SellerColumn)).center());
     ASSERT_EQ(m_opener->opened.size(), 1u);
     EXPECT_EQ(m_opener->opened[0], L"https://www.ebay.com/usr/zed");
 }
@@ -464,7 +464,7 @@ TEST_F(WatchListWindowTest, CtrlOrShiftClickOnALinkCellOnlySelects) {
     WatchListGrid& grid = window->Window().Panel().Grid();
     grid.Layout();
     const auto sellerCell = [&](int viewRow) {
-        return grid.visualRect(grid.Model().index(viewRow, SellerColumn)).center();
+        return grid.visualRect(grid.Shown().index(viewRow, SellerColumn)).center();
     };
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, sellerCell(0));
     EXPECT_EQ(grid.SelectedItems().size(), 1u);
@@ -488,16 +488,16 @@ TEST_F(WatchListWindowTest, FailedAndNeverReadRowsSayWhy) {
     WaitForReads(*window);
 
     WatchListGrid& grid = window->Window().Panel().Grid();
-    const QModelIndex failed = grid.Model().index(0, ItemNumberColumn);
+    const QModelIndex failed = grid.Shown().index(0, ItemNumberColumn);
     EXPECT_EQ(Cell(*window, 1, BidColumn), L"$100.00");
-    EXPECT_FALSE(grid.Model().data(failed, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_FALSE(grid.Shown().data(failed, Qt::DecorationRole).value<QIcon>().isNull());
     const QString tip = grid.ToolTipAt(failed);
     EXPECT_TRUE(tip.contains(QStringLiteral("The last refresh failed: eBay could not be reached")))
         << tip.toStdString();
     EXPECT_TRUE(tip.contains(QStringLiteral("Last read "))) << tip.toStdString();
 
-    const QModelIndex neverRead = grid.Model().index(1, ItemNumberColumn);
-    EXPECT_FALSE(grid.Model().data(neverRead, Qt::DecorationRole).value<QIcon>().isNull());
+    const QModelIndex neverRead = grid.Shown().index(1, ItemNumberColumn);
+    EXPECT_FALSE(grid.Shown().data(neverRead, Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(grid.ToolTipAt(neverRead),
               QStringLiteral("Not read yet: eBay could not be reached."));
     EXPECT_EQ(Cell(*window, 2, TimeLeftColumn), L"Not read yet");
@@ -511,7 +511,7 @@ TEST_F(WatchListWindowTest, FailedAndNeverReadRowsSayWhy) {
     }
     window->Window().RefreshAction().trigger();
     WaitForReads(*window);
-    EXPECT_TRUE(grid.Model().data(failed, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_TRUE(grid.Shown().data(failed, Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_TRUE(grid.ToolTipAt(failed).startsWith(QStringLiteral("Last read ")));
 }
 
@@ -576,7 +576,7 @@ TEST_F(WatchListWindowTest, DeveloperSecretReachesNoFileAndNoMessage) {
 // An in-place editor on a cell of the first row, opened as the user does: F2 on the current
 // cell, or a double-click. Null when the cell takes no edits.
 QLineEdit* OpenEditor(WatchListGrid& grid, int column, bool doubleClick) {
-    const QModelIndex cell = grid.Model().index(0, column);
+    const QModelIndex cell = grid.Shown().index(0, column);
     grid.setCurrentIndex(cell);
     if (doubleClick) {
         const QPoint centre = grid.visualRect(cell).center();
@@ -602,7 +602,7 @@ TEST_F(WatchListWindowTest, MyMaxAndNoteEditedInPlaceReachTheRecordAndTheFile) {
         auto window = Open();
         Add(*window, QStringLiteral("100"));
         WatchListGrid& grid = window->Window().Panel().Grid();
-        const std::int64_t id = grid.Model().ItemAt(0);
+        const std::int64_t id = grid.Shown().ItemAt(0);
 
         EXPECT_EQ(OpenEditor(grid, BidColumn, true), nullptr) << "only the user's cells edit";
         EXPECT_EQ(OpenEditor(grid, ItemNameColumn, false), nullptr);
@@ -614,7 +614,7 @@ TEST_F(WatchListWindowTest, MyMaxAndNoteEditedInPlaceReachTheRecordAndTheFile) {
         EXPECT_EQ(window->Logic().Items().Find(id)->Choices.MyMax, 150.5);
         EXPECT_EQ(Cell(*window, 1, MyMaxColumn), L"$150.50");
         // The bid, 100, is below it.
-        EXPECT_EQ(grid.Model().data(grid.Model().index(0, BidColumn), Qt::ToolTipRole), QVariant());
+        EXPECT_EQ(grid.Shown().data(grid.Shown().index(0, BidColumn), Qt::ToolTipRole), QVariant());
 
         editor = OpenEditor(grid, NoteColumn, true);
         ASSERT_NE(editor, nullptr);
@@ -634,10 +634,10 @@ TEST_F(WatchListWindowTest, MyMaxAndNoteEditedInPlaceReachTheRecordAndTheFile) {
 
         // Below the bid: the Bid cell says so.
         TypeAndEnter(*OpenEditor(grid, MyMaxColumn, false), QStringLiteral("80"));
-        EXPECT_EQ(grid.Model().data(grid.Model().index(0, BidColumn), Qt::ToolTipRole).toString(),
+        EXPECT_EQ(grid.Shown().data(grid.Shown().index(0, BidColumn), Qt::ToolTipRole).toString(),
                   QStringLiteral("above your maximum"));
-        EXPECT_NE(grid.Model().data(grid.Model().index(0, BidColumn), Qt::BackgroundRole),
-                  grid.Model().data(grid.Model().index(0, ItemNameColumn), Qt::BackgroundRole));
+        EXPECT_NE(grid.Shown().data(grid.Shown().index(0, BidColumn), Qt::BackgroundRole),
+                  grid.Shown().data(grid.Shown().index(0, ItemNameColumn), Qt::BackgroundRole));
     }
     auto window = Open();
     EXPECT_EQ(Cell(*window, 1, MyMaxColumn), L"$80.00");
@@ -649,7 +649,7 @@ TEST_F(WatchListWindowTest, MyMaxAndNoteEditedInPlaceReachTheRecordAndTheFile) {
     window = Open();
     EXPECT_EQ(window->Logic()
                   .Items()
-                  .Find(window->Window().Panel().Grid().Model().ItemAt(0))
+                  .Find(window->Window().Panel().Grid().Shown().ItemAt(0))
                   ->Choices.MyMax,
               0.0);
 }
@@ -658,7 +658,7 @@ TEST_F(WatchListWindowTest, DetailPaneEditsMyMaxAndNoteOfTheSelectedItem) {
     auto window = Open();
     Add(*window, QStringLiteral("9"));
     WatchListGrid& grid = window->Window().Panel().Grid();
-    const std::int64_t id = grid.Model().ItemAt(0);
+    const std::int64_t id = grid.Shown().ItemAt(0);
     ItemChoicesFields& fields = window->Window().Detail().Choices();
     grid.selectRow(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fields.ItemId() == id; }, 5000));

@@ -416,18 +416,14 @@ void WatchList::ShowHealth(const WatchedItem& record) {
     m_around.Rows.SetHealth(record.Facts.ItemID, health.Failed, health.Tip);
 }
 
-// Stripes by the item's place in the list.
-Rgb WatchList::RowBackground(ItemId itemId) const {
-    return m_items.PlaceOf(itemId) % 2 == 0 ? OddRowBackground : EvenRowBackground;
-}
-
 void WatchList::FillRow(ItemId itemId) {
     WatchedItem* record = m_items.Find(itemId);
     if (record == nullptr) {
         return;
     }
     const AuctionItem& item = record->Facts;
-    const Rgb background = RowBackground(itemId);
+    // The stripes are the view's, over the rows as they show.
+    const Rgb background = PlainRowBackground;
     const bool neverRead = IsNeverRead(item);
     auto cells = MakeRowCells(item);
     // The end orders both time columns.
@@ -569,7 +565,8 @@ void WatchList::ShowReading(ItemId itemId) {
     if (record == nullptr) {
         return;
     }
-    const Rgb background = RowBackground(itemId);
+    // The stripes are the view's, over the rows as they show.
+    const Rgb background = PlainRowBackground;
     m_around.Rows.SetCell(itemId, ItemNumberColumn, record->Facts.eBayItemNumber, background);
     m_around.Rows.MakeLinkCell(itemId, ItemNumberColumn);
     m_around.Rows.SetCell(itemId, ItemNameColumn, std::wstring(ReadingItemName), background);

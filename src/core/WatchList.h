@@ -257,7 +257,6 @@ private:
     // The item's "Time Left" text (into `text`) and colour; raises its ending alert once when
     // it has entered the notice period.
     Rgb FormatTimeLeft(WatchedItem& record, std::wstring& text);
-    Rgb RowBackground(ItemId itemId) const;
     void RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why,
                     bool critical = false);
     std::wstring ItemLink(const AuctionItem& item) const;

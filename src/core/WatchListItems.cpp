@@ -25,7 +25,6 @@ void WatchListItems::Load(AuctionItem stored) {
     }
     ++m_numbers[stored.eBayItemNumber];
     m_records[itemId].Facts = std::move(stored);
-    m_places[itemId] = static_cast<int>(m_order.size());
     m_order.push_back(itemId);
     m_nextId = std::max(m_nextId, itemId + 1);
 }
@@ -40,7 +39,6 @@ WatchedItem& WatchListItems::Add(AuctionItem facts) {
     ++m_numbers[facts.eBayItemNumber];
     WatchedItem& record = m_records[itemId];
     record.Facts = std::move(facts);
-    m_places[itemId] = static_cast<int>(m_order.size());
     m_order.push_back(itemId);
     return record;
 }
@@ -53,7 +51,6 @@ bool WatchListItems::Remove(ItemId itemId) {
     Forget(found->second.Facts.eBayItemNumber);
     m_records.erase(found);
     m_order.erase(std::find(m_order.begin(), m_order.end(), itemId));
-    m_placesStale = true;
     return true;
 }
 
@@ -71,7 +68,6 @@ void WatchListItems::Remove(const std::vector<ItemId>& itemIds) {
         return;
     }
     std::erase_if(m_order, [this](ItemId itemId) { return !m_records.contains(itemId); });
-    m_placesStale = true;
 }
 
 void WatchListItems::Forget(const std::wstring& itemNumber) {
@@ -93,18 +89,6 @@ const WatchedItem* WatchListItems::Find(ItemId itemId) const {
 
 bool WatchListItems::ContainsItemNumber(const std::wstring& itemNumber) const {
     return m_numbers.contains(itemNumber);
-}
-
-int WatchListItems::PlaceOf(ItemId itemId) const {
-    if (m_placesStale) {
-        m_places.clear();
-        for (std::size_t place = 0; place < m_order.size(); ++place) {
-            m_places[m_order[place]] = static_cast<int>(place);
-        }
-        m_placesStale = false;
-    }
-    const auto found = m_places.find(itemId);
-    return found == m_places.end() ? -1 : found->second;
 }
 
 }  // namespace gavelon

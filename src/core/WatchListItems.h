@@ -71,8 +71,6 @@ public:
     // Ids in stored order.
     const std::vector<ItemId>& Order() const { return m_order; }
     std::size_t Size() const { return m_order.size(); }
-    // The place of the item in stored order; -1 when there is none.
-    int PlaceOf(ItemId itemId) const;
 
 private:
     void Forget(const std::wstring& itemNumber);
@@ -81,9 +79,6 @@ private:
     // How many items have each number: an older file may hold one number twice.
     std::unordered_map<std::wstring, int> m_numbers;
     std::vector<ItemId> m_order;
-    // Places are found again after a removal, lazily.
-    mutable std::unordered_map<ItemId, int> m_places;
-    mutable bool m_placesStale = false;
     ItemId m_nextId = 1;
 };
 

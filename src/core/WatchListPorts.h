@@ -26,8 +26,11 @@ inline constexpr Rgb RedText{255, 0, 0};
 inline constexpr Rgb GreyText{128, 128, 128};
 inline constexpr Rgb DarkBlueText{0, 0, 102};
 inline constexpr Rgb LinkText{0, 0, 255};
+// The rows' stripes, which the view alternates over the rows as they show; a row is given the
+// plain one, and a cell another only as a mark.
 inline constexpr Rgb OddRowBackground{255, 255, 255};
 inline constexpr Rgb EvenRowBackground{255, 255, 204};
+inline constexpr Rgb PlainRowBackground = OddRowBackground;
 inline constexpr Rgb HeaderBackground{70, 125, 46};
 inline constexpr Rgb HeaderText{255, 255, 255};
 // The "Bid" cell of an item whose bid passed the user's maximum: light enough for black text

@@ -30,8 +30,6 @@ TEST(WatchListItems, NewIdsGoAboveEveryIdSeen) {
     EXPECT_FALSE(items.Remove(8));
     EXPECT_EQ(items.Add(Stored(0, L"900")).Facts.ItemID, 9);
     EXPECT_EQ(items.Order(), (std::vector<std::int64_t>{7, 3, 9}));
-    EXPECT_EQ(items.PlaceOf(9), 2);
-    EXPECT_EQ(items.PlaceOf(8), -1);
     EXPECT_TRUE(items.ContainsItemNumber(L"300"));
     EXPECT_FALSE(items.ContainsItemNumber(L"800"));
     EXPECT_EQ(items.Find(7)->Facts.eBayItemNumber, L"700");
@@ -52,7 +50,6 @@ TEST(WatchListItems, ANumberIsKnownWhileAnItemHasIt) {
     }
     EXPECT_TRUE(items.ContainsItemNumber(L"300"));
     EXPECT_EQ(items.Order(), std::vector<std::int64_t>{4});
-    EXPECT_EQ(items.PlaceOf(4), 0);
 }
 
 // The row of an item never read shows dashes; a later read whose page gives no end keeps the

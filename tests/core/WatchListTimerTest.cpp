@@ -33,16 +33,17 @@ TEST(WatchListStartUp, LoadsTheStoredItemsAndStartsTheTimer) {
     EXPECT_TRUE(h.Messages.Shown.empty());
 }
 
-TEST(WatchListStartUp, FillsRowsInAlternatingColoursWithLinkCells) {
+// The stripes are the view's, over the rows as they show: every row is given the plain
+// background, whatever its place in the list.
+TEST(WatchListStartUp, FillsRowsOnThePlainBackgroundWithLinkCells) {
     WatchListHarness h;
     h.Watch(L"111");
     h.Watch(L"222");
     h.Start();
     for (int row : {1, 2}) {
         const testing::FakeRow& filled = h.Rows.Rows[row];
-        const Rgb expected = row == 1 ? OddRowBackground : EvenRowBackground;
         for (int column = 0; column < WatchListColumnCount; ++column) {
-            EXPECT_EQ(filled.Backgrounds[column], expected) << row << ", " << column;
+            EXPECT_EQ(filled.Backgrounds[column], PlainRowBackground) << row << ", " << column;
             EXPECT_EQ(filled.Links[column], column == ItemNumberColumn || column == SellerColumn ||
                                                 column == SellerReputationColumn);
         }

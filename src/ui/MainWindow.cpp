@@ -24,6 +24,9 @@ const QString StatusBarKey = QStringLiteral("MainWindow/StatusBar");
 const QString DetailPaneKey = QStringLiteral("MainWindow/DetailPane");
 const QString DetailSplitKey = QStringLiteral("MainWindow/DetailSplit");
 const QString GroupSplitKey = QStringLiteral("MainWindow/GroupSplit");
+// Named by the number of columns: a state saved with other columns is not read back.
+const QString GridColumnsKey =
+    QStringLiteral("MainWindow/GridColumns%1").arg(WatchListColumnCount);
 const QString KeepInTrayKey = QStringLiteral("MainWindow/KeepRunningInTray");
 const QString ToldClosedToTrayKey = QStringLiteral("MainWindow/ToldClosedToTray");
 // Every column, "Time Left" included, shows on a 1280-pixel screen.
@@ -265,6 +268,7 @@ void MainWindow::RestoreLayout() {
     statusBar()->setVisible(settings.value(StatusBarKey, true).toBool());
     m_savedSplit = settings.value(DetailSplitKey).toByteArray();
     m_savedGroupSplit = settings.value(GroupSplitKey).toByteArray();
+    Panel().Grid().RestoreColumns(settings.value(GridColumnsKey).toByteArray());
     m_showDetail->setChecked(settings.value(DetailPaneKey, true).toBool());
     m_detail->setVisible(m_showDetail->isChecked());
 }
@@ -288,6 +292,7 @@ void MainWindow::SaveLayout() {
     settings.setValue(StatusBarKey, !statusBar()->isHidden());
     settings.setValue(DetailPaneKey, m_showDetail->isChecked());
     settings.setValue(GroupSplitKey, m_groupSplit->saveState());
+    settings.setValue(GridColumnsKey, Panel().Grid().SaveColumns());
     // A hidden pane has no size to keep: the one it had shows again. The size kept is the
     // one for items, also while the hint shows.
     if (m_showDetail->isChecked()) {

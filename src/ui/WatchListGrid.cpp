@@ -6,12 +6,14 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/RowHealth.h"
@@ -38,6 +40,9 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
     bold.setBold(true);
     m_header.setFont(bold);
     m_header.setSectionResizeMode(QHeaderView::Interactive);
+    // The name takes what the other columns leave; the user may move the columns.
+    m_header.setSectionResizeMode(ItemNameColumn, QHeaderView::Stretch);
+    m_header.setSectionsMovable(true);
     m_header.setMinimumSectionSize(8);
     setItemDelegate(new NoFocusFrameDelegate(this));
 
@@ -65,6 +70,13 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
     m_header.setSectionHidden(SiteColumn, true);
     m_header.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&m_header, &QWidget::customContextMenuRequested, this, &WatchListGrid::ShowTitlesMenu);
+    // The name column follows the window's width; another column resized while a button is
+    // down on the titles was dragged by the user.
+    connect(&m_header, &QHeaderView::sectionResized, this, [this](int column) {
+        if (!m_sizing && m_header.Pressed() && column != ItemNameColumn) {
+            m_userSized = true;
+        }
+    });
     connect(&m_model, &WatchListModel::EditRefused, this, &WatchListGrid::ShowEditHint);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         // Ctrl- and Shift-clicks add rows to the selection; they open nothing.
@@ -234,42 +246,73 @@ void WatchListGrid::SizeColumnsToTexts() {
             widths[column] = std::max(widths[column], width);
         }
     }
-    // What is left of the width is shared out among the columns. When the texts need more,
-    // the note gives way first, down to its title's width, then the item name and the seller's
-    // columns: "Time Left" and "My Max" stay in sight.
-    // A hidden column takes no room and no share of what is left.
+    // When the texts need more than the width, the note gives way first, down to its title's
+    // width, then the item name down to a readable part of it, the seller's columns and the
+    // end time, and the item name last: "Time Left" and "My Max" stay in sight. A hidden
+    // column takes no room. The name takes whatever is left over.
     int total = 0;
-    int shown = 0;
     for (int column = 0; column < WatchListColumnCount; ++column) {
         if (!m_header.isSectionHidden(column)) {
             total += widths[column];
-            ++shown;
         }
     }
-    for (const int column :
-         {NoteColumn, ItemNameColumn, SellerColumn, SellerReputationColumn, EndTimeColumn}) {
+    const auto floorOf = [&](int column) {
+        return std::max(m_header.TitleWordWidth(column), 4 * metrics.averageCharWidth());
+    };
+    const int readableName = std::max(floorOf(ItemNameColumn), 20 * metrics.averageCharWidth());
+    const std::pair<int, int> cuts[] = {
+        {NoteColumn, floorOf(NoteColumn)},
+        {ItemNameColumn, readableName},
+        {SellerColumn, floorOf(SellerColumn)},
+        {SellerReputationColumn, floorOf(SellerReputationColumn)},
+        {EndTimeColumn, floorOf(EndTimeColumn)},
+        {ItemNameColumn, floorOf(ItemNameColumn)},
+    };
+    for (const auto& [column, floor] : cuts) {
         const int over = total - viewport()->width();
         if (over <= 0) {
             break;
         }
-        const int floor = std::max(m_header.TitleWordWidth(column), 4 * metrics.averageCharWidth());
         const int cut = std::min(over, std::max(0, widths[column] - floor));
         widths[column] -= cut;
         total -= cut;
     }
-    const int spare = std::max(0, viewport()->width() - total);
-    for (int column = 0, place = 0; column < WatchListColumnCount; ++column) {
-        if (m_header.isSectionHidden(column)) {
-            m_header.resizeSection(column, widths[column]);
-            continue;
+    // A column never narrows for a shorter text, as long as the columns fit: it would jump
+    // with every change of the data.
+    int kept = 0;
+    for (int column = 0; column < WatchListColumnCount; ++column) {
+        if (column != ItemNameColumn && !m_header.isSectionHidden(column)) {
+            kept += std::max(widths[column], m_header.sectionSize(column));
         }
-        const int share = spare / shown + (place++ < spare % shown);
-        m_header.resizeSection(column, widths[column] + share);
+    }
+    const bool keepWider = kept + widths[ItemNameColumn] <= viewport()->width();
+    const QScopedValueRollback sizing(m_sizing, true);
+    for (int column = 0; column < WatchListColumnCount; ++column) {
+        if (column != ItemNameColumn) {
+            m_header.resizeSection(column, keepWider ? std::max(widths[column],
+                                                                m_header.sectionSize(column))
+                                                     : widths[column]);
+        }
     }
 }
 
+QByteArray WatchListGrid::SaveColumns() const {
+    return m_header.saveState();
+}
+
+void WatchListGrid::RestoreColumns(const QByteArray& state) {
+    if (state.isEmpty() || !m_header.restoreState(state)) {
+        return;
+    }
+    m_userSized = true;
+    sortByColumn(m_header.sortIndicatorSection(), m_header.sortIndicatorOrder());
+}
+
 void WatchListGrid::ShowSiteColumn(bool shown) {
-    m_header.setSectionHidden(SiteColumn, !shown);
+    {
+        const QScopedValueRollback sizing(m_sizing, true);
+        m_header.setSectionHidden(SiteColumn, !shown);
+    }
     Layout();
 }
 
@@ -283,7 +326,12 @@ void WatchListGrid::ShowTitlesMenu(const QPoint& position) {
 }
 
 void WatchListGrid::Layout() {
-    SizeColumnsToTexts();
+    // The columns fit the texts until the user sizes one or sizes come back from the last run;
+    // after that only the user changes their widths. The name column takes what the window's
+    // width leaves.
+    if (!m_userSized) {
+        SizeColumnsToTexts();
+    }
     const int titleHeight = m_header.WrappedTitleHeight();
     m_header.SetHeight(static_cast<int>(titleHeight * HeaderHeightFactor));
     updateGeometries();

@@ -48,6 +48,11 @@ public:
 
     // Sorts as a click on the column's title does: ascending first, then the other way.
     void SortByColumn(int column);
+    // The columns' widths, order and hidden ones and the sort, as saved and restored between
+    // runs. Restored columns keep their widths when rows arrive.
+    QByteArray SaveColumns() const;
+    void RestoreColumns(const QByteArray& state);
+
     // The "Site" column, hidden until shown from the titles' menu (a right click on them).
     void ShowSiteColumn(bool shown);
     bool SiteColumnShown() const { return !m_header.isSectionHidden(SiteColumn); }
@@ -88,6 +93,10 @@ private:
     WatchListHeader m_header;
     // Measured text widths in the grid's font: a layout of many rows measures each text once.
     QHash<QString, int> m_textWidths;
+    // The user sized a column, now or in the run the columns were restored from.
+    bool m_userSized = false;
+    // The layout is sizing the columns.
+    bool m_sizing = false;
     // Of the click being released: Ctrl or Shift only select.
     Qt::KeyboardModifiers m_clickModifiers;
 };

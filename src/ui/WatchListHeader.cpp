@@ -1,6 +1,7 @@
 #include "ui/WatchListHeader.h"
 
 #include <QPainter>
+#include <QPolygon>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int HorizontalPadding = 4;
 constexpr int VerticalPadding = 2;
+constexpr int SortArrowHalfWidth = 4;
 constexpr int TitleFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
 }  // namespace
@@ -20,7 +22,16 @@ constexpr int TitleFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 WatchListHeader::WatchListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setSectionsClickable(true);
     setHighlightSections(false);
-    setSortIndicatorShown(false);
+}
+
+void WatchListHeader::mousePressEvent(QMouseEvent* event) {
+    m_pressed = true;
+    QHeaderView::mousePressEvent(event);
+}
+
+void WatchListHeader::mouseReleaseEvent(QMouseEvent* event) {
+    QHeaderView::mouseReleaseEvent(event);
+    m_pressed = false;
 }
 
 QString WatchListHeader::Title(int section) const {
@@ -76,6 +87,21 @@ void WatchListHeader::paintSection(QPainter* painter, const QRect& rect, int log
         rect.adjusted(HorizontalPadding, VerticalPadding, -HorizontalPadding, -VerticalPadding);
     painter->setClipRect(textRect);
     painter->drawText(textRect, TitleFlags, Title(logicalIndex));
+    if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex) {
+        // A small arrow in the room under the title, pointing the way the values go.
+        painter->setClipping(false);
+        const int half = SortArrowHalfWidth;
+        const int x = rect.center().x();
+        const int bottom = rect.bottom() - VerticalPadding;
+        const bool up = sortIndicatorOrder() == Qt::AscendingOrder;
+        const QPolygon arrow = up ? QPolygon({QPoint(x - half, bottom), QPoint(x + half, bottom),
+                                              QPoint(x, bottom - half)})
+                                  : QPolygon({QPoint(x - half, bottom - half),
+                                              QPoint(x + half, bottom - half), QPoint(x, bottom)});
+        painter->setBrush(ToQColor(HeaderText));
+        painter->setPen(Qt::NoPen);
+        painter->drawPolygon(arrow);
+    }
     painter->restore();
 }
 

@@ -4,7 +4,8 @@
 
 namespace gavelon {
 
-// The grid's title row: white bold titles on green that wrap inside their column. Its height
+// The grid's title row: white bold titles on green that wrap inside their column, the sorted
+// one with an arrow under it. Its height
 // is set from outside, from the height the wrapped titles need.
 class WatchListHeader : public QHeaderView {
     Q_OBJECT
@@ -19,14 +20,19 @@ public:
     void SetHeight(int height);
 
     QSize sizeHint() const override;
+    // A button is down on the titles: a section resized now is dragged by the user.
+    bool Pressed() const { return m_pressed; }
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString Title(int section) const;
 
     int m_height = 0;
+    bool m_pressed = false;
 };
 
 }  // namespace gavelon

@@ -64,6 +64,18 @@ std::vector<std::wstring> Column(const WatchListGrid& grid, int column) {
     return texts;
 }
 
+// The user drags the right edge of the column's title by `by` pixels.
+void DragColumnEdge(WatchListGrid& grid, int column, int by) {
+    QWidget* titles = grid.Header().viewport();
+    const int edge = grid.Header().sectionViewportPosition(column) +
+                     grid.Header().sectionSize(column) - 1;
+    const int y = grid.Header().height() / 2;
+    QTest::mousePress(titles, Qt::LeftButton, {}, QPoint(edge, y));
+    QTest::mouseMove(titles, QPoint(edge + by / 2, y));
+    QTest::mouseMove(titles, QPoint(edge + by, y));
+    QTest::mouseRelease(titles, Qt::LeftButton, {}, QPoint(edge + by, y));
+}
+
 struct SortCase {
     const char* name;
     int column;
@@ -118,6 +130,15 @@ TEST(WatchListGridTest, AClickOnATitleSortsAndShowsTheArrow) {
     EXPECT_TRUE(grid.Header().isSortIndicatorShown());
     EXPECT_EQ(grid.Header().sortIndicatorSection(), TimeLeftColumn);
     EXPECT_EQ(grid.Header().sortIndicatorOrder(), Qt::AscendingOrder);
+    // The arrow is drawn under the sorted title only.
+    const QImage titles = grid.Header().viewport()->grab().toImage();
+    const auto underTitle = [&](int column) {
+        return titles.pixelColor(grid.Header().sectionViewportPosition(column) +
+                                     grid.Header().sectionSize(column) / 2,
+                                 grid.Header().height() - 4);
+    };
+    EXPECT_EQ(underTitle(TimeLeftColumn), ToQColor(HeaderText));
+    EXPECT_EQ(underTitle(BidColumn), ToQColor(HeaderBackground));
     clickTitle(TimeLeftColumn);
     EXPECT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{300, 200, 100, 400}));
     EXPECT_EQ(grid.Header().sortIndicatorOrder(), Qt::DescendingOrder);
@@ -319,11 +340,10 @@ TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {
     grid.ShowSiteColumn(false);
     EXPECT_EQ(grid.Header().height(), static_cast<int>(grid.Header().WrappedTitleHeight() * 1.7));
 
-    // Narrow: titles of several words wrap onto more lines, and the header grows with them.
-    const int wideHeight = grid.Header().height();
-    grid.resize(300, 300);
+    // The header's height follows the titles wrapped in the widths the user gives them.
+    DragColumnEdge(grid, NumberOfBidsColumn, 200);
     grid.Layout();
-    EXPECT_GT(grid.Header().height(), wideHeight);
+    EXPECT_EQ(grid.Header().height(), static_cast<int>(grid.Header().WrappedTitleHeight() * 1.7));
 }
 
 // Many rows added at once reach the view as one insertion; an id with a row already is left out.
@@ -340,41 +360,92 @@ TEST(WatchListGridTest, RowsAddedTogetherAreOneInsertion) {
     EXPECT_EQ(grid.Shown().RowOf(9), 2);
 }
 
-// A layout measures each text once; whatever changes a text's width after that is measured
-// again at the next layout.
-TEST(WatchListGridTest, ALayoutFitsWhatChangedSinceTheLast) {
+// The columns grow to fit longer texts, never narrow for shorter ones, and once the user has
+// dragged one only the user changes them; the item name takes what the width leaves.
+TEST(WatchListGridTest, ColumnsChangeOnlyToFitLongerTextsUntilTheUserSizesOne) {
     const std::wstring longer(60, L'w');
-    const std::vector<std::pair<const char*, std::function<void(WatchListGrid&, int&)>>> changes{
-        {"cell",
-         [&](WatchListGrid& grid, int& column) {
-             column = SellerColumn;
-             grid.SetCell(100, SellerColumn, longer, OddRowBackground);
-         }},
-        {"time left",
-         [&](WatchListGrid& grid, int& column) {
-             column = TimeLeftColumn;
-             grid.SetTimeLeft(100, longer, BlackText);
-         }},
-        {"font",
-         [](WatchListGrid& grid, int& column) {
-             column = SellerColumn;
-             QFont bigger = grid.font();
-             bigger.setPointSizeF(bigger.pointSizeF() * 3);
-             grid.setFont(bigger);
-         }},
+    struct Change {
+        const char* name;
+        std::function<void(WatchListGrid&)> apply;
+        int column;
+        bool wider;
     };
-    for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
+    const std::vector<Change> changes{
+        {"longer cell",
+         [&](WatchListGrid& grid) { grid.SetCell(100, SellerColumn, longer, OddRowBackground); },
+         SellerColumn, true},
+        {"longer time left", [&](WatchListGrid& grid) { grid.SetTimeLeft(100, longer, BlackText); },
+         TimeLeftColumn, true},
+        {"shorter cell",
+         [](WatchListGrid& grid) { grid.SetCell(300, SellerColumn, L"c", OddRowBackground); },
+         SellerColumn, false},
+        {"dragged, then longer",
+         [&](WatchListGrid& grid) {
+             DragColumnEdge(grid, SellerColumn, 20);
+             grid.SetCell(100, BidColumn, longer, OddRowBackground);
+         },
+         BidColumn, false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
         WatchListGrid grid;
         grid.resize(4000, 300);
         Fill(grid, SampleRows);
+        grid.show();
         grid.Layout();
-        int column = 0;
-        change(grid, column);
-        const int before = grid.columnWidth(column);
+        const int before = grid.columnWidth(change.column);
+        change.apply(grid);
         grid.Layout();
-        EXPECT_GT(grid.columnWidth(column), before);
+        if (change.wider) {
+            EXPECT_GT(grid.columnWidth(change.column), before);
+        } else {
+            EXPECT_EQ(grid.columnWidth(change.column), before);
+        }
     }
+    WatchListGrid grid;
+    grid.resize(1400, 300);
+    Fill(grid, SampleRows);
+    grid.show();
+    grid.Layout();
+    const int name = grid.columnWidth(ItemNameColumn);
+    const int seller = grid.columnWidth(SellerColumn);
+    DragColumnEdge(grid, SellerColumn, 40);
+    grid.Layout();
+    EXPECT_EQ(grid.columnWidth(SellerColumn), seller + 40);
+    EXPECT_EQ(grid.columnWidth(ItemNameColumn), name - 40);
+}
+
+// Widths, order, hidden columns and the sort come back from what was saved; the restored
+// widths stay when the rows arrive.
+TEST(WatchListGridTest, ColumnsAndSortComeBackFromWhatWasSaved) {
+    QByteArray saved;
+    int seller = 0;
+    {
+        WatchListGrid grid;
+        grid.resize(1400, 300);
+        Fill(grid, SampleRows);
+        grid.show();
+        grid.Layout();
+        DragColumnEdge(grid, SellerColumn, 90);
+        seller = grid.columnWidth(SellerColumn);
+        grid.Header().moveSection(grid.Header().visualIndex(NoteColumn), 0);
+        grid.ShowSiteColumn(true);
+        grid.SortByColumn(BidColumn);
+        grid.SortByColumn(BidColumn);
+        saved = grid.SaveColumns();
+    }
+    WatchListGrid grid;
+    grid.resize(1400, 300);
+    grid.RestoreColumns(saved);
+    Fill(grid, SampleRows);
+    grid.show();
+    grid.Layout();
+    EXPECT_EQ(grid.columnWidth(SellerColumn), seller);
+    EXPECT_EQ(grid.Header().visualIndex(NoteColumn), 0);
+    EXPECT_TRUE(grid.SiteColumnShown());
+    EXPECT_EQ(grid.Header().sortIndicatorSection(), BidColumn);
+    EXPECT_EQ(grid.Header().sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{100, 300, 200, 400}));
 }
 
 TEST(WatchListGridTest, HeaderIsWhiteBoldOnGreen) {

@@ -22,6 +22,10 @@ struct RowCell {
 // on the clock and is made apart.
 std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item);
 
+// The bid or price with the shipping ("FREE" adds nothing), in the item's currency; "N/A" when
+// either is not shown.
+RowCell TotalCell(const AuctionItem& item);
+
 inline constexpr std::wstring_view AboveMyMaxTip = L"above your maximum";
 
 // "My Max" as an amount in the item's currency, as "Bid" shows amounts; empty when none is set.

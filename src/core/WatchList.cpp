@@ -442,6 +442,9 @@ void WatchList::FillRow(ItemId itemId) {
                               column == BidColumn && aboveMyMax ? AboveMyMaxBackground : background,
                               cells[column].SortValue);
     }
+    const RowCell total = neverRead ? RowCell{std::wstring(NoFactText), std::nullopt}
+                                    : TotalCell(item);
+    m_around.Rows.SetCell(itemId, TotalColumn, total.Text, background, total.SortValue);
     m_around.Rows.SetCellTip(itemId, BidColumn,
                              aboveMyMax ? std::wstring(AboveMyMaxTip) : std::wstring());
     ShowChoices(*record, background);
@@ -574,6 +577,7 @@ void WatchList::ShowReading(ItemId itemId) {
         m_around.Rows.SetCell(itemId, column, std::wstring(NoFactText), background,
                               column == EndTimeColumn ? std::optional<double>(0) : std::nullopt);
     }
+    m_around.Rows.SetCell(itemId, TotalColumn, std::wstring(NoFactText), background);
     m_around.Rows.SetCell(itemId, TimeLeftColumn, L"", background, 0);
     ShowChoices(*record, background);
     ShowHealth(*record);

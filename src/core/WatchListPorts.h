@@ -55,12 +55,16 @@ enum WatchListColumn : int {
     NoteColumn,
     // The site the item is on; the grid hides it until asked.
     SiteColumn,
+    // The bid or price with the shipping, in the item's currency. Last here, so that the
+    // columns before keep their numbers; the grid shows it beside "Bid".
+    TotalColumn,
 };
-inline constexpr int WatchListColumnCount = 15;
+inline constexpr int WatchListColumnCount = 16;
 inline constexpr std::array<std::wstring_view, WatchListColumnCount> WatchListColumnTitles{
     L"Item Number",       L"Item Name",   L"End Time",   L"Currency", L"Bid",
     L"Number of Bids",    L"Reserve Met", L"Buy It Now", L"Shipping", L"Seller",
     L"Seller Reputation", L"Time Left",   L"My Max",     L"Note",     L"Site",
+    L"Total",
 };
 
 // The grid: one row for each item, named by the item's id. The rows only show what they are

@@ -30,6 +30,7 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("core", "My Max"),
     QT_TRANSLATE_NOOP("core", "Note"),
     QT_TRANSLATE_NOOP("core", "Site"),
+    QT_TRANSLATE_NOOP("core", "Total"),
     // Cells.
     QT_TRANSLATE_NOOP("core", "N/A"),
     QT_TRANSLATE_NOOP("core", "Indefinite"),

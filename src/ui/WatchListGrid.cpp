@@ -68,6 +68,7 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
     setSortingEnabled(true);
 
     m_header.setSectionHidden(SiteColumn, true);
+    m_header.moveSection(m_header.visualIndex(TotalColumn), m_header.visualIndex(BidColumn) + 1);
     m_header.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&m_header, &QWidget::customContextMenuRequested, this, &WatchListGrid::ShowTitlesMenu);
     // The name column follows the window's width; another column resized while a button is

@@ -93,6 +93,29 @@ TEST_P(RowTexts, ShowTheColumnsValue) {
 INSTANTIATE_TEST_SUITE_P(Columns, RowTexts, ::testing::ValuesIn(RowTextCases),
                          [](const auto& info) { return info.param.name; });
 
+// The bid or price with the shipping, as "Bid" shows amounts; unknown when either is.
+TEST(TotalCell, AddsTheShippingToTheBid) {
+    const struct {
+        double bid;
+        double shipping;
+        std::wstring text;
+        std::optional<double> sortValue;
+    } cases[] = {
+        {12.5, 4.25, L"$16.75", 16.75},
+        {12.5, 0, L"$12.50", 12.5},
+        {-1, 4.25, L"N/A", std::nullopt},
+        {12.5, -1, L"N/A", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        AuctionItem item = ItemInDollars();
+        item.CurrentBid = c.bid;
+        item.Shipping = c.shipping;
+        const RowCell total = TotalCell(item);
+        EXPECT_EQ(total.Text, c.text) << c.bid << " + " << c.shipping;
+        EXPECT_EQ(total.SortValue, c.sortValue) << c.bid << " + " << c.shipping;
+    }
+}
+
 // The user's own cells: the maximum in the item's currency, the note as written, on one line.
 struct ChoiceCellCase {
     const char* name;

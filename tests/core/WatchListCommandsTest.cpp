@@ -91,12 +91,14 @@ TEST(WatchListAdd, ShowsTheRowAtOnceAndFillsItWhenThePageArrives) {
     EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNumberColumn], L"222");
     EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Reading\u2026");
     EXPECT_EQ(h.Rows.Rows[1].Texts[BidColumn], L"\u2014");
+    EXPECT_EQ(h.Rows.Rows[1].Texts[TotalColumn], L"\u2014");
     EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"Not read yet");
     EXPECT_EQ(h.Store.Items.size(), 1u);
     EXPECT_TRUE(h.Ebay.Calls.empty());
 
     h.FinishReads();
     EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Item 222");
+    EXPECT_EQ(h.Rows.Rows[1].Texts[TotalColumn], L"$1.00");
     EXPECT_EQ(h.Store.Items.begin()->second.ItemName, L"Item 222");
 }
 

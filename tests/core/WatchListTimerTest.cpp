@@ -24,6 +24,9 @@ TEST(WatchListStartUp, LoadsTheStoredItemsAndStartsTheTimer) {
     EXPECT_EQ(second.ItemId, 2);
     EXPECT_EQ(second.Texts[ItemNameColumn], L"Item 222");
     EXPECT_EQ(second.Texts[TimeLeftColumn], L"12m 34s");
+    // $1.00 with free shipping.
+    EXPECT_EQ(second.Texts[TotalColumn], L"$1.00");
+    EXPECT_EQ(second.SortValues[TotalColumn], 1.0);
     EXPECT_EQ(second.TimeLeftColour, RedText);
     EXPECT_EQ(second.SortValues[EndTimeColumn], static_cast<double>(h.Now + 754));
     EXPECT_EQ(h.List.Items().Find(2)->Facts.TimeInSeconds, h.Now + 754);

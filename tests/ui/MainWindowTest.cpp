@@ -222,11 +222,13 @@ using SampleTexts = std::vector<std::vector<std::wstring>>;
 const SampleTexts SampleRows = {
     {L"130496077314", L"Vintage brass desk lamp", L"Apr-21-11 18:03:12 PDT", L"$", L"$24.99", L"3",
      L"No Reserve", L"N/A", L"$8.50", L"lampfinder", L"1532", L"1d 02h 03m", L"$30.00",
-     L"for the study", L"ebay.com"},
+     L"for the study", L"ebay.com", L"$33.49"},
     {L"220745118203", L"Oak bookcase, three shelves", L"Apr-20-11 09:00:00 PDT", L"$", L"$100.00",
-     L"12", L"Yes", L"$150.00", L"FREE", L"woodcraft_uk", L"87", L"12m 34s", L"", L"", L"ebay.com"},
+     L"12", L"Yes", L"$150.00", L"FREE", L"woodcraft_uk", L"87", L"12m 34s", L"", L"", L"ebay.com",
+     L"$100.00"},
     {L"170631425500", L"Fountain pen, gold nib", L"Apr-19-11 21:30:00 PDT", L"$", L"$9.00", L"1",
-     L"No", L"N/A", L"$2.00", L"penpal", L"N/A", L"Ended", L"$10.00", L"a gift", L"ebay.com"},
+     L"No", L"N/A", L"$2.00", L"penpal", L"N/A", L"Ended", L"$10.00", L"a gift", L"ebay.com",
+     L"$11.00"},
 };
 
 // Every row has a text for every column.

@@ -325,8 +325,9 @@ TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {
     grid.show();
     grid.Layout();
     int total = 0;
-    // The site column is hidden at first and takes no room.
+    // The site column is hidden at first and takes no room; the total shows beside the bid.
     EXPECT_FALSE(grid.SiteColumnShown());
+    EXPECT_EQ(grid.Header().visualIndex(TotalColumn), grid.Header().visualIndex(BidColumn) + 1);
     for (int column = 0; column < WatchListColumnCount; ++column) {
         if (grid.isColumnHidden(column)) {
             continue;

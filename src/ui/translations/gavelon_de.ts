@@ -177,6 +177,10 @@
         <translation>eBay-Seite</translation>
     </message>
     <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
         <source>Item Name</source>
         <translation>Artikelbezeichnung</translation>
     </message>

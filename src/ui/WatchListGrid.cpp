@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -67,8 +68,10 @@ WatchListGrid::WatchListGrid(QWidget* parent) : QTableView(parent), m_header(thi
     m_header.setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
 
-    m_header.setSectionHidden(SiteColumn, true);
     m_header.moveSection(m_header.visualIndex(TotalColumn), m_header.visualIndex(BidColumn) + 1);
+    for (const int column : OptionalColumns) {
+        m_header.setSectionHidden(column, true);
+    }
     m_header.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&m_header, &QWidget::customContextMenuRequested, this, &WatchListGrid::ShowTitlesMenu);
     // The name column follows the window's width; another column resized while a button is
@@ -309,20 +312,27 @@ void WatchListGrid::RestoreColumns(const QByteArray& state) {
     sortByColumn(m_header.sortIndicatorSection(), m_header.sortIndicatorOrder());
 }
 
-void WatchListGrid::ShowSiteColumn(bool shown) {
+void WatchListGrid::ShowColumn(int column, bool shown) {
+    if (std::find(std::begin(OptionalColumns), std::end(OptionalColumns), column) ==
+        std::end(OptionalColumns)) {
+        return;
+    }
     {
         const QScopedValueRollback sizing(m_sizing, true);
-        m_header.setSectionHidden(SiteColumn, !shown);
+        m_header.setSectionHidden(column, !shown);
     }
     Layout();
 }
 
 void WatchListGrid::ShowTitlesMenu(const QPoint& position) {
     QMenu menu(this);
-    QAction* site = menu.addAction(CoreText(WatchListColumnTitles[SiteColumn]));
-    site->setCheckable(true);
-    site->setChecked(SiteColumnShown());
-    connect(site, &QAction::toggled, this, &WatchListGrid::ShowSiteColumn);
+    for (const int column : OptionalColumns) {
+        QAction* choice = menu.addAction(CoreText(WatchListColumnTitles[column]));
+        choice->setCheckable(true);
+        choice->setChecked(ColumnShown(column));
+        connect(choice, &QAction::toggled, this,
+                [this, column](bool shown) { ShowColumn(column, shown); });
+    }
     menu.exec(m_header.viewport()->mapToGlobal(position));
 }
 

@@ -53,9 +53,12 @@ public:
     QByteArray SaveColumns() const;
     void RestoreColumns(const QByteArray& state);
 
-    // The "Site" column, hidden until shown from the titles' menu (a right click on them).
-    void ShowSiteColumn(bool shown);
-    bool SiteColumnShown() const { return !m_header.isSectionHidden(SiteColumn); }
+    // The columns hidden until shown from the titles' menu (a right click on them): the site,
+    // and the total, which does not fit beside every other column at the first size.
+    static constexpr int OptionalColumns[] = {SiteColumn, TotalColumn};
+    // Nothing for a column that always shows.
+    void ShowColumn(int column, bool shown);
+    bool ColumnShown(int column) const { return !m_header.isSectionHidden(column); }
 
     // The records, in the order they came.
     WatchListModel& Model() { return m_model; }

@@ -325,9 +325,16 @@ TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {
     grid.show();
     grid.Layout();
     int total = 0;
-    // The site column is hidden at first and takes no room; the total shows beside the bid.
-    EXPECT_FALSE(grid.SiteColumnShown());
+    // The site and total columns are hidden at first and take no room; the total shows beside
+    // the bid. A column that always shows stays.
+    EXPECT_FALSE(grid.ColumnShown(SiteColumn));
+    EXPECT_FALSE(grid.ColumnShown(TotalColumn));
     EXPECT_EQ(grid.Header().visualIndex(TotalColumn), grid.Header().visualIndex(BidColumn) + 1);
+    grid.ShowColumn(BidColumn, false);
+    EXPECT_TRUE(grid.ColumnShown(BidColumn));
+    grid.ShowColumn(TotalColumn, true);
+    EXPECT_GE(grid.columnWidth(TotalColumn), grid.Header().TitleWordWidth(TotalColumn));
+    grid.ShowColumn(TotalColumn, false);
     for (int column = 0; column < WatchListColumnCount; ++column) {
         if (grid.isColumnHidden(column)) {
             continue;
@@ -336,9 +343,9 @@ TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {
         EXPECT_GE(grid.columnWidth(column), grid.Header().TitleWordWidth(column));
     }
     EXPECT_EQ(total, grid.viewport()->width());
-    grid.ShowSiteColumn(true);
+    grid.ShowColumn(SiteColumn, true);
     EXPECT_GE(grid.columnWidth(SiteColumn), grid.Header().TitleWordWidth(SiteColumn));
-    grid.ShowSiteColumn(false);
+    grid.ShowColumn(SiteColumn, false);
     EXPECT_EQ(grid.Header().height(), static_cast<int>(grid.Header().WrappedTitleHeight() * 1.7));
 
     // The header's height follows the titles wrapped in the widths the user gives them.
@@ -430,7 +437,7 @@ TEST(WatchListGridTest, ColumnsAndSortComeBackFromWhatWasSaved) {
         DragColumnEdge(grid, SellerColumn, 90);
         seller = grid.columnWidth(SellerColumn);
         grid.Header().moveSection(grid.Header().visualIndex(NoteColumn), 0);
-        grid.ShowSiteColumn(true);
+        grid.ShowColumn(SiteColumn, true);
         grid.SortByColumn(BidColumn);
         grid.SortByColumn(BidColumn);
         saved = grid.SaveColumns();
@@ -443,7 +450,7 @@ TEST(WatchListGridTest, ColumnsAndSortComeBackFromWhatWasSaved) {
     grid.Layout();
     EXPECT_EQ(grid.columnWidth(SellerColumn), seller);
     EXPECT_EQ(grid.Header().visualIndex(NoteColumn), 0);
-    EXPECT_TRUE(grid.SiteColumnShown());
+    EXPECT_TRUE(grid.ColumnShown(SiteColumn));
     EXPECT_EQ(grid.Header().sortIndicatorSection(), BidColumn);
     EXPECT_EQ(grid.Header().sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{100, 300, 200, 400}));

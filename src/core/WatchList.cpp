@@ -298,23 +298,36 @@ void WatchList::ReadNearEnd(std::int64_t now) {
     }
 }
 
+// Only the cells whose text or colour changed, given to the grid together.
 void WatchList::CountDown() {
     const std::vector<ItemId> order = m_items.Order();
+    std::vector<TimeLeftShown> changed;
     for (const ItemId itemId : order) {
         if (WatchedItem* record = m_items.Find(itemId)) {
-            ShowTimeLeft(*record, true);
+            if (std::optional<TimeLeftShown> shown = NextTimeLeft(*record, true)) {
+                changed.push_back(std::move(*shown));
+            }
         }
+    }
+    if (!changed.empty()) {
+        m_around.Rows.SetTimeLefts(changed);
     }
 }
 
 void WatchList::ShowTimeLeft(WatchedItem& record, bool onlyChanged) {
+    if (const std::optional<TimeLeftShown> shown = NextTimeLeft(record, onlyChanged)) {
+        m_around.Rows.SetTimeLeft(shown->Item, shown->Text, shown->Colour);
+    }
+}
+
+std::optional<TimeLeftShown> WatchList::NextTimeLeft(WatchedItem& record, bool onlyChanged) {
     const Rgb colour = FormatTimeLeft(record, m_timeLeftText);
     if (onlyChanged && record.ShownTimeLeft == m_timeLeftText && record.ShownColour == colour) {
-        return;
+        return std::nullopt;
     }
     record.ShownTimeLeft = m_timeLeftText;
     record.ShownColour = colour;
-    m_around.Rows.SetTimeLeft(record.Facts.ItemID, m_timeLeftText, colour);
+    return TimeLeftShown{record.Facts.ItemID, m_timeLeftText, colour};
 }
 
 void WatchList::RefreshAll(bool remember) {

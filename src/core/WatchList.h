@@ -254,6 +254,8 @@ private:
     // `onlyChanged`: the row is told only a text or colour other than it shows, as a tick
     // over a long list would otherwise repaint every row.
     void ShowTimeLeft(WatchedItem& record, bool onlyChanged = false);
+    // The item's "Time Left" cell as it is now; none when `onlyChanged` and it shows that.
+    std::optional<TimeLeftShown> NextTimeLeft(WatchedItem& record, bool onlyChanged);
     // The item's "Time Left" text (into `text`) and colour; raises its ending alert once when
     // it has entered the notice period.
     Rgb FormatTimeLeft(WatchedItem& record, std::wstring& text);

@@ -67,6 +67,13 @@ inline constexpr std::array<std::wstring_view, WatchListColumnCount> WatchListCo
     L"Total",
 };
 
+// A "Time Left" cell as the count-down shows it.
+struct TimeLeftShown {
+    std::int64_t Item = 0;
+    std::wstring Text;
+    Rgb Colour;
+};
+
 // The grid: one row for each item, named by the item's id. The rows only show what they are
 // given; the order they show in is the view's own (a header sort may change it at any time
 // between two calls) and nothing is read back from them but that order and the selection.
@@ -93,6 +100,13 @@ public:
     // The "Time Left" cell: new text and text colour, background and sort value kept; only it
     // is repainted.
     virtual void SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb textColour) = 0;
+    // Several "Time Left" cells at once, each as SetTimeLeft sets it; a grid repaints them
+    // together.
+    virtual void SetTimeLefts(const std::vector<TimeLeftShown>& shown) {
+        for (const TimeLeftShown& cell : shown) {
+            SetTimeLeft(cell.Item, cell.Text, cell.Colour);
+        }
+    }
     // The cell shows as a link: blue, underlined, hand cursor.
     virtual void MakeLinkCell(std::int64_t itemId, int column) = 0;
     // How fresh the row's facts are: a warning mark in the "Item Number" cell when the last

@@ -136,6 +136,15 @@ void WatchListGrid::SetTimeLeft(std::int64_t itemId, const std::wstring& text, R
     m_model.SetTimeLeft(m_model.RowOf(itemId), CoreText(text), textColour);
 }
 
+void WatchListGrid::SetTimeLefts(const std::vector<TimeLeftShown>& shown) {
+    std::vector<WatchListModel::TimeLeftCell> cells;
+    cells.reserve(shown.size());
+    for (const TimeLeftShown& cell : shown) {
+        cells.push_back({m_model.RowOf(cell.Item), CoreText(cell.Text), cell.Colour});
+    }
+    m_model.SetTimeLefts(cells);
+}
+
 void WatchListGrid::MakeLinkCell(std::int64_t itemId, int column) {
     m_model.MakeLinkCell(m_model.RowOf(itemId), column);
 }

@@ -25,6 +25,7 @@ public:
     void SetCell(std::int64_t itemId, int column, const std::wstring& text, Rgb background,
                  std::optional<double> sortValue = std::nullopt) override;
     void SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb textColour) override;
+    void SetTimeLefts(const std::vector<TimeLeftShown>& shown) override;
     void MakeLinkCell(std::int64_t itemId, int column) override;
     void SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) override;
     void SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) override;

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QStyle>
 
+#include <algorithm>
+
 
 #include "ui/AmountText.h"
 #include "ui/CoreTexts.h"
@@ -221,6 +223,28 @@ void WatchListModel::SetTimeLeft(int row, const QString& text, Rgb textColour) {
     cell.textColour = textColour;
     const QModelIndex changed = index(row, TimeLeftColumn);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::ForegroundRole});
+}
+
+void WatchListModel::SetTimeLefts(const std::vector<TimeLeftCell>& cells) {
+    int first = rowCount();
+    int last = -1;
+    for (const TimeLeftCell& given : cells) {
+        if (given.row < 0 || given.row >= rowCount()) {
+            continue;
+        }
+        Cell& cell = m_rows[given.row].cells[TimeLeftColumn];
+        if (cell.text != given.text) {
+            cell.text = given.text;
+            cell.width = -1;
+        }
+        cell.textColour = given.textColour;
+        first = std::min(first, given.row);
+        last = std::max(last, given.row);
+    }
+    if (last >= 0) {
+        emit dataChanged(index(first, TimeLeftColumn), index(last, TimeLeftColumn),
+                         {Qt::DisplayRole, Qt::ForegroundRole});
+    }
 }
 
 void WatchListModel::MakeLinkCell(int row, int column) {

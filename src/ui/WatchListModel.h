@@ -54,6 +54,14 @@ public:
     void SetCell(int row, int column, const QString& text, Rgb background,
                  std::optional<double> sortValue);
     void SetTimeLeft(int row, const QString& text, Rgb textColour);
+    struct TimeLeftCell {
+        int row = -1;
+        QString text;
+        Rgb textColour;
+    };
+    // Announced as one change from the first row given to the last: the view repaints what of
+    // them it shows, once.
+    void SetTimeLefts(const std::vector<TimeLeftCell>& cells);
     void MakeLinkCell(int row, int column);
     void SetHealth(int row, bool failed, const QString& tip);
     void SetEndTimeTip(int row, const QString& tip);

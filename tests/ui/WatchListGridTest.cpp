@@ -266,6 +266,23 @@ TEST(WatchListGridTest, TimeLeftRepaintsOnlyItsCell) {
     EXPECT_EQ(grid.ShownText(1, TimeLeftColumn), L"59m 58s");
 }
 
+// The count-down's cells come as one change of the "Time Left" column, from the first row
+// given to the last; an id without a row is passed over.
+TEST(WatchListGridTest, ACountDownRepaintsItsCellsOnce) {
+    WatchListGrid grid;
+    Fill(grid, SampleRows);
+    QSignalSpy changes(&grid.Model(), &QAbstractItemModel::dataChanged);
+    grid.SetTimeLefts({{100, L"59m 58s", RedText}, {999, L"1s", RedText}, {400, L"Sold", GreyText}});
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][0].toModelIndex(), grid.Model().index(1, TimeLeftColumn));
+    EXPECT_EQ(changes[0][1].toModelIndex(), grid.Model().index(2, TimeLeftColumn));
+    EXPECT_EQ(grid.ShownText(1, TimeLeftColumn), L"59m 58s");
+    EXPECT_EQ(grid.ShownText(2, TimeLeftColumn), L"Sold");
+    EXPECT_EQ(grid.ShownText(0, TimeLeftColumn), L"1d 00h 00m");
+    grid.SetTimeLefts({{999, L"1s", RedText}});
+    EXPECT_EQ(changes.size(), 1);
+}
+
 TEST(WatchListGridTest, RemovingARowMovesLowerRowsUp) {
     WatchListGrid grid;
     Fill(grid, SampleRows);

@@ -401,6 +401,13 @@ TEST(WatchListGridTest, ColumnsChangeOnlyToFitLongerTextsUntilTheUserSizesOne) {
          SellerColumn, true},
         {"longer time left", [&](WatchListGrid& grid) { grid.SetTimeLeft(100, longer, BlackText); },
          TimeLeftColumn, true},
+        {"bigger font",
+         [](WatchListGrid& grid) {
+             QFont bigger = grid.font();
+             bigger.setPointSizeF(bigger.pointSizeF() * 3);
+             grid.setFont(bigger);
+         },
+         SellerColumn, true},
         {"shorter cell",
          [](WatchListGrid& grid) { grid.SetCell(300, SellerColumn, L"c", OddRowBackground); },
          SellerColumn, false},

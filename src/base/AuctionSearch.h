@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,19 @@ struct SearchQuery {
     bool operator==(const SearchQuery&) const = default;
 };
 
+// How a listing a search found stands: still running, or ended with or without a sale.
+enum class ListingOutcome { Live, Sold, NotSold };
+
+// A day on the calendar as a page shows it, with no zone; Year 0 when not known.
+struct CalendarDay {
+    int Year = 0;
+    int Month = 0;  // 1 to 12
+    int Day = 0;    // 1 to 31
+
+    bool Known() const { return Year != 0; }
+    auto operator<=>(const CalendarDay&) const = default;
+};
+
 // One listing a search found. Amounts and counts use -1 for "not shown".
 struct SearchMatch {
     std::wstring ItemNumber{};
@@ -33,6 +47,10 @@ struct SearchMatch {
     SampleSource Source = SampleSource::Unknown;
     double Shipping = -1.0;  // the first shipping option's cost; -1 when not known
     double BuyItNow = -1.0;  // an auction's Buy It Now price; -1 when it has none or not known
+    // On a search of completed listings: whether it sold, and the day it ended as the card
+    // shows it. Bids above is then the count it ended with.
+    ListingOutcome Outcome = ListingOutcome::Live;
+    CalendarDay EndedOn{};
 
     bool operator==(const SearchMatch&) const = default;
 };

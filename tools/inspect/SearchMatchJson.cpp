@@ -1,8 +1,19 @@
 #include "SearchMatchJson.h"
 
+#include <cstdio>
+
 #include "Json.h"
 
 namespace gavelon::inspect {
+namespace {
+
+std::string DayText(const CalendarDay& day) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.Year, day.Month, day.Day);
+    return text;
+}
+
+}  // namespace
 
 nlohmann::json SearchMatchToJson(const SearchMatch& match) {
     nlohmann::json object = {
@@ -24,6 +35,12 @@ nlohmann::json SearchMatchToJson(const SearchMatch& match) {
     }
     if (match.EndUtc != 0) {
         object["end"] = UtcText(match.EndUtc);
+    }
+    if (match.Outcome != ListingOutcome::Live) {
+        object["result"] = match.Outcome == ListingOutcome::Sold ? "sold" : "not sold";
+    }
+    if (match.EndedOn.Known()) {
+        object["endedOn"] = DayText(match.EndedOn);
     }
     return object;
 }

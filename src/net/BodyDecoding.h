@@ -18,8 +18,9 @@ bool DeclaresUtf8(std::string_view text);
 // Turns a response body into page text: inflates it when `contentEncoding` is not empty, takes
 // each byte as the character of the same value, ends the text (each inflated chunk) at its
 // first zero character, and decodes the whole text again as UTF-8 when the response's
-// `contentType` or the text itself declares UTF-8. Returns a PageStatus code; a body or text
-// larger than MaxPageBytes gives OutOfMemory and an empty page.
+// `contentType` or the text itself declares UTF-8, or when neither declares a charset and the
+// text is well-formed UTF-8. Returns a PageStatus code; a body or text larger than
+// MaxPageBytes gives OutOfMemory and an empty page.
 int DecodeBody(std::string_view bytes, std::string_view contentEncoding, std::wstring& page,
                std::string_view contentType = {});
 

@@ -54,5 +54,37 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"PlainBeyondTheLimit", false, MaxPageBytes + 1, -4, 0}),
     [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
+// A page read as a browser reads it: its declared charset, else UTF-8 when its bytes are
+// well-formed UTF-8, else one character per byte.
+struct CharsetCase {
+    const char* name;
+    std::string body;
+    std::string contentType;
+    std::wstring expected;
+};
+
+class CharsetTest : public testing::TestWithParam<CharsetCase> {};
+
+TEST_P(CharsetTest, ReadsThePageAsABrowserDoes) {
+    std::wstring page;
+    EXPECT_EQ(DecodeBody(GetParam().body, "", page, GetParam().contentType), 0);
+    EXPECT_EQ(page, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CharsetTest,
+    testing::Values(
+        CharsetCase{"UndeclaredWellFormedUtf8", "<p>1\xe2\x80\x93" "2 \xe5\x86\x86</p>", "",
+                    L"<p>1\u20132 \u5186</p>"},
+        CharsetCase{"UndeclaredUtf8WithTextHeader", "caf\xc3\xa9", "text/html", L"caf\u00e9"},
+        CharsetCase{"UndeclaredOneByteText", "caf\xe9 \xa3", "", L"caf\u00e9 \u00a3"},
+        CharsetCase{"CutUtf8SequenceAtTheEnd", "caf\xc3", "", L"caf\u00c3"},
+        CharsetCase{"HeaderNamesAnotherCharset", "caf\xc3\xa9", "text/html; charset=ISO-8859-1",
+                    L"caf\u00c3\u00a9"},
+        CharsetCase{"PageDeclaresUtf8", "<meta charset=utf-8>\xc3\xa9", "",
+                    L"<meta charset=utf-8>\u00e9"},
+        CharsetCase{"SurrogateIsNotWellFormed", "\xed\xa0\x80", "", L"\u00ed\u00a0\u0080"}),
+    [](const testing::TestParamInfo<CharsetCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace gavelon

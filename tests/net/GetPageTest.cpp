@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, ContentTypeTest,
                                          std::pair{"text/html;Charset=\"utf-8\"", L"caf\u00e9!"},
                                          std::pair{"text/html; charset=ISO-8859-1",
                                                    L"caf\u00c3\u00a9!"},
-                                         std::pair{"text/html", L"caf\u00c3\u00a9!"}));
+                                         std::pair{"text/html", L"caf\u00e9!"}));
 
 // Bodies whose connection closes before they end, as HTTP/1.1 frames them: the download says
 // so rather than give part of a page.

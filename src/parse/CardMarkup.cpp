@@ -121,7 +121,7 @@ std::wstring ElementText(std::wstring_view page, std::size_t at, std::size_t to,
         i = tagEnd + 1;
     }
     DecodeAllCharacterReferences(text);
-    std::wstring trimmed(TrimPageSpaceView(text));
+    std::wstring trimmed(TrimPageSpaceView(CollapseHtmlSpace(text)));
     if (trimmed.size() > maxChars) {
         trimmed.resize(maxChars);
     }

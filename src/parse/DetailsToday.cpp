@@ -96,10 +96,11 @@ std::wstring ReadName(const LoweredPage& page) {
     if (!name) {
         return {};
     }
-    // The Product data carries the name as the markup writes it, references and all.
+    // The Product data carries the name as the markup writes it, references and runs of spaces
+    // and all.
     std::wstring decoded = *name;
     DecodeAllCharacterReferences(decoded);
-    return Trim(decoded);
+    return Trim(CollapseHtmlSpace(decoded));
 }
 
 int ReadBids(const LoweredPage& page) {

@@ -10,6 +10,7 @@
 #include "parse/PercentEscapes.h"
 #include "parse/Price.h"
 #include "parse/ShownCurrency.h"
+#include "parse/ShownDay.h"
 #include "parse/Text.h"
 #include "parse/TimeLeftText.h"
 
@@ -198,6 +199,58 @@ void ReadCountDown(std::wstring_view page, const Card& card, std::int64_t readAt
     match.EndUtc = end;
 }
 
+// A completed listing's caption: a positive text for a sale, a negative one for a listing that
+// ended unsold, each with the day it ended. The class tells the outcome in every language.
+void ReadCaption(std::wstring_view page, const Card& card, SearchMatch& match) {
+    const std::size_t caption = FindClassToken(page, L"s-card__caption", card.tagEnd, card.end);
+    if (caption == std::wstring_view::npos) {
+        return;
+    }
+    const std::size_t captionEnd =
+        std::min(FindWithin(page, L"</div", caption, card.end), card.end);
+    const std::size_t text = FindClassToken(page, L"su-styled-text", caption, captionEnd);
+    if (text == std::wstring_view::npos) {
+        return;
+    }
+    const std::size_t tagEnd = std::min(FindWithin(page, L">", text, captionEnd), captionEnd);
+    if (FindClassToken(page, L"positive", text, tagEnd) != std::wstring_view::npos) {
+        match.Outcome = ListingOutcome::Sold;
+    } else if (FindClassToken(page, L"negative", text, tagEnd) != std::wstring_view::npos) {
+        match.Outcome = ListingOutcome::NotSold;
+    } else {
+        return;
+    }
+    if (const auto day = ReadShownDay(ElementText(page, text, captionEnd, MostShortChars))) {
+        match.EndedOn = *day;
+    }
+}
+
+// A completed card shows no count-down: its bids stand in an attribute row of their own after
+// the price, the first text there that begins with a number ("6 bids", "0 enchères"; shipping
+// begins with "+", a place with a word).
+int BidsOfCompleted(std::wstring_view page, const Card& card) {
+    const std::size_t price = FindClassToken(page, L"s-card__price", card.tagEnd, card.end);
+    if (price == std::wstring_view::npos) {
+        return -1;
+    }
+    const std::size_t columnEnd = std::min(
+        FindClassToken(page, L"su-card-container__attributes__secondary", price, card.end),
+        card.end);
+    for (std::size_t row = FindClassToken(page, L"s-card__attribute-row", price, columnEnd);
+         row != std::wstring_view::npos;
+         row = FindClassToken(page, L"s-card__attribute-row", row + 1, columnEnd)) {
+        const std::size_t text = FindClassToken(page, L"su-styled-text", row, columnEnd);
+        if (text == std::wstring_view::npos) {
+            break;
+        }
+        const std::wstring shown = ElementText(page, text, columnEnd, MostShortChars);
+        if (!shown.empty() && IsAsciiDigit(shown.front()) && AmountCount(shown) == 1) {
+            return CountIn(shown);
+        }
+    }
+    return -1;
+}
+
 // The seller's id is the first primary text of the card's second attribute column; a text
 // with spaces in it is something else ("Top Rated Plus").
 std::wstring Seller(std::wstring_view page, const Card& card) {
@@ -232,6 +285,11 @@ std::optional<SearchMatch> ReadCard(std::wstring_view page, const Card& card, st
     bool range = false;
     ReadPrice(page, card, site, match, range);
     ReadCountDown(page, card, readAtUtc, match);
+    ReadCaption(page, card, match);
+    if (match.Outcome != ListingOutcome::Live && match.Bids < 0) {
+        match.Bids = BidsOfCompleted(page, card);
+        match.Auction = match.Bids >= 0;
+    }
     if (range) {
         match.Auction = false;
     }

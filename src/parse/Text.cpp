@@ -182,4 +182,22 @@ std::wstring FormatAmount(double amount) {
     return std::wstring(buffer, result.ptr);
 }
 
+std::wstring CollapseHtmlSpace(std::wstring_view text) {
+    std::wstring out;
+    out.reserve(text.size());
+    bool space = false;
+    for (const wchar_t c : text) {
+        if (c == L' ' || c == L'\t' || c == L'\n' || c == L'\f' || c == L'\r') {
+            space = !out.empty();
+            continue;
+        }
+        if (space) {
+            out += L' ';
+            space = false;
+        }
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace gavelon

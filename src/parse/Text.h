@@ -23,6 +23,10 @@ std::wstring Trim(std::wstring_view text);
 // no-break space around currencies, amounts and counts.
 std::wstring_view TrimPageSpaceView(std::wstring_view text);
 
+// As HTML shows a text: each run of space, tab, line feed, form feed and carriage return as one
+// space, none at either end. No-break spaces stay as they are.
+std::wstring CollapseHtmlSpace(std::wstring_view text);
+
 inline wchar_t LowerAsciiChar(wchar_t c) {
     return c >= L'A' && c <= L'Z' ? c + (L'a' - L'A') : c;
 }

@@ -37,6 +37,11 @@ std::wstring TrimmedCut(std::wstring_view title, std::size_t from, std::size_t t
     return Trim(title.substr(from, to - from));
 }
 
+// The name as the title bar shows it: runs of white space as one space.
+std::wstring NameCut(std::wstring_view title, std::size_t from, std::size_t to) {
+    return CutToLongestName(Trim(CollapseHtmlSpace(title.substr(from, to - from))));
+}
+
 bool ReadUnitedStatesTitle(bool computeTime, std::wstring_view title, std::wstring_view lowered,
                            AuctionItem& item) {
     std::size_t nameEnd = FindMarker(lowered, UnitedStatesNameEnd);
@@ -56,7 +61,7 @@ bool ReadUnitedStatesTitle(bool computeTime, std::wstring_view title, std::wstri
     if (close == NotFound) {
         return false;
     }
-    item.ItemName = CutToLongestName(TrimmedCut(title, 0, nameEnd));
+    item.ItemName = NameCut(title, 0, nameEnd);
     return SetEndTime(computeTime, TrimmedCut(title, timeStart, close), UnitedStatesDatePattern,
                       SiteTable[UnitedStatesSite].Domain, item);
 }
@@ -69,7 +74,7 @@ bool ReadSiteTitle(bool computeTime, const TitleMarkers& site, std::wstring_view
         return false;
     }
     if (nameEnd > nameStart) {
-        item.ItemName = CutToLongestName(TrimmedCut(title, nameStart, nameEnd));
+        item.ItemName = NameCut(title, nameStart, nameEnd);
     }
     const std::size_t endTime = FindMarker(lowered, site.EndTimeMarker, nameEnd);
     if (endTime == NotFound) {

@@ -12,11 +12,13 @@
 namespace gavelon {
 namespace {
 
+constexpr std::size_t France = 6;
 constexpr std::size_t Germany = 7;
 constexpr std::size_t Singapore = 11;
 constexpr std::int64_t UsReadAt = 1784662680;  // 2026-07-21T19:38:00Z, when the page was saved
 constexpr std::int64_t SgReadAt = 1756795680;  // 2025-09-02T06:48:00Z
 constexpr std::int64_t DeReadAt = UsReadAt;
+constexpr std::int64_t FrReadAt = 1764153960;  // 2025-11-26T10:46:00Z
 
 SearchPageReading ReadFixture(const std::string& file, std::size_t site, std::int64_t readAt) {
     return ReadSearchPage(testing_support::ReadFixturePage(file), site, readAt);
@@ -32,7 +34,8 @@ const SearchMatch* FindMatch(const SearchPageReading& reading, std::wstring_view
 }
 
 SearchMatch Expected(std::wstring item, std::wstring name, double bid, std::wstring currency,
-                     int bids, std::int64_t end, std::wstring seller, bool auction) {
+                     int bids, std::int64_t end, std::wstring seller, bool auction,
+                     ListingOutcome outcome = ListingOutcome::Live, CalendarDay endedOn = {}) {
     return {.ItemNumber = std::move(item),
             .Name = std::move(name),
             .Bid = bid,
@@ -41,8 +44,12 @@ SearchMatch Expected(std::wstring item, std::wstring name, double bid, std::wstr
             .EndUtc = end,
             .Seller = std::move(seller),
             .Auction = auction,
-            .Source = SampleSource::Page};
+            .Source = SampleSource::Page,
+            .Outcome = outcome,
+            .EndedOn = endedOn};
 }
+
+constexpr CalendarDay July20 = {2026, 7, 20};
 
 struct CardCase {
     const char* file;
@@ -101,6 +108,34 @@ const CardCase Cards[] = {
     {"de-search-handmade-lamps.html", Germany, DeReadAt,
      Expected(L"110123456785", L"Wandlampe", 3.20, L"EUR", 0, DeReadAt + 2 * 3600 + 5 * 60, L"",
               true)},
+    // A sold auction: the caption's positive text and its day, the bids in a row of their own;
+    // the name's runs of spaces read as one.
+    {"us-2026-search-sold-seller-auctions.html", UnitedStatesSite, UsReadAt,
+     Expected(L"188619565807", L"Los Angeles Negros Aplaude Mi Final LP", 13.50, L"USD", 6, 0,
+              L"everything*and*anything*for*sale", true, ListingOutcome::Sold, July20)},
+    {"us-2026-search-sold-seller-auctions.html", UnitedStatesSite, UsReadAt,
+     Expected(L"188619623957", L"Los Satelites Brincando El Muro LP", 72.00, L"USD", 13, 0,
+              L"everything*and*anything*for*sale", true, ListingOutcome::Sold, July20)},
+    // A negative caption: ended without a sale.
+    {"us-2026-search-sold-seller-auctions.html", UnitedStatesSite, UsReadAt,
+     Expected(L"188619686735", L"Javier Solis Lloraras Lloraras LP Con Mariachi", 8.00, L"USD", 0,
+              0, L"everything*and*anything*for*sale", true, ListingOutcome::NotSold, July20)},
+    {"us-2026-search-sold-seller-auctions.html", UnitedStatesSite, UsReadAt,
+     Expected(L"188624117620",
+              L"Guayacan Orquesta Llego La Hora De La Verdad LP (Columbian Pressing)", 8.00, L"USD", 1, 0,
+              L"everything*and*anything*for*sale", true, ListingOutcome::Sold, July20)},
+    // French amounts with the currency after them; bids and count-down in one row.
+    {"fr-2025-search-ps5.html", France, FrReadAt,
+     Expected(L"127152732063",
+              L"Sony PS5 PlayStation 5 CFI-1000A01 Home Console White 825GB No Update Japan NEW",
+              577.32, L"EUR", -1, 0, L"samuraisellercooljapanc.t", false)},
+    {"fr-2025-search-ps5.html", France, FrReadAt,
+     Expected(L"406425091818", L"PlayStation 5, 24 Games, Wireless Controller Charger.", 432.15,
+              L"EUR", 0, FrReadAt + 6 * 86400 + 23 * 3600, L"steph8417", true)},
+    {"fr-2025-search-ps5.html", France, FrReadAt,
+     Expected(L"236475845389",
+              L"Sony PlayStation 5 Blu-ray Disc Edition (CFI-1115A) - With Stand & 2 Controllers",
+              263.61, L"EUR", 22, FrReadAt + 3 * 3600 + 42 * 60, L"granters", true)},
     // Nested markup and class names as words of the name are text, never structure.
     {"uk-search-handmade-hostile.html", UnitedKingdomSite, UsReadAt,
      Expected(L"110123456791", L"Lamp <script> s-card__time-left 9d \u263a end", 3.20, L"GBP", -1,
@@ -157,6 +192,11 @@ const PageCase Pages[] = {
      {L"307063707616", L"358796217459"},
      60},
     {"sg-2025-search-airpods.html", Singapore, {L"316742704009", L"187533976053"}, 61},
+    {"us-2026-search-sold-seller-auctions.html",
+     UnitedStatesSite,
+     {L"188619565807", L"188619623957", L"188619638681"},
+     60},
+    {"fr-2025-search-ps5.html", France, {L"127152732063", L"116899918784", L"406425091818"}, 60},
     {"de-search-handmade-lamps.html", Germany, {L"110123456781", L"110123456782"}, 5},
     {"uk-search-handmade-hostile.html", UnitedKingdomSite, {L"110123456791", L"110123456793"}, 3},
 };
@@ -187,6 +227,34 @@ TEST(SearchPageTest, RealAuctionPageHoldsOnlyAuctionsWithTheirFacts) {
         EXPECT_FALSE(match.Seller.empty());
         EXPECT_EQ(match.Currency, L"USD");
     }
+}
+
+// Every card of a completed search tells its outcome and day; those that ended unsold did so
+// at $8.00 without a bid.
+TEST(SearchPageTest, RealSoldPageTellsEachCardsOutcome) {
+    const SearchPageReading reading =
+        ReadFixture("us-2026-search-sold-seller-auctions.html", UnitedStatesSite, UsReadAt);
+    int sold = 0;
+    int unsold = 0;
+    for (const SearchMatch& match : reading.Matches) {
+        SCOPED_TRACE(std::string(match.ItemNumber.begin(), match.ItemNumber.end()));
+        EXPECT_EQ(match.EndedOn, July20);
+        EXPECT_EQ(match.EndUtc, 0);
+        EXPECT_TRUE(match.Auction);
+        EXPECT_GE(match.Bids, 0);
+        EXPECT_EQ(match.Name.find(L"  "), std::wstring::npos);
+        if (match.Outcome == ListingOutcome::Sold) {
+            ++sold;
+            EXPECT_GE(match.Bids, 1);
+        } else {
+            ++unsold;
+            EXPECT_EQ(match.Outcome, ListingOutcome::NotSold);
+            EXPECT_EQ(match.Bids, 0);
+            EXPECT_EQ(match.Bid, 8.00);
+        }
+    }
+    EXPECT_EQ(sold, 28);
+    EXPECT_EQ(unsold, 32);
 }
 
 // A page cut anywhere keeps the cards before the cut exactly as the whole page gives them.

@@ -23,6 +23,18 @@ TEST(WhiteSpace, TrimKeepsNoBreakSpacesAndInnerSpace) {
     EXPECT_EQ(Trim(L" \n "), L"");
 }
 
+TEST(CollapseHtmlSpace, RunsReadAsOneSpaceAndNoBreakSpacesStay) {
+    const std::pair<std::wstring_view, std::wstring_view> cases[] = {
+        {L"Los Angeles Negros  Aplaude Mi Final    LP", L"Los Angeles Negros Aplaude Mi Final LP"},
+        {L" \t\r\nLamp\n\n  Shade\f ", L"Lamp Shade"},
+        {L"12\u00a0\u00a0EUR", L"12\u00a0\u00a0EUR"},
+        {L"   ", L""},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(CollapseHtmlSpace(text), shown);
+    }
+}
+
 TEST(AsciiCase, OnlyLettersAToZChange) {
     EXPECT_EQ(LowerAscii(L"ABC xyz \u00c4\u00d6 [@]"), L"abc xyz \u00c4\u00d6 [@]");
     EXPECT_EQ(UpperAscii(L"rs. \u00e4 zl"), L"RS. \u00e4 ZL");

@@ -22,12 +22,17 @@ std::wstring PriceValue(double price) {
 
 }  // namespace
 
-std::wstring SearchPageAddress(const SearchQuery& query) {
+namespace {
+
+// The address with the query's words, then `filters`, then its own filters, then the order.
+std::wstring AddressOf(const SearchQuery& query, std::wstring_view filters,
+                       std::wstring_view order) {
     const std::size_t site = query.Site < SiteCount ? query.Site : UnitedStatesSite;
     std::wstring address = L"http://www.";
     address += SiteTable[site].Domain;
     address += L"/sch/i.html?_nkw=";
     address += EscapeUrlValue(query.Keywords);
+    address += filters;
     if (query.AuctionsOnly) {
         address += L"&LH_Auction=1";
     }
@@ -35,8 +40,19 @@ std::wstring SearchPageAddress(const SearchQuery& query) {
         address += L"&_udhi=";
         address += PriceValue(query.MaxPrice);
     }
-    address += L"&_sop=1";
+    address += L"&_sop=";
+    address += order;
     return address;
+}
+
+}  // namespace
+
+std::wstring SearchPageAddress(const SearchQuery& query) {
+    return AddressOf(query, {}, L"1");
+}
+
+std::wstring SoldSearchPageAddress(const SearchQuery& query) {
+    return AddressOf(query, L"&LH_Sold=1&LH_Complete=1", L"13");
 }
 
 }  // namespace gavelon

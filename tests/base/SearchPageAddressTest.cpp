@@ -60,6 +60,27 @@ TEST_P(SearchPageAddressTest, BuildsTheAddress) {
 
 INSTANTIATE_TEST_SUITE_P(Queries, SearchPageAddressTest, ::testing::ValuesIn(AddressCases));
 
+const AddressCase SoldAddressCases[] = {
+    AddressCase{Query(L"brass lamp", 0, 0, true),
+                L"http://www.ebay.com/sch/i.html?_nkw=brass%20lamp&LH_Sold=1&LH_Complete=1"
+                L"&LH_Auction=1&_sop=13"},
+    AddressCase{Query(L"lamp", 6, 12.5, false),
+                L"http://www.ebay.fr/sch/i.html?_nkw=lamp&LH_Sold=1&LH_Complete=1&_udhi=12.50"
+                L"&_sop=13"},
+    AddressCase{Query(L"a&LH_Sold=0#", 99, 0, false),
+                L"http://www.ebay.com/sch/i.html?_nkw=a%26LH_Sold%3D0%23&LH_Sold=1&LH_Complete=1"
+                L"&_sop=13"},
+};
+
+class SoldSearchPageAddressTest : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(SoldSearchPageAddressTest, BuildsTheAddress) {
+    EXPECT_EQ(SoldSearchPageAddress(GetParam().query), GetParam().address);
+}
+
+INSTANTIATE_TEST_SUITE_P(Queries, SoldSearchPageAddressTest,
+                         ::testing::ValuesIn(SoldAddressCases));
+
 // eBay reads the price with a full stop whatever the user's locale.
 class GermanSearchPageAddressTest
     : public testing_support::UnderGermanLocale<::testing::TestWithParam<AddressCase>> {};

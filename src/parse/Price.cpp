@@ -5,30 +5,75 @@
 namespace gavelon {
 namespace {
 
-bool IsNumberCharacter(wchar_t c) {
-    return IsAsciiDigit(c) || c == L',' || c == L'.';
+bool IsMark(wchar_t c) {
+    return c == L',' || c == L'.';
 }
 
-std::wstring NormaliseDecimalMark(std::wstring_view amount) {
-    const std::size_t n = amount.size();
-    std::wstring out;
-    out.reserve(n);
-    if (n >= 3 && amount[n - 3] == L',') {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i == n - 3) {
-                out += L'.';
-            } else if (amount[i] != L'.') {
-                out += amount[i];
-            }
+// Spaces that group digits: "1 002,88 EUR", with a no-break or narrow no-break space too.
+bool IsGroupSpace(wchar_t c) {
+    return c == L' ' || c == 0xA0 || c == 0x202F || c == 0x2009;
+}
+
+bool DigitAt(std::wstring_view text, std::size_t at) {
+    return at < text.size() && IsAsciiDigit(text[at]);
+}
+
+// A space at `at` groups digits when exactly three digits follow it.
+bool SpaceGroupsDigits(std::wstring_view text, std::size_t at) {
+    return IsGroupSpace(text[at]) && DigitAt(text, at + 1) && DigitAt(text, at + 2) &&
+           DigitAt(text, at + 3) && !DigitAt(text, at + 4);
+}
+
+// The length of the amount starting with the digit at `from`: digits, and marks and spaces
+// between digits.
+std::size_t AmountLength(std::wstring_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size()) {
+        if (IsAsciiDigit(text[end])) {
+            ++end;
+        } else if (IsMark(text[end]) && DigitAt(text, end + 1)) {
+            end += 2;
+        } else if (SpaceGroupsDigits(text, end)) {
+            end += 4;
+        } else {
+            break;
         }
-    } else {
-        for (wchar_t c : amount) {
-            if (c != L',') {
-                out += c;
-            }
+    }
+    return end - from;
+}
+
+// The amount with a full stop as its only decimal mark. The last mark is the decimal mark
+// unless it is the only kind of mark and three digits follow it ("1,234", "1.234.567",
+// "3,858 円": yen and won have no decimals).
+std::wstring NormaliseDecimalMark(std::wstring_view amount) {
+    const std::size_t last = amount.find_last_of(L",.");
+    bool decimal = last != std::wstring_view::npos;
+    if (decimal) {
+        const bool oneKind = amount.find(amount[last] == L',' ? L'.' : L',') ==
+                             std::wstring_view::npos;
+        decimal = !(oneKind && amount.size() - last - 1 == 3);
+    }
+    std::wstring out;
+    out.reserve(amount.size());
+    for (std::size_t i = 0; i < amount.size(); ++i) {
+        if (IsAsciiDigit(amount[i])) {
+            out += amount[i];
+        } else if (decimal && i == last) {
+            out += L'.';
         }
     }
     return out;
+}
+
+// The word after an amount that names its currency ("12,50 EUR", "3,858 円 ～ 13,507 円").
+std::wstring_view WordAfter(std::wstring_view text) {
+    text = TrimPageSpaceView(text);
+    std::size_t end = 0;
+    while (end < text.size() && !IsWhiteSpace(text[end]) && !IsGroupSpace(text[end]) &&
+           text[end] != L'(') {
+        ++end;
+    }
+    return text.substr(0, end);
 }
 
 // "S$" is Singapore's dollar, but inside "US$" it is the United States' one.
@@ -60,22 +105,20 @@ void SplitPrice(std::wstring_view text, std::wstring& currency, std::wstring& am
     while (firstDigit < trimmed.size() && !IsAsciiDigit(trimmed[firstDigit])) {
         ++firstDigit;
     }
-    std::wstring_view amountText;
     if (firstDigit == trimmed.size()) {
         currency.clear();
-        amountText = trimmed;
-    } else if (firstDigit > 0) {
-        currency = UpperAscii(TrimPageSpaceView(trimmed.substr(0, firstDigit)));
-        amountText = TrimPageSpaceView(trimmed.substr(firstDigit));
-    } else {
-        std::size_t numberEnd = 0;
-        while (numberEnd < trimmed.size() && IsNumberCharacter(trimmed[numberEnd])) {
-            ++numberEnd;
-        }
-        currency = UpperAscii(TrimPageSpaceView(trimmed.substr(numberEnd)));
-        amountText = trimmed.substr(0, numberEnd);
+        amount = trimmed;
+        return;
     }
-    amount = NormaliseDecimalMark(amountText);
+    // The first amount is the price; a range's second is left out ("$5.00 to $9.00").
+    const std::size_t length = AmountLength(trimmed, firstDigit);
+    std::wstring_view before = TrimPageSpaceView(trimmed.substr(0, firstDigit));
+    if (!before.empty() && before.front() == L'+') {
+        before = TrimPageSpaceView(before.substr(1));  // "+$7.00 delivery"
+    }
+    currency = UpperAscii(before.empty() ? WordAfter(trimmed.substr(firstDigit + length))
+                                         : before);
+    amount = NormaliseDecimalMark(trimmed.substr(firstDigit, length));
 }
 
 }  // namespace gavelon

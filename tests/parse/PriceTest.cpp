@@ -40,10 +40,24 @@ INSTANTIATE_TEST_SUITE_P(
                     PriceCase{L"\u00a01.234,56\u00a0EUR", L"EUR", L"1234.56", 1234.56},
                     PriceCase{L"99,00 z\u0142", L"PLN", L"99.00", 99},
                     PriceCase{L"rs. 450.00", L"RS.", L"450.00", 450},
-                    // A grouping comma with no decimals: a comma counts as the
-                    // decimal mark only when it is third from the end.
+                    // Three digits after the only kind of mark: it groups them.
                     PriceCase{L"EUR 1,234", L"EUR", L"1234", 1234},
-                    PriceCase{L"EUR 5,5", L"EUR", L"55", 55},
+                    PriceCase{L"EUR 1.234", L"EUR", L"1234", 1234},
+                    PriceCase{L"EUR 1.234.567", L"EUR", L"1234567", 1234567},
+                    PriceCase{L"EUR 5,5", L"EUR", L"5.5", 5.5},
+                    // The currency after the amount, digits grouped by spaces; words after.
+                    PriceCase{L"2,70 EUR", L"EUR", L"2.70", 2.7},
+                    PriceCase{L"1 002,88 EUR", L"EUR", L"1002.88", 1002.88},
+                    PriceCase{L"+1\u202f002,88\u00a0EUR pour la livraison", L"EUR", L"1002.88",
+                              1002.88},
+                    PriceCase{L"2,70 EUR (environ 2,35 GBP)", L"EUR", L"2.70", 2.7},
+                    PriceCase{L"EUR 2,70 (environ 2,35 GBP)", L"EUR", L"2.70", 2.7},
+                    PriceCase{L"+$7.00 delivery", L"$", L"7.00", 7},
+                    // A range reads as its lower bound; yen and won show no decimals.
+                    PriceCase{L"3,858 \u5186 \uff5e 13,507 \u5186", L"\u5186", L"3858", 3858},
+                    PriceCase{L"KRW1,711.13 ~ KRW68,445.28", L"KRW", L"1711.13", 1711.13},
+                    PriceCase{L"\u20a91,711 ~ \u20a968,445", L"\u20a9", L"1711", 1711},
+                    PriceCase{L"$5.00 to $9.00", L"$", L"5.00", 5},
                     PriceCase{L"  AU $ 3.10\u3000", L"AU $", L"3.10", 3.1},
                     PriceCase{L"Free", L"", L"Free", 0}, PriceCase{L"12.50", L"", L"12.50", 12.5},
                     PriceCase{L"7", L"", L"7", 7}, PriceCase{L"", L"", L"", 0}));

@@ -31,6 +31,9 @@ constexpr std::wstring_view SellerData = L"x-sellercard-atf__data-item";
 constexpr std::wstring_view SecondarySpan = L"ux-textspans--secondary";
 constexpr std::wstring_view PseudoLinkSpan = L"ux-textspans--pseudolink";
 constexpr std::wstring_view SellerItemsPath = L"/sch/";
+constexpr std::wstring_view SellerProfilePath = L"/usr/";
+constexpr std::wstring_view SellerItemsQuery = L"_ssn=";
+constexpr std::wstring_view StorePath = L"/str/";
 constexpr std::wstring_view ErrorPageTitle = L"<title>error page | ebay";
 constexpr std::wstring_view SellerCardMark = L"x-sellercard-atf";
 // The bid count is a number in one place of the listing data and an object in another; a page
@@ -80,6 +83,26 @@ double ReadContainerPrice(const LoweredPage& page, std::wstring_view container,
     // The price is the first piece; the rest is "or Best Offer" and the like.
     const auto piece = FindElementByClass(page, TextSpan, *primary);
     return ReadShownPrice(ElementText(page, piece ? *piece : *primary), &currency);
+}
+
+// An auction's bid outside of an x-bid-price box: the first primary price that is no Buy It
+// Now price.
+double ReadLoosePrimaryPrice(const LoweredPage& page, std::wstring& currency) {
+    for (auto primary = FindElementByClass(page, PrimaryPrice); primary;
+         primary = FindElementByClass(page, PrimaryPrice, primary->end)) {
+        const auto buyItNow = FindElementByClass(page, BuyItNowPrice);
+        bool insideBuyItNow = false;
+        for (auto box = buyItNow; box && box->begin < primary->begin;
+             box = FindElementByClass(page, BuyItNowPrice, box->end)) {
+            insideBuyItNow = insideBuyItNow || primary->end <= box->end;
+        }
+        if (insideBuyItNow) {
+            continue;
+        }
+        const auto piece = FindElementByClass(page, TextSpan, *primary);
+        return ReadShownPrice(ElementText(page, piece ? *piece : *primary), &currency);
+    }
+    return -1;
 }
 
 std::wstring ReadName(const LoweredPage& page) {
@@ -173,8 +196,29 @@ double ReadShipping(const LoweredPage& page) {
     return HasDigit(value) && ReadDecimal(value) == 0 ? 0 : -1;
 }
 
-// The user id, which the listing data names; else the path of the seller's items link. The
-// card's bold name may be a store's display name, never read as the seller.
+// Whether `text` can be a user id: one word of at most 64 characters.
+bool IsUserIdShape(std::wstring_view text) {
+    return !text.empty() && text.size() <= 64 &&
+           std::none_of(text.begin(), text.end(),
+                        [](wchar_t c) { return IsWhiteSpace(c) || c == 0xA0; });
+}
+
+// The id that follows `marker` inside `card`, up to the end of its path segment or value.
+std::wstring IdAfter(const LoweredPage& page, std::wstring_view marker, ElementSpan card) {
+    const std::size_t at = page.Find(marker, card.begin);
+    if (at == NotFound || at >= card.end) {
+        return {};
+    }
+    const std::size_t idStart = at + marker.size();
+    const std::size_t idEnd = page.Text().find_first_of(L"/?&\"' >", idStart);
+    std::wstring id(page.Text().substr(idStart, std::min(idEnd, card.end) - idStart));
+    ReplaceAll(id, L"%40", L"@");
+    return id;
+}
+
+// The user id, which the listing data names; else the seller card's link to the seller's
+// items ("/sch/ID/m.html", "_ssn=ID") or profile ("/usr/ID"); else the card's bold name,
+// unless the card links to a store, whose shown name is not the user id.
 std::wstring ReadSellerId(const LoweredPage& page) {
     if (auto name = JsonStringAfter(page, L"sellerusername"); name && !name->empty()) {
         return *name;
@@ -183,15 +227,19 @@ std::wstring ReadSellerId(const LoweredPage& page) {
     if (!card) {
         return {};
     }
-    const std::size_t path = page.Find(SellerItemsPath, card->begin);
-    if (path == NotFound || path >= card->end) {
+    for (const std::wstring_view marker : {SellerItemsQuery, SellerItemsPath, SellerProfilePath}) {
+        std::wstring id = IdAfter(page, marker, *card);
+        if (!id.empty() && id != L"i.html" && IsUserIdShape(id)) {
+            return id;
+        }
+    }
+    const std::size_t store = page.Find(StorePath, card->begin);
+    if (store != NotFound && store < card->end) {
         return {};
     }
-    const std::size_t idStart = path + SellerItemsPath.size();
-    const std::size_t idEnd = page.Text().find_first_of(L"/?\"' >", idStart);
-    std::wstring id(page.Text().substr(idStart, std::min(idEnd, card->end) - idStart));
-    ReplaceAll(id, L"%40", L"@");
-    return id;
+    const auto bold = FindElementByClass(page, BoldSpan, *card);
+    std::wstring shown = bold ? ElementText(page, *bold) : std::wstring();
+    return IsUserIdShape(shown) ? shown : std::wstring();
 }
 
 // Whether `text` is a feedback score as the card shows it: "(397)", "(1,523)".
@@ -267,7 +315,11 @@ bool ParseDetailsToday(const LoweredPage& page, AuctionItem& item) {
     std::wstring currency;
     item.NumberOfBids = ReadBids(page);
     item.CurrentBid = ReadContainerPrice(page, BidPrice, currency);
-    // Only an auction has a bid to look for in the data.
+    // Only an auction has a bid to look for elsewhere: a buy box may hold it in a primary
+    // price of its own, without the x-bid-price box around it.
+    if (item.CurrentBid < 0 && item.NumberOfBids >= 0) {
+        item.CurrentBid = ReadLoosePrimaryPrice(page, currency);
+    }
     if (item.CurrentBid < 0 && item.NumberOfBids >= 0) {
         item.CurrentBid = ReadDataBid(page, currency);
     }

@@ -89,7 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A store card shows the store's name: the seller is the user id of the listing data.
         FixtureCase{"made-today-auction-110123456789.html",
                     Expected(L"Brass Lamp & Shade", 12.5, 2599, L"GBP", 5, 0, 4.99, L"brass_lamps",
-                             L"1,523 | 99.8%", 3)}));
+                             L"1,523 | 99.8%", 3)},
+        // An auction's bid in the buy box's primary price with no x-bid-price around it, and
+        // its seller only in the card, linked to the seller's profile.
+        FixtureCase{"us-2026-live-auction-made-by-hand-110123456790.html",
+                    Expected(L"Brass Desk Lamp, 1950s", 34, -1, L"US $", 3, -1, 8, L"lamp_corner",
+                             L"212 | 99.5%", 1)}));
 
 class TodayEndTimeTest : public testing::TestWithParam<const char*> {};
 
@@ -206,6 +211,51 @@ INSTANTIATE_TEST_SUITE_P(
                        [](AuctionItem& i) {
                            i.ItemName = L"Lamp";
                            i.Seller = L"a@b";
+                       })},
+        QuirkCase{"SellerFromCardSearchLink",
+                  Heading +
+                      L"<div class=x-sellercard-atf__info__about-seller><a "
+                      L"href=\"https://www.ebay.com/sch/i.html?_ssn=lamp_corner&amp;_oac=1\">"
+                      L"<span class=\"ux-textspans ux-textspans--BOLD\">lamp_corner</span></a>"
+                      L"</div>",
+                  With(Missing(),
+                       [](AuctionItem& i) {
+                           i.ItemName = L"Lamp";
+                           i.Seller = L"lamp_corner";
+                       })},
+        QuirkCase{"SellerFromCardNameWithoutLink",
+                  Heading + L"<div class=x-sellercard-atf__info__about-seller><span "
+                            L"class=\"ux-textspans ux-textspans--BOLD\">lamp_corner</span></div>",
+                  With(Missing(),
+                       [](AuctionItem& i) {
+                           i.ItemName = L"Lamp";
+                           i.Seller = L"lamp_corner";
+                       })},
+        // A store's shown name is no user id.
+        QuirkCase{"StoreCardWithoutDataHasNoSeller",
+                  Heading + L"<div class=x-sellercard-atf__info__about-seller><a "
+                            L"href=https://www.ebay.com/str/lampcorner><span "
+                            L"class=\"ux-textspans ux-textspans--BOLD\">LampCorner</span></a>"
+                            L"</div>",
+                  With(Missing(), [](AuctionItem& i) { i.ItemName = L"Lamp"; })},
+        // Without bids no primary price outside x-bid-price is taken for a bid.
+        QuirkCase{"LoosePrimaryPriceWithoutBidsIsNoBid",
+                  Heading + L"<div class=x-price-primary><span class=ux-textspans>US $5.00"
+                            L"</span></div>",
+                  With(Missing(), [](AuctionItem& i) { i.ItemName = L"Lamp"; })},
+        // An auction's loose primary price is its bid; the Buy It Now box keeps its own.
+        QuirkCase{"LoosePrimaryPriceBesideBuyItNow",
+                  Heading + L"<div class=x-bin-price><div class=x-price-primary><span "
+                            L"class=ux-textspans>US $50.00</span></div></div><div "
+                            L"class=x-price-primary><span class=ux-textspans>US $5.00</span></div>"
+                            L"<div class=x-bid-count><span class=ux-textspans>2 bids</span></div>",
+                  With(Missing(),
+                       [](AuctionItem& i) {
+                           i.ItemName = L"Lamp";
+                           i.CurrentBid = 5;
+                           i.BuyItNowPrice = 50;
+                           i.CurrencyUnit = L"US $";
+                           i.NumberOfBids = 2;
                        })},
         QuirkCase{"ScoreWithoutPercentageIsNoReputation",
                   Heading + L"<div class=x-sellercard-atf__about-seller><span "

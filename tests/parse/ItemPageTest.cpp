@@ -85,6 +85,7 @@ const char* const RealItemPages[] = {
     "current-item-110123456789.html",
     "german-item-110123456789.html",
     "made-today-auction-110123456789.html",
+    "us-2026-live-auction-made-by-hand-110123456790.html",
 };
 
 class WholeItemPageTest : public testing::TestWithParam<const char*> {};

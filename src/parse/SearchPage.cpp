@@ -30,6 +30,7 @@ struct Card {
     std::size_t begin = 0;  // the li start tag
     std::size_t tagEnd = 0;
     std::size_t end = 0;
+    bool older = false;  // li.s-item, the layout before 2025, still served in 2025
 };
 
 // npos when `what` does not start at or after `from` and end before `to`.
@@ -80,12 +81,28 @@ std::wstring ItemNumber(std::wstring_view page, const Card& card) {
 }
 
 // The first styled text of the title: a "clipped" span for screen readers may follow it.
+// On the older cards the title's text follows a highlighted "New listing" span, if any.
 std::wstring Name(std::wstring_view page, const Card& card) {
-    const std::size_t title = FindClassToken(page, L"s-card__title", card.tagEnd, card.end);
+    const std::size_t title = FindClassToken(
+        page, card.older ? L"s-item__title" : L"s-card__title", card.tagEnd, card.end);
     if (title == std::wstring_view::npos) {
         return {};
     }
     const std::size_t titleEnd = std::min(FindWithin(page, L"</div", title, card.end), card.end);
+    if (card.older) {
+        std::wstring name = ElementText(page, title, card.end, LongestItemName * 2);
+        const std::size_t badge = FindClassToken(page, L"LIGHT_HIGHLIGHT", title, titleEnd);
+        if (badge != std::wstring_view::npos) {
+            const std::wstring shown = ElementText(page, badge, titleEnd, MostShortChars);
+            if (name.starts_with(shown)) {
+                name = std::wstring(TrimPageSpaceView(std::wstring_view(name).substr(shown.size())));
+            }
+        }
+        if (name.size() > LongestItemName) {
+            name.resize(LongestItemName);
+        }
+        return name;
+    }
     const std::size_t styled = FindClassToken(page, L"su-styled-text", title, titleEnd);
     return ElementText(page, styled == std::wstring_view::npos ? title : styled, card.end,
                        LongestItemName);
@@ -107,7 +124,8 @@ int AmountCount(std::wstring_view text) {
 
 void ReadPrice(std::wstring_view page, const Card& card, std::size_t site, SearchMatch& match,
                bool& range) {
-    const std::size_t price = FindClassToken(page, L"s-card__price", card.tagEnd, card.end);
+    const std::size_t price = FindClassToken(
+        page, card.older ? L"s-item__price" : L"s-card__price", card.tagEnd, card.end);
     if (price == std::wstring_view::npos) {
         return;
     }
@@ -169,10 +187,11 @@ void ReadCountDown(std::wstring_view page, const Card& card, std::int64_t readAt
                    SearchMatch& match) {
     const std::size_t time =
         FindEither(page, L"s-card__time", L"s-item__time", card.tagEnd, card.end);
-    if (time != std::wstring_view::npos) {
+    if (time != std::wstring_view::npos && !card.older) {
         match.Auction = true;
         match.Bids = BidsBefore(page, card, time);
     } else {
+        match.Auction = time != std::wstring_view::npos;
         const std::size_t bids =
             FindEither(page, L"s-item__bids", L"s-item__bidCount", card.tagEnd, card.end);
         if (bids != std::wstring_view::npos) {
@@ -201,27 +220,40 @@ void ReadCountDown(std::wstring_view page, const Card& card, std::int64_t readAt
 
 // A completed listing's caption: a positive text for a sale, a negative one for a listing that
 // ended unsold, each with the day it ended. The class tells the outcome in every language.
-void ReadCaption(std::wstring_view page, const Card& card, SearchMatch& match) {
-    const std::size_t caption = FindClassToken(page, L"s-card__caption", card.tagEnd, card.end);
+// The outcome the caption of class `name` shows; false without one.
+bool ReadCaptionNamed(std::wstring_view page, const Card& card, std::wstring_view name,
+                      SearchMatch& match) {
+    const std::size_t caption = FindClassToken(page, name, card.tagEnd, card.end);
     if (caption == std::wstring_view::npos) {
-        return;
+        return false;
     }
     const std::size_t captionEnd =
         std::min(FindWithin(page, L"</div", caption, card.end), card.end);
-    const std::size_t text = FindClassToken(page, L"su-styled-text", caption, captionEnd);
+    // The older cards write the classes in capitals.
+    const std::size_t positive = FindEither(page, L"positive", L"POSITIVE", caption, captionEnd);
+    const std::size_t negative = FindEither(page, L"negative", L"NEGATIVE", caption, captionEnd);
+    const std::size_t text = std::min(positive, negative);
     if (text == std::wstring_view::npos) {
-        return;
+        return false;
     }
-    const std::size_t tagEnd = std::min(FindWithin(page, L">", text, captionEnd), captionEnd);
-    if (FindClassToken(page, L"positive", text, tagEnd) != std::wstring_view::npos) {
-        match.Outcome = ListingOutcome::Sold;
-    } else if (FindClassToken(page, L"negative", text, tagEnd) != std::wstring_view::npos) {
-        match.Outcome = ListingOutcome::NotSold;
-    } else {
-        return;
-    }
+    match.Outcome = text == positive ? ListingOutcome::Sold : ListingOutcome::NotSold;
     if (const auto day = ReadShownDay(ElementText(page, text, captionEnd, MostShortChars))) {
         match.EndedOn = *day;
+    }
+    return true;
+}
+
+void ReadCaption(std::wstring_view page, const Card& card, SearchMatch& match) {
+    static constexpr std::wstring_view OlderCaptions[] = {
+        L"s-item__caption", L"s-item__caption--row", L"s-item__title--tag"};
+    if (!card.older) {
+        ReadCaptionNamed(page, card, L"s-card__caption", match);
+        return;
+    }
+    for (const std::wstring_view name : OlderCaptions) {
+        if (ReadCaptionNamed(page, card, name, match)) {
+            return;
+        }
     }
 }
 
@@ -254,6 +286,19 @@ int BidsOfCompleted(std::wstring_view page, const Card& card) {
 // The seller's id is the first primary text of the card's second attribute column; a text
 // with spaces in it is something else ("Top Rated Plus").
 std::wstring Seller(std::wstring_view page, const Card& card) {
+    if (card.older) {
+        // "lamp_seller (1,234) 99.5%": the id is the first word.
+        const std::size_t info =
+            FindClassToken(page, L"s-item__seller-info-text", card.tagEnd, card.end);
+        if (info == std::wstring_view::npos) {
+            return {};
+        }
+        const std::wstring text = ElementText(page, info, card.end, MostSellerChars + 16);
+        const std::size_t space = text.find(L' ');
+        const std::wstring seller = text.substr(0, space);
+        return space != std::wstring::npos && seller.size() <= MostSellerChars ? seller
+                                                                               : std::wstring();
+    }
     const std::size_t column =
         FindClassToken(page, L"su-card-container__attributes__secondary", card.tagEnd, card.end);
     if (column == std::wstring_view::npos) {
@@ -309,9 +354,6 @@ SearchPageReading ReadSearchPage(std::wstring_view page, std::size_t site, std::
     SearchPageReading reading;
     std::unordered_set<std::wstring> seen;
     bool anyCard = false;
-    // Cards of the layout before 2025 (li.s-item) are not read: a list of them alone is a page
-    // that cannot be read, not one without matches.
-    bool olderCards = false;
     std::size_t next = page.find(L"<li");
     while (next != std::wstring_view::npos && reading.Matches.size() < MostSearchMatches) {
         Card card;
@@ -328,9 +370,11 @@ SearchPageReading ReadSearchPage(std::wstring_view page, std::size_t site, std::
         }
         if (FindClassToken(page, L"s-card", card.begin, card.tagEnd + 1) ==
             std::wstring_view::npos) {
-            olderCards = olderCards || FindClassToken(page, L"s-item", card.begin,
-                                                      card.tagEnd + 1) != std::wstring_view::npos;
-            continue;
+            card.older = FindClassToken(page, L"s-item", card.begin, card.tagEnd + 1) !=
+                         std::wstring_view::npos;
+            if (!card.older) {
+                continue;
+            }
         }
         // Cards hold no list items of their own: the card ends at its end tag or the next one.
         const std::size_t cardLimit = std::min(limit, card.tagEnd + LongestCard);
@@ -342,8 +386,7 @@ SearchPageReading ReadSearchPage(std::wstring_view page, std::size_t site, std::
         }
     }
     reading.Readable =
-        anyCard || (!olderCards && FindClassToken(page, L"srp-results", 0, page.size()) !=
-                                       std::wstring_view::npos);
+        anyCard || FindClassToken(page, L"srp-results", 0, page.size()) != std::wstring_view::npos;
     return reading;
 }
 

@@ -17,12 +17,14 @@ struct SearchPageReading {
 // Never more matches from one page, however many cards it holds.
 inline constexpr std::size_t MostSearchMatches = 500;
 
-// Reads the cards of a search result page in eBay's card layout of 2025 on (li.s-card), by
-// their class names only: bids and count-downs are written in the site's language.
+// Reads the cards of a search result page in eBay's card layout of 2025 on (li.s-card) and in
+// the older one still served in 2025 (li.s-item), by their class names only: bids,
+// count-downs and outcomes are written in the site's language. A completed listing's caption
+// tells whether it sold (a positive text) or ended unsold (a negative one) and its day.
 // `site` (an index into SiteTable) names the currency of a bare "$"; `readAtUtc` is when the
 // page was read: a card's end is that instant plus its count-down ("Ended" ends there).
 // A page is readable when it carries at least one card, or the result list (class
-// srp-results) without cards of the older layout (li.s-item), which this reader does not read.
+// srp-results).
 // Placeholder cards ("Shop on eBay", linked to /itm/123456) are skipped. Linear in the page's
 // length; each text is cut to a sane length.
 SearchPageReading ReadSearchPage(std::wstring_view page, std::size_t site, std::int64_t readAtUtc);

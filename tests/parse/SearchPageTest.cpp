@@ -136,6 +136,18 @@ const CardCase Cards[] = {
      Expected(L"236475845389",
               L"Sony PlayStation 5 Blu-ray Disc Edition (CFI-1115A) - With Stand & 2 Controllers",
               263.61, L"EUR", 22, FrReadAt + 3 * 3600 + 42 * 60, L"granters", true)},
+    // The older layout (li.s-item): a "New Listing" badge before the name, bids and count-down.
+    {"us-2025-search-older-layout-made-by-hand.html", UnitedStatesSite, UsReadAt,
+     Expected(L"110123456801", L"Brass Desk Lamp", 12.50, L"USD", 3, UsReadAt + 86400 + 2 * 3600,
+              L"lamp_corner", true)},
+    {"us-2025-search-older-layout-made-by-hand.html", UnitedStatesSite, UsReadAt,
+     Expected(L"110123456802", L"Lamp shades, assorted", 5.00, L"USD", -1, 0, L"", false)},
+    {"us-2025-search-older-layout-made-by-hand.html", UnitedStatesSite, UsReadAt,
+     Expected(L"110123456803", L"Floor lamp", 20.00, L"USD", 4, 0, L"", true,
+              ListingOutcome::Sold, {2025, 7, 20})},
+    {"us-2025-search-older-layout-made-by-hand.html", UnitedStatesSite, UsReadAt,
+     Expected(L"110123456804", L"Wall lamp", 8.00, L"USD", 0, 0, L"", true,
+              ListingOutcome::NotSold, {2025, 7, 19})},
     // Nested markup and class names as words of the name are text, never structure.
     {"uk-search-handmade-hostile.html", UnitedKingdomSite, UsReadAt,
      Expected(L"110123456791", L"Lamp <script> s-card__time-left 9d \u263a end", 3.20, L"GBP", -1,
@@ -196,6 +208,10 @@ const PageCase Pages[] = {
      UnitedStatesSite,
      {L"188619565807", L"188619623957", L"188619638681"},
      60},
+    {"us-2025-search-older-layout-made-by-hand.html",
+     UnitedStatesSite,
+     {L"110123456801", L"110123456802", L"110123456803", L"110123456804"},
+     4},
     {"fr-2025-search-ps5.html", France, {L"127152732063", L"116899918784", L"406425091818"}, 60},
     {"de-search-handmade-lamps.html", Germany, {L"110123456781", L"110123456782"}, 5},
     {"uk-search-handmade-hostile.html", UnitedKingdomSite, {L"110123456791", L"110123456793"}, 3},
@@ -296,13 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"empty", L""},
         UnreadableCase{"error page",
                        L"<html><title>Error Page | eBay</title><body>Something went wrong</body>"},
-        UnreadableCase{"class name as text", L"<p>srp-results s-card</p><li>s-card</li>"},
-        // A list of the layout before 2025 is not taken for a list without matches.
-        UnreadableCase{
-            "older card layout",
-            L"<ul class=\"srp-results srp-list\"><li class=\"s-item s-item__pl-on-bottom\">"
-            L"<a class=s-item__link href=/itm/110123456789><div class=s-item__title>"
-            L"<span>Lamp</span></div></a><span class=s-item__price>$5.00</span></li></ul>"}));
+        UnreadableCase{"class name as text", L"<p>srp-results s-card</p><li>s-card</li>"}));
 
 TEST(SearchPageTest, EmptyResultListIsReadableWithoutMatches) {
     const SearchPageReading reading = ReadSearchPage(

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), seeded from
 # the test fixtures; the page readers and the body decoding from the cuts of them in
-# fuzz/seeds/pages (made by fuzz/cut-seeds.sh). Prints, per target, the executions and what was
+# fuzz/seeds/pages, the search page reader from the cards cut in fuzz/seeds/search (both made by
+# fuzz/cut-seeds.sh). Prints, per target, the executions and what was
 # found; fails when anything was. fuzz.sh [SECONDS]
 # Everything stays in build-fuzz: the growing corpora (corpus/), the seeds made from the
 # fixtures (seeds/), the logs (logs/), the inputs that failed (findings/) and summary.tsv.
@@ -16,9 +17,9 @@ fixtures=tests/fixtures
 page_targets=(fuzz_title fuzz_details_classic fuzz_details_current fuzz_details_today
               fuzz_item_page fuzz_decode_body)
 page_max_len=1024
-# The search page reader reads whole cards of about 10 KB: its seeds are cards of the two real
-# search pages and the small hand-made ones.
-search_max_len=16384
+# The search page reader's seeds are cards cut to their classes' stretches, at most 2040 bytes,
+# and the site byte: whole cards of about 10 KB made it run ten times fewer.
+search_max_len=2048
 targets=(fuzz_date_time fuzz_split_price fuzz_title fuzz_details_classic fuzz_details_current
          fuzz_details_today fuzz_item_page fuzz_decode_body fuzz_http_date fuzz_browse_item
          fuzz_api_answers fuzz_import fuzz_search_page)
@@ -70,25 +71,15 @@ for page in "$fixtures"/*.html; do
                 seed fuzz_split_price "$name-$(printf '%s' "$price" | md5sum | cut -c1-8)"
         done
 done
-# Search result pages: a stretch of each real page from a card's start, the byte after it the
-# site (0 United States, 11 Singapore), and the hand-made pages whole.
-search_cards() {
-    local page=$1 site=$2
-    shift 2
-    for item in "$@"; do
-        local at
-        at=$(grep -m1 -bo "data-listingid=\"\?$item" "$page" | cut -d: -f1)
-        at=${at%%$'\n'*}
-        at=$(( at > 300 ? at - 300 : 0 ))
-        dd if="$page" iflag=skip_bytes,count_bytes skip="$at" count=$(( search_max_len - 1 )) \
-            bs=64K status=none |
-            seed fuzz_search_page "$(basename "$page" .html)-$item" "\\$(printf %03o "$site")"
-    done
-}
-search_cards "$fixtures/us-2026-search-auctions-pokemon.html" 0 307063707616 158089738064
-search_cards "$fixtures/sg-2025-search-airpods.html" 11 316742704009 388899729835
-seed fuzz_search_page de-handmade '\007' <"$fixtures/de-search-handmade-lamps.html"
-seed fuzz_search_page uk-handmade-hostile '\016' <"$fixtures/uk-search-handmade-hostile.html"
+# Search result cards, the byte after each the site its page is from (0 United States, 6 France,
+# 7 Germany, 11 Singapore, 14 United Kingdom).
+for cut in fuzz/seeds/search/*.html; do
+    name=$(basename "$cut" .html)
+    case $name in
+        fr-*) site=6 ;; de-*) site=7 ;; sg-*) site=11 ;; uk-*) site=14 ;; *) site=0 ;;
+    esac
+    seed fuzz_search_page "$name" "\\$(printf %03o "$site")" <"$cut"
+done
 # What File > Import reads: an exported list as CSV and as JSON, and plain text.
 printf 'Item Number,Item Name,Note,My Max,Group,No Alerts\r\n200000000001,Lamp,"say ""hi"",\n=x",12.5,Lamps,yes\r\n' |
     seed fuzz_import export-csv

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "SmokeRun.h"
 #include "RatioReporter.h"
+#include "SmokeRun.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
 #include "parse/SearchPage.h"

@@ -149,9 +149,9 @@ int DecodeBody(std::string_view bytes, std::string_view contentEncoding, std::ws
     // A page that declares no charset and is well-formed UTF-8 is UTF-8, as browsers sniff it:
     // eBay serves UTF-8, and text in a one-byte character set is hardly ever well-formed UTF-8
     // by chance (ASCII reads the same either way).
-    const bool utf8 = DeclaresUtf8(contentType) || DeclaresUtf8(text) ||
-                      (!DeclaresCharset(contentType) && !DeclaresCharset(text) &&
-                       IsWellFormedUtf8(text));
+    const bool utf8 =
+        DeclaresUtf8(contentType) || DeclaresUtf8(text) ||
+        (!DeclaresCharset(contentType) && !DeclaresCharset(text) && IsWellFormedUtf8(text));
     if (utf8) {
         AppendFromUtf8(text, page);
     } else {

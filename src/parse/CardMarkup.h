@@ -15,8 +15,8 @@ std::size_t FindClassToken(std::wstring_view page, std::wstring_view token, std:
 
 // The text of the element whose start tag holds `at`: its characters outside of tags up to its
 // own end tag (nested elements of the same name are taken in), at most `maxChars` of them,
-// with character references decoded and white space collapsed as HTML shows it, then trimmed. Empty when the tag does not end
-// before `to`.
+// with character references decoded and white space collapsed as HTML shows it, then trimmed. Empty
+// when the tag does not end before `to`.
 std::wstring ElementText(std::wstring_view page, std::size_t at, std::size_t to,
                          std::size_t maxChars);
 

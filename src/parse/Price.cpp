@@ -49,8 +49,8 @@ std::wstring NormaliseDecimalMark(std::wstring_view amount) {
     const std::size_t last = amount.find_last_of(L",.");
     bool decimal = last != std::wstring_view::npos;
     if (decimal) {
-        const bool oneKind = amount.find(amount[last] == L',' ? L'.' : L',') ==
-                             std::wstring_view::npos;
+        const bool oneKind =
+            amount.find(amount[last] == L',' ? L'.' : L',') == std::wstring_view::npos;
         decimal = !(oneKind && amount.size() - last - 1 == 3);
     }
     std::wstring out;
@@ -116,8 +116,7 @@ void SplitPrice(std::wstring_view text, std::wstring& currency, std::wstring& am
     if (!before.empty() && before.front() == L'+') {
         before = TrimPageSpaceView(before.substr(1));  // "+$7.00 delivery"
     }
-    currency = UpperAscii(before.empty() ? WordAfter(trimmed.substr(firstDigit + length))
-                                         : before);
+    currency = UpperAscii(before.empty() ? WordAfter(trimmed.substr(firstDigit + length)) : before);
     amount = NormaliseDecimalMark(trimmed.substr(firstDigit, length));
 }
 

@@ -83,8 +83,8 @@ std::wstring ItemNumber(std::wstring_view page, const Card& card) {
 // The first styled text of the title: a "clipped" span for screen readers may follow it.
 // On the older cards the title's text follows a highlighted "New listing" span, if any.
 std::wstring Name(std::wstring_view page, const Card& card) {
-    const std::size_t title = FindClassToken(
-        page, card.older ? L"s-item__title" : L"s-card__title", card.tagEnd, card.end);
+    const std::size_t title = FindClassToken(page, card.older ? L"s-item__title" : L"s-card__title",
+                                             card.tagEnd, card.end);
     if (title == std::wstring_view::npos) {
         return {};
     }
@@ -95,7 +95,8 @@ std::wstring Name(std::wstring_view page, const Card& card) {
         if (badge != std::wstring_view::npos) {
             const std::wstring shown = ElementText(page, badge, titleEnd, MostShortChars);
             if (name.starts_with(shown)) {
-                name = std::wstring(TrimPageSpaceView(std::wstring_view(name).substr(shown.size())));
+                name =
+                    std::wstring(TrimPageSpaceView(std::wstring_view(name).substr(shown.size())));
             }
         }
         if (name.size() > LongestItemName) {
@@ -124,8 +125,8 @@ int AmountCount(std::wstring_view text) {
 
 void ReadPrice(std::wstring_view page, const Card& card, std::size_t site, SearchMatch& match,
                bool& range) {
-    const std::size_t price = FindClassToken(
-        page, card.older ? L"s-item__price" : L"s-card__price", card.tagEnd, card.end);
+    const std::size_t price = FindClassToken(page, card.older ? L"s-item__price" : L"s-card__price",
+                                             card.tagEnd, card.end);
     if (price == std::wstring_view::npos) {
         return;
     }
@@ -265,9 +266,9 @@ int BidsOfCompleted(std::wstring_view page, const Card& card) {
     if (price == std::wstring_view::npos) {
         return -1;
     }
-    const std::size_t columnEnd = std::min(
-        FindClassToken(page, L"su-card-container__attributes__secondary", price, card.end),
-        card.end);
+    const std::size_t columnEnd =
+        std::min(FindClassToken(page, L"su-card-container__attributes__secondary", price, card.end),
+                 card.end);
     for (std::size_t row = FindClassToken(page, L"s-card__attribute-row", price, columnEnd);
          row != std::wstring_view::npos;
          row = FindClassToken(page, L"s-card__attribute-row", row + 1, columnEnd)) {
@@ -278,6 +279,44 @@ int BidsOfCompleted(std::wstring_view page, const Card& card) {
         const std::wstring shown = ElementText(page, text, columnEnd, MostShortChars);
         if (!shown.empty() && IsAsciiDigit(shown.front()) && AmountCount(shown) == 1) {
             return CountIn(shown);
+        }
+    }
+    return -1;
+}
+
+double AmountIn(std::wstring_view text) {
+    std::wstring unit;
+    std::wstring amount;
+    SplitPrice(text, unit, amount);
+    return ReadDecimal(amount);
+}
+
+// The shipping cost a card adds to its price: the first attribute text that starts with "+"
+// and holds an amount ("+$7.00 delivery", "+1 002,88 EUR pour la livraison"); the older cards'
+// s-item__shipping text when it holds one. Words alone ("Free delivery") leave it unknown.
+double Shipping(std::wstring_view page, const Card& card) {
+    if (card.older) {
+        const std::size_t shipping =
+            FindClassToken(page, L"s-item__shipping", card.tagEnd, card.end);
+        if (shipping == std::wstring_view::npos) {
+            return -1;
+        }
+        const std::wstring text = ElementText(page, shipping, card.end, MostShortChars);
+        return AmountCount(text) > 0 ? AmountIn(text) : -1;
+    }
+    const std::size_t price = FindClassToken(page, L"s-card__price", card.tagEnd, card.end);
+    if (price == std::wstring_view::npos) {
+        return -1;
+    }
+    const std::size_t columnEnd =
+        std::min(FindClassToken(page, L"su-card-container__attributes__secondary", price, card.end),
+                 card.end);
+    for (std::size_t text = FindClassToken(page, L"su-styled-text", price + 1, columnEnd);
+         text != std::wstring_view::npos;
+         text = FindClassToken(page, L"su-styled-text", text + 1, columnEnd)) {
+        const std::wstring shown = ElementText(page, text, columnEnd, MostShortChars);
+        if (!shown.empty() && shown.front() == L'+' && AmountCount(shown) > 0) {
+            return AmountIn(shown);
         }
     }
     return -1;
@@ -339,6 +378,7 @@ std::optional<SearchMatch> ReadCard(std::wstring_view page, const Card& card, st
         match.Auction = false;
     }
     match.Seller = Seller(page, card);
+    match.Shipping = Shipping(page, card);
     match.Source = SampleSource::Page;
     return match;
 }

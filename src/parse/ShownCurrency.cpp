@@ -12,10 +12,10 @@ struct CurrencySign {
 };
 
 constexpr CurrencySign Signs[] = {
-    {L"US$", L"USD"},     {L"AU$", L"AUD"}, {L"C$", L"CAD"},     {L"CA$", L"CAD"},
-    {L"S$", L"SGD"},      {L"SGD", L"SGD"}, {L"\u00a3", L"GBP"}, {L"GBP", L"GBP"},
-    {L"\u20ac", L"EUR"},  {L"RS.", L"INR"}, {L"RS", L"INR"},     {L"INR", L"INR"},
-    {L"Z\u0141", L"PLN"}, {L"PLN", L"PLN"}, {L"CHF", L"CHF"},     {L"\u5186", L"JPY"},
+    {L"US$", L"USD"},     {L"AU$", L"AUD"},      {L"C$", L"CAD"},     {L"CA$", L"CAD"},
+    {L"S$", L"SGD"},      {L"SGD", L"SGD"},      {L"\u00a3", L"GBP"}, {L"GBP", L"GBP"},
+    {L"\u20ac", L"EUR"},  {L"RS.", L"INR"},      {L"RS", L"INR"},     {L"INR", L"INR"},
+    {L"Z\u0141", L"PLN"}, {L"PLN", L"PLN"},      {L"CHF", L"CHF"},    {L"\u5186", L"JPY"},
     {L"\u00a5", L"JPY"},  {L"JP\u00a5", L"JPY"}, {L"\u20a9", L"KRW"}, {L"\uc6d0", L"KRW"},
 };
 

@@ -17,16 +17,16 @@ struct MonthWord {
 // The shortest start that tells the month apart in each language; a longer start comes
 // before a shorter one it begins with ("juil" before "jul").
 constexpr MonthWord MonthWords[] = {
-    {L"jan", 1},   {L"j\u00e4n", 1}, {L"janv", 1},   {L"gen", 1},      {L"ene", 1},
-    {L"sty", 1},   {L"feb", 2},      {L"f\u00e9v", 2}, {L"fev", 2},    {L"lut", 2},
-    {L"mar", 3},   {L"m\u00e4r", 3}, {L"mrz", 3},    {L"mrt", 3},      {L"apr", 4},
-    {L"avr", 4},   {L"abr", 4},      {L"kwi", 4},    {L"may", 5},      {L"mai", 5},
-    {L"mag", 5},   {L"maj", 5},      {L"mei", 5},    {L"juin", 6},     {L"juil", 7},
-    {L"jun", 6},   {L"giu", 6},      {L"cze", 6},    {L"jul", 7},      {L"lug", 7},
-    {L"lip", 7},   {L"aug", 8},      {L"ao\u00fb", 8}, {L"aou", 8},    {L"ago", 8},
-    {L"sie", 8},   {L"sep", 9},      {L"set", 9},    {L"wrz", 9},      {L"oct", 10},
-    {L"okt", 10},  {L"ott", 10},     {L"pa\u017a", 10}, {L"nov", 11},  {L"lis", 11},
-    {L"dec", 12},  {L"d\u00e9c", 12}, {L"dez", 12},  {L"dic", 12},     {L"gru", 12},
+    {L"jan", 1},  {L"j\u00e4n", 1},  {L"janv", 1},      {L"gen", 1},  {L"ene", 1},
+    {L"sty", 1},  {L"feb", 2},       {L"f\u00e9v", 2},  {L"fev", 2},  {L"lut", 2},
+    {L"mar", 3},  {L"m\u00e4r", 3},  {L"mrz", 3},       {L"mrt", 3},  {L"apr", 4},
+    {L"avr", 4},  {L"abr", 4},       {L"kwi", 4},       {L"may", 5},  {L"mai", 5},
+    {L"mag", 5},  {L"maj", 5},       {L"mei", 5},       {L"juin", 6}, {L"juil", 7},
+    {L"jun", 6},  {L"giu", 6},       {L"cze", 6},       {L"jul", 7},  {L"lug", 7},
+    {L"lip", 7},  {L"aug", 8},       {L"ao\u00fb", 8},  {L"aou", 8},  {L"ago", 8},
+    {L"sie", 8},  {L"sep", 9},       {L"set", 9},       {L"wrz", 9},  {L"oct", 10},
+    {L"okt", 10}, {L"ott", 10},      {L"pa\u017a", 10}, {L"nov", 11}, {L"lis", 11},
+    {L"dec", 12}, {L"d\u00e9c", 12}, {L"dez", 12},      {L"dic", 12}, {L"gru", 12},
 };
 
 constexpr std::size_t MostNumbers = 4;
@@ -104,7 +104,8 @@ std::optional<CalendarDay> ReadShownDay(std::wstring_view text) {
     if (namedMonth != 0 && count == 2) {
         // "Jul 20, 2026", "20 juil. 2026": the year is the number of four digits.
         const bool yearFirst = numbers[0] >= 1000;
-        day = {yearFirst ? numbers[0] : numbers[1], namedMonth, yearFirst ? numbers[1] : numbers[0]};
+        day = {yearFirst ? numbers[0] : numbers[1], namedMonth,
+               yearFirst ? numbers[1] : numbers[0]};
     } else if (namedMonth == 0 && count == 3 && numbers[0] >= 1000) {
         day = {numbers[0], numbers[1], numbers[2]};
     } else {

@@ -78,8 +78,7 @@ TEST_P(SoldSearchPageAddressTest, BuildsTheAddress) {
     EXPECT_EQ(SoldSearchPageAddress(GetParam().query), GetParam().address);
 }
 
-INSTANTIATE_TEST_SUITE_P(Queries, SoldSearchPageAddressTest,
-                         ::testing::ValuesIn(SoldAddressCases));
+INSTANTIATE_TEST_SUITE_P(Queries, SoldSearchPageAddressTest, ::testing::ValuesIn(SoldAddressCases));
 
 // eBay reads the price with a full stop whatever the user's locale.
 class GermanSearchPageAddressTest

@@ -74,8 +74,10 @@ TEST_P(CharsetTest, ReadsThePageAsABrowserDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CharsetTest,
     testing::Values(
-        CharsetCase{"UndeclaredWellFormedUtf8", "<p>1\xe2\x80\x93" "2 \xe5\x86\x86</p>", "",
-                    L"<p>1\u20132 \u5186</p>"},
+        CharsetCase{"UndeclaredWellFormedUtf8",
+                    "<p>1\xe2\x80\x93"
+                    "2 \xe5\x86\x86</p>",
+                    "", L"<p>1\u20132 \u5186</p>"},
         CharsetCase{"UndeclaredUtf8WithTextHeader", "caf\xc3\xa9", "text/html", L"caf\u00e9"},
         CharsetCase{"UndeclaredOneByteText", "caf\xe9 \xa3", "", L"caf\u00e9 \u00a3"},
         CharsetCase{"CutUtf8SequenceAtTheEnd", "caf\xc3", "", L"caf\u00c3"},

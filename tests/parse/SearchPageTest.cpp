@@ -51,6 +51,12 @@ SearchMatch Expected(std::wstring item, std::wstring name, double bid, std::wstr
 
 constexpr CalendarDay July20 = {2026, 7, 20};
 
+// The cost a card adds for shipping ("+$5.28 delivery").
+SearchMatch Shipped(SearchMatch match, double shipping) {
+    match.Shipping = shipping;
+    return match;
+}
+
 struct CardCase {
     const char* file;
     std::size_t site;
@@ -65,36 +71,48 @@ void PrintTo(const CardCase& c, std::ostream* out) {
 const CardCase Cards[] = {
     // The first card after the placeholders: its count-down had run out, "Ended".
     {"us-2026-search-auctions-pokemon.html", UnitedStatesSite, UsReadAt,
-     Expected(L"307063707616",
-              L"Pokemon Company Emma 107/086 Crimson Invasion Trainer-Supporter Ultra Rare Holo",
-              5.59, L"USD", 0, UsReadAt, L"mic_196915", true)},
+     Shipped(Expected(
+                 L"307063707616",
+                 L"Pokemon Company Emma 107/086 Crimson Invasion Trainer-Supporter Ultra Rare Holo",
+                 5.59, L"USD", 0, UsReadAt, L"mic_196915", true),
+             5.28)},
     {"us-2026-search-auctions-pokemon.html", UnitedStatesSite, UsReadAt,
-     Expected(L"358796217459",
-              L"1999 Topps Pok\u00e9mon Who's That Pok\u00e9mon? TV Animation Edition #42 Golbat",
-              10.00, L"USD", 0, UsReadAt, L"jeffk01725", true)},
+     Shipped(
+         Expected(
+             L"358796217459",
+             L"1999 Topps Pok\u00e9mon Who's That Pok\u00e9mon? TV Animation Edition #42 Golbat",
+             10.00, L"USD", 0, UsReadAt, L"jeffk01725", true),
+         1.36)},
     // "10 bids · 1m left": the end is the read time and a minute.
     {"us-2026-search-auctions-pokemon.html", UnitedStatesSite, UsReadAt,
-     Expected(
-         L"158089738064",
-         L"Pok\u00e9mon TCG First Partner Illustration Collection Series 2 Promo Booster 3-Pack",
-         38.12, L"USD", 10, UsReadAt + 60, L"fullcircle2000", true)},
+     Shipped(Expected(L"158089738064",
+                      L"Pok\u00e9mon TCG First Partner Illustration Collection Series 2 Promo "
+                      L"Booster 3-Pack",
+                      38.12, L"USD", 10, UsReadAt + 60, L"fullcircle2000", true),
+             5.48)},
     // An auction that also shows a Buy It Now price in a row of its own: no price range.
     {"us-2026-search-auctions-pokemon.html", UnitedStatesSite, UsReadAt,
-     Expected(L"377342825628",
-              L"The Pok\u00e9mon Company AGS 8 Blastoise ex 009/165 SV 151 Holo Eng 2023 DR", 10.00,
-              L"USD", 0, UsReadAt, L"bray-richh", true)},
+     Shipped(
+         Expected(L"377342825628",
+                  L"The Pok\u00e9mon Company AGS 8 Blastoise ex 009/165 SV 151 Holo Eng 2023 DR",
+                  10.00, L"USD", 0, UsReadAt, L"bray-richh", true),
+         5.40)},
     // Buy It Now: no bids, no count-down.
     {"sg-2025-search-airpods.html", Singapore, SgReadAt,
-     Expected(L"316742704009", L"Apple AirPods 4", 200.00, L"SGD", -1, 0, L"zhu734", false)},
-    // "1 bid", "3d 11h left"; the seller stands after a line about customs.
+     Shipped(Expected(L"316742704009", L"Apple AirPods 4", 200.00, L"SGD", -1, 0, L"zhu734", false),
+             10.00)},
+    // "1 bid", "3d 11h left"; the seller stands after a line about customs; "+S$ 47.59
+    // shipping estimate".
     {"sg-2025-search-airpods.html", Singapore, SgReadAt,
-     Expected(L"388899729835",
-              L"Apple AirPods 4th Generation Active Noise Cancelling In-Ear - New, Unboxed", 173.94,
-              L"SGD", 1, SgReadAt + 3 * 86400 + 11 * 3600, L"dast8690", true)},
+     Shipped(Expected(L"388899729835",
+                      L"Apple AirPods 4th Generation Active Noise Cancelling In-Ear - New, Unboxed",
+                      173.94, L"SGD", 1, SgReadAt + 3 * 86400 + 11 * 3600, L"dast8690", true),
+             47.59)},
     // German words throughout: "1 Gebot", "3 T 11 Std."; references in the name.
     {"de-search-handmade-lamps.html", Germany, DeReadAt,
-     Expected(L"110123456781", L"Messinglampe & Schirm \u2013 gro\u00df", 12.50, L"EUR", 1,
-              DeReadAt + 3 * 86400 + 11 * 3600, L"lampen_laden", true)},
+     Shipped(Expected(L"110123456781", L"Messinglampe & Schirm \u2013 gro\u00df", 12.50, L"EUR", 1,
+                      DeReadAt + 3 * 86400 + 11 * 3600, L"lampen_laden", true),
+             4.99)},
     {"de-search-handmade-lamps.html", Germany, DeReadAt,
      Expected(L"110123456782", L"Tischlampe", 1234.56, L"EUR", 12, DeReadAt, L"licht-und-mehr",
               true)},
@@ -111,19 +129,25 @@ const CardCase Cards[] = {
     // A sold auction: the caption's positive text and its day, the bids in a row of their own;
     // the name's runs of spaces read as one.
     {"us-2026-search-sold-seller-auctions.html", UnitedStatesSite, UsReadAt,
-     Expected(L"188619565807", L"Los Angeles Negros Aplaude Mi Final LP", 13.50, L"USD", 6, 0,
-              L"everything*and*anything*for*sale", true, ListingOutcome::Sold, July20)},
+     Shipped(Expected(L"188619565807", L"Los Angeles Negros Aplaude Mi Final LP", 13.50, L"USD", 6,
+                      0, L"everything*and*anything*for*sale", true, ListingOutcome::Sold, July20),
+             7.00)},
     {"us-2026-search-sold-seller-auctions.html", UnitedStatesSite, UsReadAt,
-     Expected(L"188619623957", L"Los Satelites Brincando El Muro LP", 72.00, L"USD", 13, 0,
-              L"everything*and*anything*for*sale", true, ListingOutcome::Sold, July20)},
+     Shipped(Expected(L"188619623957", L"Los Satelites Brincando El Muro LP", 72.00, L"USD", 13, 0,
+                      L"everything*and*anything*for*sale", true, ListingOutcome::Sold, July20),
+             7.00)},
     // A negative caption: ended without a sale.
     {"us-2026-search-sold-seller-auctions.html", UnitedStatesSite, UsReadAt,
-     Expected(L"188619686735", L"Javier Solis Lloraras Lloraras LP Con Mariachi", 8.00, L"USD", 0,
-              0, L"everything*and*anything*for*sale", true, ListingOutcome::NotSold, July20)},
+     Shipped(
+         Expected(L"188619686735", L"Javier Solis Lloraras Lloraras LP Con Mariachi", 8.00, L"USD",
+                  0, 0, L"everything*and*anything*for*sale", true, ListingOutcome::NotSold, July20),
+         7.00)},
     {"us-2026-search-sold-seller-auctions.html", UnitedStatesSite, UsReadAt,
-     Expected(L"188624117620",
-              L"Guayacan Orquesta Llego La Hora De La Verdad LP (Columbian Pressing)", 8.00, L"USD", 1, 0,
-              L"everything*and*anything*for*sale", true, ListingOutcome::Sold, July20)},
+     Shipped(Expected(L"188624117620",
+                      L"Guayacan Orquesta Llego La Hora De La Verdad LP (Columbian Pressing)", 8.00,
+                      L"USD", 1, 0, L"everything*and*anything*for*sale", true, ListingOutcome::Sold,
+                      July20),
+             7.00)},
     // French amounts with the currency after them; bids and count-down in one row.
     {"fr-2025-search-ps5.html", France, FrReadAt,
      Expected(L"127152732063",
@@ -133,21 +157,25 @@ const CardCase Cards[] = {
      Expected(L"406425091818", L"PlayStation 5, 24 Games, Wireless Controller Charger.", 432.15,
               L"EUR", 0, FrReadAt + 6 * 86400 + 23 * 3600, L"steph8417", true)},
     {"fr-2025-search-ps5.html", France, FrReadAt,
-     Expected(L"236475845389",
-              L"Sony PlayStation 5 Blu-ray Disc Edition (CFI-1115A) - With Stand & 2 Controllers",
-              263.61, L"EUR", 22, FrReadAt + 3 * 3600 + 42 * 60, L"granters", true)},
+     Shipped(
+         Expected(
+             L"236475845389",
+             L"Sony PlayStation 5 Blu-ray Disc Edition (CFI-1115A) - With Stand & 2 Controllers",
+             263.61, L"EUR", 22, FrReadAt + 3 * 3600 + 42 * 60, L"granters", true),
+         1002.88)},
     // The older layout (li.s-item): a "New Listing" badge before the name, bids and count-down.
     {"us-2025-search-older-layout-made-by-hand.html", UnitedStatesSite, UsReadAt,
-     Expected(L"110123456801", L"Brass Desk Lamp", 12.50, L"USD", 3, UsReadAt + 86400 + 2 * 3600,
-              L"lamp_corner", true)},
+     Shipped(Expected(L"110123456801", L"Brass Desk Lamp", 12.50, L"USD", 3,
+                      UsReadAt + 86400 + 2 * 3600, L"lamp_corner", true),
+             5.00)},
     {"us-2025-search-older-layout-made-by-hand.html", UnitedStatesSite, UsReadAt,
      Expected(L"110123456802", L"Lamp shades, assorted", 5.00, L"USD", -1, 0, L"", false)},
     {"us-2025-search-older-layout-made-by-hand.html", UnitedStatesSite, UsReadAt,
-     Expected(L"110123456803", L"Floor lamp", 20.00, L"USD", 4, 0, L"", true,
-              ListingOutcome::Sold, {2025, 7, 20})},
+     Expected(L"110123456803", L"Floor lamp", 20.00, L"USD", 4, 0, L"", true, ListingOutcome::Sold,
+              {2025, 7, 20})},
     {"us-2025-search-older-layout-made-by-hand.html", UnitedStatesSite, UsReadAt,
-     Expected(L"110123456804", L"Wall lamp", 8.00, L"USD", 0, 0, L"", true,
-              ListingOutcome::NotSold, {2025, 7, 19})},
+     Expected(L"110123456804", L"Wall lamp", 8.00, L"USD", 0, 0, L"", true, ListingOutcome::NotSold,
+              {2025, 7, 19})},
     // Nested markup and class names as words of the name are text, never structure.
     {"uk-search-handmade-hostile.html", UnitedKingdomSite, UsReadAt,
      Expected(L"110123456791", L"Lamp <script> s-card__time-left 9d \u263a end", 3.20, L"GBP", -1,

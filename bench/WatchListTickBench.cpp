@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SmokeRun.h"
+#include "SnprintfNumbers.h"
 #include "core/WatchList.h"
 
 #include "RatioReporter.h"
@@ -107,18 +108,8 @@ void TimerTick(benchmark::State& state) {
     }
 }
 
-void SnprintfNumbers(benchmark::State& state) {
-    char text[32];
-    for (auto _ : state) {
-        for (int i = 0; i < RowCount; ++i) {
-            std::snprintf(text, sizeof text, "%d", 1'300'000'000 + i);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-}
-
 BENCHMARK(TimerTick)->Unit(benchmark::kMillisecond);
-BENCHMARK(SnprintfNumbers)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SnprintfNumbers, Rows, RowCount)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -127,7 +118,7 @@ int main(int argc, char** argv) {
     ErrorNoting<RatioReporter> reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto tick = reporter.times.find("TimerTick");
-    const auto numbers = reporter.times.find("SnprintfNumbers");
+    const auto numbers = reporter.times.find("SnprintfNumbers/Rows");
     if (tick != reporter.times.end() && numbers != reporter.times.end()) {
         std::printf("one tick over %d rows: %.3f ms (goal < 2 ms)\n", RowCount, tick->second);
         std::printf("tick / snprintf of %d numbers: %.2f (goal <= 20)\n", RowCount,

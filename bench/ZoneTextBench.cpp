@@ -11,6 +11,7 @@
 #include <string>
 
 #include "SmokeRun.h"
+#include "SnprintfNumbers.h"
 #include "base/TimeZones.h"
 
 #include "RatioReporter.h"
@@ -50,20 +51,10 @@ void LocatedOffsets(benchmark::State& state) {
     }
 }
 
-void SnprintfNumbers(benchmark::State& state) {
-    char text[32];
-    for (auto _ : state) {
-        for (int i = 0; i < RowCount; ++i) {
-            std::snprintf(text, sizeof text, "%d", 1'300'000'000 + i);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-}
-
 BENCHMARK(PacificTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(CachedOffsets)->Unit(benchmark::kMillisecond);
 BENCHMARK(LocatedOffsets)->Unit(benchmark::kMillisecond);
-BENCHMARK(SnprintfNumbers)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SnprintfNumbers, Rows, RowCount)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -72,7 +63,7 @@ int main(int argc, char** argv) {
     ErrorNoting<RatioReporter> reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto texts = reporter.times.find("PacificTexts");
-    const auto numbers = reporter.times.find("SnprintfNumbers");
+    const auto numbers = reporter.times.find("SnprintfNumbers/Rows");
     const auto cached = reporter.times.find("CachedOffsets");
     const auto located = reporter.times.find("LocatedOffsets");
     if (texts != reporter.times.end() && numbers != reporter.times.end()) {

@@ -17,6 +17,8 @@
 #include "ui/DeveloperKeysSection.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
+#include "ui/RemoteChannelsKeeper.h"
+#include "ui/RemoteChannelsSection.h"
 
 namespace gavelon {
 
@@ -124,6 +126,18 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* parent
     layout->activate();
 }
 
+void PreferencesDialog::ShowRemoteChannels(std::vector<RemoteChannelSetup> channels,
+                                           std::vector<ChannelStatus> statuses,
+                                           std::function<std::int64_t()> now) {
+    m_remoteChannels =
+        new RemoteChannelsSection(std::move(channels), std::move(statuses), std::move(now), this);
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    // Under the desktop's alerts, above the desktop choices.
+    layout->insertWidget(layout->indexOf(m_keys) - 1, m_remoteChannels);
+    setTabOrder(m_ruleBoxes[2], &m_remoteChannels->List());
+    setTabOrder(&m_remoteChannels->List(), &m_keepInTray);
+}
+
 QCheckBox& PreferencesDialog::RuleBox(AlertRule rule) {
     for (std::size_t i = 0; i < RuleBits.size(); ++i) {
         if (RuleBits[i] == rule) {
@@ -197,8 +211,17 @@ bool PreferencesDialog::ApplyDesktopChoices() {
 std::optional<Preferences> DialogPreferencesEditor::Edit(const Preferences& current) {
     const ApiKeys keys = m_keys ? m_keys->Keys() : ApiKeys{};
     PreferencesDialog dialog(current, m_owner, keys, !m_keys || m_keys->KeyringAvailable());
+    if (m_channels) {
+        dialog.ShowRemoteChannels(m_channels->Channels(), m_channels->Statuses(), m_now);
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
+    }
+    if (m_channels && dialog.RemoteChannels()->Channels() != m_channels->Channels() &&
+        !m_channels->Save(dialog.RemoteChannels()->Channels())) {
+        QMessageBox::warning(m_owner, ApplicationTitle,
+                             PreferencesDialog::tr("No keyring took the channels' passwords and "
+                                                   "tokens: they last until Gavelon closes."));
     }
     const ApiKeys entered = dialog.KeysSection().Keys();
     if (m_keys &&

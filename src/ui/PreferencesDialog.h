@@ -6,11 +6,14 @@
 #include <QLineEdit>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "api/ApiKeys.h"
 #include "core/WatchListPorts.h"
+#include "ui/RemoteChannelSetup.h"
 
 namespace gavelon {
 
@@ -19,6 +22,8 @@ QString BadLeadsMessage();
 
 class DeveloperKeyStore;
 class DeveloperKeysSection;
+class RemoteChannelsKeeper;
+class RemoteChannelsSection;
 
 // Edits the refresh interval and the alert leads, whole minutes of at least 1, which rules
 // raise alerts, how alerts show, and the eBay developer keys.
@@ -42,6 +47,11 @@ public:
     // Desktop choices kept outside the watch list's preferences, applied by OK.
     QCheckBox& KeepInTrayBox() { return m_keepInTray; }
     QCheckBox& StartWithSessionBox() { return m_startWithSession; }
+    // The channels away from the desk, under the desktop's alerts; null until shown.
+    RemoteChannelsSection* RemoteChannels() { return m_remoteChannels; }
+    void ShowRemoteChannels(std::vector<RemoteChannelSetup> channels,
+                            std::vector<ChannelStatus> statuses,
+                            std::function<std::int64_t()> now);
 
 public slots:
     void accept() override;
@@ -61,6 +71,7 @@ private:
     QCheckBox m_keepInTray;
     QCheckBox m_startWithSession;
     DeveloperKeysSection* m_keys;
+    RemoteChannelsSection* m_remoteChannels = nullptr;
     Preferences m_values;
 };
 
@@ -70,11 +81,18 @@ class DialogPreferencesEditor : public PreferencesEditor {
 public:
     explicit DialogPreferencesEditor(QWidget* owner, DeveloperKeyStore* keys = nullptr)
         : m_owner(owner), m_keys(keys) {}
+    // The channels away from the desk shown and saved too; `now` gives UTC seconds.
+    void ShowRemoteChannels(RemoteChannelsKeeper* channels, std::function<std::int64_t()> now) {
+        m_channels = channels;
+        m_now = std::move(now);
+    }
     std::optional<Preferences> Edit(const Preferences& current) override;
 
 private:
     QWidget* m_owner;
     DeveloperKeyStore* m_keys;
+    RemoteChannelsKeeper* m_channels = nullptr;
+    std::function<std::int64_t()> m_now;
 };
 
 }  // namespace gavelon

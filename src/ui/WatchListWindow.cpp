@@ -12,6 +12,7 @@
 #include "ui/HistoryExport.h"
 #include "ui/ItemDropTarget.h"
 #include "ui/QtText.h"
+#include "ui/RemoteAlertsHub.h"
 
 namespace gavelon {
 
@@ -46,6 +47,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
               }
               m_budgetPane->Show(m_apiBudget());
               m_searches->OnTick();
+              ShowFailingChannels();
           },
           ViewTickClock(sources)),
       m_workers(std::make_unique<WorkerPool>(MaxDownloadsAtOnce)) {
@@ -74,6 +76,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
     m_apiBudget = std::move(sources.ApiBudget);
     m_budgetPane = new ApiBudgetPane(m_window.statusBar());
     m_window.statusBar()->addPermanentWidget(m_budgetPane);
+    ConnectRemoteChannels(sources, ebayNow);
     ConnectCommands();
     ConnectDetailPane();
     ConnectChoiceEditors();
@@ -89,6 +92,47 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
                                              RunInBackground(), PostToWindow(), ebayNow);
     m_views = std::make_unique<ListViewsController>(m_window, *m_watchList, m_messages,
                                                     std::move(ebayNow));
+}
+
+void WatchListWindow::ConnectRemoteChannels(WatchListSources& sources,
+                                            std::function<std::int64_t()> now) {
+    if (!sources.RemoteChannels) {
+        return;
+    }
+    m_remoteChannels = std::make_unique<RemoteChannelsKeeper>(
+        sources.ChannelKeyring ? std::move(sources.ChannelKeyring) : MakeDesktopKeyring(),
+        *sources.RemoteChannels);
+    m_watchList->SetRemoteAlerts(sources.RemoteChannels);
+    m_preferences.ShowRemoteChannels(m_remoteChannels.get(), std::move(now));
+    m_failingChannels = new QLabel(m_window.statusBar());
+    m_failingChannels->setVisible(false);
+    m_window.statusBar()->addPermanentWidget(m_failingChannels);
+    m_remoteChannels->Apply();
+}
+
+void WatchListWindow::ShowFailingChannels() {
+    if (!m_remoteChannels) {
+        return;
+    }
+    QStringList failing;
+    QStringList answers;
+    for (const ChannelStatus& status : m_remoteChannels->Statuses()) {
+        if (status.failing) {
+            failing << QString::fromStdString(status.kind);
+            answers << QStringLiteral("%1: %2").arg(QString::fromStdString(status.kind),
+                                                    QString::fromStdString(status.lastAnswer));
+        }
+    }
+    const QString text =
+        failing.isEmpty() ? QString()
+                          : QCoreApplication::translate("gavelon::WatchListWindow",
+                                                        "Alerts not getting through: %1")
+                                .arg(failing.join(QStringLiteral(", ")));
+    if (m_failingChannels->text() != text) {
+        m_failingChannels->setText(text);
+        m_failingChannels->setToolTip(answers.join(QLatin1Char('\n')));
+        m_failingChannels->setVisible(!text.isEmpty());
+    }
 }
 
 BackgroundRunner WatchListWindow::RunInBackground() {

@@ -19,6 +19,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PreferencesDialog.h"
 #include "ui/QtViewTimer.h"
+#include "ui/RemoteChannelsKeeper.h"
 #include "ui/SearchesController.h"
 #include "ui/TrayPresence.h"
 
@@ -47,6 +48,11 @@ struct WatchListSources {
     std::optional<QDBusConnection> SleepBus;
     // Keeps the eBay developer keys; the desktop's keyring when null.
     std::unique_ptr<SecretKeyring> Keyring;
+    // Where the watch list's alerts also go away from the desk, to the channels set up in
+    // Preferences; nowhere when null. It outlives the window.
+    RemoteAlertsHub* RemoteChannels = nullptr;
+    // Keeps the channels' tokens and passwords; the desktop's keyring when null.
+    std::unique_ptr<SecretKeyring> ChannelKeyring;
     // The desktop shows a tray: the program has an icon there and may close to it.
     bool TrayAvailable = false;
     // Runs a search for Edit > Find Auctions and the saved searches, on a worker.
@@ -94,6 +100,8 @@ public:
     // Null where the desktop shows no tray.
     TrayPresence* Tray() { return m_tray.get(); }
     SearchesController& Searches() { return *m_searches; }
+    // Null without RemoteChannels.
+    RemoteChannelsKeeper* RemoteChannels() { return m_remoteChannels.get(); }
 
 private:
     void ConnectCommands();
@@ -111,6 +119,9 @@ private:
     void ConnectListExchange();
     void AskAndImport();
     void AskAndExport();
+    // Preferences and the status bar show the channels away from the desk.
+    void ConnectRemoteChannels(WatchListSources& sources, std::function<std::int64_t()> now);
+    void ShowFailingChannels();
     BackgroundRunner RunInBackground();
     WindowPoster PostToWindow();
 
@@ -120,6 +131,8 @@ private:
     DialogMessageBoxes m_messages;
     DeveloperKeyStore m_developerKeys;
     DialogPreferencesEditor m_preferences;
+    std::unique_ptr<RemoteChannelsKeeper> m_remoteChannels;
+    QLabel* m_failingChannels = nullptr;  // owned by the status bar
     DesktopEndingAlerts m_alerts;
     std::unique_ptr<LogindSleepGuard> m_sleepGuard;
     QtViewTimer m_timer;

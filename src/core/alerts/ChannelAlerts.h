@@ -23,6 +23,7 @@ namespace gavelon {
 struct QuietHours {
     int startMinute = 23 * 60;
     int endMinute = 7 * 60;
+    bool operator==(const QuietHours&) const = default;
 };
 
 // Which alerts one channel sends.

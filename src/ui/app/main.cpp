@@ -23,6 +23,7 @@
 #include "store/DatabaseStartup.h"
 #include "ui/AppIdentity.h"
 #include "ui/DialogAuthenticationPrompt.h"
+#include "ui/RemoteAlertsHub.h"
 #include "ui/SingleInstance.h"
 #include "ui/Translations.h"
 #include "ui/WatchListWindow.h"
@@ -103,11 +104,18 @@ int main(int argc, char* argv[]) {
     }
     gavelon::SetAuthenticationPrompt(std::make_shared<gavelon::DialogAuthenticationPrompt>());
 
+    // The channels away from the desk keep their marks in the list's file, once it is open.
+    gavelon::RemoteAlertsHub remoteAlerts;
     gavelon::WatchListSources sources;
+    sources.RemoteChannels = &remoteAlerts;
     sources.Store = std::make_unique<gavelon::BackgroundWatchListStore>(
         std::make_unique<gavelon::TableWatchListStore>(
-            [](gavelon::CItemTbl& items, gavelon::CSettingTbl& settings) {
-                return gavelon::OpenProgramDatabase(items, settings);
+            [&remoteAlerts](gavelon::CItemTbl& items, gavelon::CSettingTbl& settings) {
+                gavelon::DatabaseStartup startup = gavelon::OpenProgramDatabase(items, settings);
+                if (!startup.File.empty() && !startup.Unreadable) {
+                    remoteAlerts.SetDatabase(startup.File.string());
+                }
+                return startup;
             },
             gavelon::ProgramDatabaseFiles()));
     sources.EbayNow = [&clock] { return clock.GetNow(); };

@@ -16,7 +16,9 @@ namespace {
 constexpr int ConnectMilliseconds = 2000;
 // How long each look at a closing program's lock waits before asking again.
 constexpr int LockWaitMilliseconds = 200;
+// A line each: "raise" first, which older programs look for, then "add ITEM" for each item.
 const QByteArray RaiseMessage = QByteArrayLiteral("raise\n");
+const QByteArray AddWord = QByteArrayLiteral("add ");
 
 // The folder at `path` when it is this user's alone; another user's folder there could hand
 // the lock and socket to them.
@@ -65,7 +67,12 @@ bool SingleInstance::AskRunningToRaise() const {
     if (!socket.waitForConnected(ConnectMilliseconds)) {
         return false;
     }
-    socket.write(RaiseMessage);
+    QByteArray message = RaiseMessage;
+    for (const QString& item : m_itemsToHand) {
+        // An item is one line: what a line break would split is no item number or address.
+        message += AddWord + item.simplified().toUtf8() + '\n';
+    }
+    socket.write(message);
     socket.waitForBytesWritten(ConnectMilliseconds);
     socket.disconnectFromServer();
     return true;
@@ -108,10 +115,28 @@ void SingleInstance::Listen() {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains(RaiseMessage.trimmed())) {
+            // The whole message is read once the other start has let go.
+            auto received = std::make_shared<QByteArray>();
+            connect(socket, &QLocalSocket::readyRead, this,
+                    [socket, received] { *received += socket->readAll(); });
+            connect(socket, &QLocalSocket::disconnected, this, [this, socket, received] {
+                *received += socket->readAll();
+                QStringList items;
+                bool raise = false;
+                for (const QByteArray& line : received->split('\n')) {
+                    if (line.startsWith(AddWord)) {
+                        items << QString::fromUtf8(line.mid(AddWord.size())).trimmed();
+                    } else if (line == RaiseMessage.trimmed()) {
+                        raise = true;
+                    }
+                }
+                socket->deleteLater();
+                items.removeAll(QString());
+                if (raise) {
                     emit RaiseRequested();
+                }
+                if (!items.isEmpty()) {
+                    emit AddRequested(items);
                 }
             });
         }

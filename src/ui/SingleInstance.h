@@ -3,6 +3,7 @@
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <QStringList>
 
 #include <chrono>
 #include <memory>
@@ -32,6 +33,10 @@ public:
     // own (FolderForCurrentUser). An empty folder claims nothing.
     SingleInstance(const QString& key, const QString& folder, QObject* parent = nullptr);
 
+    // Items this start hands to a running one, each an item number or address; they go
+    // with the request to come to the front.
+    void SetItemsToHand(QStringList items) { m_itemsToHand = std::move(items); }
+
     Claim TryClaim();
     // After HeldByClosing: waits, for at most `limit`, until the closing one lets go (and
     // claims) or a running one answers.
@@ -51,11 +56,14 @@ public:
 signals:
     // Another start asked this one to show its window.
     void RaiseRequested();
+    // Another start handed these items (numbers or addresses) to add.
+    void AddRequested(const QStringList& items);
 
 private:
     bool AskRunningToRaise() const;
     void Listen();
 
+    QStringList m_itemsToHand;
     QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_server;

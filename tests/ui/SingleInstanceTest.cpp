@@ -41,6 +41,31 @@ TEST_F(SingleInstanceTest, LaterStartsRaiseTheFirstAndLeaveItsSocket) {
     }
 }
 
+// `gavelon --add`: the items reach the running one whole, each its own, beside the raise.
+TEST_F(SingleInstanceTest, ALaterStartHandsItsItemsToTheFirst) {
+    SingleInstance first(Key(), m_folder.path());
+    ASSERT_EQ(first.TryClaim(), Claim::Claimed);
+    QSignalSpy raises(&first, &SingleInstance::RaiseRequested);
+    QSignalSpy adds(&first, &SingleInstance::AddRequested);
+    const QStringList items{QStringLiteral("123456789012"),
+                            QStringLiteral("https://www.ebay.de/itm/Grosse-Uhr/223344556677?x=1"),
+                            QStringLiteral("  https://www.ebay.co.uk/itm/334455667788 ")};
+    SingleInstance later(Key(), m_folder.path());
+    later.SetItemsToHand(items);
+    EXPECT_EQ(later.TryClaim(), Claim::RaisedRunning);
+    EXPECT_TRUE(adds.wait(2000) || adds.size() == 1);
+    ASSERT_EQ(adds.size(), 1);
+    EXPECT_EQ(adds.front().front().toStringList(),
+              (QStringList{items[0], items[1], items[2].trimmed()}));
+    EXPECT_EQ(raises.size(), 1);
+
+    // A plain start only raises.
+    SingleInstance plain(Key(), m_folder.path());
+    EXPECT_EQ(plain.TryClaim(), Claim::RaisedRunning);
+    EXPECT_TRUE(raises.wait(2000) || raises.size() == 2);
+    EXPECT_EQ(adds.size(), 1);
+}
+
 TEST_F(SingleInstanceTest, AStartWhileTheFirstClosesStartsOnceItHasLetGo) {
     SingleInstance closing(Key(), m_folder.path());
     ASSERT_EQ(closing.TryClaim(), Claim::Claimed);

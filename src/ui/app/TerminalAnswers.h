@@ -12,6 +12,10 @@ struct CommandLineAnswer {
     std::optional<int> ExitStatus;
     // `--tray`: start hidden in the tray, where the desktop shows one.
     bool StartInTray = false;
+    // `--add NUMBER-OR-ADDRESS…`: items for the running Gavelon, or for this one as it starts.
+    QStringList ItemsToAdd{};
+    // `--add-from-clipboard`: the same with the clipboard's text.
+    bool AddFromClipboard = false;
 };
 
 // Answers before any display is needed.

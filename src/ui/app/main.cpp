@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QDBusConnection>
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSystemTrayIcon>
 
@@ -97,8 +99,14 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(gavelon::DesktopId);
     gavelon::InstallTranslations(application, QLocale::system());
 
+    QStringList itemsToAdd = answer.ItemsToAdd;
+    if (answer.AddFromClipboard) {
+        itemsToAdd << QGuiApplication::clipboard()->text().split(QRegularExpression(QStringLiteral("\\s+")),
+                                                                 Qt::SkipEmptyParts);
+    }
     gavelon::SingleInstance instance(gavelon::SingleInstance::KeyForCurrentUser(),
                                      gavelon::SingleInstance::FolderForCurrentUser());
+    instance.SetItemsToHand(itemsToAdd);
     if (const std::optional<int> status = ClaimOrGiveUp(instance)) {
         return *status;
     }
@@ -151,9 +159,18 @@ int main(int argc, char* argv[]) {
     // A second start shows the window, also when it is hidden in the tray.
     QObject::connect(&instance, &gavelon::SingleInstance::RaiseRequested, &window->Window(),
                      &gavelon::MainWindow::BringToFront);
+    // Items handed by a later start (`gavelon --add`), and this start's own, join the list; before
+    // it is loaded they wait as a typed entry does.
+    QObject::connect(&instance, &gavelon::SingleInstance::AddRequested, &window->Window(),
+                     [&window](const QStringList& items) {
+                         window->Logic().OnAddSeveral(items.join(u'\n').toStdWString());
+                     });
     QObject::connect(&window->Window(), &gavelon::MainWindow::ClosedForGood, &application,
                      &QCoreApplication::quit, Qt::QueuedConnection);
     window->Start(answer.StartInTray);
+    if (!itemsToAdd.isEmpty()) {
+        window->Logic().OnAddSeveral(itemsToAdd.join(u'\n').toStdWString());
+    }
     const int status = application.exec();
     // A start from now on waits for this process to let go instead of asking it to show.
     instance.StopAnswering();

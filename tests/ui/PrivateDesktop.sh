@@ -96,9 +96,9 @@ port_printed() {
     grep -q '^sample-ebay listening on 127\.0\.0\.1:' "$work/sample-ebay.log"
 }
 
-# Starts the program; `started` is its process id.
+# Starts the program with the given options; `started` is its process id.
 start_program() {
-    "$work/bin/gavelon" >>"$work/gavelon.log" 2>&1 &
+    "$work/bin/gavelon" "$@" >>"$work/gavelon.log" 2>&1 &
     started=$!
     pids+=("$started")
 }

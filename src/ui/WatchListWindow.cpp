@@ -125,7 +125,7 @@ void WatchListWindow::ShowFailingChannels() {
     }
     const QString text =
         failing.isEmpty() ? QString()
-                          : QCoreApplication::translate("gavelon::WatchListWindow",
+                          : QCoreApplication::translate("WatchListWindow",
                                                         "Alerts not getting through: %1")
                                 .arg(failing.join(QStringLiteral(", ")));
     if (m_failingChannels->text() != text) {

@@ -165,6 +165,10 @@
         <source>The list could not be written to %1: %2</source>
         <translation>Die Liste konnte nicht nach %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Alerts not getting through: %1</source>
+        <translation>Alarme kommen nicht an: %1</translation>
+    </message>
 </context>
 <context>
     <name>core</name>
@@ -1403,6 +1407,180 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
     <message>
         <source>The autostart entry %1 could not be changed.</source>
         <translation>Der Autostart-Eintrag %1 konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>No keyring took the channels' passwords and tokens: they last until Gavelon closes.</source>
+        <translation>Kein Schlüsselbund hat die Passwörter und Tokens der Kanäle übernommen: sie gelten, bis Gavelon schließt.</translation>
+    </message>
+</context>
+<context>
+    <name>gavelon::RemoteChannelDialog</name>
+    <message>
+        <source>Add Alert Channel</source>
+        <translation>Alarmkanal hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Alert Channel</source>
+        <translation>Alarmkanal bearbeiten</translation>
+    </message>
+    <message>
+        <source>Paused: send nothing</source>
+        <translation>Pausiert: nichts senden</translation>
+    </message>
+    <message>
+        <source>Quiet hours: send nothing from</source>
+        <translation>Ruhezeit: nichts senden von</translation>
+    </message>
+    <message>
+        <source>ntfy (phone notifications)</source>
+        <translation>ntfy (Benachrichtigungen aufs Telefon)</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Webhook</source>
+        <translation>Webhook</translation>
+    </message>
+    <message>
+        <source>Apprise</source>
+        <translation>Apprise</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>SMTPS (TLS from the start)</source>
+        <translation>SMTPS (TLS von Anfang an)</translation>
+    </message>
+    <message>
+        <source>Several leads between commas: 5, 30, 1</source>
+        <translation>Mehrere Vorlaufzeiten durch Kommas getrennt: 5, 30, 1</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Alert me (minutes before the end)</source>
+        <translation>Alarm (Minuten vor dem Ende)</translation>
+    </message>
+    <message>
+        <source>The bid passes my maximum</source>
+        <translation>das Gebot mein Maximum überschreitet</translation>
+    </message>
+    <message>
+        <source>The reserve is met</source>
+        <translation>der Mindestpreis erreicht ist</translation>
+    </message>
+    <message>
+        <source>The item ends, with its result</source>
+        <translation>der Artikel endet, mit seinem Ergebnis</translation>
+    </message>
+    <message>
+        <source>Also alert me when</source>
+        <translation>Auch einen Hinweis geben, wenn</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Send a test alert</source>
+        <translation>Testalarm senden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Topic address</source>
+        <translation>Adresse des Themas</translation>
+    </message>
+    <message>
+        <source>Access token (optional)</source>
+        <translation>Zugriffstoken (optional)</translation>
+    </message>
+    <message>
+        <source>Mail server</source>
+        <translation>Mailserver</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Apprise URL</source>
+        <translation>Apprise-URL</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet …</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Gesendet: %1</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Nicht gesendet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gavelon::RemoteChannelsSection</name>
+    <message>
+        <source>Also alert me away from the desk</source>
+        <translation>Auch unterwegs alarmieren</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>%1 (paused)</source>
+        <translation>%1 (pausiert)</translation>
+    </message>
+    <message>
+        <source>%1 — failing: %2</source>
+        <translation>%1 — schlägt fehl: %2</translation>
     </message>
 </context>
 <context>

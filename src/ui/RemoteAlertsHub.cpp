@@ -5,8 +5,8 @@
 
 namespace gavelon {
 
-RemoteAlertsHub::RemoteAlertsHub(ChannelAlerts::LocalOffset localOffset)
-    : m_localOffset(std::move(localOffset)) {
+RemoteAlertsHub::RemoteAlertsHub(ChannelAlerts::LocalOffset localOffset, RetrySpacing spacing)
+    : m_localOffset(std::move(localOffset)), m_spacing(spacing) {
     m_worker.setMaxThreadCount(1);
 }
 
@@ -60,7 +60,7 @@ void RemoteAlertsHub::Rebuild() {
     }
     std::shared_ptr<ChannelAlerts> made;
     if (!channels.empty()) {
-        made = std::make_shared<ChannelAlerts>(*m_sent, m_localOffset);
+        made = std::make_shared<ChannelAlerts>(*m_sent, m_localOffset, m_spacing);
         for (const RemoteChannelSetup& setup : channels) {
             made->AddChannel(ChoiceOf(setup), MakeChannel(setup));
         }

@@ -22,7 +22,9 @@ class StoredSentAlerts;
 // never waits for the database or a send in flight; until they are there alerts go nowhere.
 class RemoteAlertsHub final : public RemoteAlerts {
 public:
-    explicit RemoteAlertsHub(ChannelAlerts::LocalOffset localOffset = &ChannelAlerts::SystemLocalOffset);
+    explicit RemoteAlertsHub(
+        ChannelAlerts::LocalOffset localOffset = &ChannelAlerts::SystemLocalOffset,
+        RetrySpacing spacing = {});
     ~RemoteAlertsHub() override;
     RemoteAlertsHub(const RemoteAlertsHub&) = delete;
     RemoteAlertsHub& operator=(const RemoteAlertsHub&) = delete;
@@ -47,6 +49,7 @@ private:
     std::shared_ptr<ChannelAlerts> Current() const;
 
     ChannelAlerts::LocalOffset m_localOffset;
+    RetrySpacing m_spacing;
     mutable std::mutex m_mutex;
     std::optional<std::string> m_database;           // guarded
     std::vector<RemoteChannelSetup> m_channels;      // guarded

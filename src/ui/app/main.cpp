@@ -163,13 +163,13 @@ int main(int argc, char* argv[]) {
     // it is loaded they wait as a typed entry does.
     QObject::connect(&instance, &gavelon::SingleInstance::AddRequested, &window->Window(),
                      [&window](const QStringList& items) {
-                         window->Logic().OnAddSeveral(items.join(u'\n').toStdWString());
+                         window->Logic().AddSeveralEntered(items.join(u'\n').toStdWString());
                      });
     QObject::connect(&window->Window(), &gavelon::MainWindow::ClosedForGood, &application,
                      &QCoreApplication::quit, Qt::QueuedConnection);
     window->Start(answer.StartInTray);
     if (!itemsToAdd.isEmpty()) {
-        window->Logic().OnAddSeveral(itemsToAdd.join(u'\n').toStdWString());
+        window->Logic().AddSeveralEntered(itemsToAdd.join(u'\n').toStdWString());
     }
     const int status = application.exec();
     // A start from now on waits for this process to let go instead of asking it to show.

@@ -50,8 +50,7 @@ public:
     // The channels away from the desk, under the desktop's alerts; null until shown.
     RemoteChannelsSection* RemoteChannels() { return m_remoteChannels; }
     void ShowRemoteChannels(std::vector<RemoteChannelSetup> channels,
-                            std::vector<ChannelStatus> statuses,
-                            std::function<std::int64_t()> now);
+                            std::vector<ChannelStatus> statuses, std::function<std::int64_t()> now);
 
 public slots:
     void accept() override;

@@ -51,9 +51,9 @@ private:
     ChannelAlerts::LocalOffset m_localOffset;
     RetrySpacing m_spacing;
     mutable std::mutex m_mutex;
-    std::optional<std::string> m_database;           // guarded
-    std::vector<RemoteChannelSetup> m_channels;      // guarded
-    std::shared_ptr<ChannelAlerts> m_current;        // guarded
+    std::optional<std::string> m_database;       // guarded
+    std::vector<RemoteChannelSetup> m_channels;  // guarded
+    std::shared_ptr<ChannelAlerts> m_current;    // guarded
     // Read and written on the worker only.
     std::unique_ptr<SentAlertTbl> m_table;
     std::unique_ptr<StoredSentAlerts> m_sent;

@@ -18,14 +18,6 @@ namespace {
 
 constexpr std::array<AlertRule, 3> RuleBits{AboveMyMaxRule, ReserveMetRule, EndedRule};
 
-QString LeadsLine(const std::vector<int>& leads) {
-    QStringList words;
-    for (int lead : leads) {
-        words << QString::number(lead);
-    }
-    return words.join(QStringLiteral(", "));
-}
-
 QTime FromMinutes(int minutes) {
     return QTime(minutes / 60, minutes % 60);
 }

@@ -28,6 +28,8 @@ std::optional<ChannelKind> KindFromCode(const QString& code) {
     return std::nullopt;
 }
 
+}  // namespace
+
 QString LeadsLine(const std::vector<int>& leads) {
     QStringList words;
     for (int lead : leads) {
@@ -35,8 +37,6 @@ QString LeadsLine(const std::vector<int>& leads) {
     }
     return words.join(QStringLiteral(", "));
 }
-
-}  // namespace
 
 QString KindCode(ChannelKind kind) {
     switch (kind) {
@@ -124,12 +124,16 @@ std::vector<RemoteChannelSetup> LoadRemoteChannels(QSettings& settings, SecretKe
         setup.user = settings.value(QStringLiteral("user")).toString();
         setup.from = settings.value(QStringLiteral("from")).toString();
         setup.to = settings.value(QStringLiteral("to")).toString();
-        if (const auto leads =
-                ReadLeads(ToWide(settings.value(QStringLiteral("leads")).toString()))) {
+        // No leads: a channel for the rules' alerts only.
+        const QString leadsText =
+            settings.value(QStringLiteral("leads"), QStringLiteral("5")).toString();
+        if (leadsText.trimmed().isEmpty()) {
+            setup.leads.clear();
+        } else if (const auto leads = ReadLeads(ToWide(leadsText))) {
             setup.leads = *leads;
         }
-        setup.rules = settings.value(QStringLiteral("rules"), AllAlertRules).toInt() &
-                      AllAlertRules;
+        setup.rules =
+            settings.value(QStringLiteral("rules"), AllAlertRules).toInt() & AllAlertRules;
         setup.paused = settings.value(QStringLiteral("paused"), false).toBool();
         const int quietFrom = settings.value(QStringLiteral("quietFrom"), -1).toInt();
         const int quietTo = settings.value(QStringLiteral("quietTo"), -1).toInt();

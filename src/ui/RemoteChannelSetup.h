@@ -42,6 +42,8 @@ struct RemoteChannelSetup {
 QString KindCode(ChannelKind kind);
 // The channel's kind and where it goes, for a list: "ntfy: https://ntfy.sh/topic".
 QString ChannelSummary(const RemoteChannelSetup& setup);
+// The leads as the user writes them: "5, 30, 1".
+QString LeadsLine(const std::vector<int>& leads);
 // A fresh id for a channel not yet stored.
 QString NewChannelId();
 

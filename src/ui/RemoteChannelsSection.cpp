@@ -53,8 +53,7 @@ void RemoteChannelsSection::ShowChannels() {
         }
         for (const ChannelStatus& status : m_statuses) {
             if (status.failing && status.id == setup.id.toStdString()) {
-                line = tr("%1 — failing: %2")
-                           .arg(line, QString::fromStdString(status.lastAnswer));
+                line = tr("%1 — failing: %2").arg(line, QString::fromStdString(status.lastAnswer));
             }
         }
         m_list.addItem(line);

@@ -124,10 +124,10 @@ void WatchListWindow::ShowFailingChannels() {
         }
     }
     const QString text =
-        failing.isEmpty() ? QString()
-                          : QCoreApplication::translate("WatchListWindow",
-                                                        "Alerts not getting through: %1")
-                                .arg(failing.join(QStringLiteral(", ")));
+        failing.isEmpty()
+            ? QString()
+            : QCoreApplication::translate("WatchListWindow", "Alerts not getting through: %1")
+                  .arg(failing.join(QStringLiteral(", ")));
     if (m_failingChannels->text() != text) {
         m_failingChannels->setText(text);
         m_failingChannels->setToolTip(answers.join(QLatin1Char('\n')));

@@ -51,7 +51,7 @@ std::vector<RemoteChannelSetup> EveryKind() {
     RemoteChannelSetup hook{.id = QStringLiteral("c3"),
                             .kind = ChannelKind::Webhook,
                             .address = QStringLiteral("https://example.org/hook"),
-                            .leads = {2}};
+                            .leads = {}};  // the rules' alerts only
     RemoteChannelSetup apprise{.id = QStringLiteral("c4"),
                                .kind = ChannelKind::Apprise,
                                .secret = AppriseUrl,
@@ -175,11 +175,13 @@ TEST(AlertChannelsPreferencesTest, AFailingChannelShowsTheServersAnswer) {
     RemoteChannelSetup hook{.id = QStringLiteral("c3"),
                             .kind = ChannelKind::Webhook,
                             .address = QStringLiteral("https://example.org/hook")};
-    RemoteChannelsSection section(
-        {hook},
-        {ChannelStatus{.id = "c3", .kind = "webhook", .failing = true, .failedTries = 3,
-                       .lastAnswer = "HTTP 503: busy"}},
-        [] { return std::int64_t{0}; });
+    RemoteChannelsSection section({hook},
+                                  {ChannelStatus{.id = "c3",
+                                                 .kind = "webhook",
+                                                 .failing = true,
+                                                 .failedTries = 3,
+                                                 .lastAnswer = "HTTP 503: busy"}},
+                                  [] { return std::int64_t{0}; });
     EXPECT_TRUE(section.List().item(0)->text().contains(QStringLiteral("HTTP 503: busy")));
 }
 
@@ -201,15 +203,15 @@ TEST_P(TestAlertButtonTest, ShowsTheReceiversAnswer) {
     std::mutex mutex;
     std::vector<std::string> bodies;
     testing_support::HttpTestServer server;
-    server.Routes().Post("/webhook", [&](const httplib::Request& request,
-                                         httplib::Response& response) {
-        {
-            const std::lock_guard lock(mutex);
-            bodies.push_back(request.body);
-        }
-        response.status = GetParam().status;
-        response.set_content("receiver says hello", "text/plain");
-    });
+    server.Routes().Post("/webhook",
+                         [&](const httplib::Request& request, httplib::Response& response) {
+                             {
+                                 const std::lock_guard lock(mutex);
+                                 bodies.push_back(request.body);
+                             }
+                             response.status = GetParam().status;
+                             response.set_content("receiver says hello", "text/plain");
+                         });
     server.Start();
 
     RemoteChannelSetup hook{.id = QStringLiteral("c3"), .kind = ChannelKind::Webhook};

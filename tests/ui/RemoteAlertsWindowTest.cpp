@@ -37,12 +37,12 @@ const QString Token = QStringLiteral("tk_madeup_window_3b9d");
 class Receiver {
 public:
     Receiver() {
-        m_server.Routes().Post("/hook", [this](const httplib::Request& request,
-                                               httplib::Response& response) {
-            const std::lock_guard lock(m_mutex);
-            m_bodies.push_back(request.body);
-            response.set_content("ok", "text/plain");
-        });
+        m_server.Routes().Post(
+            "/hook", [this](const httplib::Request& request, httplib::Response& response) {
+                const std::lock_guard lock(m_mutex);
+                m_bodies.push_back(request.body);
+                response.set_content("ok", "text/plain");
+            });
         m_server.Routes().Post("/down", [](const httplib::Request&, httplib::Response& response) {
             response.status = 503;
             response.set_content("down for upkeep", "text/plain");
@@ -64,10 +64,12 @@ private:
 class RemoteAlertsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QSettings(SettingsOrganization, SettingsApplication).remove(QStringLiteral("AlertChannels"));
+        QSettings(SettingsOrganization, SettingsApplication)
+            .remove(QStringLiteral("AlertChannels"));
     }
     void TearDown() override {
-        QSettings(SettingsOrganization, SettingsApplication).remove(QStringLiteral("AlertChannels"));
+        QSettings(SettingsOrganization, SettingsApplication)
+            .remove(QStringLiteral("AlertChannels"));
     }
 
     std::unique_ptr<WatchListWindow> Open() {
@@ -114,11 +116,13 @@ protected:
     testing::FakeKeyring::State m_keyring;
     testing::FakeKeyring::State m_developerKeyring;
     // Before the window: it outlives the watch list that sends to it.
-    RemoteAlertsHub m_hub{[](std::int64_t) { return 0; },
-                          RetrySpacing{std::chrono::milliseconds(10), std::chrono::milliseconds(50)}};
+    RemoteAlertsHub m_hub{
+        [](std::int64_t) { return 0; },
+        RetrySpacing{std::chrono::milliseconds(10), std::chrono::milliseconds(50)}};
 };
 
-std::vector<std::string> FilesHolding(const std::filesystem::path& folder, const std::string& text) {
+std::vector<std::string> FilesHolding(const std::filesystem::path& folder,
+                                      const std::string& text) {
     std::vector<std::string> holding;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) {

@@ -240,8 +240,9 @@ TEST(CommandLineTest, AddTakesTheWordsUpToTheNextOption) {
          QStringLiteral("https://www.ebay.de/itm/223344556677"), QStringLiteral("--tray")});
     EXPECT_FALSE(answer.ExitStatus);
     EXPECT_TRUE(answer.StartInTray);
-    EXPECT_EQ(answer.ItemsToAdd, (QStringList{QStringLiteral("123456789012"),
-                                              QStringLiteral("https://www.ebay.de/itm/223344556677")}));
+    EXPECT_EQ(answer.ItemsToAdd,
+              (QStringList{QStringLiteral("123456789012"),
+                           QStringLiteral("https://www.ebay.de/itm/223344556677")}));
     EXPECT_EQ(AnswerArguments({QStringLiteral("gavelon"), QStringLiteral("--add")}).ExitStatus, 2);
     EXPECT_TRUE(AnswerArguments({QStringLiteral("gavelon"), QStringLiteral("--add-from-clipboard")})
                     .AddFromClipboard);

@@ -65,9 +65,9 @@ CommandLineAnswer AnswerArguments(const QStringList& arguments) {
         QStringLiteral("add-from-clipboard"),
         QStringLiteral("As --add, with the item numbers and addresses in the clipboard."));
     parser.addOption(addFromClipboard);
-    parser.addPositionalArgument(
-        QStringLiteral("NUMBER-OR-ADDRESS"),
-                                 QStringLiteral("Items for --add."), QStringLiteral("[--add NUMBER-OR-ADDRESS…]"));
+    parser.addPositionalArgument(QStringLiteral("NUMBER-OR-ADDRESS"),
+                                 QStringLiteral("Items for --add."),
+                                 QStringLiteral("[--add NUMBER-OR-ADDRESS…]"));
     QStringList items;
     if (!parser.parse(OwnArguments(arguments, items))) {
         std::fprintf(stderr, "gavelon: %s\n", qPrintable(parser.errorText()));

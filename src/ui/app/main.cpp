@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "TerminalAnswers.h"
-#include "core/BackgroundWatchListStore.h"
 #include "base/SystemClock.h"
+#include "core/BackgroundWatchListStore.h"
 #include "core/EbayClock.h"
 #include "core/ItemReader.h"
 #include "core/TableWatchListStore.h"
@@ -101,8 +101,8 @@ int main(int argc, char* argv[]) {
 
     QStringList itemsToAdd = answer.ItemsToAdd;
     if (answer.AddFromClipboard) {
-        itemsToAdd << QGuiApplication::clipboard()->text().split(QRegularExpression(QStringLiteral("\\s+")),
-                                                                 Qt::SkipEmptyParts);
+        itemsToAdd << QGuiApplication::clipboard()->text().split(
+            QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     }
     gavelon::SingleInstance instance(gavelon::SingleInstance::KeyForCurrentUser(),
                                      gavelon::SingleInstance::FolderForCurrentUser());

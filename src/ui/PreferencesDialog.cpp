@@ -135,7 +135,10 @@ void PreferencesDialog::ShowRemoteChannels(std::vector<RemoteChannelSetup> chann
     // Under the desktop's alerts, above the desktop choices.
     layout->insertWidget(layout->indexOf(m_keys) - 1, m_remoteChannels);
     setTabOrder(m_ruleBoxes[2], &m_remoteChannels->List());
-    setTabOrder(&m_remoteChannels->List(), &m_keepInTray);
+    setTabOrder(&m_remoteChannels->List(), &m_remoteChannels->AddButton());
+    setTabOrder(&m_remoteChannels->AddButton(), &m_remoteChannels->EditButton());
+    setTabOrder(&m_remoteChannels->EditButton(), &m_remoteChannels->RemoveButton());
+    setTabOrder(&m_remoteChannels->RemoveButton(), &m_keepInTray);
 }
 
 QCheckBox& PreferencesDialog::RuleBox(AlertRule rule) {

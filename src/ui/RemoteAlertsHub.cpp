@@ -1,5 +1,8 @@
 #include "ui/RemoteAlertsHub.h"
 
+#include <chrono>
+#include <thread>
+
 #include "core/alerts/StoredSentAlerts.h"
 #include "store/SentAlertTbl.h"
 
@@ -71,7 +74,11 @@ void RemoteAlertsHub::Rebuild() {
         std::lock_guard lock(m_mutex);
         old = std::exchange(m_current, made);
     }
-    // The old channels' workers are stopped here, off the window's thread.
+    // The old channels' workers are stopped here, off the window's thread: a call of the
+    // window's still holding them ends first (it decides in memory only).
+    while (old.use_count() > 1) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     old.reset();
 }
 

@@ -1,0 +1,90 @@
+#include "core/sold/SoldPrices.h"
+
+#include "base/SearchPageAddress.h"
+#include "base/Utf8.h"
+#include "core/sold/SoldFiguresText.h"
+#include "core/sold/TellingWords.h"
+#include "net/HttpAgent.h"
+#include "net/PageStatus.h"
+#include "parse/SearchPage.h"
+#include "store/SoldPriceTbl.h"
+
+namespace gavelon {
+
+FoundMatches ReadSoldSearchPage(const SearchQuery& query, std::int64_t nowUtc) {
+    std::wstring page;
+    int httpStatus = 0;
+    const int status = GetPage(SoldSearchPageAddress(query), page, &httpStatus);
+    if (status != PageStatus::Complete || httpStatus >= PageStatus::FirstHttpErrorStatus) {
+        return {.Outcome = status == PageStatus::CorruptBody || status == PageStatus::OutOfMemory
+                               ? SearchOutcome::Unreadable
+                               : SearchOutcome::Unreachable,
+                .Source = SampleSource::Page};
+    }
+    SearchPageReading reading = ReadSearchPage(page, query.Site, nowUtc);
+    if (!reading.Readable) {
+        return {.Outcome = SearchOutcome::Unreadable, .Source = SampleSource::Page};
+    }
+    return {.Outcome = SearchOutcome::Found,
+            .Matches = std::move(reading.Matches),
+            .Source = SampleSource::Page};
+}
+
+SoldPrices::SoldPrices(SoldPriceTbl& table, std::function<std::int64_t()> nowUtc, PageReader read)
+    : m_table(table), m_nowUtc(nowUtc), m_read(std::move(read)), m_budget(std::move(nowUtc)) {}
+
+SoldPriceAnswer SoldPrices::Ask(std::size_t site, const std::wstring& words, bool auctionsOnly) {
+    SoldPriceAnswer answer{.Words = words};
+    const SoldPriceTbl::Key key{static_cast<int>(site), ToUtf8(words), auctionsOnly};
+    const std::int64_t now = m_nowUtc();
+    if (const auto stored = m_table.Find(key)) {
+        // An answer from the future (the clock set back) is as stale as a day-old one.
+        const std::int64_t age = now - stored->readAt;
+        const auto figures = ReadSoldFigures(stored->figures);
+        if (figures && age >= 0 && age < FreshFor) {
+            answer.Outcome = SoldAnswerOutcome::Kept;
+            answer.Statistics = *figures;
+            answer.ReadAt = stored->readAt;
+            return answer;
+        }
+    }
+    if (!m_budget.TryTake()) {
+        answer.Outcome = SoldAnswerOutcome::Waiting;
+        answer.RetryAt = m_budget.NextAllowedAt();
+        return answer;
+    }
+    const FoundMatches found =
+        m_read({.Keywords = words, .Site = site, .AuctionsOnly = auctionsOnly}, now);
+    if (found.Outcome != SearchOutcome::Found) {
+        answer.Outcome = found.Outcome == SearchOutcome::Unreadable
+                             ? SoldAnswerOutcome::Unreadable
+                             : SoldAnswerOutcome::Unreachable;
+        return answer;
+    }
+    answer.Outcome = SoldAnswerOutcome::Read;
+    answer.Statistics = SoldStatisticsOf(found.Matches);
+    answer.ReadAt = now;
+    m_table.Put(key, {SoldFiguresText(answer.Statistics), now});
+    return answer;
+}
+
+SoldPriceAnswer SoldPrices::AskForItem(std::size_t site, const std::wstring& itemName,
+                                       bool auctionsOnly) {
+    return Ask(site, TellingWords(itemName), auctionsOnly);
+}
+
+void SoldPrices::AskLater(std::size_t site, const std::wstring& itemName, bool auctionsOnly,
+                          const BackgroundRunner& runInBackground, const WindowPoster& postToWindow,
+                          std::function<void(const SoldPriceAnswer&)> answered) {
+    runInBackground([this, alive = m_alive, site, itemName, auctionsOnly, post = postToWindow,
+                     answered = std::move(answered)] {
+        SoldPriceAnswer answer = AskForItem(site, itemName, auctionsOnly);
+        post([alive, answered, answer = std::move(answer)] {
+            if (*alive) {
+                answered(answer);
+            }
+        });
+    });
+}
+
+}  // namespace gavelon

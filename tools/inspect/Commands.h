@@ -22,6 +22,12 @@ int RunSearch(const CommandWords& words);
 // search-page FILE [--site INDEX] [--read-at ISO]: the matches the search page reader takes, as
 // a JSON array; status 1 when the page cannot be read as a search result page.
 int RunSearchPage(const CommandWords& words);
+// sold WORDS [--site INDEX] [--auctions] [--page FILE]: what the sold listings of the site's
+// sold-items search went for, from eBay's page through the environment's proxy or from a saved
+// page: {"sold", "notSold", "otherCurrency", "currency", "median", "q1", "q3", "min", "max",
+// "withShipping": {"count", "median", ...}, "from", "to", "matches"}; status 1 when the page
+// cannot be had or read.
+int RunSold(const CommandWords& words);
 // db FOLDER: the preferences and the watch list after the database start-up on FOLDER.
 int RunDb(const CommandWords& words);
 // history FOLDER NUMBER: the item's stored history, oldest first.

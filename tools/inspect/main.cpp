@@ -27,6 +27,7 @@ constexpr Command Commands[] = {
      "search WORDS [--site INDEX] [--max-price P] [--ending-within HOURS] [--all] [--api]",
      RunSearch},
     {"search-page", "search-page FILE [--site INDEX] [--read-at ISO]", RunSearchPage},
+    {"sold", "sold WORDS [--site INDEX] [--auctions] [--page FILE]", RunSold},
     {"db", "db FOLDER", RunDb},
     {"history", "history FOLDER NUMBER", RunHistory},
     {"export", "export FOLDER [--format csv|json]", RunExport},

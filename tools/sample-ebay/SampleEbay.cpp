@@ -184,6 +184,9 @@ SampleResponse SampleEbay::SearchResponse(std::size_t site, const std::string& t
         return NotFound();
     }
     search->language = SiteLanguage(site);
+    if (search->sold) {
+        return Page(SoldResultPage(site, *search, m_moments.Now()));
+    }
     std::vector<SearchCard> cards;
     for (const SampleItem& item : FindSampleMatches(m_moments, *search)) {
         cards.push_back({item, ItemEndTime(item, StartTime())});

@@ -13,21 +13,6 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
-// Each word asked is somewhere in the name, in any case: "uhr" finds the Taschenuhr.
-bool NameHasEveryWord(std::string_view name, const std::string& asked) {
-    const std::string lowered = Lowered(name);
-    std::size_t start = 0;
-    const std::string words = Lowered(asked);
-    while (start < words.size()) {
-        const std::size_t end = std::min(words.find(' ', start), words.size());
-        if (end > start && lowered.find(words.substr(start, end - start)) == std::string::npos) {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -53,6 +38,20 @@ std::string Decoded(std::string_view value) {
 }
 
 }  // namespace
+
+bool NameHasEveryWord(std::string_view name, const std::string& asked) {
+    const std::string lowered = Lowered(name);
+    std::size_t start = 0;
+    const std::string words = Lowered(asked);
+    while (start < words.size()) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        if (end > start && lowered.find(words.substr(start, end - start)) == std::string::npos) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
 
 std::vector<SampleItem> FindSampleMatches(const SampleMoments& moments,
                                           const SampleSearch& search) {

@@ -18,10 +18,14 @@ struct SampleSearch {
     std::optional<std::int64_t> maxCents;
     bool auctionsOnly = false;
     std::optional<std::int64_t> endsBy;  // a UTC instant
+    bool sold = false;                   // a search of completed listings (LH_Sold=1)
 };
 
 // The matching items with their facts at the moments' now, the soonest end first.
 std::vector<SampleItem> FindSampleMatches(const SampleMoments& moments, const SampleSearch& search);
+
+// Each word of `asked` is somewhere in `name`, in any case: "uhr" finds the Taschenuhr.
+bool NameHasEveryWord(std::string_view name, const std::string& asked);
 
 // "12.50" (at most two decimals) in cents; nullopt for anything else.
 std::optional<std::int64_t> CentsOf(std::string_view text);

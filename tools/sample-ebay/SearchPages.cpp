@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "SiteTitles.h"
+#include "base/CivilTime.h"
 
 namespace gavelon::sample {
 namespace {
@@ -37,33 +38,70 @@ struct CardWords {
     std::string_view after;
     std::string_view ended;
     std::string_view buyItNow;
+    std::string_view soldCaption;   // before the day
+    std::string_view endedCaption;  // before the day, unsold
+    std::string_view delivery;      // after the shipping amount
+    std::string_view months[12];
 };
 
 const CardWords& WordsOf(Language language) {
     static constexpr CardWords Words[LanguageCount] = {
-        {" bid", " bids", "", {"d", "h", "m", "s"}, " left", "Ended", "Buy It Now"},
+        {" bid",
+         " bids",
+         "",
+         {"d", "h", "m", "s"},
+         " left",
+         "Ended",
+         "Buy It Now",
+         "Sold  ",
+         "Ended  ",
+         " delivery",
+         {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}},
         {" Gebot",
          " Gebote",
          "",
          {" T", " Std.", " Min.", " Sek."},
          "",
          "Beendet",
-         "Sofort-Kaufen"},
-        {" bod", " biedingen", "", {"d", "u", "m", "s"}, "", "Afgelopen", "Nu kopen"},
+         "Sofort-Kaufen",
+         "Verkauft  ",
+         "Beendet  ",
+         " Versand",
+         {"Jan", "Feb", "M\u00e4r", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"}},
+        {" bod",
+         " biedingen",
+         "",
+         {"d", "u", "m", "s"},
+         "",
+         "Afgelopen",
+         "Nu kopen",
+         "Verkocht  ",
+         "Afgelopen  ",
+         " verzendkosten",
+         {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt", "nov", "dec"}},
         {" ench\u00e8re",
          " ench\u00e8res",
          "",
          {"j", "h", "min", "s"},
          "",
          "Termin\u00e9",
-         "Achat imm\u00e9diat"},
+         "Achat imm\u00e9diat",
+         "Vendu le  ",
+         "Termin\u00e9 le  ",
+         " de livraison",
+         {"janv.", "f\u00e9vr.", "mars", "avr.", "mai", "juin", "juil.", "ao\u00fbt", "sept.",
+          "oct.", "nov.", "d\u00e9c."}},
         {" puja",
          " pujas",
          "Quedan ",
          {"d", "h", "min", "s"},
          "",
          "Finalizado",
-         "\u00a1C\u00f3mpralo ya!"},
+         "\u00a1C\u00f3mpralo ya!",
+         "Vendido  ",
+         "Finalizado  ",
+         " de env\u00edo",
+         {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sept", "oct", "nov", "dic"}},
     };
     return Words[language];
 }
@@ -147,6 +185,113 @@ std::string Card(std::size_t site, const SearchCard& card, std::int64_t nowUtc) 
            "</div></div></div></div></li>";
 }
 
+// A listing that has ended, for the sold-items pages: its names as the sample items write
+// them, its final price and bids, and how many days before now it ended.
+struct CompletedListing {
+    std::string_view number;
+    std::string_view names[LanguageCount];
+    std::int64_t cents;
+    int bids;  // -1: a fixed-price listing
+    bool sold;
+    std::int64_t shippingCents;  // -1: not shown
+    int daysAgo;
+};
+
+constexpr CompletedListing CompletedListings[] = {
+    {"210000000001",
+     {"Brass Lamp", "Messinglampe", "Koperen lamp", "Lampe en laiton",
+      "L\u00e1mpara de lat\u00f3n"},
+     4550,
+     12,
+     true,
+     850,
+     1},
+    {"210000000002",
+     {"Brass Desk Lamp", "Messinglampe f\u00fcr den Schreibtisch", "Koperen bureaulamp",
+      "Lampe de bureau en laiton", "L\u00e1mpara de escritorio de lat\u00f3n"},
+     3000,
+     4,
+     true,
+     500,
+     2},
+    {"210000000003",
+     {"Brass Lamp Shade", "Messinglampe mit Schirm", "Koperen lamp met kap",
+      "Lampe en laiton avec abat-jour", "L\u00e1mpara de lat\u00f3n con pantalla"},
+     2000,
+     0,
+     false,
+     500,
+     2},
+    {"210000000004",
+     {"Pair of Brass Lamps", "Zwei Messinglampen", "Twee koperen lampen",
+      "Paire de lampes en laiton", "Par de l\u00e1mparas de lat\u00f3n"},
+     6200,
+     9,
+     true,
+     -1,
+     4},
+    {"210000000005",
+     {"Brass Lamp, boxed", "Messinglampe im Karton", "Koperen lamp in doos",
+      "Lampe en laiton en bo\u00eete", "L\u00e1mpara de lat\u00f3n en caja"},
+     4000,
+     -1,
+     true,
+     700,
+     6},
+    {"210000000006",
+     {"Tin Robot", "Blechroboter", "Blikken robot", "Robot en fer-blanc", "Robot de hojalata"},
+     1800,
+     7,
+     true,
+     450,
+     6},
+};
+
+// "Jul 20, 2026" in English, "20. Jul 2026" in German, "20 juil. 2026" in French.
+std::string ShownDay(Language language, std::int64_t instant) {
+    const CivilTime day = CivilFromWallSeconds(instant);
+    const std::string month(WordsOf(language).months[day.Month - 1]);
+    const std::string year = std::to_string(day.Year);
+    if (language == English) {
+        return month + " " + std::to_string(day.Day) + ", " + year;
+    }
+    return std::to_string(day.Day) + (language == German ? ". " : " ") + month + " " + year;
+}
+
+std::string CompletedCard(std::size_t site, const CompletedListing& listing, std::int64_t nowUtc) {
+    const Language language = SiteLanguage(site);
+    const CardWords& words = WordsOf(language);
+    const std::string number(listing.number);
+    const std::string caption = std::string(listing.sold ? words.soldCaption : words.endedCaption) +
+                                ShownDay(language, nowUtc - listing.daysAgo * 86400);
+    std::string rows = Row("<span class=\"su-styled-text primary bold large-1 s-card__price\">" +
+                           Money(site, listing.cents) + "</span>");
+    if (listing.bids >= 0) {
+        rows += Row(Secondary(std::to_string(listing.bids) +
+                              std::string(listing.bids == 1 ? words.bid : words.bids)));
+    } else {
+        rows += Row(Secondary(std::string(words.buyItNow)));
+    }
+    if (listing.shippingCents >= 0) {
+        rows +=
+            Row(Secondary("+" + Money(site, listing.shippingCents) + std::string(words.delivery)));
+    }
+    return "<li id=item" + number + " data-listingid=" + number +
+           " class=\"s-card s-card--horizontal\"><div class=\"su-card-container\">"
+           "<div class=su-card-container__content><div class=su-card-container__header>"
+           "<div class=s-card__caption><span class=\"su-styled-text " +
+           (listing.sold ? "positive" : "negative") + " default\">" + caption +
+           "</span></div><a class=s-card__link href=/itm/" + number +
+           "><div role=heading aria-level=3 class=s-card__title>"
+           "<span class=\"su-styled-text primary default\">" +
+           Escaped(listing.names[language]) +
+           "</span></div></a></div><div class=\"su-card-container__attributes\"><div "
+           "class=su-card-container__attributes__primary>" +
+           rows + "</div><div class=su-card-container__attributes__secondary>" +
+           Row("<span class=\"su-styled-text primary large\">sample_seller </span>") +
+           "</div></div></div></div></li>";
+}
+
 }  // namespace
 
 std::optional<SampleSearch> ReadSearchTarget(std::string_view target) {
@@ -157,6 +302,7 @@ std::optional<SampleSearch> ReadSearchTarget(std::string_view target) {
     SampleSearch search;
     search.words = QueryValue(target, "_nkw").value_or("");
     search.auctionsOnly = QueryValue(target, "LH_Auction") == "1";
+    search.sold = QueryValue(target, "LH_Sold") == "1";
     if (const auto max = QueryValue(target, "_udhi")) {
         search.maxCents = CentsOf(*max).value_or(-1);
     }
@@ -170,6 +316,26 @@ std::string SearchResultPage(std::size_t site, std::span<const SearchCard> cards
         "<div class=srp-river-results><ul class=\"srp-results srp-list clearfix\">";
     for (const SearchCard& card : cards) {
         page += Card(site, card, nowUtc);
+    }
+    return page + "</ul></div></body></html>\n";
+}
+
+}  // namespace gavelon::sample
+
+namespace gavelon::sample {
+
+std::string SoldResultPage(std::size_t site, const SampleSearch& search, std::int64_t nowUtc) {
+    const Language language = SiteLanguage(site);
+    std::string page =
+        "<!DOCTYPE html><html><head><meta charset=utf-8><title>eBay</title></head><body>"
+        "<div class=srp-river-results><ul class=\"srp-results srp-list clearfix\">";
+    // In the table's order, the latest end first, as _sop=13 asks.
+    for (const CompletedListing& listing : CompletedListings) {
+        if (NameHasEveryWord(listing.names[language], search.words) &&
+            (!search.auctionsOnly || listing.bids >= 0) &&
+            (!search.maxCents || listing.cents <= *search.maxCents)) {
+            page += CompletedCard(site, listing, nowUtc);
+        }
     }
     return page + "</ul></div></body></html>\n";
 }

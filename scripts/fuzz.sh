@@ -22,7 +22,7 @@ page_max_len=1024
 search_max_len=2048
 targets=(fuzz_date_time fuzz_split_price fuzz_title fuzz_details_classic fuzz_details_current
          fuzz_details_today fuzz_item_page fuzz_decode_body fuzz_http_date fuzz_browse_item
-         fuzz_api_answers fuzz_import fuzz_search_page)
+         fuzz_api_answers fuzz_import fuzz_search_page fuzz_sold_statistics)
 
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGAVELON_FUZZ=ON -DGAVELON_WERROR=ON -DGAVELON_BUILD_BENCH=OFF >/dev/null
@@ -86,6 +86,11 @@ printf 'Item Number,Item Name,Note,My Max,Group,No Alerts\r\n200000000001,Lamp,"
 printf '%s' '[{"Item Number":"200000000001","Note":"brass","My Max":12.5,"Group":"Lamps","No Alerts":true}]' |
     seed fuzz_import export-json
 printf '200000000001, https://www.ebay.co.uk/itm/200000000002\nlamp\n' | seed fuzz_import text
+# Sold statistics: five cards of 20 bytes (outcome, currency, day, month, price and shipping
+# as little-endian doubles): 13.50 and 72.00 sold with 7.00 shipping, 8.00 unsold, one in EUR,
+# one live.
+{ printf '\001\000\024\006\000\000\000\000\000\000\053\100\000\000\000\000\000\000\034\100\001\000\024\006\000\000\000\000\000\000\122\100\000\000\000\000\000\000\034\100\002\000\023\006\000\000\000\000\000\000'
+  printf '\040\100\000\000\000\000\000\000\360\277\001\001\003\001\000\000\000\000\000\000\024\100\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\100\000\000\000\000\000\000\360\277'; } | seed fuzz_sold_statistics cards
 # The three forms of an HTTP Date header.
 printf 'Tue, 14 Apr 2026 13:50:04 GMT' | seed fuzz_http_date imf-fixdate
 printf 'Tuesday, 14-Apr-26 13:50:04 GMT' | seed fuzz_http_date rfc850

@@ -40,7 +40,9 @@ double QuantileOfSorted(std::span<const double> sorted, double p) {
     const auto below = static_cast<std::size_t>(std::floor(rank));
     const std::size_t above = std::min(below + 1, sorted.size() - 1);
     const double part = rank - static_cast<double>(below);
-    return sorted[below] + part * (sorted[above] - sorted[below]);
+    // Rounding must not carry the value past either neighbour.
+    return std::clamp(sorted[below] + part * (sorted[above] - sorted[below]), sorted[below],
+                      sorted[above]);
 }
 
 std::optional<PriceSpread> SpreadOf(std::vector<double> prices) {
@@ -84,7 +86,7 @@ SoldStatistics SoldStatisticsOf(std::span<const SearchMatch> matches) {
             continue;
         }
         prices.push_back(match.Bid);
-        if (Priced(match.Shipping)) {
+        if (Priced(match.Shipping) && Priced(match.Bid + match.Shipping)) {
             withShipping.push_back(match.Bid + match.Shipping);
         }
     }

@@ -33,6 +33,9 @@ nlohmann::json SearchMatchToJson(const SearchMatch& match) {
     if (match.Bids >= 0) {
         object["bids"] = match.Bids;
     }
+    if (match.Shipping >= 0) {
+        object["shipping"] = match.Shipping;
+    }
     if (match.EndUtc != 0) {
         object["end"] = UtcText(match.EndUtc);
     }

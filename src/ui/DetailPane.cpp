@@ -28,6 +28,7 @@ DetailPane::DetailPane(QWidget* parent)
       m_item(new QWidget(m_pages)),
       m_facts(new ItemFactsView()),
       m_choices(new ItemChoicesFields()),
+      m_sold(new SoldPricesView()),
       m_chart(new HistoryChart()),
       m_samples(new HistorySamplesModel(this)),
       m_table(new QTableView()) {
@@ -61,6 +62,7 @@ DetailPane::DetailPane(QWidget* parent)
     factsLayout->setContentsMargins(0, 0, 0, 0);
     factsLayout->addWidget(m_facts);
     factsLayout->addWidget(m_choices);
+    factsLayout->addWidget(m_sold);
     factsLayout->addStretch(1);
     auto* factsScroll = new QScrollArea();
     factsScroll->setWidget(factsColumn);

@@ -13,11 +13,12 @@
 #include "ui/HistorySamplesModel.h"
 #include "ui/ItemChoicesFields.h"
 #include "ui/ItemFactsView.h"
+#include "ui/SoldPricesView.h"
 
 namespace gavelon {
 
 // Below the grid: the chosen item's facts, the user's maximum and note for it, its bid over
-// time and its samples; a short hint when no item is chosen.
+// time and its samples, what such items sold for; a short hint when no item is chosen.
 class DetailPane : public QWidget {
     Q_OBJECT
 
@@ -32,6 +33,7 @@ public:
     const QLabel& Hint() const { return *m_hint; }
     const ItemFactsView& Facts() const { return *m_facts; }
     ItemChoicesFields& Choices() { return *m_choices; }
+    SoldPricesView& Sold() { return *m_sold; }
     const HistoryChart& Chart() const { return *m_chart; }
     const HistorySamplesModel& Samples() const { return *m_samples; }
     // The least height that shows the hint.
@@ -49,6 +51,7 @@ private:
     QWidget* m_item = nullptr;
     ItemFactsView* m_facts = nullptr;
     ItemChoicesFields* m_choices = nullptr;
+    SoldPricesView* m_sold = nullptr;
     HistoryChart* m_chart = nullptr;
     HistorySamplesModel* m_samples = nullptr;
     QTableView* m_table = nullptr;

@@ -78,7 +78,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
     m_window.statusBar()->addPermanentWidget(m_budgetPane);
     ConnectRemoteChannels(sources, ebayNow);
     ConnectCommands();
-    ConnectDetailPane();
+    ConnectDetailPane(sources.SoldPrices);
     ConnectChoiceEditors();
     ConnectAddingSeveral();
     if (sources.TrayAvailable) {
@@ -169,7 +169,19 @@ void WatchListWindow::ConnectCommands() {
     ConnectListExchange();
 }
 
-void WatchListWindow::ConnectDetailPane() {
+void WatchListWindow::ConnectDetailPane(SoldPricesOnFile* soldPrices) {
+    if (soldPrices) {
+        m_window.Detail().Sold().SetAsker(
+            [soldPrices, run = RunInBackground(), post = PostToWindow()](
+                std::size_t site, std::wstring words,
+                std::function<void(const SoldPriceAnswer&)> answered) {
+                run([soldPrices, site, words = std::move(words), post,
+                     answered = std::move(answered)] {
+                    SoldPriceAnswer answer = soldPrices->Ask(site, words, true);
+                    post([answered, answer = std::move(answer)] { answered(answer); });
+                });
+            });
+    }
     WatchListGrid& grid = m_window.Panel().Grid();
     QObject::connect(grid.selectionModel(), &QItemSelectionModel::selectionChanged, &m_window,
                      [this] { FollowSelection(); });
@@ -183,6 +195,7 @@ void WatchListWindow::ConnectDetailPane() {
         if (const WatchedItem* record = m_watchList->Items().Find(itemId)) {
             pane.Show(record->Facts, std::move(samples));
             pane.Choices().Show(itemId, record->Facts, record->Choices);
+            pane.Sold().Show(itemId, record->Facts);
         } else {
             pane.ShowNothing();
         }
@@ -204,6 +217,7 @@ void WatchListWindow::ConnectChoiceEditors() {
     QObject::connect(&grid, &WatchListModel::NoteEdited, &m_window, setNote);
     QObject::connect(&pane, &ItemChoicesFields::MyMaxEdited, &m_window, setMyMax);
     QObject::connect(&pane, &ItemChoicesFields::NoteEdited, &m_window, setNote);
+    QObject::connect(&m_window.Detail().Sold(), &SoldPricesView::MyMaxChosen, &m_window, setMyMax);
 }
 
 void WatchListWindow::ShowChoicesInPane(std::int64_t itemId) {

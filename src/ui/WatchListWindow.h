@@ -8,6 +8,7 @@
 #include "core/WatchListStore.h"
 #include "core/WorkerPool.h"
 #include "core/exchange/StoredListExchange.h"
+#include "core/sold/SoldPricesOnFile.h"
 #include "ui/ApiBudgetPane.h"
 #include "ui/DesktopBrowserOpener.h"
 #include "ui/DesktopEndingAlerts.h"
@@ -51,6 +52,9 @@ struct WatchListSources {
     // Where the watch list's alerts also go away from the desk, to the channels set up in
     // Preferences; nowhere when null. It outlives the window.
     RemoteAlertsHub* RemoteChannels = nullptr;
+    // What items sold for, kept in the list's file; the detail pane asks nothing when null. It
+    // outlives the window.
+    SoldPricesOnFile* SoldPrices = nullptr;
     // Keeps the channels' tokens and passwords; the desktop's keyring when null.
     std::unique_ptr<SecretKeyring> ChannelKeyring;
     // The desktop shows a tray: the program has an icon there and may close to it.
@@ -105,7 +109,7 @@ public:
 
 private:
     void ConnectCommands();
-    void ConnectDetailPane();
+    void ConnectDetailPane(SoldPricesOnFile* soldPrices);
     // My Max and Note, edited in the grid or the detail pane.
     void ConnectChoiceEditors();
     void ShowChoicesInPane(std::int64_t itemId);

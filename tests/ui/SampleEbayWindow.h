@@ -17,6 +17,7 @@
 #include "core/ItemReader.h"
 #include "core/ItemRefresh.h"
 #include "core/TableWatchListStore.h"
+#include "core/sold/SoldPricesOnFile.h"
 #include "core/searches/AuctionFinder.h"
 #include "store/DatabaseStartup.h"
 #include "ui/WatchListWindow.h"
@@ -42,9 +43,15 @@ protected:
         WatchListSources sources;
         const std::filesystem::path folder = m_folder.path().toStdString();
         sources.Store = std::make_unique<BackgroundWatchListStore>(
-            std::make_unique<TableWatchListStore>([folder](CItemTbl& items, CSettingTbl& settings) {
-                return OpenDatabase(folder, items, settings);
-            }));
+            std::make_unique<TableWatchListStore>(
+                [folder, sold = m_soldPrices](CItemTbl& items, CSettingTbl& settings) {
+                    DatabaseStartup startup = OpenDatabase(folder, items, settings);
+                    if (sold && !startup.File.empty() && !startup.Unreadable) {
+                        sold->SetDatabase(startup.File.string());
+                    }
+                    return startup;
+                }));
+        sources.SoldPrices = m_soldPrices;
         sources.EbayNow = [this] { return m_now; };
         // Without a reader of the test's, as the program reads without developer keys.
         if (!reader) {
@@ -109,6 +116,8 @@ protected:
     QTemporaryDir m_folder;
     RecordingOpener* m_opener = nullptr;
     std::int64_t m_now = 0;
+    // What the detail pane asks for sold prices; nothing is asked when null.
+    SoldPricesOnFile* m_soldPrices = nullptr;
 };
 
 }  // namespace gavelon::testing

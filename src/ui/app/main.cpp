@@ -114,14 +114,18 @@ int main(int argc, char* argv[]) {
 
     // The channels away from the desk keep their marks in the list's file, once it is open.
     gavelon::RemoteAlertsHub remoteAlerts;
+    // What items sold for is kept in the list's file too.
+    gavelon::SoldPricesOnFile soldPrices([&clock] { return clock.GetNow(); });
     gavelon::WatchListSources sources;
     sources.RemoteChannels = &remoteAlerts;
+    sources.SoldPrices = &soldPrices;
     sources.Store = std::make_unique<gavelon::BackgroundWatchListStore>(
         std::make_unique<gavelon::TableWatchListStore>(
-            [&remoteAlerts](gavelon::CItemTbl& items, gavelon::CSettingTbl& settings) {
+            [&remoteAlerts, &soldPrices](gavelon::CItemTbl& items, gavelon::CSettingTbl& settings) {
                 gavelon::DatabaseStartup startup = gavelon::OpenProgramDatabase(items, settings);
                 if (!startup.File.empty() && !startup.Unreadable) {
                     remoteAlerts.SetDatabase(startup.File.string());
+                    soldPrices.SetDatabase(startup.File.string());
                 }
                 return startup;
             },

@@ -972,6 +972,65 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>gavelon::SoldPricesView</name>
+    <message>
+        <source>median %1, quartiles %2 to %3, lowest %4, highest %5</source>
+        <translation>Median %1, Quartile %2 bis %3, niedrigster %4, höchster %5</translation>
+    </message>
+    <message>
+        <source>Use as My Max</source>
+        <translation>Als Mein Maximum nehmen</translation>
+    </message>
+    <message>
+        <source>The words searched among sold listings; an edit is kept for this item.</source>
+        <translation>Die Wörter, nach denen unter verkauften Angeboten gesucht wird; eine Änderung wird für diesen Artikel behalten.</translation>
+    </message>
+    <message>
+        <source>Sold prices for:</source>
+        <translation>Verkaufspreise für:</translation>
+    </message>
+    <message>
+        <source>Sold prices are not asked for.</source>
+        <translation>Verkaufspreise werden nicht abgefragt.</translation>
+    </message>
+    <message>
+        <source>Asking eBay what such items sold for…</source>
+        <translation>eBay wird gefragt, wofür solche Artikel verkauft wurden …</translation>
+    </message>
+    <message>
+        <source>Read now.</source>
+        <translation>Eben gelesen.</translation>
+    </message>
+    <message>
+        <source>Kept from %1.</source>
+        <translation>Aufbewahrt vom %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the budget of pages until %1.</source>
+        <translation>Wartet bis %1 auf das Seitenkontingent.</translation>
+    </message>
+    <message>
+        <source>eBay could not be reached.</source>
+        <translation>eBay war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>eBay&apos;s answer could not be read.</source>
+        <translation>eBays Antwort war nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>%1 sold, %2 ended unsold</source>
+        <translation>%1 verkauft, %2 unverkauft beendet</translation>
+    </message>
+    <message>
+        <source>No sold price shows.</source>
+        <translation>Kein Verkaufspreis zu sehen.</translation>
+    </message>
+    <message>
+        <source>With shipping: %1</source>
+        <translation>Mit Versand: %1</translation>
+    </message>
+</context>
+<context>
     <name>gavelon::ItemFactsView</name>
     <message>
         <source>Name</source>

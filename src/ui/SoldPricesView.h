@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/AuctionItem.h"
+#include "core/sold/SoldPrices.h"
+
+namespace gavelon {
+
+// What items like the chosen one sold for on its site: the search words (its name's telling
+// words, or the user's own for it, remembered by item number), how many sold and went unsold,
+// the sold prices' spread, and how fresh the answer is. "Use as My Max" hands the median on.
+class SoldPricesView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Asks on a worker; the callback runs on the window's thread.
+    using Asker = std::function<void(std::size_t site, std::wstring words,
+                                     std::function<void(const SoldPriceAnswer&)> answered)>;
+
+    explicit SoldPricesView(QWidget* parent = nullptr);
+
+    // Without an asker the view says so and asks nothing.
+    void SetAsker(Asker asker);
+    // Asks for the item when another item shows.
+    void Show(std::int64_t itemId, const AuctionItem& item);
+
+    QLineEdit& WordsField() { return *m_words; }
+    QPushButton& UseAsMyMaxButton() { return *m_useAsMyMax; }
+    const QLabel& State() const { return *m_state; }
+    const QLabel& Counts() const { return *m_counts; }
+    const QLabel& Figures() const { return *m_figures; }
+    // The words remembered for an item number; empty when none are.
+    static QString RememberedWords(const std::wstring& itemNumber);
+
+signals:
+    void MyMaxChosen(qint64 itemId, double amount);
+    // An answer arrived and shows.
+    void Answered();
+
+private:
+    void TakeWords();
+    void Ask();
+    void ShowAnswer(const SoldPriceAnswer& answer);
+
+    QLineEdit* m_words;
+    QLabel* m_state;
+    QLabel* m_counts;
+    QLabel* m_figures;
+    QPushButton* m_useAsMyMax;
+    Asker m_asker;
+    std::int64_t m_itemId = 0;
+    std::wstring m_itemNumber;
+    std::wstring m_itemName;
+    std::size_t m_site = 0;
+    // Answers to an earlier question are dropped.
+    std::uint64_t m_question = 0;
+    std::optional<double> m_median;
+};
+
+}  // namespace gavelon

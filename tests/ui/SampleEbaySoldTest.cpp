@@ -1,0 +1,74 @@
+// The detail pane's sold prices against the sample eBay, which answers sold-items searches:
+// asked on a worker, kept in the list's file, the median handed to My Max, the words kept.
+#include <QLocale>
+
+#include "SampleEbayWindow.h"
+
+namespace gavelon {
+namespace {
+
+using testing::SampleEbayWindowTest;
+
+class SampleEbaySoldTest : public SampleEbayWindowTest {
+protected:
+    // Selects the only row and waits for the pane's sold prices to answer.
+    static SoldPricesView& ShowOnlyRow(WatchListWindow& window) {
+        WatchListGrid& grid = Grid(window);
+        grid.selectionModel()->select(grid.model()->index(0, 0), QItemSelectionModel::ClearAndSelect |
+                                                                     QItemSelectionModel::Rows);
+        SoldPricesView& sold = window.Window().Detail().Sold();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !sold.Counts().text().isEmpty(); }, 10000));
+        return sold;
+    }
+
+    static QString Money(double amount) { return QLocale().toString(amount, 'f', 2); }
+};
+
+TEST_F(SampleEbaySoldTest, MedianBecomesMyMaxAndEditedWordsAreKept) {
+    SoldPricesOnFile soldPrices([this] { return m_now; });
+    m_soldPrices = &soldPrices;
+    const std::int64_t now = m_proxy.StartTime();
+    std::int64_t itemId = 0;
+    {
+        auto window = Open(now);
+        Add(*window, "200000000001");
+        SoldPricesView& sold = ShowOnlyRow(*window);
+        // "Brass Lamp": the sample's three sold auctions and one unsold.
+        EXPECT_EQ(sold.WordsField().text(), QStringLiteral("Brass Lamp"));
+        EXPECT_EQ(sold.State().text(), QStringLiteral("Read now."));
+        EXPECT_EQ(sold.Counts().text(), QStringLiteral("3 sold, 1 ended unsold"));
+        for (const double figure : {45.5, 37.75, 53.75, 30.0, 62.0, 44.5}) {
+            EXPECT_TRUE(sold.Figures().text().contains(Money(figure) + QStringLiteral(" USD")))
+                << figure << ' ' << sold.Figures().text().toStdString();
+        }
+        ASSERT_TRUE(sold.UseAsMyMaxButton().isEnabled());
+        QTest::mouseClick(&sold.UseAsMyMaxButton(), Qt::LeftButton);
+        itemId = window->Window().Detail().Choices().ItemId();
+        ASSERT_NE(window->Logic().Items().Find(itemId), nullptr);
+        EXPECT_EQ(window->Logic().Items().Find(itemId)->Choices.MyMax, 45.5);
+
+        // Words that match nothing: no median to hand on. Pages are asked 20 seconds apart.
+        m_now += 30;
+        sold.WordsField().selectAll();
+        QTest::keyClicks(&sold.WordsField(), QStringLiteral("copper kettle"));
+        QTest::keyClick(&sold.WordsField(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return sold.Counts().text() == QStringLiteral("0 sold, 0 ended unsold"); },
+            10000));
+        EXPECT_FALSE(sold.UseAsMyMaxButton().isEnabled());
+        EXPECT_EQ(SoldPricesView::RememberedWords(L"200000000001"), QStringLiteral("copper kettle"));
+        window->FinishSaving();
+    }
+    // After a restart: the edited words are asked again, answered from the list's file, and
+    // My Max was stored.
+    auto window = Open(now + 120);
+    SoldPricesView& sold = ShowOnlyRow(*window);
+    EXPECT_EQ(sold.WordsField().text(), QStringLiteral("copper kettle"));
+    EXPECT_TRUE(sold.State().text().startsWith(QStringLiteral("Kept from ")))
+        << sold.State().text().toStdString();
+    ASSERT_NE(window->Logic().Items().Find(itemId), nullptr);
+    EXPECT_EQ(window->Logic().Items().Find(itemId)->Choices.MyMax, 45.5);
+}
+
+}  // namespace
+}  // namespace gavelon

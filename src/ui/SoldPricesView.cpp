@@ -31,8 +31,8 @@ QString Moment(std::int64_t utc) {
 
 QString SpreadText(const PriceSpread& spread, const std::wstring& currency) {
     return SoldPricesView::tr("median %1, quartiles %2 to %3, lowest %4, highest %5")
-        .arg(Money(spread.Median, currency), Money(spread.Q1, currency),
-             Money(spread.Q3, currency), Money(spread.Min, currency), Money(spread.Max, currency));
+        .arg(Money(spread.Median, currency), Money(spread.Q1, currency), Money(spread.Q3, currency),
+             Money(spread.Min, currency), Money(spread.Max, currency));
 }
 
 }  // namespace
@@ -46,7 +46,8 @@ SoldPricesView::SoldPricesView(QWidget* parent)
       m_useAsMyMax(new QPushButton(tr("Use as My Max"))) {
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
-    m_words->setToolTip(tr("The words searched among sold listings; an edit is kept for this item."));
+    m_words->setToolTip(
+        tr("The words searched among sold listings; an edit is kept for this item."));
     form->addRow(tr("Sold prices for:"), m_words);
     m_figures->setWordWrap(true);
     m_state->setWordWrap(true);
@@ -69,7 +70,9 @@ void SoldPricesView::SetAsker(Asker asker) {
 }
 
 QString SoldPricesView::RememberedWords(const std::wstring& itemNumber) {
-    return QSettings(SettingsOrganization, SettingsApplication).value(WordsKey(itemNumber)).toString();
+    return QSettings(SettingsOrganization, SettingsApplication)
+        .value(WordsKey(itemNumber))
+        .toString();
 }
 
 void SoldPricesView::Show(std::int64_t itemId, const AuctionItem& item) {
@@ -120,21 +123,22 @@ void SoldPricesView::Ask() {
 void SoldPricesView::ShowAnswer(const SoldPriceAnswer& answer) {
     const SoldStatistics& statistics = answer.Statistics;
     switch (answer.Outcome) {
-    case SoldAnswerOutcome::Read:
-        m_state->setText(tr("Read now."));
-        break;
-    case SoldAnswerOutcome::Kept:
-        m_state->setText(tr("Kept from %1.").arg(Moment(answer.ReadAt)));
-        break;
-    case SoldAnswerOutcome::Waiting:
-        m_state->setText(tr("Waiting for the budget of pages until %1.").arg(Moment(answer.RetryAt)));
-        break;
-    case SoldAnswerOutcome::Unreachable:
-        m_state->setText(tr("eBay could not be reached."));
-        break;
-    case SoldAnswerOutcome::Unreadable:
-        m_state->setText(tr("eBay's answer could not be read."));
-        break;
+        case SoldAnswerOutcome::Read:
+            m_state->setText(tr("Read now."));
+            break;
+        case SoldAnswerOutcome::Kept:
+            m_state->setText(tr("Kept from %1.").arg(Moment(answer.ReadAt)));
+            break;
+        case SoldAnswerOutcome::Waiting:
+            m_state->setText(
+                tr("Waiting for the budget of pages until %1.").arg(Moment(answer.RetryAt)));
+            break;
+        case SoldAnswerOutcome::Unreachable:
+            m_state->setText(tr("eBay could not be reached."));
+            break;
+        case SoldAnswerOutcome::Unreadable:
+            m_state->setText(tr("eBay's answer could not be read."));
+            break;
     }
     if (answer.Outcome != SoldAnswerOutcome::Read && answer.Outcome != SoldAnswerOutcome::Kept) {
         emit Answered();
@@ -150,7 +154,8 @@ void SoldPricesView::ShowAnswer(const SoldPriceAnswer& answer) {
         figures << tr("No sold price shows.");
     }
     if (statistics.WithShipping) {
-        figures << tr("With shipping: %1").arg(SpreadText(*statistics.WithShipping, statistics.Currency));
+        figures << tr("With shipping: %1")
+                       .arg(SpreadText(*statistics.WithShipping, statistics.Currency));
     }
     m_figures->setText(figures.join(u'\n'));
     emit Answered();

@@ -14,8 +14,9 @@ protected:
     // Selects the only row and waits for the pane's sold prices to answer.
     static SoldPricesView& ShowOnlyRow(WatchListWindow& window) {
         WatchListGrid& grid = Grid(window);
-        grid.selectionModel()->select(grid.model()->index(0, 0), QItemSelectionModel::ClearAndSelect |
-                                                                     QItemSelectionModel::Rows);
+        grid.selectionModel()->select(
+            grid.model()->index(0, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         SoldPricesView& sold = window.Window().Detail().Sold();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !sold.Counts().text().isEmpty(); }, 10000));
         return sold;
@@ -56,7 +57,8 @@ TEST_F(SampleEbaySoldTest, MedianBecomesMyMaxAndEditedWordsAreKept) {
             [&] { return sold.Counts().text() == QStringLiteral("0 sold, 0 ended unsold"); },
             10000));
         EXPECT_FALSE(sold.UseAsMyMaxButton().isEnabled());
-        EXPECT_EQ(SoldPricesView::RememberedWords(L"200000000001"), QStringLiteral("copper kettle"));
+        EXPECT_EQ(SoldPricesView::RememberedWords(L"200000000001"),
+                  QStringLiteral("copper kettle"));
         window->FinishSaving();
     }
     // After a restart: the edited words are asked again, answered from the list's file, and

@@ -4,7 +4,8 @@
 
 namespace gavelon {
 
-SoldPricesOnFile::SoldPricesOnFile(std::function<std::int64_t()> nowUtc, SoldPrices::PageReader read)
+SoldPricesOnFile::SoldPricesOnFile(std::function<std::int64_t()> nowUtc,
+                                   SoldPrices::PageReader read)
     : m_nowUtc(std::move(nowUtc)), m_read(std::move(read)) {}
 
 void SoldPricesOnFile::SetDatabase(std::string path) {

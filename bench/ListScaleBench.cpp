@@ -27,13 +27,13 @@
 #include "TextOnlyRows.h"
 #include "WindowLoop.h"
 #include "base/SearchFolding.h"
-#include "core/BackgroundWatchListStore.h"
-#include "core/ItemFilter.h"
-#include "core/TableWatchListStore.h"
+#include "core/storage/BackgroundWatchListStore.h"
+#include "core/list/ItemFilter.h"
+#include "core/storage/TableWatchListStore.h"
 #include "core/exchange/ListExport.h"
 #include "core/exchange/ListImport.h"
 #include "store/DatabaseStartup.h"
-#include "ui/WatchListGrid.h"
+#include "ui/list/WatchListGrid.h"
 
 namespace gavelon {
 namespace {

@@ -23,11 +23,11 @@
 #include "TextOnlyRows.h"
 #include "WindowLoop.h"
 #include "base/SystemClock.h"
-#include "core/BackgroundWatchListStore.h"
-#include "core/ItemRefresh.h"
-#include "core/TableWatchListStore.h"
-#include "core/WatchList.h"
-#include "core/WorkerPool.h"
+#include "core/storage/BackgroundWatchListStore.h"
+#include "core/refresh/ItemRefresh.h"
+#include "core/storage/TableWatchListStore.h"
+#include "core/list/WatchList.h"
+#include "core/refresh/WorkerPool.h"
 
 namespace {
 

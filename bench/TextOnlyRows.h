@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/WatchList.h"
+#include "core/list/WatchList.h"
 
 namespace gavelon {
 

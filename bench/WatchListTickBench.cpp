@@ -10,7 +10,7 @@
 
 #include "SmokeRun.h"
 #include "SnprintfNumbers.h"
-#include "core/WatchList.h"
+#include "core/list/WatchList.h"
 
 #include "RatioReporter.h"
 #include "TextOnlyRows.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <mutex>
 
-#include "core/ViewTimer.h"
+#include "core/refresh/ViewTimer.h"
 
 namespace gavelon {
 

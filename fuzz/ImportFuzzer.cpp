@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/ItemNumberEntry.h"
+#include "core/list/ItemNumberEntry.h"
 #include "core/exchange/ListImport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -18,10 +18,10 @@
 #include "SmokeRun.h"
 #include "RatioReporter.h"
 #include "TemporaryFolder.h"
-#include "core/HistoryRows.h"
-#include "core/TableWatchListStore.h"
+#include "core/history/HistoryRows.h"
+#include "core/storage/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
-#include "ui/DetailPane.h"
+#include "ui/detail/DetailPane.h"
 
 namespace gavelon {
 namespace {

@@ -12,10 +12,10 @@
 
 #include "SmokeRun.h"
 #include "RatioReporter.h"
-#include "core/BackgroundWatchListStore.h"
-#include "core/TableWatchListStore.h"
+#include "core/storage/BackgroundWatchListStore.h"
+#include "core/storage/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
-#include "ui/WatchListWindow.h"
+#include "ui/window/WatchListWindow.h"
 
 // The desktop program with 10,000 stored items: start-up until the window has painted, one
 // 200 ms tick on the window thread (count-down of every row and the repaint), one layout, and

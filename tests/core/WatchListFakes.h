@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/WatchList.h"
+#include "core/list/WatchList.h"
 
 namespace gavelon::testing {
 

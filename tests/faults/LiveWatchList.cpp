@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/ItemRefresh.h"
+#include "core/refresh/ItemRefresh.h"
 #include "store/DatabaseStartup.h"
 
 namespace gavelon::faults {

@@ -21,7 +21,7 @@
 #include "base/PageUrls.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
-#include "core/EbayClock.h"
+#include "core/clock/EbayClock.h"
 #include "net/HttpAgent.h"
 #include "parse/HourOffset.h"
 

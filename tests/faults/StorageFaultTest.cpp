@@ -21,8 +21,8 @@
 #include "FaultSupport.h"
 #include "WatchListFakes.h"
 #include "base/Utf8.h"
-#include "core/BackgroundWatchListStore.h"
-#include "core/TableWatchListStore.h"
+#include "core/storage/BackgroundWatchListStore.h"
+#include "core/storage/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
 
 namespace gavelon {

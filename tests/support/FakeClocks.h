@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "core/EbayClock.h"
+#include "core/clock/EbayClock.h"
 
 namespace gavelon::testing_support {
 

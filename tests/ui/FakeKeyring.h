@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "ui/DeveloperKeyStore.h"
+#include "ui/preferences/DeveloperKeyStore.h"
 
 namespace gavelon::testing {
 

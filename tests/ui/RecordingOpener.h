@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/WatchListPorts.h"
+#include "core/list/WatchListPorts.h"
 
 namespace gavelon::testing {
 

@@ -13,14 +13,14 @@
 #include "RecordingOpener.h"
 #include "SampleEbayProxy.h"
 #include "SampleItems.h"
-#include "core/BackgroundWatchListStore.h"
-#include "core/ItemReader.h"
-#include "core/ItemRefresh.h"
-#include "core/TableWatchListStore.h"
+#include "core/storage/BackgroundWatchListStore.h"
+#include "core/refresh/ItemReader.h"
+#include "core/refresh/ItemRefresh.h"
+#include "core/storage/TableWatchListStore.h"
 #include "core/sold/SoldPricesOnFile.h"
 #include "core/searches/AuctionFinder.h"
 #include "store/DatabaseStartup.h"
-#include "ui/WatchListWindow.h"
+#include "ui/window/WatchListWindow.h"
 
 // The whole program on the sample eBay: real page reading through the HTTP agent (by way of
 // http_proxy), the real database in a folder of its own on its own thread, the window

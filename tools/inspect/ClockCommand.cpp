@@ -5,7 +5,7 @@
 #include "Json.h"
 #include "LocalTime.h"
 #include "base/SystemClock.h"
-#include "core/EbayClock.h"
+#include "core/clock/EbayClock.h"
 #include "parse/HourOffset.h"
 
 namespace gavelon::inspect {

@@ -10,7 +10,7 @@
 #include "DatabaseHold.h"
 #include "Json.h"
 #include "base/Utf8.h"
-#include "core/TableWatchListStore.h"
+#include "core/storage/TableWatchListStore.h"
 #include "core/exchange/StoredListExchange.h"
 #include "store/DatabaseStartup.h"
 

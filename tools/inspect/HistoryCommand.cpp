@@ -7,7 +7,7 @@
 #include "Commands.h"
 #include "Json.h"
 #include "base/Utf8.h"
-#include "core/HistoryRows.h"
+#include "core/history/HistoryRows.h"
 #include "store/DatabaseStartup.h"
 #include "store/TableFilters.h"
 

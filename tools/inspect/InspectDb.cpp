@@ -8,9 +8,9 @@
 #include "Json.h"
 #include "base/RefreshOutcome.h"
 #include "base/Utf8.h"
-#include "core/InstantConversion.h"
-#include "core/ListingResult.h"
-#include "core/RowHealth.h"
+#include "core/clock/InstantConversion.h"
+#include "core/list/ListingResult.h"
+#include "core/list/RowHealth.h"
 #include "store/DatabaseStartup.h"
 #include "store/TableFilters.h"
 

@@ -10,7 +10,7 @@
 #include "api/ReadItemFromApi.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
-#include "core/ItemRefresh.h"
+#include "core/refresh/ItemRefresh.h"
 
 namespace gavelon::inspect {
 namespace {

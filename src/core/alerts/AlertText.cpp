@@ -4,7 +4,7 @@
 
 #include "base/CivilTime.h"
 #include "base/Utf8.h"
-#include "core/AlertRules.h"
+#include "core/alerts/AlertRules.h"
 
 namespace gavelon {
 namespace {

@@ -7,7 +7,7 @@
 #include <deque>
 #include <thread>
 
-#include "core/AlertRules.h"
+#include "core/alerts/AlertRules.h"
 
 namespace gavelon {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/WatchListPorts.h"
+#include "core/list/WatchListPorts.h"
 #include "core/alerts/AlertChannel.h"
 #include "core/alerts/SentAlerts.h"
 

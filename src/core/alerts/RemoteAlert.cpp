@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Utf8.h"
-#include "core/ListingResult.h"
+#include "core/list/ListingResult.h"
 
 namespace gavelon {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/AuctionItem.h"
-#include "core/WatchListPorts.h"
+#include "core/list/WatchListPorts.h"
 
 namespace gavelon {
 

@@ -7,7 +7,7 @@
 #include "base/CsvText.h"
 #include "base/PlainText.h"
 #include "base/Utf8.h"
-#include "core/ListingResult.h"
+#include "core/list/ListingResult.h"
 
 namespace gavelon {
 

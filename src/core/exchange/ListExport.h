@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/ItemGroups.h"
-#include "core/WatchListItems.h"
+#include "core/list/ItemGroups.h"
+#include "core/list/WatchListItems.h"
 
 namespace gavelon {
 

@@ -10,7 +10,7 @@
 
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
-#include "core/ItemNumberEntry.h"
+#include "core/list/ItemNumberEntry.h"
 #include "core/exchange/CsvRecords.h"
 
 namespace gavelon {

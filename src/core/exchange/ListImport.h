@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/EnteredItems.h"
-#include "core/WatchListStore.h"
+#include "core/list/EnteredItems.h"
+#include "core/storage/WatchListStore.h"
 
 namespace gavelon {
 

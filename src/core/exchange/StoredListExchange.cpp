@@ -1,8 +1,8 @@
 #include "core/exchange/StoredListExchange.h"
 
 #include "base/SiteTable.h"
-#include "core/ItemGroups.h"
-#include "core/WatchListItems.h"
+#include "core/list/ItemGroups.h"
+#include "core/list/WatchListItems.h"
 #include "core/exchange/ListExport.h"
 
 namespace gavelon {

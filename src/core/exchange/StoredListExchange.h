@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/AddReport.h"
-#include "core/WatchListStore.h"
+#include "core/list/AddReport.h"
+#include "core/storage/WatchListStore.h"
 #include "core/exchange/ListImport.h"
 
 namespace gavelon {

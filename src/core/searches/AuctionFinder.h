@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "base/AuctionSearch.h"
-#include "core/ItemReader.h"
+#include "core/refresh/ItemReader.h"
 #include "core/searches/FoundMatches.h"
 
 namespace gavelon {

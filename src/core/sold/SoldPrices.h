@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/AuctionSearch.h"
-#include "core/RefreshEngine.h"
+#include "core/refresh/RefreshEngine.h"
 #include "core/searches/FoundMatches.h"
 #include "core/sold/SoldPageBudget.h"
 #include "core/sold/SoldStatistics.h"

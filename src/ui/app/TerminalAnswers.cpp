@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "ui/AppIdentity.h"
+#include "ui/window/AppIdentity.h"
 
 namespace gavelon {
 

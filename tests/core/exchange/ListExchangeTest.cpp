@@ -9,7 +9,7 @@
 
 #include "StoreTestSupport.h"
 #include "WatchListFakes.h"
-#include "core/TableWatchListStore.h"
+#include "core/storage/TableWatchListStore.h"
 #include "core/exchange/CsvRecords.h"
 #include "core/exchange/ListExport.h"
 #include "core/exchange/ListImport.h"

@@ -4,8 +4,8 @@
 
 #include "StoreTestSupport.h"
 #include "WatchListFakes.h"
-#include "core/BackgroundWatchListStore.h"
-#include "core/TableWatchListStore.h"
+#include "core/storage/BackgroundWatchListStore.h"
+#include "core/storage/TableWatchListStore.h"
 
 namespace gavelon {
 namespace {

@@ -1,0 +1,140 @@
+#include "core/list/RowTexts.h"
+
+#include <ctime>
+#include <cwchar>
+#include <optional>
+#include <iterator>
+#include <utility>
+
+#include "parse/Text.h"
+
+namespace gavelon {
+namespace {
+
+constexpr wchar_t NotShown[] = L"N/A";
+
+// "%s%.2f": the currency unit right before the amount.
+std::wstring Money(const std::wstring& currency, double amount) {
+    return currency + FormatAmount(amount);
+}
+
+RowCell AmountCell(const std::wstring& currency, double amount) {
+    if (amount >= 0) {
+        return {Money(currency, amount), amount};
+    }
+    return {NotShown, std::nullopt};
+}
+
+RowCell BidCountCell(int count) {
+    if (count >= 0) {
+        return {std::to_wstring(count), count};
+    }
+    return {NotShown, std::nullopt};
+}
+
+RowCell ShippingCell(const std::wstring& currency, double shipping) {
+    if (shipping > 0) {
+        return {Money(currency, shipping), shipping};
+    }
+    if (shipping == 0) {
+        return {L"FREE", 0.0};
+    }
+    return {NotShown, std::nullopt};
+}
+
+std::wstring ReserveText(int reserveMet) {
+    switch (reserveMet) {
+        case 0:
+            return L"No";
+        case 1:
+            return L"Yes";
+        default:
+            return L"No Reserve";
+    }
+}
+
+// A feedback score as eBay writes it ("1523", "20,711", "-2") sorts as the number it is; any
+// other text sorts after the numbers, by text.
+std::optional<double> ReputationCount(const std::wstring& text) {
+    double count = 0;
+    bool digits = false;
+    const bool negative = !text.empty() && text.front() == L'-';
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c >= L'0' && c <= L'9') {
+            count = count * 10 + (c - L'0');
+            digits = true;
+        } else if (c != L',' && c != L'.') {
+            return std::nullopt;
+        }
+    }
+    if (!digits) {
+        return std::nullopt;
+    }
+    return negative ? -count : count;
+}
+
+}  // namespace
+
+std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item) {
+    std::array<RowCell, TimeLeftColumn> cells;
+    cells[ItemNumberColumn].Text = item.eBayItemNumber;
+    cells[ItemNameColumn].Text = item.ItemName;
+    cells[EndTimeColumn].Text = item.AuctionEndTime;
+    cells[CurrencyColumn].Text = item.CurrencyUnit;
+    cells[BidColumn] = AmountCell(item.CurrencyUnit, item.CurrentBid);
+    cells[NumberOfBidsColumn] = BidCountCell(item.NumberOfBids);
+    cells[ReserveMetColumn].Text = ReserveText(item.ReserveMet);
+    cells[BuyItNowColumn] = AmountCell(item.CurrencyUnit, item.BuyItNowPrice);
+    cells[ShippingColumn] = ShippingCell(item.CurrencyUnit, item.Shipping);
+    cells[SellerColumn].Text = item.Seller;
+    cells[SellerReputationColumn] = {item.SellerReputation, ReputationCount(item.SellerReputation)};
+    return cells;
+}
+
+RowCell TotalCell(const AuctionItem& item) {
+    if (item.CurrentBid < 0 || item.Shipping < 0) {
+        return {NotShown, std::nullopt};
+    }
+    return AmountCell(item.CurrencyUnit, item.CurrentBid + item.Shipping);
+}
+
+RowCell MyMaxCell(const AuctionItem& item, const ItemChoices& choices) {
+    if (choices.MyMax > 0) {
+        return {Money(item.CurrencyUnit, choices.MyMax), choices.MyMax};
+    }
+    return {};
+}
+
+RowCell NoteCell(const ItemChoices& choices) {
+    std::wstring line = choices.Note;
+    for (wchar_t& c : line) {
+        if (c == L'\n' || c == L'\r' || c == L'\t') {
+            c = L' ';
+        }
+    }
+    return {std::move(line), std::nullopt};
+}
+
+bool BidAboveMyMax(const AuctionItem& item, const ItemChoices& choices) {
+    return choices.MyMax > 0 && item.CurrentBid > choices.MyMax;
+}
+
+std::wstring LocalEndTip(std::int64_t endInstant) {
+    // Month names of their own: the program's locale may name months otherwise.
+    static constexpr std::array<const wchar_t*, 12> Months{L"Jan", L"Feb", L"Mar", L"Apr",
+                                                           L"May", L"Jun", L"Jul", L"Aug",
+                                                           L"Sep", L"Oct", L"Nov", L"Dec"};
+    const auto seconds = static_cast<std::time_t>(endInstant);
+    std::tm local{};
+    if (endInstant <= 0 || localtime_r(&seconds, &local) == nullptr) {
+        return {};
+    }
+    wchar_t text[64] = L"";
+    std::swprintf(text, std::size(text), L"Ends %d %ls %d %02d:%02d:%02d (local time)",
+                  local.tm_mday, Months[static_cast<std::size_t>(local.tm_mon) % 12],
+                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+}  // namespace gavelon

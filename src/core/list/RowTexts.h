@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/AuctionItem.h"
+#include "base/ItemChoices.h"
+#include "core/list/WatchListPorts.h"
+
+namespace gavelon {
+
+struct RowCell {
+    std::wstring Text;
+    // Amounts and counts that the row shows as numbers; none for "N/A" and for text columns.
+    std::optional<double> SortValue;
+};
+
+// The cells of columns "Item Number" to "Seller Reputation" for one item. "Time Left" depends
+// on the clock and is made apart.
+std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item);
+
+// The bid or price with the shipping ("FREE" adds nothing), in the item's currency; "N/A" when
+// either is not shown.
+RowCell TotalCell(const AuctionItem& item);
+
+inline constexpr std::wstring_view AboveMyMaxTip = L"above your maximum";
+
+// "My Max" as an amount in the item's currency, as "Bid" shows amounts; empty when none is set.
+RowCell MyMaxCell(const AuctionItem& item, const ItemChoices& choices);
+// The note as the user wrote it, on one line: a cell shows one line.
+RowCell NoteCell(const ItemChoices& choices);
+// The current bid passed the user's maximum, when one is set.
+bool BidAboveMyMax(const AuctionItem& item, const ItemChoices& choices);
+
+// The end in this computer's time zone: "Ends 16 Dec 2026 14:05:09 (local time)"; empty
+// without an end. `endInstant` is seconds since the epoch.
+std::wstring LocalEndTip(std::int64_t endInstant);
+
+}  // namespace gavelon

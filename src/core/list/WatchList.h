@@ -1,0 +1,304 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <memory>
+#include <optional>
+
+#include "base/AuctionItem.h"
+#include "base/SiteTable.h"
+#include "core/list/AddReport.h"
+#include "core/clock/EbayClock.h"
+#include "core/history/HistoryReads.h"
+#include "core/list/ItemGroups.h"
+#include "core/refresh/RefreshEngine.h"
+#include "core/list/StatusTexts.h"
+#include "core/refresh/ViewTimer.h"
+#include "core/list/WatchListItems.h"
+#include "core/list/WatchListPorts.h"
+#include "core/storage/WatchListStore.h"
+#include "core/exchange/ListImport.h"
+#include "core/searches/SavedSearches.h"
+
+namespace gavelon {
+
+inline constexpr std::wstring_view InvalidItemNumberMessage =
+    L"Please enter a valid eBay item number.";
+inline constexpr std::wstring_view DuplicateItemMessage =
+    L"Auction item is already in your watch list.";
+inline constexpr std::wstring_view DeleteItemsQuestion =
+    L"Delete the selected auctions from the list?";
+inline constexpr std::wstring_view ItemNotSavedMessage =
+    L"The auction item could not be saved in your watch list.";
+inline constexpr std::wstring_view ItemNotRemovedMessage =
+    L"The auction item could not be removed from your watch list.";
+inline constexpr std::wstring_view ReplacedFileMessage =
+    L"The watch list file was replaced by another program; Gavelon goes on with the list it "
+    L"opened and will not write to the new file.";
+
+inline constexpr std::wstring_view ReadingItemName = L"Reading\u2026";
+
+inline constexpr int TicksPerMinute = 60000 / ViewTimerMilliseconds;
+// How many rows of items added at once are made in one go on the window's thread.
+inline constexpr std::size_t AddedRowsAtOnce = 1000;
+
+// Everything the watch list works with. The references must outlive the watch list.
+struct WatchListSurroundings {
+    WatchListRows& Rows;
+    WatchListForm& Form;
+    MessageBoxes& Messages;
+    BrowserOpener& Browser;
+    PreferencesEditor& PreferencesDialog;
+    EndingAlerts& Alerts;
+    ViewTimer& Timer;
+    WatchListStore& Store;
+    // eBay's official time: a UTC instant in seconds since 1970.
+    std::function<std::int64_t()> EbayNow;
+    // Reads one item; called on worker threads.
+    ItemRefresh Refresh;
+    // Starts setting the eBay clock in the background; called once, at start-up.
+    std::function<void()> StartClockSync;
+    // Whether the clock's first synchronisation has finished (read or failed): before it the
+    // clock is only the computer's, and no alert is decided on it.
+    std::function<bool()> ClockSettled = [] { return true; };
+    // True once after eBay turned the developer keys away (reads go on with the pages).
+    std::function<bool()> TakeKeysRejectedNotice = [] { return false; };
+    // What the clock's synchronisation read from eBay, once it read it.
+    std::function<std::optional<EbayTimeReading>()> ClockReading = [] {
+        return std::optional<EbayTimeReading>();
+    };
+    // Where refresh progress and the clock's state show; nowhere when null.
+    StatusDisplay* Status = nullptr;
+    // Keeps the computer awake near an end; nothing does when null.
+    SleepGuard* Sleep = nullptr;
+    // Where reads run and how their results come back to the window thread; at once on the
+    // calling thread unless the window supplies threads.
+    BackgroundRunner RunInBackground = RunInline;
+    WindowPoster PostToWindow = RunInline;
+    int DownloadsAtOnce = DefaultDownloadsAtOnce;
+};
+
+// The watch list's logic: start-up, the timer with its refresh cycle and count-down, the rows'
+// texts and the user's commands. It holds the items; the rows only show them and the database
+// keeps their copy. Runs on the window's thread only and never waits there for a page or for
+// the file: items are read in the background and each result goes to the item with its id.
+class WatchList {
+public:
+    explicit WatchList(WatchListSurroundings surroundings);
+    ~WatchList();
+    WatchList(const WatchList&) = delete;
+    WatchList& operator=(const WatchList&) = delete;
+
+    // Asks the store for the list, starts the clock's synchronisation and the timer.
+    void Start();
+    // The timer's expiry: refreshes on schedule, counts down and reads items near their end.
+    void Tick();
+
+    // Adds the item the entry names (several when it names several); before the list is
+    // loaded the entry waits for it.
+    void AddEntered(const std::wstring& entryText);
+    // Adds what the text names, as AddSeveral, and says what it did. Before the list is loaded
+    // the text waits as a typed entry does.
+    void AddSeveralEntered(const std::wstring& text);
+    // The user's refresh: every item now, or once the cycle that runs has ended.
+    void RequestRefreshAll();
+    // Deletes the selected items, once the user says yes.
+    void DeleteSelected();
+    // The first selected item's page.
+    void OpenSelectedInBrowser();
+    // Shows the preferences dialog and keeps what it returns.
+    void EditPreferences();
+    // The site (a SiteTable row) of items that name none, kept in the preferences row.
+    void SelectSite(int siteIndex);
+    // What a click on the item's cell in `column` opens: its page, its seller's page or
+    // feedback; nothing for other columns.
+    void OpenCell(ItemId itemId, int column);
+
+    // Starts re-reading every item. While a cycle runs, `remember` starts another one when it
+    // ends; otherwise the request is dropped.
+    void RefreshAll(bool remember = false);
+
+    // Adds every item the text names (numbers or addresses between line breaks, spaces,
+    // commas or semicolons) in one transaction, and reads them.
+    AddReport AddSeveral(std::wstring_view text);
+    // Adds the items not yet in the list, with their choices, in one transaction: all of them
+    // or, when the file refuses, none. `repeated` and `rejected` come from reading them.
+    AddReport AddItems(std::vector<NewItem> items, std::size_t repeated = 0,
+                       std::vector<RejectedEntry> rejected = {});
+    // The items a file names, in one transaction; their groups are found by name or made.
+    AddReport AddImported(ImportReading reading);
+    // AddImported for a file of any length: its items go into the list a share at a time
+    // while the window goes on; `done` gets the report.
+    void AddImportedInShares(ImportReading reading, std::function<void(const AddReport&)> done);
+
+    // The user's choices for items and the groups: each is kept in the record, stored, and
+    // shown in the item's row at once. Nothing for an unknown item.
+    void SetNote(ItemId itemId, std::wstring note);
+    // 0 clears it; a negative or not finite amount is none.
+    void SetMyMax(ItemId itemId, double myMax);
+    void SetNoAlerts(ItemId itemId, bool noAlerts);
+    // The alerts away from the desk are told what the desktop's are decided on, for items
+    // whose alerts are not silenced; nullptr for none. It must outlive the watch list or be
+    // taken back first.
+    void SetRemoteAlerts(RemoteAlerts* remote) { m_remote = remote; }
+    // Into the group, or out of every group for 0; nothing for a group that is not there.
+    void MoveToGroup(const std::vector<ItemId>& itemIds, int groupId);
+    std::optional<ItemGroup> AddGroup(std::wstring_view name);
+    bool RenameGroup(int groupId, std::wstring_view name);
+    // The group's items stay, in no group; searches that added into it add into none.
+    void DeleteGroup(int groupId);
+    const ItemGroups& Groups() const { return m_groups; }
+
+    // The saved searches: each change is stored and told to the listener.
+    const SavedSearches& Searches() const { return m_searches; }
+    // A new search (id 0) or a search's new settings; nullptr for an id that is not there.
+    const SavedSearch* SaveSearch(SavedSearch search);
+    void DeleteSearch(int searchId);
+    // A run's matches at `nowUtc`: those not found before count as new and, when the search
+    // says so, go on the list, into its group. The new ones, in the run's order.
+    std::vector<SearchMatch> TakeSearchMatches(int searchId,
+                                               const std::vector<SearchMatch>& matches,
+                                               std::int64_t nowUtc);
+    // Puts a search's matches on the list, into the group (0: none), as AddItems does; they
+    // are on the site (a SiteTable row) the search ran on.
+    AddReport AddMatches(const std::vector<SearchMatch>& matches, int groupId, std::size_t site);
+    // A run that found nothing it could read: tried again after the interval.
+    void MarkSearchRun(int searchId, std::int64_t nowUtc);
+    // The user looked at the search's matches: none counts as new any more.
+    void MarkSearchViewed(int searchId);
+    // Called after each change to the saved searches.
+    void SetSearchesListener(std::function<void()> listener) {
+        m_searchesChanged = std::move(listener);
+    }
+
+    // One row's commands. Reads the item at once, beside any refresh cycle; nothing for an
+    // unknown item or one already being read.
+    void RefreshItem(ItemId itemId);
+    // The item's page on its own site; empty for an unknown item.
+    std::wstring ItemPageAddress(ItemId itemId) const;
+    // Moves the item to another site (a SiteTable row): what was read on the old site goes,
+    // and the item is read afresh on the new one. Nothing for an unknown item, a site that is
+    // no row, or the site it is on.
+    void MoveToSite(ItemId itemId, std::size_t site);
+    // The site the item is read from and links to.
+    const SiteInfo& SiteOf(const AuctionItem& item) const;
+
+    const WatchListItems& Items() const { return m_items; }
+    const WatchListSettings& Settings() const { return m_settings; }
+    // The list has been read from the database.
+    bool Loaded() const { return m_loaded; }
+    bool IsRefreshing() const { return m_engine->CycleRunning(); }
+    const RefreshEngine& Engine() const { return *m_engine; }
+    // The items' histories; the followed one is read again after each read applied to it.
+    HistoryReads& History() { return m_history; }
+
+private:
+    const SiteInfo& SelectedSite() const;
+    // Gives an item that names no site the one selected: an entry without an address, or an
+    // item stored before items kept their site.
+    void GiveSite(AuctionItem& item) const;
+    // Stores the search and tells the listener.
+    void SearchChanged(const SavedSearch& search);
+    void TellSearchesChanged();
+    // Searches that add into a group that is gone add into none.
+    void ForgetGoneGroupInSearches();
+    // Asks the store for the list; ApplyLoaded takes it.
+    void AskForList();
+    // Takes the list read from the database; commands given before it run then.
+    void ApplyLoaded(StoredList list);
+    // Tells the user what the start-up found about the file. False when a new list is to be
+    // loaded in place of an unreadable one (the user's yes); this list is then dropped.
+    bool TellAboutTheFile(const StoredList& list);
+    void LoadItems(StoredList& list);
+    void LoadChoices(KeptChoices& kept);
+    // Stores the record's choices and shows them.
+    void KeepChoices(WatchedItem& record);
+    // The first tick's refresh, then one every RefreshRate minutes of ticks.
+    void RefreshOnSchedule();
+    void CountDown();
+    // The page on the item's site; the format's value is the item number unless given.
+    void OpenPage(std::wstring_view urlFormat, const WatchedItem& record,
+                  std::optional<std::wstring_view> value = std::nullopt);
+    RefreshEngine::Hooks EngineHooks();
+    std::optional<AuctionItem> ReadSeed(ItemId itemId) const;
+    void ApplyRead(AuctionItem& item, RefreshOutcome outcome);
+    // The row's cells from the item's record.
+    void FillRow(ItemId itemId);
+    void ShowReading(ItemId itemId);
+    // AddItems, for many items: a share of AddedRowsAtOnce items at a time goes into the list
+    // on the window's thread, then all of them into the file; `done` gets the report.
+    void AddItemsInShares(std::vector<NewItem> items, std::size_t repeated,
+                          std::vector<RejectedEntry> rejected,
+                          std::function<void(const AddReport&)> done);
+    struct Adding;
+    void TakeShare(std::shared_ptr<Adding> adding);
+    // The next `count` items not in the list yet go in, awaiting their first read.
+    void TakeIntoList(Adding& adding, std::size_t count);
+    // Stores the items taken, or takes them out again when the file refuses them.
+    void StoreTaken(Adding& adding);
+    static std::vector<NewItem> NewItemsOf(EnteredItems& entered);
+    // The file's items, in the groups they name; groups not there yet are made and listed.
+    std::vector<NewItem> ImportedItems(ImportReading& reading, std::vector<int>& madeGroups);
+    void DropGroupsIfRefused(const AddReport& report, const std::vector<int>& madeGroups);
+    // Rows for the added items from `from` on, AddedRowsAtOnce of them now and the rest later
+    // on the window's thread; they are read as their rows come.
+    void ShowAdded(std::shared_ptr<const std::vector<ItemId>> itemIds, std::size_t from);
+    // The cells of what the user chooses: "My Max", "Note" and the site.
+    void ShowChoices(const WatchedItem& record, Rgb background);
+    void ShowHealth(const WatchedItem& record);
+    // `onlyChanged`: the row is told only a text or colour other than it shows, as a tick
+    // over a long list would otherwise repaint every row.
+    void ShowTimeLeft(WatchedItem& record, bool onlyChanged = false);
+    // The item's "Time Left" cell as it is now; none when `onlyChanged` and it shows that.
+    std::optional<TimeLeftShown> NextTimeLeft(WatchedItem& record, bool onlyChanged);
+    // The item's "Time Left" text (into `text`) and colour; raises its ending alert once when
+    // it has entered the notice period.
+    Rgb FormatTimeLeft(WatchedItem& record, std::wstring& text);
+    void RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why,
+                    bool critical = false);
+    std::wstring ItemLink(const AuctionItem& item) const;
+    // Whether an item with alerts is in its last minutes, for the sleep guard.
+    bool AnyInLastMinutes(std::int64_t now) const;
+    void ShowProgress();
+    void ShowClockState();
+    void ShowSaveState();
+    void ShowNotices();
+    // Queues the items near their end at the rates they need now.
+    void ReadNearEnd(std::int64_t now);
+
+    WatchListSurroundings m_around;
+    WatchListSettings m_settings;
+    // AlertLeads of the preferences in use.
+    std::vector<int> m_alertLeads;
+    RemoteAlerts* m_remote = nullptr;
+    // Whether the database has a preferences row to write the preferences into.
+    bool m_hasSettingsRow = false;
+    // The database is read on its own thread: until it has been, the list is empty and the
+    // items entered wait.
+    bool m_loaded = false;
+    std::vector<std::wstring> m_enteredBeforeLoad;
+    // The name the user agreed to keep an unreadable file under, to start a new list in its
+    // place.
+    std::optional<std::filesystem::path> m_keptAsAgreed;
+    // Cleared when the watch list goes, for what its store's thread posts after that.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    WatchListItems m_items;
+    ItemGroups m_groups;
+    SavedSearches m_searches;
+    std::function<void()> m_searchesChanged;
+    bool m_initialRefreshDone = false;
+    int m_tickCount = 0;
+    std::wstring m_timeLeftText;
+    std::int64_t m_lastNearEndCheck = 0;
+    std::optional<ClockState> m_shownClock;
+    std::wstring m_shownSaveState;
+    std::unique_ptr<RefreshEngine> m_engine;
+    HistoryReads m_history;
+};
+
+}  // namespace gavelon

@@ -1,0 +1,164 @@
+#include "ui/detail/SoldPricesView.h"
+
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QSettings>
+
+#include <utility>
+
+#include "base/SiteTable.h"
+#include "core/sold/TellingWords.h"
+#include "ui/window/AppIdentity.h"
+
+namespace gavelon {
+
+namespace {
+
+QString WordsKey(const std::wstring& itemNumber) {
+    return QStringLiteral("SoldWords/") + QString::fromStdWString(itemNumber);
+}
+
+QString Money(double amount, const std::wstring& currency) {
+    return QLocale().toString(amount, 'f', 2) + u' ' + QString::fromStdWString(currency);
+}
+
+QString Moment(std::int64_t utc) {
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(utc).toLocalTime(),
+                              QLocale::ShortFormat);
+}
+
+QString SpreadText(const PriceSpread& spread, const std::wstring& currency) {
+    return SoldPricesView::tr("median %1, quartiles %2 to %3, lowest %4, highest %5")
+        .arg(Money(spread.Median, currency), Money(spread.Q1, currency), Money(spread.Q3, currency),
+             Money(spread.Min, currency), Money(spread.Max, currency));
+}
+
+}  // namespace
+
+SoldPricesView::SoldPricesView(QWidget* parent)
+    : QWidget(parent),
+      m_words(new QLineEdit()),
+      m_state(new QLabel()),
+      m_counts(new QLabel()),
+      m_figures(new QLabel()),
+      m_useAsMyMax(new QPushButton(tr("Use as My Max"))) {
+    auto* form = new QFormLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    m_words->setToolTip(
+        tr("The words searched among sold listings; an edit is kept for this item."));
+    form->addRow(tr("Sold prices for:"), m_words);
+    m_figures->setWordWrap(true);
+    m_state->setWordWrap(true);
+    form->addRow(m_counts);
+    form->addRow(m_figures);
+    form->addRow(m_state);
+    form->addRow(m_useAsMyMax);
+    m_useAsMyMax->setEnabled(false);
+    connect(m_words, &QLineEdit::editingFinished, this, &SoldPricesView::TakeWords);
+    connect(m_useAsMyMax, &QPushButton::clicked, this, [this] {
+        if (m_median) {
+            emit MyMaxChosen(m_itemId, *m_median);
+        }
+    });
+    m_state->setText(tr("Sold prices are not asked for."));
+}
+
+void SoldPricesView::SetAsker(Asker asker) {
+    m_asker = std::move(asker);
+}
+
+QString SoldPricesView::RememberedWords(const std::wstring& itemNumber) {
+    return QSettings(SettingsOrganization, SettingsApplication)
+        .value(WordsKey(itemNumber))
+        .toString();
+}
+
+void SoldPricesView::Show(std::int64_t itemId, const AuctionItem& item) {
+    if (itemId == m_itemId && item.ItemName == m_itemName) {
+        return;
+    }
+    m_itemId = itemId;
+    m_itemNumber = item.eBayItemNumber;
+    m_itemName = item.ItemName;
+    m_site = SiteOfDomain(item.Domain).value_or(UnitedStatesSite);
+    const QString remembered = RememberedWords(m_itemNumber);
+    m_words->setText(remembered.isEmpty() ? QString::fromStdWString(TellingWords(m_itemName))
+                                          : remembered);
+    Ask();
+}
+
+void SoldPricesView::TakeWords() {
+    const QString typed = m_words->text().simplified();
+    QSettings settings(SettingsOrganization, SettingsApplication);
+    // The name's own words need no keeping: a better cut of names later reaches this item too.
+    if (typed == QString::fromStdWString(TellingWords(m_itemName))) {
+        settings.remove(WordsKey(m_itemNumber));
+    } else {
+        settings.setValue(WordsKey(m_itemNumber), typed);
+    }
+    Ask();
+}
+
+void SoldPricesView::Ask() {
+    m_median.reset();
+    m_useAsMyMax->setEnabled(false);
+    m_counts->clear();
+    m_figures->clear();
+    const std::uint64_t question = ++m_question;
+    const std::wstring words = m_words->text().simplified().toStdWString();
+    if (!m_asker || words.empty()) {
+        m_state->setText(tr("Sold prices are not asked for."));
+        return;
+    }
+    m_state->setText(tr("Asking eBay what such items sold for…"));
+    m_asker(m_site, words, [this, question](const SoldPriceAnswer& answer) {
+        if (question == m_question) {
+            ShowAnswer(answer);
+        }
+    });
+}
+
+void SoldPricesView::ShowAnswer(const SoldPriceAnswer& answer) {
+    const SoldStatistics& statistics = answer.Statistics;
+    switch (answer.Outcome) {
+        case SoldAnswerOutcome::Read:
+            m_state->setText(tr("Read now."));
+            break;
+        case SoldAnswerOutcome::Kept:
+            m_state->setText(tr("Kept from %1.").arg(Moment(answer.ReadAt)));
+            break;
+        case SoldAnswerOutcome::Waiting:
+            m_state->setText(
+                tr("Waiting for the budget of pages until %1.").arg(Moment(answer.RetryAt)));
+            break;
+        case SoldAnswerOutcome::Unreachable:
+            m_state->setText(tr("eBay could not be reached."));
+            break;
+        case SoldAnswerOutcome::Unreadable:
+            m_state->setText(tr("eBay's answer could not be read."));
+            break;
+    }
+    if (answer.Outcome != SoldAnswerOutcome::Read && answer.Outcome != SoldAnswerOutcome::Kept) {
+        emit Answered();
+        return;
+    }
+    m_counts->setText(tr("%1 sold, %2 ended unsold").arg(statistics.Sold).arg(statistics.NotSold));
+    QStringList figures;
+    if (statistics.Prices) {
+        figures << SpreadText(*statistics.Prices, statistics.Currency);
+        m_median = statistics.Prices->Median;
+        m_useAsMyMax->setEnabled(true);
+    } else {
+        figures << tr("No sold price shows.");
+    }
+    if (statistics.WithShipping) {
+        figures << tr("With shipping: %1")
+                       .arg(SpreadText(*statistics.WithShipping, statistics.Currency));
+    }
+    m_figures->setText(figures.join(u'\n'));
+    emit Answered();
+}
+
+}  // namespace gavelon

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include "core/list/StatusTexts.h"
+
+namespace gavelon {
+
+// The status bar's words on eBay's time, in the window's language, with times and numbers as
+// the user's locale writes them: "eBay time read 14:02, confirmed by its server, 3 s ahead of
+// this computer's clock".
+QString ClockStatusLine(const ClockState& state);
+
+}  // namespace gavelon

@@ -1,0 +1,472 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QSettings>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/SiteTable.h"
+#include "core/alerts/AlertRules.h"
+#include "core/storage/ListFileTexts.h"
+#include "core/list/ListViews.h"
+#include "core/list/ListingResult.h"
+#include "core/list/RowHealth.h"
+#include "core/list/StatusTexts.h"
+#include "core/list/WatchList.h"
+#include "core/list/WatchListPorts.h"
+#include "core/exchange/ListImport.h"
+#include "ui/window/AppIdentity.h"
+#include "ui/window/ClockStatusLine.h"
+#include "ui/window/CoreTexts.h"
+#include "ui/searches/FindAuctionsDialog.h"
+#include "ui/list/GroupList.h"
+#include "ui/detail/HistorySamplesModel.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/Translations.h"
+
+namespace gavelon {
+namespace {
+
+// Every test leaves the program English, as the other tests expect it.
+class GermanWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override { InstallTranslations(*qApp, QLocale(QStringLiteral("en_US"))); }
+};
+
+QStringList MenuTitles(QMainWindow& window) {
+    QStringList titles;
+    for (const QAction* menu : window.menuBar()->actions()) {
+        titles << menu->text();
+    }
+    return titles;
+}
+
+QStringList FileMenu(QMainWindow& window) {
+    QStringList texts;
+    for (const QAction* action : window.menuBar()->actions().first()->menu()->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+        }
+    }
+    return texts;
+}
+
+QString TimeLeftShown(MainWindow& window, const std::wstring& text) {
+    WatchListGrid& grid = window.Panel().Grid();
+    grid.AddRow(1);
+    grid.SetTimeLeft(1, text, GreyText);
+    return grid.Shown().Text(grid.Shown().RowOf(1), TimeLeftColumn);
+}
+
+TEST_F(GermanWindowTest, MenusAndCoreTextsFollowTheDesktopLanguage) {
+    const QStringList englishFile{"Add &Several...",    "&Refresh",        "&Open in Browser",
+                                  "&Delete Item",       "&Import...",      "&Export...",
+                                  "Export &History...", "&Preferences...", "E&xit"};
+    const QStringList germanFile{"Mehrere &hinzufügen …",  "&Aktualisieren",   "Im Browser ö&ffnen",
+                                 "Artikel &löschen",       "&Importieren …",   "E&xportieren …",
+                                 "&Verlauf exportieren …", "&Einstellungen …", "&Beenden"};
+    const struct {
+        const char* locale;
+        bool german;
+        QStringList menus;
+        QStringList file;
+        QString timeLeftTitle;
+        QString ended;
+    } cases[] = {
+        {"de_DE",
+         true,
+         {"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"},
+         germanFile,
+         "Restzeit",
+         "Beendet"},
+        {"de_AT",
+         true,
+         {"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"},
+         germanFile,
+         "Restzeit",
+         "Beendet"},
+        {"de_CH",
+         true,
+         {"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"},
+         germanFile,
+         "Restzeit",
+         "Beendet"},
+        {"en_US", false, {"&File", "&Edit", "&View", "&Help"}, englishFile, "Time Left", "Ended"},
+        {"fr_FR", false, {"&File", "&Edit", "&View", "&Help"}, englishFile, "Time Left", "Ended"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(InstallTranslations(*qApp, QLocale(QString::fromLatin1(c.locale))), c.german);
+        MainWindow window;
+        EXPECT_EQ(MenuTitles(window), c.menus);
+        EXPECT_EQ(FileMenu(window), c.file);
+        EXPECT_EQ(window.Panel().Grid().Shown().headerData(TimeLeftColumn, Qt::Horizontal,
+                                                           Qt::DisplayRole),
+                  c.timeLeftTitle);
+        EXPECT_EQ(TimeLeftShown(window, L"Ended"), c.ended);
+        // Counted times are the same in both languages.
+        EXPECT_EQ(TimeLeftShown(window, L"04m 05s"), QStringLiteral("04m 05s"));
+    }
+}
+
+// A text the core changes, or one added to it, would silently stay English: the German for
+// the core's fixed texts is looked up by their exact English words.
+TEST_F(GermanWindowTest, EveryFixedCoreTextHasItsGerman) {
+    std::vector<std::wstring_view> texts(WatchListColumnTitles.begin(),
+                                         WatchListColumnTitles.end());
+    for (const std::wstring_view message :
+         {InvalidItemNumberMessage, DuplicateItemMessage, DeleteItemsQuestion, ItemNotSavedMessage,
+          ItemNotRemovedMessage, ReplacedFileMessage, ReadingItemName}) {
+        texts.push_back(message);
+    }
+    for (const int result : {1, 2, 3}) {
+        if (const auto text = ResultText(result)) {
+            texts.push_back(*text);
+        }
+    }
+    // The clock's tips, one for each thing the clock took and why.
+    const auto reading = [](ClockSource taken, ClockSource from, bool confirmed, bool contradicts) {
+        return ClockState{.Settled = true,
+                          .Reading = EbayTimeReading{.Taken = taken,
+                                                     .ReadFrom = from,
+                                                     .Confirmed = confirmed,
+                                                     .TimePageContradicts = contradicts}};
+    };
+    const ClockState clockStates[] = {
+        {.Settled = false},
+        {.Settled = true},
+        reading(ClockSource::TimePage, ClockSource::TimePage, true, false),
+        reading(ClockSource::TimePage, ClockSource::TimePage, false, false),
+        reading(ClockSource::DateHeader, ClockSource::DateHeader, false, false),
+        reading(ClockSource::DateHeader, ClockSource::DateHeader, false, true),
+        reading(ClockSource::Computer, ClockSource::TimePage, false, false),
+        reading(ClockSource::Computer, ClockSource::Computer, false, true),
+    };
+    std::vector<std::wstring> clockTexts;
+    for (const ClockState& state : clockStates) {
+        clockTexts.push_back(ClockStatusTip(state));
+    }
+    clockTexts.push_back(ClockStatusText(clockStates[7]));
+    texts.insert(texts.end(), clockTexts.begin(), clockTexts.end());
+    std::vector<std::wstring> reasons;
+    for (int code = OutcomeCode(RefreshOutcome::Unreachable);
+         code <= OutcomeCode(RefreshOutcome::AccessRefused); ++code) {
+        reasons.push_back(FailureReason(*OutcomeFromCode(code)));
+    }
+    texts.insert(texts.end(), reasons.begin(), reasons.end());
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    for (const std::wstring_view text : texts) {
+        const QString english = QString::fromWCharArray(text.data(), qsizetype(text.size()));
+        EXPECT_NE(CoreText(text), english);
+    }
+}
+
+std::wstring SiteNamed(std::wstring_view domain) {
+    for (std::size_t i = 0; i < SiteCount; ++i) {
+        if (SiteTable[i].Domain == domain) {
+            return std::wstring(SiteTable[i].CountryName);
+        }
+    }
+    return {};
+}
+
+// The core's sentences with words that change: those are kept, or translated in turn where they
+// are the core's words; what is not the core's passes as it is.
+TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
+    constexpr std::int64_t lastRead = 1781000000;
+    AuctionItem sold;
+    sold.Result = static_cast<int>(AuctionResult::Sold);
+    UnsavedWrites locked;
+    locked.AddedItems = 1;
+    locked.Why = SaveRefusal::Locked;
+    const QString readAt = QString::fromStdWString(EbayTimeText(lastRead));
+    const struct {
+        std::wstring english;
+        QString german;
+    } cases[] = {
+        {LeadText(1), "Endet innerhalb von 1 Minute"},
+        {LeadText(5), "Endet innerhalb von 5 Minuten"},
+        {RuleText(AlertCause::Ended, sold), "Beendet: Verkauft"},
+        {DescribeHealth(0, RefreshOutcome::Unreachable).Tip,
+         "Noch nicht gelesen: eBay war nicht erreichbar."},
+        {DescribeHealth(lastRead, RefreshOutcome::Unreadable).Tip,
+         "Die letzte Aktualisierung ist fehlgeschlagen: die Seite konnte nicht gelesen "
+         "werden.\nZuletzt gelesen: " +
+             readAt + "."},
+        {DescribeHealth(lastRead, RefreshOutcome::AskedToWait, UnitedStatesSite, lastRead + 300).Tip,
+         "Die letzte Aktualisierung ist fehlgeschlagen: eBay bat, bis " +
+             QString::fromStdWString(LocalHoursAndMinutes(lastRead + 300)) +
+             " zu warten.\nZuletzt gelesen: " + readAt + "."},
+        {DescribeHealth(0, RefreshOutcome::RedirectRefused).Tip,
+         "Noch nicht gelesen: eBay leitete das Lesen an eine Adresse weiter, die keine Webseite "
+         "ist."},
+        {SaveStateText(locked),
+         "Noch nicht gespeichert: die Datei der Beobachtungsliste ist von einem anderen "
+         "Programm gesperrt"},
+        {SiteNamed(L"ebay.de"), "Deutschland"},
+        {L"04m 05s", "04m 05s"},
+        {L"Seiko 5 Sports", "Seiko 5 Sports"},
+        {L"Ended: a name of eBay's", "Beendet: a name of eBay's"},
+        {ReadImport(std::string(40, '[') + std::string(40, ']')).Refusal,
+         "Die Datei ist tiefer als 32 Ebenen verschachtelt; es wurde nichts importiert."},
+        {ReadImport("[1e400]").Refusal,
+         "Die Datei enth\u00e4lt eine Zahl, die zu gro\u00df zum Lesen ist (1e400); es wurde "
+         "nichts importiert."},
+        {ReadImport(R"(["\u0000"])").Refusal,
+         "Die Datei enth\u00e4lt ein NUL-Zeichen in einem Text; es wurde nichts importiert."},
+        // A path passes as it is, even one that looks like a place for a word.
+        {UnreadableListQuestion("/home/ann/%2/Gavelon.db",
+                                {UnreadableReason::Damaged, "/home/ann/%2/Gavelon-unreadable.db"}),
+         "Die Datei der Beobachtungsliste /home/ann/%2/Gavelon.db kann nicht gelesen werden: sie "
+         "ist besch\u00e4digt.\nSie bleibt, wie sie ist. Soll an ihrer Stelle eine neue, leere Liste "
+         "angelegt und die unlesbare Datei als /home/ann/%2/Gavelon-unreadable.db aufbewahrt "
+         "werden?\nAndernfalls wird in diesem Lauf nichts gespeichert."},
+        {NotSetAsideMessage("/a/Gavelon.db", "/a/Gavelon-unreadable.db"),
+         "Die Datei der Beobachtungsliste /a/Gavelon.db konnte nicht als /a/Gavelon-unreadable.db "
+         "aufbewahrt werden, daher wurde keine neue Liste angelegt; in diesem Lauf wird nichts "
+         "gespeichert."},
+        {PassedOverNotice("/opt/gavelon/Gavelon.db", "/home/ann/.local/share/Gavelon/Gavelon.db"),
+         "Gavelon kann die Beobachtungsliste nicht in /opt/gavelon/Gavelon.db f\u00fchren, da Sie dort "
+         "nicht schreiben d\u00fcrfen; es verwendet stattdessen die Liste in "
+         "/home/ann/.local/share/Gavelon/Gavelon.db."},
+    };
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    for (const auto& c : cases) {
+        EXPECT_EQ(CoreText(c.english), c.german)
+            << QString::fromStdWString(c.english).toStdString();
+    }
+}
+
+// The row above the grid fits each control's text, whatever the language's words take.
+TEST_F(GermanWindowTest, EntryRowControlsFitTheirTextsInEachLanguage) {
+    const struct {
+        const char* locale;
+        QString siteLabel;
+    } cases[] = {{"en_US", "eBay Site"}, {"de_DE", "eBay-Seite"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        InstallTranslations(*qApp, QLocale(QString::fromLatin1(c.locale)));
+        MainWindow window;
+        window.show();
+        WatchListPanel& panel = window.Panel();
+        const QPushButton& add = panel.AddButton();
+        EXPECT_GE(add.width(), add.sizeHint().width()) << add.text().toStdString();
+        const QLabel* siteLabel = nullptr;
+        for (const QLabel* label : panel.findChildren<QLabel*>()) {
+            if (label->text() == c.siteLabel) {
+                siteLabel = label;
+            }
+        }
+        ASSERT_NE(siteLabel, nullptr);
+        EXPECT_LT(add.geometry().right(), siteLabel->geometry().left());
+        EXPECT_LT(siteLabel->geometry().right(), panel.SiteBox().geometry().left());
+    }
+}
+
+// A first start shows the views beside the grid whole, counts and all, in either language.
+TEST_F(GermanWindowTest, TheViewsListShowsItsEntriesWholeAtFirstStart) {
+    for (const char* locale : {"en_US", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        InstallTranslations(*qApp, QLocale(QString::fromLatin1(locale)));
+        QSettings(SettingsOrganization, SettingsApplication).remove(QStringLiteral("MainWindow"));
+        MainWindow window;
+        window.show();
+        ListViewCounts counts;
+        counts.AllItems = 1234;
+        counts.EndingToday = 123;
+        counts.Ended = 12;
+        window.Groups().Show({}, counts);
+        QCoreApplication::processEvents();
+        QListWidget& entries = window.Groups().Entries();
+        for (int row = 0; row < entries.count(); ++row) {
+            const QString text = entries.item(row)->text();
+            EXPECT_LE(entries.visualItemRect(entries.item(row)).left() +
+                          entries.fontMetrics().horizontalAdvance(text),
+                      entries.viewport()->width())
+                << text.toStdString();
+        }
+        EXPECT_FALSE(entries.horizontalScrollBar()->isVisible());
+        window.close();
+    }
+}
+
+// The samples' table under a German desktop: the core's words in German, amounts, counts and
+// times as the German locale writes them; under English as before.
+TEST_F(GermanWindowTest, TheSamplesTableWritesAsTheUsersLocale) {
+    PriceSample sample;
+    sample.ReadTime = 1798632000;  // 30 Dec 2026 12:00 UTC
+    const QDate day = QDateTime::fromSecsSinceEpoch(sample.ReadTime).toLocalTime().date();
+    const auto two = [](int number) {
+        return QStringLiteral("%1").arg(number, 2, 10, QChar(u'0'));
+    };
+    sample.CurrentBid = 1234.5;
+    sample.CurrencyUnit = L"EUR ";
+    sample.NumberOfBids = 3;
+    sample.BuyItNowPrice = -1;
+    sample.Shipping = 0;
+    sample.ReserveMet = -1;
+    sample.Quantity = 1;
+    const QLocale before;
+    const struct {
+        const char* locale;
+        QString bid;
+        QString buyItNow;
+        QString shipping;
+        QString reserve;
+        QString readPattern;
+    } cases[] = {
+        {"de_DE", "EUR 1.234,50", "k. A.", "KOSTENLOS", "Kein Mindestpreis",
+         QStringLiteral("^%1\\.%2\\.%3 \\d\\d:\\d\\d:\\d\\d$")
+             .arg(two(day.day()), two(day.month()))
+             .arg(day.year())},
+        {"en_GB", "EUR 1,234.50", "N/A", "FREE", "No Reserve",
+         QStringLiteral("^%1/%2/%3 \\d\\d:\\d\\d:\\d\\d$")
+             .arg(two(day.day()), two(day.month()))
+             .arg(day.year())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QLocale locale(QString::fromLatin1(c.locale));
+        InstallTranslations(*qApp, locale);
+        QLocale::setDefault(locale);
+        HistorySamplesModel model;
+        model.SetSamples({sample});
+        const auto text = [&](int column) { return model.data(model.index(0, column)).toString(); };
+        EXPECT_EQ(text(HistorySamplesModel::SampleBidColumn), c.bid);
+        EXPECT_EQ(text(HistorySamplesModel::SampleBuyItNowColumn), c.buyItNow);
+        EXPECT_EQ(text(HistorySamplesModel::SampleShippingColumn), c.shipping);
+        EXPECT_EQ(text(HistorySamplesModel::SampleReserveColumn), c.reserve);
+        const QString read = text(HistorySamplesModel::SampleReadColumn);
+        EXPECT_TRUE(QRegularExpression(c.readPattern).match(read).hasMatch()) << read.toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
+// The status bar's words on eBay's time, with their times and differences: the same as the
+// core's in English, German throughout under a German desktop.
+TEST_F(GermanWindowTest, TheClockStatusIsWordedInTheWindowsLanguage) {
+    const auto reading = [](ClockSource taken, ClockSource from, bool confirmed,
+                            std::int64_t difference) {
+        return ClockState{.Settled = true,
+                          .Reading = EbayTimeReading{.Taken = taken,
+                                                     .ReadFrom = from,
+                                                     .ReadAt = 1781000000,
+                                                     .Difference = difference,
+                                                     .Confirmed = confirmed}};
+    };
+    const ClockState states[] = {
+        {.Settled = false},
+        {.Settled = true},
+        reading(ClockSource::TimePage, ClockSource::TimePage, true, 3),
+        reading(ClockSource::TimePage, ClockSource::TimePage, false, -200),
+        reading(ClockSource::DateHeader, ClockSource::DateHeader, false, 0),
+        reading(ClockSource::DateHeader, ClockSource::DateHeader, true, 3 * 86400),
+        reading(ClockSource::Computer, ClockSource::TimePage, false, 4000),
+        reading(ClockSource::Computer, ClockSource::DateHeader, false, -5),
+        reading(ClockSource::Computer, ClockSource::Computer, false, 0),
+    };
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    for (const ClockState& state : states) {
+        const QString english = QString::fromStdWString(ClockStatusText(state));
+        EXPECT_EQ(ClockStatusLine(state), english);
+    }
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    static const QRegularExpression englishWords(
+        QStringLiteral("eBay time|computer's|confirmed|counting"));
+    for (const ClockState& state : states) {
+        const QString german = ClockStatusLine(state);
+        EXPECT_FALSE(englishWords.match(german).hasMatch()) << german.toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
+// Find Auctions names the sites as the main window's site box does, in the window's language.
+TEST_F(GermanWindowTest, FindAuctionsNamesTheSitesInTheWindowsLanguage) {
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    FindAuctionsDialog dialog(
+        nullptr, [](const SearchQuery&, auto) {}, [] { return 0; });
+    QComboBox* sites = nullptr;
+    for (QComboBox* box : dialog.findChildren<QComboBox*>()) {
+        if (box->count() == static_cast<int>(SiteCount)) {
+            sites = box;
+        }
+    }
+    ASSERT_NE(sites, nullptr);
+    for (std::size_t i = 0; i < SiteCount; ++i) {
+        EXPECT_EQ(sites->itemText(static_cast<int>(i)), CoreText(SiteTable[i].CountryName));
+    }
+    EXPECT_EQ(sites->findText(QStringLiteral("Germany")), -1);
+    EXPECT_NE(sites->findText(QStringLiteral("Deutschland")), -1);
+}
+
+// Within a menu each access key leads to one command only.
+TEST_F(GermanWindowTest, GermanAccessKeysAreUniqueInEveryMenu) {
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    MainWindow window;
+    QList<QList<QAction*>> menus{window.menuBar()->actions()};
+    for (const QAction* menu : window.menuBar()->actions()) {
+        menus << menu->menu()->actions();
+    }
+    static const QRegularExpression key(QStringLiteral("&([^&])"));
+    for (const QList<QAction*>& actions : menus) {
+        QSet<QChar> taken;
+        for (const QAction* action : actions) {
+            const QRegularExpressionMatch match = key.match(action->text());
+            if (match.hasMatch()) {
+                const QChar letter = match.captured(1).at(0).toLower();
+                EXPECT_FALSE(taken.contains(letter)) << action->text().toStdString();
+                taken.insert(letter);
+            }
+        }
+    }
+}
+
+// A text added to the window later without its German shows up here as unfinished.
+TEST(GermanTranslationFileTest, EveryMessageHasAFinishedTranslationWithItsPlaceholders) {
+    QFile file(QStringLiteral(GAVELON_GERMAN_TS));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString source;
+    bool sawMessage = false;
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    const auto placeholders = [](const QString& text) {
+        QStringList found;
+        for (auto match = placeholder.globalMatch(text); match.hasNext();) {
+            found << match.next().captured();
+        }
+        found.sort();
+        return found;
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            sawMessage = true;
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            const QString german = xml.readElementText();
+            EXPECT_TRUE(type.isEmpty()) << type.toStdString() << ": " << source.toStdString();
+            EXPECT_FALSE(german.trimmed().isEmpty()) << source.toStdString();
+            EXPECT_EQ(placeholders(german), placeholders(source)) << source.toStdString();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(sawMessage);
+}
+
+}  // namespace
+}  // namespace gavelon

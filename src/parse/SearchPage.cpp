@@ -322,6 +322,35 @@ double Shipping(std::wstring_view page, const Card& card) {
     return -1;
 }
 
+// What the listing can be bought for at once: an auction's later price in the card's first
+// attribute column (after its bid and count-down), or a live fixed-price listing's one price.
+double BuyItNow(std::wstring_view page, const Card& card, const SearchMatch& match, bool range) {
+    if (match.Outcome != ListingOutcome::Live) {
+        return -1;
+    }
+    if (!match.Auction) {
+        return range ? -1 : match.Bid;
+    }
+    if (card.older) {
+        return -1;
+    }
+    const std::size_t price = FindClassToken(page, L"s-card__price", card.tagEnd, card.end);
+    if (price == std::wstring_view::npos) {
+        return -1;
+    }
+    const std::size_t columnEnd =
+        std::min(FindClassToken(page, L"su-card-container__attributes__secondary", price, card.end),
+                 card.end);
+    const std::size_t rowEnd =
+        std::min(FindWithin(page, L"s-card__attribute-row", price, columnEnd), columnEnd);
+    const std::size_t later = FindClassToken(page, L"s-card__price", rowEnd, columnEnd);
+    if (later == std::wstring_view::npos) {
+        return -1;
+    }
+    const std::wstring text = ElementText(page, later, columnEnd, MostShortChars);
+    return AmountCount(text) == 1 ? AmountIn(text) : -1;
+}
+
 // The seller's id is the first primary text of the card's second attribute column; a text
 // with spaces in it is something else ("Top Rated Plus").
 std::wstring Seller(std::wstring_view page, const Card& card) {
@@ -379,6 +408,7 @@ std::optional<SearchMatch> ReadCard(std::wstring_view page, const Card& card, st
     }
     match.Seller = Seller(page, card);
     match.Shipping = Shipping(page, card);
+    match.BuyItNow = BuyItNow(page, card, match, range);
     match.Source = SampleSource::Page;
     return match;
 }

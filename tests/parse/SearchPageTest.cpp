@@ -57,6 +57,12 @@ SearchMatch Shipped(SearchMatch match, double shipping) {
     return match;
 }
 
+// What the listing is bought for at once: an auction's Buy It Now, a fixed price's price.
+SearchMatch Buyable(SearchMatch match, double buyItNow) {
+    match.BuyItNow = buyItNow;
+    return match;
+}
+
 struct CardCase {
     const char* file;
     std::size_t site;
@@ -92,15 +98,19 @@ const CardCase Cards[] = {
              5.48)},
     // An auction that also shows a Buy It Now price in a row of its own: no price range.
     {"us-2026-search-auctions-pokemon.html", UnitedStatesSite, UsReadAt,
-     Shipped(
-         Expected(L"377342825628",
-                  L"The Pok\u00e9mon Company AGS 8 Blastoise ex 009/165 SV 151 Holo Eng 2023 DR",
-                  10.00, L"USD", 0, UsReadAt, L"bray-richh", true),
-         5.40)},
+     Buyable(
+         Shipped(Expected(
+                     L"377342825628",
+                     L"The Pok\u00e9mon Company AGS 8 Blastoise ex 009/165 SV 151 Holo Eng 2023 DR",
+                     10.00, L"USD", 0, UsReadAt, L"bray-richh", true),
+                 5.40),
+         25.00)},
     // Buy It Now: no bids, no count-down.
     {"sg-2025-search-airpods.html", Singapore, SgReadAt,
-     Shipped(Expected(L"316742704009", L"Apple AirPods 4", 200.00, L"SGD", -1, 0, L"zhu734", false),
-             10.00)},
+     Buyable(Shipped(Expected(L"316742704009", L"Apple AirPods 4", 200.00, L"SGD", -1, 0, L"zhu734",
+                              false),
+                     10.00),
+             200.00)},
     // "1 bid", "3d 11h left"; the seller stands after a line about customs; "+S$ 47.59
     // shipping estimate".
     {"sg-2025-search-airpods.html", Singapore, SgReadAt,
@@ -121,7 +131,7 @@ const CardCase Cards[] = {
      Expected(L"110123456783", L"Lampenschirme, verschiedene", 5.00, L"EUR", -1, 0, L"", false)},
     // A badge where the seller would be: words, not an id.
     {"de-search-handmade-lamps.html", Germany, DeReadAt,
-     Expected(L"110123456784", L"Stehlampe", 20.00, L"EUR", -1, 0, L"", false)},
+     Buyable(Expected(L"110123456784", L"Stehlampe", 20.00, L"EUR", -1, 0, L"", false), 20.00)},
     // "2 Std. 5 Min.", rounded to the minute the card shows.
     {"de-search-handmade-lamps.html", Germany, DeReadAt,
      Expected(L"110123456785", L"Wandlampe", 3.20, L"EUR", 0, DeReadAt + 2 * 3600 + 5 * 60, L"",
@@ -150,9 +160,11 @@ const CardCase Cards[] = {
              7.00)},
     // French amounts with the currency after them; bids and count-down in one row.
     {"fr-2025-search-ps5.html", France, FrReadAt,
-     Expected(L"127152732063",
-              L"Sony PS5 PlayStation 5 CFI-1000A01 Home Console White 825GB No Update Japan NEW",
-              577.32, L"EUR", -1, 0, L"samuraisellercooljapanc.t", false)},
+     Buyable(Expected(
+                 L"127152732063",
+                 L"Sony PS5 PlayStation 5 CFI-1000A01 Home Console White 825GB No Update Japan NEW",
+                 577.32, L"EUR", -1, 0, L"samuraisellercooljapanc.t", false),
+             577.32)},
     {"fr-2025-search-ps5.html", France, FrReadAt,
      Expected(L"406425091818", L"PlayStation 5, 24 Games, Wireless Controller Charger.", 432.15,
               L"EUR", 0, FrReadAt + 6 * 86400 + 23 * 3600, L"steph8417", true)},
@@ -178,14 +190,15 @@ const CardCase Cards[] = {
               {2025, 7, 19})},
     // Nested markup and class names as words of the name are text, never structure.
     {"uk-search-handmade-hostile.html", UnitedKingdomSite, UsReadAt,
-     Expected(L"110123456791", L"Lamp <script> s-card__time-left 9d \u263a end", 3.20, L"GBP", -1,
-              0, L"seller_one", false)},
+     Buyable(Expected(L"110123456791", L"Lamp <script> s-card__time-left 9d \u263a end", 3.20,
+                      L"GBP", -1, 0, L"seller_one", false),
+             3.20)},
     // No amount; a count-down in no known unit leaves the end unknown.
     {"uk-search-handmade-hostile.html", UnitedKingdomSite, UsReadAt,
      Expected(L"110123456793", L"No amount", -1, L"", -1, 0, L"", true)},
     // The page ends inside the last card's price.
     {"uk-search-handmade-hostile.html", UnitedKingdomSite, UsReadAt,
-     Expected(L"110123456794", L"Cut off", 7.00, L"USD", -1, 0, L"", false)},
+     Buyable(Expected(L"110123456794", L"Cut off", 7.00, L"USD", -1, 0, L"", false), 7.00)},
 };
 
 class SearchCardTest : public ::testing::TestWithParam<CardCase> {};

@@ -76,6 +76,8 @@ TEST_P(SampleSearchPageTest, ReaderTakesTheMatchesBack) {
         expected.EndUtc = f.endsAfter == 0 ? 0 : Start + f.endsAfter;
         expected.Seller = f.seller;
         expected.Auction = f.auction;
+        // A live fixed-price listing is bought for its price.
+        expected.BuyItNow = f.auction ? -1.0 : f.bid;
         expected.Source = SampleSource::Page;
         EXPECT_EQ(reading.Matches[i], expected) << "match " << i;
     }

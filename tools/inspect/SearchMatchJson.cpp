@@ -36,6 +36,9 @@ nlohmann::json SearchMatchToJson(const SearchMatch& match) {
     if (match.Shipping >= 0) {
         object["shipping"] = match.Shipping;
     }
+    if (match.BuyItNow >= 0) {
+        object["buyItNow"] = match.BuyItNow;
+    }
     if (match.EndUtc != 0) {
         object["end"] = UtcText(match.EndUtc);
     }

@@ -71,10 +71,10 @@ private:
 struct QuietWindow : WatchListForm, MessageBoxes, BrowserOpener, PreferencesEditor, EndingAlerts {
     void ShowSites(int) override {}
     void FocusItemNumberEntry() override {}
-    void ShowMessage(const std::wstring&) override {}
-    void ShowNotice(const std::wstring&) override {}
-    void ShowReport(const std::wstring&) override {}
-    bool AskYesNo(const std::wstring&) override { return false; }
+    void ShowMessage(const Notice&) override {}
+    void ShowNotice(const Notice&) override {}
+    void ShowReport(const AddReport&) override {}
+    bool AskYesNo(const Question&) override { return false; }
     void Open(const std::wstring&) override {}
     std::optional<Preferences> Edit(const Preferences&) override { return std::nullopt; }
     void ShowAlert(const ItemAlert&, AlertStyle) override {}

@@ -89,9 +89,4 @@ private:
     std::atomic<bool> m_rejectionNoticed{false};
 };
 
-// "keys rejected", in plain words for the user.
-inline constexpr const char* KeysRejectedMessage =
-    "eBay rejected the developer keys (client id and secret). Gavelon goes on reading the "
-    "item pages; check the keys in Preferences.";
-
 }  // namespace gavelon

@@ -12,6 +12,7 @@
 namespace gavelon {
 
 inline constexpr std::string_view DatabaseFileName = "Gavelon.db";
+// What the tools print when CanNotCreate; the window says it in its own words.
 inline constexpr std::wstring_view CanNotCreateDatabaseMessage = L"Can not create database";
 // The build writes this file beside the program it makes; an installed program has none.
 inline constexpr std::string_view BuildFolderMarker = "gavelon-build-folder";
@@ -27,7 +28,7 @@ struct UnreadableFile {
 struct DatabaseStartup {
     // The database file in use; empty when none could be created.
     std::filesystem::path File{};
-    // The window tells the user CanNotCreateDatabaseMessage.
+    // No file could be made: the list is kept in memory only.
     bool CanNotCreate = false;
     // The file at File cannot be read: no table was opened, and nothing is written to it.
     std::optional<UnreadableFile> Unreadable{};

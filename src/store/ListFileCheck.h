@@ -15,7 +15,7 @@ enum class UnreadableReason {
     NoAccess,      // this user may not read it
 };
 
-// The reason in words, for the tools and the window: "it is damaged".
+// The reason in words, for the tools: "it is damaged".
 std::string_view UnreadableReasonText(UnreadableReason reason);
 
 // "the watch list file FILE cannot be read: REASON", for the tools.

@@ -165,25 +165,25 @@ public:
 
 class FakeMessages : public MessageBoxes {
 public:
-    void ShowMessage(const std::wstring& text) override { Shown.push_back(text); }
-    void ShowNotice(const std::wstring& text) override {
-        Notices.push_back(text);
+    void ShowMessage(const Notice& notice) override { Shown.push_back(notice); }
+    void ShowNotice(const Notice& notice) override {
+        Notices.push_back(notice);
         if (WhileNoticing) {
             WhileNoticing();
         }
     }
-    void ShowReport(const std::wstring& text) override { Reports.push_back(text); }
-    bool AskYesNo(const std::wstring& question) override {
+    void ShowReport(const AddReport& report) override { Reports.push_back(report); }
+    bool AskYesNo(const Question& question) override {
         Asked.push_back(question);
         if (WhileAsking) {
             WhileAsking();
         }
         return Answer;
     }
-    std::vector<std::wstring> Shown;
-    std::vector<std::wstring> Notices;
-    std::vector<std::wstring> Reports;
-    std::vector<std::wstring> Asked;
+    std::vector<Notice> Shown;
+    std::vector<Notice> Notices;
+    std::vector<AddReport> Reports;
+    std::vector<Question> Asked;
     bool Answer = true;
     std::function<void()> WhileAsking;
     std::function<void()> WhileNoticing;
@@ -499,15 +499,11 @@ struct FakeEbay {
 class FakeStatus : public StatusDisplay {
 public:
     void ShowRefreshProgress(int done, int total) override { Progress.push_back({done, total}); }
-    void ShowClockState(const ClockState& state) override {
-        ClockTexts.push_back(ClockStatusText(state));
-        ClockTip = ClockStatusTip(state);
-    }
-    void ShowSaveState(const std::wstring& text) override { SaveTexts.push_back(text); }
+    void ShowClockState(const ClockState& state) override { ClockStates.push_back(state); }
+    void ShowSaveState(const SaveState& state) override { SaveStates.push_back(state); }
     std::vector<std::pair<int, int>> Progress;
-    std::vector<std::wstring> ClockTexts;
-    std::wstring ClockTip;
-    std::vector<std::wstring> SaveTexts;
+    std::vector<ClockState> ClockStates;
+    std::vector<SaveState> SaveStates;
 };
 
 // A watch list wired to fakes, on the fake database unless given a real one. The clock

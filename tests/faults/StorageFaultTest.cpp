@@ -224,7 +224,7 @@ TEST(StorageFault, ADatabaseCopiedIntoPlaceIsNeverWritten) {
 
     EXPECT_TRUE(FileBytes(file) == copied) << "the new file was written";
     EXPECT_EQ(Numbers(StoredItems(folder.Path())), std::vector<std::wstring>{L"999"});
-    EXPECT_EQ(h.Messages.Notices, std::vector<std::wstring>{std::wstring(ReplacedFileMessage)});
+    EXPECT_EQ(h.Messages.Notices, std::vector<Notice>{ReplacedFile{}});
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333"}));
     EXPECT_EQ(h.Rows.Rows[1].Texts[NumberOfBidsColumn], L"9");
 }
@@ -247,7 +247,7 @@ TEST(StorageFault, ADeleteTheFileRefusesKeepsEveryChosenRow) {
     WatchListHarness& h = list.h;
     list.Select({L"111", L"333"});
     h.List.DeleteSelected();
-    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{std::wstring(ItemNotRemovedMessage)});
+    EXPECT_EQ(h.Messages.Shown, std::vector<Notice>{ItemNotRemoved{}});
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"222", L"333"}));
     EXPECT_EQ(Numbers(StoredItems(folder.Path())),
               (std::vector<std::wstring>{L"111", L"222", L"333"}));
@@ -323,13 +323,13 @@ TEST(StorageFault, AnotherProgramsLockNeitherHoldsUpTheWindowNorLosesWrites) {
     ASSERT_TRUE(WaitFor([&] { return database.Unsaved().Why == SaveRefusal::Locked; },
                         std::chrono::seconds(20)));
     h.Ticks(1);
-    EXPECT_EQ(h.Status.SaveTexts.back(),
-              L"Not saved yet: the watch list file is locked by another program");
+    EXPECT_EQ(h.Status.SaveStates.back(),
+              (SaveState{SaveState::Waiting::Changes, SaveRefusal::Locked}));
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     ASSERT_TRUE(WaitFor([&] { return database.Unsaved().Empty(); }, std::chrono::seconds(20)));
     h.Ticks(1);
-    EXPECT_EQ(h.Status.SaveTexts.back(), L"");
+    EXPECT_EQ(h.Status.SaveStates.back(), SaveState{});
     const std::vector<AuctionItem> stored = StoredItems(folder.Path());
     ASSERT_EQ(Numbers(stored), (std::vector<std::wstring>{L"222", L"333"}));
     EXPECT_EQ(stored[0].NumberOfBids, 4);
@@ -373,8 +373,8 @@ TEST(StorageFault, AStartUnderAnotherProgramsLockWaitsForNothing) {
     ASSERT_TRUE(WaitFor([&] { return database.Unsaved().Why == SaveRefusal::Locked; },
                         std::chrono::seconds(20)));
     h.Ticks(1);
-    EXPECT_EQ(h.Status.SaveTexts.back(),
-              L"Not read yet: the watch list file is locked by another program");
+    EXPECT_EQ(h.Status.SaveStates.back(),
+              (SaveState{SaveState::Waiting::List, SaveRefusal::Locked}));
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);

@@ -8,10 +8,11 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "DatabaseHold.h"
+#include "ImportRefusalText.h"
 #include "Json.h"
 #include "base/Utf8.h"
-#include "core/storage/TableWatchListStore.h"
 #include "core/exchange/StoredListExchange.h"
+#include "core/storage/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
 
 namespace gavelon::inspect {
@@ -68,8 +69,8 @@ int RunImport(const CommandWords& words) {
         return 1;
     }
     ImportReading reading = ReadImportFile(file);
-    if (!reading.Refusal.empty()) {
-        std::cerr << "gavelon-inspect import: " << ToUtf8(reading.Refusal) << '\n';
+    if (reading.Refusal) {
+        std::cerr << "gavelon-inspect import: " << ImportRefusalText(reading.Refusal) << '\n';
         return 1;
     }
     TableWatchListStore store = StoreIn(folder);

@@ -10,8 +10,8 @@
 
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
-#include "core/list/ItemNumberEntry.h"
 #include "core/exchange/CsvRecords.h"
+#include "core/list/ItemNumberEntry.h"
 
 namespace gavelon {
 
@@ -19,10 +19,14 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-ImportReading Refused(std::wstring why) {
+ImportReading Refused(ImportRefusal why) {
     ImportReading reading;
     reading.Refusal = std::move(why);
     return reading;
+}
+
+ImportReading Refused(ImportRefusal::Why why) {
+    return Refused(ImportRefusal{.What = why});
 }
 
 bool IsUtf8(std::string_view bytes) {
@@ -69,8 +73,7 @@ void Take(ImportReading& reading, std::unordered_set<std::wstring>& named, Impor
 ImportReading ReadExportedCsv(std::string_view text, char separator) {
     const CsvReading csv = ReadCsvRecords(text, separator);
     if (csv.BrokenAtLine) {
-        return Refused(L"The file's quoting is broken at line " +
-                       std::to_wstring(*csv.BrokenAtLine) + L"; nothing was imported.");
+        return Refused({.What = ImportRefusal::Why::BrokenQuoting, .Line = *csv.BrokenAtLine});
     }
     const std::vector<std::string>& header = csv.Records.front().Cells;
     const auto column = [&header](std::string_view name) {
@@ -127,21 +130,18 @@ public:
     bool end_array() { return Shallower(); }
     bool parse_error(std::size_t, const std::string& token, const nlohmann::json::exception& e) {
         // 406: a number past a double's range.
-        Refusal = e.id == 406 ? L"The file has a number too large to read (" +
-                                    FromUtf8(token.substr(0, 40)) + L"); nothing was imported."
-                              : std::wstring(NotExportedJson);
+        Refusal = e.id == 406 ? ImportRefusal{.What = ImportRefusal::Why::NumberTooLarge,
+                                              .Number = FromUtf8(token.substr(0, 40))}
+                              : ImportRefusal{.What = ImportRefusal::Why::NotExportedJson};
         return false;
     }
 
-    static constexpr std::wstring_view NotExportedJson =
-        L"The file is not a list exported as JSON; nothing was imported.";
-    std::wstring Refusal;
+    ImportRefusal Refusal;
 
 private:
     bool Deeper() {
         if (++m_depth > DeepestImportNesting) {
-            Refusal = L"The file nests deeper than " + std::to_wstring(DeepestImportNesting) +
-                      L" levels; nothing was imported.";
+            Refusal = {.What = ImportRefusal::Why::TooDeep};
             return false;
         }
         return true;
@@ -152,7 +152,7 @@ private:
     }
     bool Text(const std::string& text) {
         if (text.find('\0') != std::string::npos) {
-            Refusal = L"The file has a NUL character in a text; nothing was imported.";
+            Refusal = {.What = ImportRefusal::Why::NulInText};
             return false;
         }
         return true;
@@ -178,7 +178,7 @@ ImportReading ReadExportedJson(std::string_view text) {
     }
     const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
     if (list.is_discarded() || !list.is_array()) {
-        return Refused(std::wstring(JsonScreen::NotExportedJson));
+        return Refused(ImportRefusal::Why::NotExportedJson);
     }
     ImportReading reading;
     std::unordered_set<std::wstring> named;
@@ -227,23 +227,19 @@ ImportReading ReadPlainText(std::string_view text) {
 
 ImportReading ReadImport(std::string_view bytes) {
     if (bytes.size() > LargestImportBytes) {
-        return Refused(L"The file is larger than 16 MB; nothing was imported.");
+        return Refused(ImportRefusal::Why::TooLarge);
     }
     if (bytes.starts_with(ByteOrderMark)) {
         bytes.remove_prefix(ByteOrderMark.size());
     }
     if (bytes.find('\0') != std::string_view::npos) {
-        return Refused(
-            L"The file is not text (it may be UTF-16 or binary); nothing was "
-            L"imported. Save it as UTF-8 text and import it again.");
+        return Refused(ImportRefusal::Why::NotText);
     }
     if (!IsUtf8(bytes)) {
-        return Refused(
-            L"The file is not UTF-8 text; nothing was imported. Save it as UTF-8 "
-            L"and import it again.");
+        return Refused(ImportRefusal::Why::NotUtf8);
     }
     if (static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) >= MostImportLines) {
-        return Refused(L"The file has more than 100,000 lines; nothing was imported.");
+        return Refused(ImportRefusal::Why::TooManyLines);
     }
     const std::size_t first = bytes.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && bytes[first] == '[') {
@@ -265,15 +261,15 @@ ImportReading ReadImportFile(const std::filesystem::path& path) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
-        return Refused(L"The file cannot be read; nothing was imported.");
+        return Refused(ImportRefusal::Why::Unreadable);
     }
     if (size > LargestImportBytes) {
-        return Refused(L"The file is larger than 16 MB; nothing was imported.");
+        return Refused(ImportRefusal::Why::TooLarge);
     }
     std::ifstream file(path, std::ios::binary);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) {
-        return Refused(L"The file cannot be read; nothing was imported.");
+        return Refused(ImportRefusal::Why::Unreadable);
     }
     return ReadImport(bytes);
 }

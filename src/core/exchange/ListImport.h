@@ -26,6 +26,35 @@ struct ImportedItem {
     std::wstring GroupName;
 };
 
+// Why nothing of a file can be imported.
+struct ImportRefusal {
+    enum class Why {
+        // The file was read.
+        None,
+        Unreadable,
+        // Past LargestImportBytes.
+        TooLarge,
+        // It holds NUL bytes: UTF-16 or binary.
+        NotText,
+        NotUtf8,
+        // Past MostImportLines.
+        TooManyLines,
+        // A CSV file whose quotes do not close; at Line.
+        BrokenQuoting,
+        NotExportedJson,
+        // Past DeepestImportNesting.
+        TooDeep,
+        NulInText,
+        // A number past a double's range, as written (cut short) in Number.
+        NumberTooLarge,
+    };
+    Why What = Why::None;
+    std::size_t Line = 0;
+    std::wstring Number{};
+    explicit operator bool() const { return What != Why::None; }
+    bool operator==(const ImportRefusal&) const = default;
+};
+
 // What a file to import names: each item once, in the file's order.
 struct ImportReading {
     std::vector<ImportedItem> Items;
@@ -34,8 +63,8 @@ struct ImportReading {
     // Items left out for a maximum that is no amount (not a number, infinite or negative):
     // the maximum as written and its line (a JSON file's entry).
     std::vector<RejectedEntry> BadMaximums;
-    // Why nothing can be imported, for the user; empty when the file was read.
-    std::wstring Refusal;
+    // Why nothing can be imported; None when the file was read.
+    ImportRefusal Refusal{};
 };
 
 // Reads a file written by Export (CSV with its header row, or JSON), or any UTF-8 text with

@@ -7,17 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "api/BrowseApiSession.h"
 #include "base/PageUrls.h"
-#include "base/Utf8.h"
 #include "core/alerts/AlertRules.h"
 #include "core/list/ItemAddress.h"
-#include "core/storage/ListFileTexts.h"
 #include "core/list/ListingResult.h"
-#include "core/refresh/NearEnd.h"
 #include "core/list/RowHealth.h"
 #include "core/list/RowTexts.h"
 #include "core/list/TimeLeft.h"
+#include "core/refresh/NearEnd.h"
 #include "store/DatabaseStartup.h"
 
 namespace gavelon {
@@ -102,16 +99,16 @@ void WatchList::AskForList() {
 
 bool WatchList::TellAboutTheFile(const StoredList& list) {
     if (!list.Opened) {
-        m_around.Messages.ShowMessage(std::wstring(CanNotCreateDatabaseMessage));
+        m_around.Messages.ShowMessage(CanNotCreateDatabase{});
     }
     if (list.Unreadable) {
         if (m_keptAsAgreed) {
             // Still there after the yes: it could not be moved.
-            m_around.Messages.ShowMessage(NotSetAsideMessage(list.File, *m_keptAsAgreed));
+            m_around.Messages.ShowMessage(NotSetAside{list.File, *m_keptAsAgreed});
             return true;
         }
         if (list.StartNewList &&
-            m_around.Messages.AskYesNo(UnreadableListQuestion(list.File, *list.Unreadable))) {
+            m_around.Messages.AskYesNo(UnreadableListQuestion{list.File, *list.Unreadable})) {
             m_keptAsAgreed = list.Unreadable->KeptAs;
             list.StartNewList->store(true);
             AskForList();
@@ -119,7 +116,7 @@ bool WatchList::TellAboutTheFile(const StoredList& list) {
         }
     }
     if (!list.PassedOver.empty()) {
-        m_around.Messages.ShowNotice(PassedOverNotice(list.PassedOver, list.File));
+        m_around.Messages.ShowNotice(ListPassedOver{list.PassedOver, list.File});
     }
     return true;
 }
@@ -178,10 +175,10 @@ void WatchList::ShowSaveState() {
     if (m_around.Status == nullptr) {
         return;
     }
-    std::wstring text = SaveStateText(m_around.Store.Unsaved());
-    if (text != m_shownSaveState) {
-        m_shownSaveState = std::move(text);
-        m_around.Status->ShowSaveState(m_shownSaveState);
+    const SaveState state = SaveStateOf(m_around.Store.Unsaved());
+    if (state != m_shownSaveState) {
+        m_shownSaveState = state;
+        m_around.Status->ShowSaveState(state);
     }
 }
 
@@ -255,13 +252,13 @@ void WatchList::RefreshOnSchedule() {
 // once, so a tick while one is open shows it no second time.
 void WatchList::ShowNotices() {
     if (m_around.TakeKeysRejectedNotice()) {
-        m_around.Messages.ShowNotice(FromUtf8(KeysRejectedMessage));
+        m_around.Messages.ShowNotice(KeysRejected{});
     }
     if (m_around.Store.TakeReplacedFileNotice()) {
-        m_around.Messages.ShowNotice(std::wstring(ReplacedFileMessage));
+        m_around.Messages.ShowNotice(ReplacedFile{});
     }
     if (const UnsavedWrites rejected = m_around.Store.TakeRejected(); !rejected.Empty()) {
-        m_around.Messages.ShowNotice(UnsavedAtCloseText(rejected));
+        m_around.Messages.ShowNotice(ChangesNotSaved{rejected});
     }
 }
 
@@ -422,10 +419,9 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
 }
 
 void WatchList::ShowHealth(const WatchedItem& record) {
-    const RowHealth health =
-        DescribeHealth(record.Facts.LastReadTime, OutcomeFromCode(record.Facts.LastOutcome),
-                       SiteOfDomain(record.Facts.Domain).value_or(UnitedStatesSite),
-                       record.ReadHeldUntil);
+    const RowHealth health = DescribeHealth(
+        record.Facts.LastReadTime, OutcomeFromCode(record.Facts.LastOutcome),
+        SiteOfDomain(record.Facts.Domain).value_or(UnitedStatesSite), record.ReadHeldUntil);
     m_around.Rows.SetHealth(record.Facts.ItemID, health.Failed, health.Tip);
 }
 
@@ -455,8 +451,8 @@ void WatchList::FillRow(ItemId itemId) {
                               column == BidColumn && aboveMyMax ? AboveMyMaxBackground : background,
                               cells[column].SortValue);
     }
-    const RowCell total = neverRead ? RowCell{std::wstring(NoFactText), std::nullopt}
-                                    : TotalCell(item);
+    const RowCell total =
+        neverRead ? RowCell{std::wstring(NoFactText), std::nullopt} : TotalCell(item);
     m_around.Rows.SetCell(itemId, TotalColumn, total.Text, background, total.SortValue);
     m_around.Rows.SetCellTip(itemId, BidColumn,
                              aboveMyMax ? std::wstring(AboveMyMaxTip) : std::wstring());
@@ -543,13 +539,13 @@ void WatchList::AddEntered(const std::wstring& entryText) {
     }
     const std::optional<EnteredItem> entered = ReadEnteredItem(entryText);
     if (!entered) {
-        m_around.Messages.ShowMessage(std::wstring(InvalidItemNumberMessage));
+        m_around.Messages.ShowMessage(InvalidItemNumber{});
         m_around.Form.FocusItemNumberEntry();
         return;
     }
     const std::wstring& itemNumber = entered->Number;
     if (m_items.ContainsItemNumber(itemNumber)) {
-        m_around.Messages.ShowMessage(std::wstring(DuplicateItemMessage));
+        m_around.Messages.ShowMessage(DuplicateItem{});
         m_around.Form.FocusItemNumberEntry();
         return;
     }
@@ -564,7 +560,7 @@ void WatchList::AddEntered(const std::wstring& entryText) {
     // once would leave a row that vanishes at the next start.
     if (!m_around.Store.InsertItem(record.Facts)) {
         m_items.Remove(itemId);
-        m_around.Messages.ShowMessage(std::wstring(ItemNotSavedMessage));
+        m_around.Messages.ShowMessage(ItemNotSaved{});
         return;
     }
     record.AwaitingFirstRead = true;
@@ -603,7 +599,7 @@ void WatchList::RequestRefreshAll() {
 
 void WatchList::DeleteSelected() {
     const std::vector<std::int64_t> chosen = m_around.Rows.SelectedItems();
-    if (chosen.empty() || !m_around.Messages.AskYesNo(std::wstring(DeleteItemsQuestion))) {
+    if (chosen.empty() || !m_around.Messages.AskYesNo(DeleteSelectedQuestion{})) {
         return;
     }
     // While the question was open other handlers may have sorted or deleted rows: the chosen
@@ -618,7 +614,7 @@ void WatchList::DeleteSelected() {
         return;
     }
     if (!m_around.Store.DeleteItems(remaining)) {
-        m_around.Messages.ShowMessage(std::wstring(ItemNotRemovedMessage));
+        m_around.Messages.ShowMessage(ItemNotRemoved{});
         return;
     }
     for (const ItemId itemId : remaining) {

@@ -12,34 +12,21 @@
 
 #include "base/AuctionItem.h"
 #include "base/SiteTable.h"
-#include "core/list/AddReport.h"
 #include "core/clock/EbayClock.h"
+#include "core/exchange/ListImport.h"
 #include "core/history/HistoryReads.h"
+#include "core/list/AddReport.h"
 #include "core/list/ItemGroups.h"
-#include "core/refresh/RefreshEngine.h"
-#include "core/list/StatusTexts.h"
-#include "core/refresh/ViewTimer.h"
+#include "core/list/MessageBoxes.h"
+#include "core/list/StatusStates.h"
 #include "core/list/WatchListItems.h"
 #include "core/list/WatchListPorts.h"
-#include "core/storage/WatchListStore.h"
-#include "core/exchange/ListImport.h"
+#include "core/refresh/RefreshEngine.h"
+#include "core/refresh/ViewTimer.h"
 #include "core/searches/SavedSearches.h"
+#include "core/storage/WatchListStore.h"
 
 namespace gavelon {
-
-inline constexpr std::wstring_view InvalidItemNumberMessage =
-    L"Please enter a valid eBay item number.";
-inline constexpr std::wstring_view DuplicateItemMessage =
-    L"Auction item is already in your watch list.";
-inline constexpr std::wstring_view DeleteItemsQuestion =
-    L"Delete the selected auctions from the list?";
-inline constexpr std::wstring_view ItemNotSavedMessage =
-    L"The auction item could not be saved in your watch list.";
-inline constexpr std::wstring_view ItemNotRemovedMessage =
-    L"The auction item could not be removed from your watch list.";
-inline constexpr std::wstring_view ReplacedFileMessage =
-    L"The watch list file was replaced by another program; Gavelon goes on with the list it "
-    L"opened and will not write to the new file.";
 
 inline constexpr std::wstring_view ReadingItemName = L"Reading\u2026";
 
@@ -296,7 +283,7 @@ private:
     std::wstring m_timeLeftText;
     std::int64_t m_lastNearEndCheck = 0;
     std::optional<ClockState> m_shownClock;
-    std::wstring m_shownSaveState;
+    SaveState m_shownSaveState;
     std::unique_ptr<RefreshEngine> m_engine;
     HistoryReads m_history;
 };

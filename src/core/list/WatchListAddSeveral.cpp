@@ -20,15 +20,14 @@ void WatchList::AddSeveralEntered(const std::wstring& text) {
             if (!*alive) {
                 return;
             }
-            AddItemsInShares(
-                NewItemsOf(*entered), entered->Repeated, std::move(entered->Rejected),
-                [this](const AddReport& report) {
-                    if (report.Refused) {
-                        m_around.Messages.ShowNotice(std::wstring(ItemNotSavedMessage));
-                    } else {
-                        m_around.Messages.ShowReport(AddReportText(report));
-                    }
-                });
+            AddItemsInShares(NewItemsOf(*entered), entered->Repeated, std::move(entered->Rejected),
+                             [this](const AddReport& report) {
+                                 if (report.Refused) {
+                                     m_around.Messages.ShowNotice(ItemNotSaved{});
+                                 } else {
+                                     m_around.Messages.ShowReport(report);
+                                 }
+                             });
         });
     });
 }

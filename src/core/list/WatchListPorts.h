@@ -61,9 +61,21 @@ enum WatchListColumn : int {
 };
 inline constexpr int WatchListColumnCount = 16;
 inline constexpr std::array<std::wstring_view, WatchListColumnCount> WatchListColumnTitles{
-    L"Item Number",       L"Item Name",   L"End Time",   L"Currency", L"Bid",
-    L"Number of Bids",    L"Reserve Met", L"Buy It Now", L"Shipping", L"Seller",
-    L"Seller Reputation", L"Time Left",   L"My Max",     L"Note",     L"Site",
+    L"Item Number",
+    L"Item Name",
+    L"End Time",
+    L"Currency",
+    L"Bid",
+    L"Number of Bids",
+    L"Reserve Met",
+    L"Buy It Now",
+    L"Shipping",
+    L"Seller",
+    L"Seller Reputation",
+    L"Time Left",
+    L"My Max",
+    L"Note",
+    L"Site",
     L"Total",
 };
 
@@ -136,6 +148,7 @@ public:
 };
 
 struct ClockState;
+struct SaveState;
 
 // The status bar's panes for refresh progress and eBay's time.
 class StatusDisplay {
@@ -145,21 +158,8 @@ public:
     virtual void ShowRefreshProgress(int done, int total) = 0;
     // Which time the clock counts from, and why; the display words it in its language.
     virtual void ShowClockState(const ClockState& state) = 0;
-    // Whether the list is saved: empty when it is, else what is not and why.
-    virtual void ShowSaveState(const std::wstring& text) = 0;
-};
-
-class MessageBoxes {
-public:
-    virtual ~MessageBoxes() = default;
-    // A message with an OK button only; returns when it is dismissed.
-    virtual void ShowMessage(const std::wstring& text) = 0;
-    // A message with an OK button that stays open while the program goes on; returns at once.
-    virtual void ShowNotice(const std::wstring& text) = 0;
-    // What a command did as it was asked ("3 added"): no warning, and nothing to wait for.
-    virtual void ShowReport(const std::wstring& text) = 0;
-    // A question with Yes and No buttons; true only for Yes.
-    virtual bool AskYesNo(const std::wstring& question) = 0;
+    // Whether the list is saved, and why not; the display words it.
+    virtual void ShowSaveState(const SaveState& state) = 0;
 };
 
 class BrowserOpener {

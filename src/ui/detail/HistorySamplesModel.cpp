@@ -3,9 +3,8 @@
 #include <array>
 
 #include "core/list/RowTexts.h"
-#include "core/history/SampleSourceText.h"
+#include "ui/detail/FactWords.h"
 #include "ui/window/AmountText.h"
-#include "ui/window/CoreTexts.h"
 #include "ui/window/LocalTimeText.h"
 #include "ui/window/QtText.h"
 
@@ -29,10 +28,8 @@ std::array<RowCell, TimeLeftColumn> CellsOf(const PriceSample& sample) {
     AuctionItem facts;
     facts.CurrentBid = sample.CurrentBid;
     facts.CurrencyUnit = sample.CurrencyUnit;
-    facts.NumberOfBids = sample.NumberOfBids;
     facts.BuyItNowPrice = sample.BuyItNowPrice;
     facts.Shipping = sample.Shipping;
-    facts.ReserveMet = sample.ReserveMet;
     return MakeRowCells(facts);
 }
 
@@ -77,30 +74,26 @@ QString HistorySamplesModel::Text(const PriceSample& sample, int column) const {
             // A sample read once was seen only then.
             return sample.SeenUntil > sample.ReadTime ? LocalTimeText(sample.SeenUntil) : QString();
         case SampleSourceColumn:
-            return CoreText(SampleSourceText(sample.Source));
+            return SampleSourceWords(sample.Source);
+        case SampleBidsColumn:
+            return BidCountWords(sample.NumberOfBids);
+        case SampleReserveColumn:
+            return ReserveWords(sample.ReserveMet);
         case SampleQuantityColumn:
             return QLocale().toString(sample.Quantity);
         default:
             break;
     }
     // The grid's column that writes each of the rest.
-    static constexpr std::array<int, SampleColumnCount> GridColumns{-1,
-                                                                    -1,
-                                                                    -1,
-                                                                    gavelon::BidColumn,
-                                                                    NumberOfBidsColumn,
-                                                                    gavelon::BuyItNowColumn,
-                                                                    gavelon::ShippingColumn,
-                                                                    ReserveMetColumn,
-                                                                    -1};
+    static constexpr std::array<int, SampleColumnCount> GridColumns{
+        -1, -1, -1, gavelon::BidColumn, -1, gavelon::BuyItNowColumn, gavelon::ShippingColumn,
+        -1, -1};
     const int gridColumn = GridColumns[static_cast<std::size_t>(column)];
     if (gridColumn < 0) {
         return QString();
     }
-    const RowCell cell = CellsOf(sample)[static_cast<std::size_t>(gridColumn)];
-    return gridColumn == NumberOfBidsColumn || gridColumn == ReserveMetColumn
-               ? CoreText(cell.Text)
-               : ShownAmountCell(cell, sample.CurrencyUnit);
+    return ShownAmountCell(CellsOf(sample)[static_cast<std::size_t>(gridColumn)],
+                           sample.CurrencyUnit);
 }
 
 QVariant HistorySamplesModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -2,12 +2,10 @@
 
 #include <array>
 
-#include "core/list/ListingResult.h"
 #include "core/list/RowHealth.h"
 #include "core/list/RowTexts.h"
-#include "core/history/SampleSourceText.h"
+#include "ui/detail/FactWords.h"
 #include "ui/window/AmountText.h"
-#include "ui/window/CoreTexts.h"
 #include "ui/window/LocalTimeText.h"
 #include "ui/window/QtText.h"
 
@@ -57,14 +55,15 @@ QString ItemFactsView::Text(Fact fact) const {
 
 void ItemFactsView::Show(const AuctionItem& item, const std::optional<PriceSample>& last) {
     auto cells = MakeRowCells(item);
+    const bool neverRead = IsNeverRead(item);
     // As in the grid: nothing that could pass for a fact before the first read.
-    if (IsNeverRead(item)) {
+    if (neverRead) {
         for (int column = ItemNameColumn; column < TimeLeftColumn; ++column) {
             cells[column].Text = NoFactText;
         }
     }
-    // eBay's own words (name, seller) pass as they are; the grid's words are translated.
-    const auto cell = [&cells](int column) { return CoreText(cells[column].Text); };
+    // eBay's own words (name, seller, end time) pass as they are.
+    const auto cell = [&cells](int column) { return FromWide(cells[column].Text); };
     Set(Name, FromWide(cells[ItemNameColumn].Text));
     Set(Number, FromWide(item.eBayItemNumber));
     Set(Site, FromWide(item.Domain));
@@ -76,7 +75,7 @@ void ItemFactsView::Show(const AuctionItem& item, const std::optional<PriceSampl
         return ShownAmountCell(cells[column], item.CurrencyUnit);
     };
     Set(CurrentBid, amount(BidColumn));
-    Set(Bids, cell(NumberOfBidsColumn));
+    Set(Bids, neverRead ? FromWide(NoFactText) : BidCountWords(item.NumberOfBids));
     Set(BuyItNow, amount(BuyItNowColumn));
     Set(Shipping, amount(ShippingColumn));
     // eBay's words, and the same instant on this computer's clock.
@@ -84,13 +83,13 @@ void ItemFactsView::Show(const AuctionItem& item, const std::optional<PriceSampl
                   ? tr("%1 \u2014 %2 (local time)")
                         .arg(cell(EndTimeColumn), LocalTimeText(item.TimeInSeconds))
                   : cell(EndTimeColumn));
-    const std::optional<std::wstring_view> result = ResultText(item.Result);
-    Set(Result, result ? CoreText(*result) : QString());
-    m_form->setRowVisible(Result, result.has_value());
+    const QString result = ResultWords(item.Result);
+    Set(Result, result);
+    m_form->setRowVisible(Result, !result.isEmpty());
     QString lastRead;
     if (item.LastReadTime > 0) {
         const QString when = LocalTimeText(item.LastReadTime);
-        const QString source = last ? CoreText(SampleSourceText(last->Source)) : QString();
+        const QString source = last ? SampleSourceWords(last->Source) : QString();
         lastRead = source.isEmpty() ? tr("%1 (local time)").arg(when)
                                     : tr("%1 (local time), from the %2").arg(when, source);
     }

@@ -23,7 +23,8 @@ constexpr int ClockTickMilliseconds = 1000;
 }  // namespace
 
 ListViewsController::ListViewsController(MainWindow& window, WatchList& logic,
-                                         MessageBoxes& messages, std::function<std::int64_t()> now)
+                                         DialogMessageBoxes& messages,
+                                         std::function<std::int64_t()> now)
     : m_window(window), m_logic(logic), m_messages(messages), m_now(std::move(now)) {
     m_applySoon.setSingleShot(true);
     m_applySoon.setInterval(0);
@@ -175,7 +176,7 @@ void ListViewsController::NewGroup() {
         return;
     }
     if (!m_logic.AddGroup(ToWide(name))) {
-        m_messages.ShowMessage(ToWide(tr("Please enter a name that no other group has.")));
+        m_messages.ShowMessage(tr("Please enter a name that no other group has."));
         return;
     }
     Apply();
@@ -194,7 +195,7 @@ void ListViewsController::RenameGroup(int groupId) {
         return;
     }
     if (!m_logic.RenameGroup(groupId, ToWide(name))) {
-        m_messages.ShowMessage(ToWide(tr("Please enter a name that no other group has.")));
+        m_messages.ShowMessage(tr("Please enter a name that no other group has."));
         return;
     }
     Apply();
@@ -204,8 +205,8 @@ void ListViewsController::DeleteGroup(int groupId) {
     const ItemGroup* group = m_logic.Groups().Find(groupId);
     if (group == nullptr ||
         !m_messages.AskYesNo(
-            ToWide(tr("Delete the group \u201c%1\u201d? Its items stay in the list, in no group.")
-                       .arg(FromWide(group->Name))))) {
+            tr("Delete the group \u201c%1\u201d? Its items stay in the list, in no group.")
+                .arg(FromWide(group->Name)))) {
         return;
     }
     m_logic.DeleteGroup(groupId);

@@ -8,8 +8,9 @@
 #include <memory>
 
 #include "core/list/WatchList.h"
-#include "ui/window/MainWindow.h"
 #include "ui/list/RowContextMenu.h"
+#include "ui/window/DialogMessageBoxes.h"
+#include "ui/window/MainWindow.h"
 
 namespace gavelon {
 
@@ -21,7 +22,7 @@ class ListViewsController : public QObject {
 
 public:
     // `now` is eBay's time, a UTC instant in seconds. The references must outlive this.
-    ListViewsController(MainWindow& window, WatchList& logic, MessageBoxes& messages,
+    ListViewsController(MainWindow& window, WatchList& logic, DialogMessageBoxes& messages,
                         std::function<std::int64_t()> now);
 
     // Hides and shows rows, and updates the counts and the status bar's "12 of 300 shown".
@@ -46,7 +47,7 @@ private:
 
     MainWindow& m_window;
     WatchList& m_logic;
-    MessageBoxes& m_messages;
+    DialogMessageBoxes& m_messages;
     std::function<std::int64_t()> m_now;
     QTimer m_applySoon;
     // Items end and the day turns while nothing else changes.

@@ -3,8 +3,8 @@
 #include <QActionGroup>
 
 #include "base/SiteTable.h"
-#include "ui/window/CoreTexts.h"
 #include "ui/window/QtText.h"
+#include "ui/window/SiteNames.h"
 
 namespace gavelon {
 
@@ -38,7 +38,7 @@ RowContextMenu::RowContextMenu(const std::vector<ItemGroup>& groups, int current
     m_moveToSite = addMenu(tr("Move to Site"));
     auto* sites = new QActionGroup(m_moveToSite);
     for (std::size_t site = 0; site < SiteCount; ++site) {
-        QAction* choice = m_moveToSite->addAction(CoreText(SiteTable[site].CountryName));
+        QAction* choice = m_moveToSite->addAction(SiteName(site));
         choice->setData(static_cast<int>(site));
         choice->setCheckable(true);
         choice->setChecked(currentSite == site);

@@ -11,8 +11,8 @@
 
 #include "base/SiteTable.h"
 #include "core/list/TimeLeft.h"
-#include "ui/window/CoreTexts.h"
 #include "ui/window/QtText.h"
+#include "ui/window/SiteNames.h"
 
 namespace gavelon {
 namespace {
@@ -70,8 +70,8 @@ void FindAuctionsDialog::BuildForm() {
     m_keywords = new QLineEdit(this);
     m_keywords->setPlaceholderText(tr("Words in the title"));
     m_site = new QComboBox(this);
-    for (const SiteInfo& site : SiteTable) {
-        m_site->addItem(CoreText(site.CountryName));
+    for (std::size_t site = 0; site < SiteCount; ++site) {
+        m_site->addItem(SiteName(site));
     }
     m_maxPrice = new QDoubleSpinBox(this);
     m_maxPrice->setRange(0, 10'000'000);

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/list/AddReport.h"
+#include "ui/window/NoticeWords.h"
 #include "ui/window/QtText.h"
 
 namespace gavelon {
@@ -107,8 +108,7 @@ void SearchesController::OpenSaved(int searchId) {
 }
 
 void SearchesController::Add(const std::vector<SearchMatch>& matches, int groupId) {
-    Dialog().Tell(
-        FromWide(AddReportText(m_list.AddMatches(matches, groupId, Dialog().Query().Site))));
+    Dialog().Tell(AddReportWords(m_list.AddMatches(matches, groupId, Dialog().Query().Site)));
 }
 
 void SearchesController::Save(const SavedSearch& search) {

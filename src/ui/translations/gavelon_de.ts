@@ -70,6 +70,38 @@
         <source>%1 days</source>
         <translation>%1 Tage</translation>
     </message>
+    <message>
+        <source>eBay's official time could not be read. Times left count from this computer's clock, which may differ from eBay's by some seconds or minutes.</source>
+        <translation>Die offizielle eBay-Zeit konnte nicht gelesen werden. Die Restzeiten zählen nach der Uhr dieses Computers, die um einige Sekunden oder Minuten von der eBay-Zeit abweichen kann.</translation>
+    </message>
+    <message>
+        <source>eBay's official time is being read; until then times left count from this computer's clock and no alert is raised.</source>
+        <translation>Die offizielle eBay-Zeit wird gelesen. Bis dahin zählen die Restzeiten nach der Uhr dieses Computers, und es werden keine Hinweise ausgelöst.</translation>
+    </message>
+    <message>
+        <source>Times left count from eBay's official time, read at start-up, confirmed by the date eBay's server sent with it and counted on since.</source>
+        <translation>Die Restzeiten zählen nach der offiziellen eBay-Zeit, die beim Start gelesen, vom Datum des eBay-Servers bestätigt wurde und seitdem weiterläuft.</translation>
+    </message>
+    <message>
+        <source>Times left count from eBay's official time, read at start-up and counted on since. Nothing confirmed it, but it is within an hour of this computer's clock.</source>
+        <translation>Die Restzeiten zählen nach der offiziellen eBay-Zeit, die beim Start gelesen wurde und seitdem weiterläuft. Nichts hat sie bestätigt, doch sie liegt weniger als eine Stunde neben der Uhr dieses Computers.</translation>
+    </message>
+    <message>
+        <source>eBay's official time page gave two times that are not the same instant, so the clock was set from the date eBay's server sent with its answer (to the second), which is within an hour of this computer's clock.</source>
+        <translation>Die offizielle Zeitseite von eBay lieferte zwei Zeiten, die nicht denselben Zeitpunkt angeben. Die Uhr wurde daher nach dem Datum gestellt, das der eBay-Server mit seiner Antwort schickte (sekundengenau); es liegt weniger als eine Stunde neben der Uhr dieses Computers.</translation>
+    </message>
+    <message>
+        <source>eBay's official time page gave no time to take, so the clock was set from the date eBay's server sent with its answer (to the second), which is within an hour of this computer's clock.</source>
+        <translation>Die offizielle Zeitseite von eBay lieferte keine verwendbare Zeit. Die Uhr wurde daher nach dem Datum gestellt, das der eBay-Server mit seiner Antwort schickte (sekundengenau); es liegt weniger als eine Stunde neben der Uhr dieses Computers.</translation>
+    </message>
+    <message>
+        <source>eBay's official time page gave two times that are not the same instant, and nothing else told eBay's time. Times left count from this computer's clock.</source>
+        <translation>Die offizielle Zeitseite von eBay lieferte zwei Zeiten, die nicht denselben Zeitpunkt angeben, und sonst gab nichts die eBay-Zeit an. Die Restzeiten zählen nach der Uhr dieses Computers.</translation>
+    </message>
+    <message>
+        <source>A single eBay time more than an hour from this computer's clock, with no second one to confirm it, is more likely wrong than the computer. Times left count from this computer's clock.</source>
+        <translation>Eine einzelne eBay-Zeit, die mehr als eine Stunde neben der Uhr dieses Computers liegt und von keiner zweiten bestätigt wird, ist eher falsch als der Computer. Die Restzeiten zählen nach der Uhr dieses Computers.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEndingAlerts</name>
@@ -94,6 +126,311 @@
     <message>
         <source>Final price: %1</source>
         <translation>Endpreis: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FactWords</name>
+    <message>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No Reserve</source>
+        <translation>Kein Mindestpreis</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Verkauft</translation>
+    </message>
+    <message>
+        <source>Not sold</source>
+        <translation>Nicht verkauft</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Gekauft</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeWords</name>
+    <message>
+        <source>the watch list file is locked by another program</source>
+        <translation>die Datei der Beobachtungsliste ist von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>the watch list file refused them (another program may have written rows under the same ids)</source>
+        <translation>die Datei der Beobachtungsliste hat sie abgewiesen (ein anderes Programm hat vielleicht Zeilen unter denselben Nummern geschrieben)</translation>
+    </message>
+    <message>
+        <source>the watch list file is open in another Gavelon</source>
+        <translation>die Datei der Beobachtungsliste ist in einem anderen Gavelon geöffnet</translation>
+    </message>
+    <message>
+        <source>the watch list file cannot be written</source>
+        <translation>die Datei der Beobachtungsliste kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is not a database</source>
+        <translation>sie ist keine Datenbank</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it holds no watch list</source>
+        <translation>sie enthält keine Beobachtungsliste</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>Sie dürfen sie nicht lesen</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 item added</source>
+        <translation>%1 hinzugefügter Artikel</translation>
+    </message>
+    <message>
+        <source>%1 items added</source>
+        <translation>%1 hinzugefügte Artikel</translation>
+    </message>
+    <message>
+        <source>%1 deletion</source>
+        <translation>%1 Löschung</translation>
+    </message>
+    <message>
+        <source>%1 deletions</source>
+        <translation>%1 Löschungen</translation>
+    </message>
+    <message>
+        <source>%1 refreshed item</source>
+        <translation>%1 aktualisierter Artikel</translation>
+    </message>
+    <message>
+        <source>%1 refreshed items</source>
+        <translation>%1 aktualisierte Artikel</translation>
+    </message>
+    <message>
+        <source>%1 change to notes or groups</source>
+        <translation>%1 Änderung an Notizen oder Gruppen</translation>
+    </message>
+    <message>
+        <source>%1 changes to notes or groups</source>
+        <translation>%1 Änderungen an Notizen oder Gruppen</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>die Einstellungen</translation>
+    </message>
+    <message>
+        <source>These changes to the watch list were not saved, as %1: %2.</source>
+        <translation>Diese Änderungen an der Beobachtungsliste wurden nicht gespeichert (%1): %2.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>%1 (lines %2)</source>
+        <translation>%1 (Zeilen %2)</translation>
+    </message>
+    <message>
+        <source>Please enter a valid eBay item number.</source>
+        <translation>Bitte geben Sie eine gültige eBay-Artikelnummer ein.</translation>
+    </message>
+    <message>
+        <source>Auction item is already in your watch list.</source>
+        <translation>Der Artikel steht bereits auf Ihrer Beobachtungsliste.</translation>
+    </message>
+    <message>
+        <source>The auction item could not be saved in your watch list.</source>
+        <translation>Der Artikel konnte nicht in Ihrer Beobachtungsliste gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The auction item could not be removed from your watch list.</source>
+        <translation>Der Artikel konnte nicht aus Ihrer Beobachtungsliste entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The watch list file was replaced by another program; Gavelon goes on with the list it opened and will not write to the new file.</source>
+        <translation>Die Datei der Beobachtungsliste wurde von einem anderen Programm ersetzt. Gavelon arbeitet mit der geöffneten Liste weiter und schreibt nicht in die neue Datei.</translation>
+    </message>
+    <message>
+        <source>eBay rejected the developer keys (client id and secret). Gavelon goes on reading the item pages; check the keys in Preferences.</source>
+        <translation>eBay hat die Entwicklerschlüssel (Client-ID und Secret) abgelehnt. Gavelon liest weiter die Artikelseiten; prüfen Sie die Schlüssel in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Can not create database</source>
+        <translation>Die Datenbank kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The watch list file %1 could not be kept as %2, so no new list was started; nothing is saved in this run.</source>
+        <translation>Die Datei der Beobachtungsliste %1 konnte nicht als %2 aufbewahrt werden, daher wurde keine neue Liste angelegt; in diesem Lauf wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Gavelon cannot keep the watch list in %1, as you may not write there; it uses the list in %2 instead.</source>
+        <translation>Gavelon kann die Beobachtungsliste nicht in %1 führen, da Sie dort nicht schreiben dürfen; es verwendet stattdessen die Liste in %2.</translation>
+    </message>
+    <message>
+        <source>Delete the selected auctions from the list?</source>
+        <translation>Die ausgewählten Auktionen aus der Liste löschen?</translation>
+    </message>
+    <message>
+        <source>The watch list file %1 cannot be read: %2.
+It is left as it is. Start a new, empty list in its place, keeping the unreadable file as %3?
+If not, nothing is saved in this run.</source>
+        <translation>Die Datei der Beobachtungsliste %1 kann nicht gelesen werden: %2.
+Sie bleibt, wie sie ist. Soll an ihrer Stelle eine neue, leere Liste angelegt und die unlesbare Datei als %3 aufbewahrt werden?
+Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 already in the list</source>
+        <translation>%1 bereits in der Liste</translation>
+    </message>
+    <message>
+        <source>%1 not an item number</source>
+        <translation>%1 keine Artikelnummer</translation>
+    </message>
+    <message>
+        <source>%1 not item numbers</source>
+        <translation>%1 keine Artikelnummern</translation>
+    </message>
+    <message>
+        <source>%1 left out for a maximum that is no amount</source>
+        <translation>%1 ausgelassen, da ihr Maximum kein Betrag ist</translation>
+    </message>
+    <message>
+        <source>Not read yet: %1</source>
+        <translation>Noch nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>Not saved yet: %1</source>
+        <translation>Noch nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB; nothing was imported.</source>
+        <translation>Die Datei ist größer als 16 MB; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The file is not text (it may be UTF-16 or binary); nothing was imported. Save it as UTF-8 text and import it again.</source>
+        <translation>Die Datei ist kein Text (vielleicht UTF-16 oder binär); es wurde nichts importiert. Speichern Sie sie als UTF-8-Text und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text; nothing was imported. Save it as UTF-8 and import it again.</source>
+        <translation>Die Datei ist kein UTF-8-Text; es wurde nichts importiert. Speichern Sie sie als UTF-8 und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The file has more than 100,000 lines; nothing was imported.</source>
+        <translation>Die Datei hat mehr als 100.000 Zeilen; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The file's quoting is broken at line %1; nothing was imported.</source>
+        <translation>Die Anführungszeichen der Datei sind in Zeile %1 fehlerhaft; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The file is not a list exported as JSON; nothing was imported.</source>
+        <translation>Die Datei ist keine als JSON exportierte Liste; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The file nests deeper than 32 levels; nothing was imported.</source>
+        <translation>Die Datei ist tiefer als 32 Ebenen verschachtelt; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The file has a NUL character in a text; nothing was imported.</source>
+        <translation>Die Datei enthält ein NUL-Zeichen in einem Text; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The file has a number too large to read (%1); nothing was imported.</source>
+        <translation>Die Datei enthält eine Zahl, die zu groß zum Lesen ist (%1); es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read; nothing was imported.</source>
+        <translation>Die Datei kann nicht gelesen werden; es wurde nichts importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteNames</name>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>Belgium (Dutch)</source>
+        <translation>Belgien (Niederländisch)</translation>
+    </message>
+    <message>
+        <source>Belgium (French)</source>
+        <translation>Belgien (Französisch)</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Indien</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irland</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>Singapur</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Vereinigtes Königreich</translation>
     </message>
 </context>
 <context>
@@ -293,144 +630,12 @@
         <translation>über Ihrem Maximum</translation>
     </message>
     <message>
-        <source>page</source>
-        <translation>Seite</translation>
-    </message>
-    <message>
-        <source>API</source>
-        <translation>API</translation>
-    </message>
-    <message>
-        <source>Please enter a valid eBay item number.</source>
-        <translation>Bitte geben Sie eine gültige eBay-Artikelnummer ein.</translation>
-    </message>
-    <message>
-        <source>Auction item is already in your watch list.</source>
-        <translation>Der Artikel steht bereits auf Ihrer Beobachtungsliste.</translation>
-    </message>
-    <message>
-        <source>Delete the selected auctions from the list?</source>
-        <translation>Die ausgewählten Auktionen aus der Liste löschen?</translation>
-    </message>
-    <message>
-        <source>The auction item could not be saved in your watch list.</source>
-        <translation>Der Artikel konnte nicht in Ihrer Beobachtungsliste gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The auction item could not be removed from your watch list.</source>
-        <translation>Der Artikel konnte nicht aus Ihrer Beobachtungsliste entfernt werden.</translation>
-    </message>
-    <message>
-        <source>The watch list file was replaced by another program; Gavelon goes on with the list it opened and will not write to the new file.</source>
-        <translation>Die Datei der Beobachtungsliste wurde von einem anderen Programm ersetzt. Gavelon arbeitet mit der geöffneten Liste weiter und schreibt nicht in die neue Datei.</translation>
-    </message>
-    <message>
-        <source>Can not create database</source>
-        <translation>Die Datenbank kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>eBay rejected the developer keys (client id and secret). Gavelon goes on reading the item pages; check the keys in Preferences.</source>
-        <translation>eBay hat die Entwicklerschlüssel (Client-ID und Secret) abgelehnt. Gavelon liest weiter die Artikelseiten; prüfen Sie die Schlüssel in den Einstellungen.</translation>
-    </message>
-    <message>
-        <source>Reading eBay time…</source>
-        <translation>eBay-Zeit wird gelesen …</translation>
-    </message>
-    <message>
-        <source>eBay time not read: counting with this computer&apos;s clock</source>
-        <translation>eBay-Zeit nicht gelesen: es zählt die Uhr dieses Computers</translation>
-    </message>
-    <message>
-        <source>eBay time not taken: its time page&apos;s two times disagree; counting with this computer&apos;s clock</source>
-        <translation>eBay-Zeit nicht übernommen: die beiden Zeiten ihrer Zeitseite widersprechen sich; es zählt die Uhr dieses Computers</translation>
-    </message>
-    <message>
-        <source>Times left count from eBay&apos;s official time, read at start-up, confirmed by the date eBay&apos;s server sent with it and counted on since.</source>
-        <translation>Die Restzeiten zählen nach der offiziellen eBay-Zeit, die beim Start gelesen, vom Datum des eBay-Servers bestätigt wurde und seitdem weiterläuft.</translation>
-    </message>
-    <message>
-        <source>Times left count from eBay&apos;s official time, read at start-up and counted on since. Nothing confirmed it, but it is within an hour of this computer&apos;s clock.</source>
-        <translation>Die Restzeiten zählen nach der offiziellen eBay-Zeit, die beim Start gelesen wurde und seitdem weiterläuft. Nichts hat sie bestätigt, doch sie liegt weniger als eine Stunde neben der Uhr dieses Computers.</translation>
-    </message>
-    <message>
-        <source>eBay&apos;s official time page gave two times that are not the same instant, so the clock was set from the date eBay&apos;s server sent with its answer (to the second), which is within an hour of this computer&apos;s clock.</source>
-        <translation>Die offizielle Zeitseite von eBay lieferte zwei Zeiten, die nicht denselben Zeitpunkt angeben. Die Uhr wurde daher nach dem Datum gestellt, das der eBay-Server mit seiner Antwort schickte (sekundengenau); es liegt weniger als eine Stunde neben der Uhr dieses Computers.</translation>
-    </message>
-    <message>
-        <source>eBay&apos;s official time page gave no time to take, so the clock was set from the date eBay&apos;s server sent with its answer (to the second), which is within an hour of this computer&apos;s clock.</source>
-        <translation>Die offizielle Zeitseite von eBay lieferte keine verwendbare Zeit. Die Uhr wurde daher nach dem Datum gestellt, das der eBay-Server mit seiner Antwort schickte (sekundengenau); es liegt weniger als eine Stunde neben der Uhr dieses Computers.</translation>
-    </message>
-    <message>
-        <source>eBay&apos;s official time page gave two times that are not the same instant, and nothing else told eBay&apos;s time. Times left count from this computer&apos;s clock.</source>
-        <translation>Die offizielle Zeitseite von eBay lieferte zwei Zeiten, die nicht denselben Zeitpunkt angeben, und sonst gab nichts die eBay-Zeit an. Die Restzeiten zählen nach der Uhr dieses Computers.</translation>
-    </message>
-    <message>
-        <source>A single eBay time more than an hour from this computer&apos;s clock, with no second one to confirm it, is more likely wrong than the computer. Times left count from this computer&apos;s clock.</source>
-        <translation>Eine einzelne eBay-Zeit, die mehr als eine Stunde neben der Uhr dieses Computers liegt und von keiner zweiten bestätigt wird, ist eher falsch als der Computer. Die Restzeiten zählen nach der Uhr dieses Computers.</translation>
-    </message>
-    <message>
-        <source>eBay&apos;s official time is being read; until then times left count from this computer&apos;s clock and no alert is raised.</source>
-        <translation>Die offizielle eBay-Zeit wird gelesen. Bis dahin zählen die Restzeiten nach der Uhr dieses Computers, und es werden keine Hinweise ausgelöst.</translation>
-    </message>
-    <message>
-        <source>eBay&apos;s official time could not be read. Times left count from this computer&apos;s clock, which may differ from eBay&apos;s by some seconds or minutes.</source>
-        <translation>Die offizielle eBay-Zeit konnte nicht gelesen werden. Die Restzeiten zählen nach der Uhr dieses Computers, die um einige Sekunden oder Minuten von der eBay-Zeit abweichen kann.</translation>
-    </message>
-    <message>
         <source>The bid passed your maximum</source>
         <translation>Das Gebot hat Ihr Maximum überschritten</translation>
     </message>
     <message>
         <source>The reserve was met</source>
         <translation>Der Mindestpreis wurde erreicht</translation>
-    </message>
-    <message>
-        <source>The file is not a list exported as JSON; nothing was imported.</source>
-        <translation>Die Datei ist keine als JSON exportierte Liste; es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The file is larger than 16 MB; nothing was imported.</source>
-        <translation>Die Datei ist größer als 16 MB; es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The file is not text (it may be UTF-16 or binary); nothing was imported. Save it as UTF-8 text and import it again.</source>
-        <translation>Die Datei ist kein Text (vielleicht UTF-16 oder binär); es wurde nichts importiert. Speichern Sie sie als UTF-8-Text und importieren Sie sie erneut.</translation>
-    </message>
-    <message>
-        <source>The file is not UTF-8 text; nothing was imported. Save it as UTF-8 and import it again.</source>
-        <translation>Die Datei ist kein UTF-8-Text; es wurde nichts importiert. Speichern Sie sie als UTF-8 und importieren Sie sie erneut.</translation>
-    </message>
-    <message>
-        <source>The file has more than 100,000 lines; nothing was imported.</source>
-        <translation>Die Datei hat mehr als 100.000 Zeilen; es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read; nothing was imported.</source>
-        <translation>Die Datei kann nicht gelesen werden; es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The file nests deeper than 32 levels; nothing was imported.</source>
-        <translation>Die Datei ist tiefer als 32 Ebenen verschachtelt; es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The file has a NUL character in a text; nothing was imported.</source>
-        <translation>Die Datei enthält ein NUL-Zeichen in einem Text; es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>it is not a database</source>
-        <translation>sie ist keine Datenbank</translation>
-    </message>
-    <message>
-        <source>it is damaged</source>
-        <translation>sie ist beschädigt</translation>
-    </message>
-    <message>
-        <source>it holds no watch list</source>
-        <translation>sie enthält keine Beobachtungsliste</translation>
-    </message>
-    <message>
-        <source>you may not read it</source>
-        <translation>Sie dürfen sie nicht lesen</translation>
     </message>
     <message>
         <source>eBay could not be reached</source>
@@ -459,22 +664,6 @@
     <message>
         <source>eBay asked for a password, and none was given</source>
         <translation>eBay verlangte ein Passwort, und keines wurde angegeben</translation>
-    </message>
-    <message>
-        <source>the watch list file is locked by another program</source>
-        <translation>die Datei der Beobachtungsliste ist von einem anderen Programm gesperrt</translation>
-    </message>
-    <message>
-        <source>the watch list file cannot be written</source>
-        <translation>die Datei der Beobachtungsliste kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>the watch list file refused them (another program may have written rows under the same ids)</source>
-        <translation>die Datei der Beobachtungsliste hat sie abgewiesen (ein anderes Programm hat vielleicht Zeilen unter denselben Nummern geschrieben)</translation>
-    </message>
-    <message>
-        <source>the watch list file is open in another Gavelon</source>
-        <translation>die Datei der Beobachtungsliste ist in einem anderen Gavelon geöffnet</translation>
     </message>
     <message>
         <source>Ends within 1 minute</source>
@@ -565,38 +754,6 @@
     <message>
         <source>Not read yet: %1.</source>
         <translation>Noch nicht gelesen: %1.</translation>
-    </message>
-    <message>
-        <source>Not read yet: %1</source>
-        <translation>Noch nicht gelesen: %1</translation>
-    </message>
-    <message>
-        <source>Not saved yet: %1</source>
-        <translation>Noch nicht gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>The file&apos;s quoting is broken at line %1; nothing was imported.</source>
-        <translation>Die Anführungszeichen der Datei sind in Zeile %1 fehlerhaft; es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The file has a number too large to read (%1); nothing was imported.</source>
-        <translation>Die Datei enthält eine Zahl, die zu groß zum Lesen ist (%1); es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The watch list file %1 cannot be read: %2.
-It is left as it is. Start a new, empty list in its place, keeping the unreadable file as %3?
-If not, nothing is saved in this run.</source>
-        <translation>Die Datei der Beobachtungsliste %1 kann nicht gelesen werden: %2.
-Sie bleibt, wie sie ist. Soll an ihrer Stelle eine neue, leere Liste angelegt und die unlesbare Datei als %3 aufbewahrt werden?
-Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>The watch list file %1 could not be kept as %2, so no new list was started; nothing is saved in this run.</source>
-        <translation>Die Datei der Beobachtungsliste %1 konnte nicht als %2 aufbewahrt werden, daher wurde keine neue Liste angelegt; in diesem Lauf wird nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>Gavelon cannot keep the watch list in %1, as you may not write there; it uses the list in %2 instead.</source>
-        <translation>Gavelon kann die Beobachtungsliste nicht in %1 führen, da Sie dort nicht schreiben dürfen; es verwendet stattdessen die Liste in %2.</translation>
     </message>
 </context>
 <context>

@@ -76,4 +76,44 @@ QString ClockStatusLine(const ClockState& state) {
         .arg(at, difference);
 }
 
+QString ClockStatusTip(const ClockState& state) {
+    if (!state.Reading) {
+        return state.Settled
+                   ? Tr("eBay's official time could not be read. Times left count from this "
+                        "computer's clock, which may differ from eBay's by some seconds or "
+                        "minutes.")
+                   : Tr("eBay's official time is being read; until then times left count from "
+                        "this computer's clock and no alert is raised.");
+    }
+    const EbayTimeReading& reading = *state.Reading;
+    switch (reading.Taken) {
+        case ClockSource::TimePage:
+            return reading.Confirmed
+                       ? Tr("Times left count from eBay's official time, read at start-up, "
+                            "confirmed by the date eBay's server sent with it and counted on "
+                            "since.")
+                       : Tr("Times left count from eBay's official time, read at start-up and "
+                            "counted on since. Nothing confirmed it, but it is within an hour of "
+                            "this computer's clock.");
+        case ClockSource::DateHeader:
+            return reading.TimePageContradicts
+                       ? Tr("eBay's official time page gave two times that are not the same "
+                            "instant, so the clock was set from the date eBay's server sent with "
+                            "its answer (to the second), which is within an hour of this "
+                            "computer's clock.")
+                       : Tr("eBay's official time page gave no time to take, so the clock was "
+                            "set from the date eBay's server sent with its answer (to the "
+                            "second), which is within an hour of this computer's clock.");
+        case ClockSource::Computer:
+            break;
+    }
+    return reading.ReadFrom == ClockSource::Computer
+               ? Tr("eBay's official time page gave two times that are not the same instant, "
+                    "and nothing else told eBay's time. Times left count from this computer's "
+                    "clock.")
+               : Tr("A single eBay time more than an hour from this computer's clock, with no "
+                    "second one to confirm it, is more likely wrong than the computer. Times "
+                    "left count from this computer's clock.");
+}
+
 }  // namespace gavelon

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/list/StatusTexts.h"
+#include "core/list/StatusStates.h"
 
 namespace gavelon {
 
@@ -10,5 +10,7 @@ namespace gavelon {
 // the user's locale writes them: "eBay time read 14:02, confirmed by its server, 3 s ahead of
 // this computer's clock".
 QString ClockStatusLine(const ClockState& state);
+// The same line's tooltip: which time the clock counts from, and why.
+QString ClockStatusTip(const ClockState& state);
 
 }  // namespace gavelon

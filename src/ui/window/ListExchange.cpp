@@ -7,8 +7,7 @@
 #include <utility>
 
 #include "core/exchange/ListExport.h"
-#include "ui/window/CoreTexts.h"
-#include "ui/window/QtText.h"
+#include "ui/window/NoticeWords.h"
 #include "ui/window/WholeFileWrite.h"
 
 namespace gavelon {
@@ -32,13 +31,13 @@ void ImportList(WatchList& logic, const QString& path, const BackgroundRunner& r
         // Shared, so that the reading is moved once into the window's work.
         auto reading = std::make_shared<ImportReading>(ReadImportFile(file));
         postToWindow([&logic, reading, finished] {
-            if (!reading->Refusal.empty()) {
-                finished({CoreText(reading->Refusal), true});
+            if (reading->Refusal) {
+                finished({ImportRefusalWords(reading->Refusal), true});
                 return;
             }
             logic.AddImportedInShares(std::move(*reading), [finished](const AddReport& report) {
-                finished(report.Refused ? ImportTold{CoreText(ItemNotSavedMessage), true}
-                                        : ImportTold{FromWide(AddReportText(report))});
+                finished(report.Refused ? ImportTold{NoticeWords(ItemNotSaved{}), true}
+                                        : ImportTold{AddReportWords(report)});
             });
         });
     });

@@ -12,7 +12,7 @@
 
 #include "ui/window/AppIdentity.h"
 #include "ui/window/ClockStatusLine.h"
-#include "ui/window/CoreTexts.h"
+#include "ui/window/NoticeWords.h"
 #include "ui/window/UiResources.h"
 
 namespace gavelon {
@@ -25,8 +25,7 @@ const QString DetailPaneKey = QStringLiteral("MainWindow/DetailPane");
 const QString DetailSplitKey = QStringLiteral("MainWindow/DetailSplit");
 const QString GroupSplitKey = QStringLiteral("MainWindow/GroupSplit");
 // Named by the number of columns: a state saved with other columns is not read back.
-const QString GridColumnsKey =
-    QStringLiteral("MainWindow/GridColumns%1").arg(WatchListColumnCount);
+const QString GridColumnsKey = QStringLiteral("MainWindow/GridColumns%1").arg(WatchListColumnCount);
 const QString KeepInTrayKey = QStringLiteral("MainWindow/KeepRunningInTray");
 const QString ToldClosedToTrayKey = QStringLiteral("MainWindow/ToldClosedToTray");
 // Every column, "Time Left" included, shows on a 1280-pixel screen.
@@ -253,12 +252,13 @@ void MainWindow::ShowRefreshProgress(int done, int total) {
 
 void MainWindow::ShowClockState(const ClockState& state) {
     m_clock->setText(ClockStatusLine(state));
-    m_clock->setToolTip(CoreText(ClockStatusTip(state)));
+    m_clock->setToolTip(ClockStatusTip(state));
 }
 
-void MainWindow::ShowSaveState(const std::wstring& text) {
-    m_save->setText(CoreText(text));
-    m_save->setVisible(!text.empty());
+void MainWindow::ShowSaveState(const SaveState& state) {
+    const QString text = SaveStateWords(state);
+    m_save->setText(text);
+    m_save->setVisible(!text.isEmpty());
 }
 
 void MainWindow::RestoreLayout() {

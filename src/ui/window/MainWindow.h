@@ -53,7 +53,7 @@ public:
 
     void ShowRefreshProgress(int done, int total) override;
     void ShowClockState(const ClockState& state) override;
-    void ShowSaveState(const std::wstring& text) override;
+    void ShowSaveState(const SaveState& state) override;
 
     // Brings the window to the front, also from minimised or hidden in the tray.
     void BringToFront();

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "base/SiteTable.h"
-#include "ui/window/CoreTexts.h"
 #include "ui/window/DialogUnits.h"
 #include "ui/window/QtText.h"
+#include "ui/window/SiteNames.h"
 
 namespace gavelon {
 
@@ -59,7 +59,7 @@ void WatchListPanel::ShowSites(int selected) {
     const QSignalBlocker quiet(m_siteBox);
     m_siteBox.clear();
     for (std::size_t i = 0; i < SiteCount; ++i) {
-        m_siteBox.addItem(CoreText(SiteTable[i].CountryName), static_cast<int>(i));
+        m_siteBox.addItem(SiteName(i), static_cast<int>(i));
     }
     m_siteBox.setCurrentIndex(selected);
 }

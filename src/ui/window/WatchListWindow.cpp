@@ -7,12 +7,12 @@
 #include <QMetaObject>
 #include <QStatusBar>
 
-#include "core/list/StatusTexts.h"
-#include "ui/window/AddSeveralDialog.h"
+#include "core/list/StatusStates.h"
+#include "ui/alerts/RemoteAlertsHub.h"
 #include "ui/detail/HistoryExport.h"
 #include "ui/list/ItemDropTarget.h"
+#include "ui/window/AddSeveralDialog.h"
 #include "ui/window/QtText.h"
-#include "ui/alerts/RemoteAlertsHub.h"
 
 namespace gavelon {
 
@@ -270,8 +270,8 @@ bool WatchListWindow::ExportHistory(const QString& path,
 
 void WatchListWindow::AskAndExportHistory() {
     if (m_window.Panel().Grid().SelectedItems().empty()) {
-        m_messages.ShowMessage(ToWide(QCoreApplication::translate(
-            "WatchListWindow", "Select the auctions whose history to export.")));
+        m_messages.ShowMessage(QCoreApplication::translate(
+            "WatchListWindow", "Select the auctions whose history to export."));
         return;
     }
     const QString path = QFileDialog::getSaveFileName(
@@ -284,20 +284,20 @@ void WatchListWindow::AskAndExportHistory() {
     ExportHistory(path, [this, path](const QString& error) {
         if (!error.isEmpty()) {
             m_messages.ShowMessage(
-                ToWide(QCoreApplication::translate("WatchListWindow",
-                                                   "The history could not be written to %1: %2")
-                           .arg(QDir::toNativeSeparators(path), error)));
+                QCoreApplication::translate("WatchListWindow",
+                                            "The history could not be written to %1: %2")
+                    .arg(QDir::toNativeSeparators(path), error));
         }
     });
 }
 
 void WatchListWindow::FinishSaving() {
-    const std::wstring lost = UnsavedAtCloseText(m_store->Finish());
+    const UnsavedWrites lost = m_store->Finish();
     // Given up at closing, or since the last tick told them.
-    const std::wstring rejected = UnsavedAtCloseText(m_store->TakeRejected());
-    for (const std::wstring& text : {rejected, lost}) {
-        if (!text.empty()) {
-            m_messages.ShowMessage(text);
+    const UnsavedWrites rejected = m_store->TakeRejected();
+    for (const UnsavedWrites& unsaved : {rejected, lost}) {
+        if (!unsaved.Empty()) {
+            m_messages.ShowMessage(ChangesNotSaved{unsaved});
         }
     }
 }

@@ -37,9 +37,9 @@ void WatchListWindow::AskAndImport() {
     }
     ImportList(path, [this](const ImportTold& told) {
         if (told.Refused) {
-            m_messages.ShowNotice(ToWide(told.Text));
+            m_messages.ShowNotice(told.Text);
         } else {
-            m_messages.ShowReport(ToWide(told.Text));
+            m_messages.ShowReport(told.Text);
         }
     });
 }
@@ -59,10 +59,9 @@ void WatchListWindow::AskAndExport() {
     const bool json = chosenFilter == jsonFilter || path.endsWith(QStringLiteral(".json"));
     ExportList(path, json ? ListFormat::Json : ListFormat::Csv, [this, path](const QString& error) {
         if (!error.isEmpty()) {
-            m_messages.ShowMessage(
-                ToWide(QCoreApplication::translate("WatchListWindow",
-                                                   "The list could not be written to %1: %2")
-                           .arg(QDir::toNativeSeparators(path), error)));
+            m_messages.ShowMessage(QCoreApplication::translate(
+                                       "WatchListWindow", "The list could not be written to %1: %2")
+                                       .arg(QDir::toNativeSeparators(path), error));
         }
     });
 }

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -10,7 +11,6 @@
 #include "SampleEbayProxy.h"
 #include "TimeZone.h"
 #include "core/clock/EbayClock.h"
-#include "core/list/StatusTexts.h"
 #include "core/list/TimeLeft.h"
 #include "parse/HourOffset.h"
 #include "parse/ItemPage.h"
@@ -49,8 +49,8 @@ struct FallbackCase {
     std::int64_t expectedUtc;  // 0: the computer's own time
     int expectedHourOffset;
     std::int64_t computerUtc = ServerDateUtc - 2;
-    // What the status bar is to say.
-    std::wstring statusText = {};
+    // What the status bar is told of the reading.
+    std::optional<EbayTimeReading> reading = std::nullopt;
 };
 
 void PrintTo(const FallbackCase& c, std::ostream* out) {
@@ -72,8 +72,8 @@ TEST_P(FallbackSourceTest, TimePageFirstThenTheDateHeader) {
     EXPECT_EQ(clock.Source(), c.source);
     EXPECT_EQ(clock.GetNow(), c.expectedUtc == 0 ? before : c.expectedUtc);
     EXPECT_EQ(HourOffset, c.expectedHourOffset);
-    if (!c.statusText.empty()) {
-        EXPECT_EQ(ClockStatusText({.Settled = true, .Reading = clock.Reading()}), c.statusText);
+    if (c.reading) {
+        EXPECT_EQ(clock.Reading(), c.reading);
     }
 }
 
@@ -112,9 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      5,
                      ServerDateUtc,
-                     L"eBay time not taken: its server's date read 12:47, 1826 days behind this "
-                     L"computer's clock, and nothing confirmed it; counting with this computer's "
-                     L"clock"},
+                     // Its server's date read 12:47, 1826 days behind this computer's clock.
+                     EbayTimeReading{.Taken = ClockSource::Computer,
+                                     .ReadFrom = ClockSource::DateHeader,
+                                     .ReadAt = ServerDateUtc - 1826 * 86400,
+                                     .Difference = -1826 * 86400}},
         FallbackCase{"TimePageEightHoursAheadAlone",
                      {.body = TimePageLines("Tuesday, 14 April, 2026 13:47:01 PDT",
                                             "Tuesday, 14 April, 2026 21:47:01 BST")},
@@ -122,9 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      5,
                      ServerDateUtc,
-                     L"eBay time not taken: its time page read 20:47, 480 min ahead of this "
-                     L"computer's clock, and nothing confirmed it; counting with this computer's "
-                     L"clock"},
+                     // Its time page read 20:47, 480 min ahead of this computer's clock.
+                     EbayTimeReading{.Taken = ClockSource::Computer,
+                                     .ReadFrom = ClockSource::TimePage,
+                                     .ReadAt = ServerDateUtc + 8 * 3600,
+                                     .Difference = 8 * 3600}},
         // Two eBay sources that agree are taken, however far the computer's clock is off.
         FallbackCase{"ConfirmedTimeFiveYearsFromTheComputer",
                      {.body = RightTimePage, .date = ServerDate},
@@ -132,8 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
                      ServerDateUtc,
                      8,
                      ServerDateUtc - FiveYears,
-                     L"eBay time read 12:47, confirmed by its server, 1827 days ahead of this "
-                     L"computer's clock"},
+                     EbayTimeReading{.Taken = ClockSource::TimePage,
+                                     .ReadFrom = ClockSource::TimePage,
+                                     .ReadAt = ServerDateUtc,
+                                     .Difference = FiveYears,
+                                     .Confirmed = true}},
         // UK wall time labelled PST: the lines tell instants eight hours apart.
         FallbackCase{"ContradictingPageAndARightDate",
                      {.body = TimePageLines("Tuesday, 14 April, 2026 13:47:01 PDT",
@@ -143,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                      ServerDateUtc,
                      5,
                      ServerDateUtc + 1800,
-                     L"eBay time read 12:47 from its server, 30 min behind this computer's clock"},
+                     EbayTimeReading{.Taken = ClockSource::DateHeader,
+                                     .ReadFrom = ClockSource::DateHeader,
+                                     .ReadAt = ServerDateUtc,
+                                     .Difference = -1800,
+                                     .TimePageContradicts = true}},
         FallbackCase{"ContradictingPageAlone",
                      {.body = TimePageLines("Tuesday, 14 April, 2026 13:47:01 PDT",
                                             "Tuesday, 14 April, 2026 13:47:01 BST")},
@@ -151,8 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      5,
                      ServerDateUtc,
-                     L"eBay time not taken: its time page's two times disagree; counting with "
-                     L"this computer's clock"}),
+                     // The time page's two times disagree, and nothing else told eBay's time.
+                     EbayTimeReading{.Taken = ClockSource::Computer,
+                                     .ReadFrom = ClockSource::Computer,
+                                     .TimePageContradicts = true}}),
     [](const auto& info) { return info.param.name; });
 
 // A time page near the computer's clock is taken, though a Date header far from both disagrees.

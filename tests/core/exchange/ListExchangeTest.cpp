@@ -9,11 +9,11 @@
 
 #include "StoreTestSupport.h"
 #include "WatchListFakes.h"
-#include "core/storage/TableWatchListStore.h"
 #include "core/exchange/CsvRecords.h"
 #include "core/exchange/ListExport.h"
 #include "core/exchange/ListImport.h"
 #include "core/exchange/StoredListExchange.h"
+#include "core/storage/TableWatchListStore.h"
 
 namespace gavelon {
 namespace {
@@ -88,7 +88,7 @@ TEST_P(ListRoundTrip, NotesMaximumsGroupsAndSilenceComeBack) {
     const std::string file = json ? ListJson(source.List.Items(), source.List.Groups())
                                   : ListCsv(source.List.Items(), source.List.Groups());
     const ImportReading reading = ReadImport(file);
-    ASSERT_EQ(reading.Refusal, L"");
+    ASSERT_EQ(reading.Refusal, ImportRefusal{});
     EXPECT_TRUE(reading.Rejected.empty());
     ASSERT_EQ(reading.Items.size(), AwkwardNotes.size());
 
@@ -181,7 +181,7 @@ TEST(ListImport, PlainTextNamesItemsAndSaysWhichLinesDoNot) {
         "\xEF\xBB\xBF"
         "200000000001\nhttps://www.ebay.de/itm/200000000002\n"
         "lamp (the 2037 one), 0\n200000000001 0200000000003\n");
-    ASSERT_EQ(reading.Refusal, L"");
+    ASSERT_EQ(reading.Refusal, ImportRefusal{});
     ASSERT_EQ(reading.Items.size(), 2u);
     EXPECT_EQ(reading.Items[1].Item.Facts.eBayItemNumber, L"200000000002");
     // An address carries its site; a bare number leaves it to the site box.
@@ -198,7 +198,7 @@ TEST(ListImport, AListSavedWithSemicolonsKeepsItsCells) {
         "Item Number;Note;My Max;Group\r\n"
         "336671046336;\"lamp; the 2037 one\";25;Home\r\n"
         "128083783938;;;\r\n");
-    ASSERT_EQ(reading.Refusal, L"");
+    ASSERT_EQ(reading.Refusal, ImportRefusal{});
     EXPECT_TRUE(reading.Rejected.empty());
     ASSERT_EQ(reading.Items.size(), 2u);
     const ImportedItem& lamp = reading.Items[0];
@@ -232,7 +232,7 @@ TEST(ListImport, MaximumsThatAreNoAmountsAreRefusedWithTheirLine) {
     };
     for (const auto& c : cases) {
         const ImportReading reading = ReadImport(c.file);
-        ASSERT_EQ(reading.Refusal, L"") << c.name;
+        ASSERT_EQ(reading.Refusal, ImportRefusal{}) << c.name;
         EXPECT_EQ(reading.BadMaximums, c.bad) << c.name;
         ASSERT_EQ(reading.Items.size(), 3u) << c.name;
         EXPECT_EQ(reading.Items[0].Item.Choices.MyMax, 0.0) << c.name;
@@ -324,7 +324,7 @@ TEST(ListImport, GroupNamesAreMatchedTrimmed) {
 TEST(ListImport, JsonEntriesThatAreNoItemsAreShownShort) {
     const ImportReading reading = ReadImport("[[1, [2, [3]]], \"" + std::string(100, 'x') +
                                              "\", 7, {\"Item Number\": \"lamp\"}]");
-    ASSERT_EQ(reading.Refusal, L"");
+    ASSERT_EQ(reading.Refusal, ImportRefusal{});
     EXPECT_EQ(reading.Rejected,
               (std::vector<RejectedEntry>{
                   {L"[\u2026]", 1}, {L"\"" + std::wstring(39, L'x'), 2}, {L"7", 3}, {L"lamp", 4}}));
@@ -338,30 +338,41 @@ TEST(ListImport, HostileFilesAreRefusedWholeAndAddNothing) {
     const struct {
         const char* name;
         std::string bytes;
+        ImportRefusal::Why why;
     } cases[] = {
-        {"Binary", std::string("\x7f"
-                               "ELF\x02\x01\x01\0\0\0",
-                               10)},
-        {"Utf16", std::string("\xFF\xFE"
-                              "2\0"
-                              "0\0"
-                              "1\0",
-                              8)},
-        {"Latin1", "200000000001;Kamera f\xFCr Anf\xE4nger\n"},
-        {"Huge", std::string(LargestImportBytes + 1, '1')},
-        {"MillionLines", manyLines},
-        {"BrokenQuoting", "Item Number,Note\n200000000001,\"never closed\n"},
-        {"BadJson", "[{\"Item Number\": \"200000000001\", "},
-        {"DeepJson", std::string(50'000, '[') + std::string(50'000, ']')},
-        {"DeeperThanTheLimitInsideAnEntry", "[{\"Item Number\": \"200000000001\", \"x\": " +
-                                                std::string(DeepestImportNesting - 1, '[') +
-                                                std::string(DeepestImportNesting - 1, ']') + "}]"},
-        {"NumberTooLarge", "[{\"Item Number\": \"200000000001\", \"My Max\": 1e400}]"},
-        {"EscapedNul", "[{\"Item Number\": \"200000000001\", \"Group\": \"Ho\\u0000me\"}]"},
+        {"Binary",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0",
+                     10),
+         ImportRefusal::Why::NotText},
+        {"Utf16",
+         std::string("\xFF\xFE"
+                     "2\0"
+                     "0\0"
+                     "1\0",
+                     8),
+         ImportRefusal::Why::NotText},
+        {"Latin1", "200000000001;Kamera f\xFCr Anf\xE4nger\n", ImportRefusal::Why::NotUtf8},
+        {"Huge", std::string(LargestImportBytes + 1, '1'), ImportRefusal::Why::TooLarge},
+        {"MillionLines", manyLines, ImportRefusal::Why::TooManyLines},
+        {"BrokenQuoting", "Item Number,Note\n200000000001,\"never closed\n",
+         ImportRefusal::Why::BrokenQuoting},
+        {"BadJson", "[{\"Item Number\": \"200000000001\", ", ImportRefusal::Why::NotExportedJson},
+        {"DeepJson", std::string(50'000, '[') + std::string(50'000, ']'),
+         ImportRefusal::Why::TooDeep},
+        {"DeeperThanTheLimitInsideAnEntry",
+         "[{\"Item Number\": \"200000000001\", \"x\": " +
+             std::string(DeepestImportNesting - 1, '[') +
+             std::string(DeepestImportNesting - 1, ']') + "}]",
+         ImportRefusal::Why::TooDeep},
+        {"NumberTooLarge", "[{\"Item Number\": \"200000000001\", \"My Max\": 1e400}]",
+         ImportRefusal::Why::NumberTooLarge},
+        {"EscapedNul", "[{\"Item Number\": \"200000000001\", \"Group\": \"Ho\\u0000me\"}]",
+         ImportRefusal::Why::NulInText},
     };
     for (const auto& c : cases) {
         const ImportReading reading = ReadImport(c.bytes);
-        EXPECT_NE(reading.Refusal, L"") << c.name;
+        EXPECT_EQ(reading.Refusal.What, c.why) << c.name;
         EXPECT_TRUE(reading.Items.empty()) << c.name;
         WatchListHarness h;
         h.Start();
@@ -370,25 +381,24 @@ TEST(ListImport, HostileFilesAreRefusedWholeAndAddNothing) {
     }
 }
 
-// Why a JSON file is refused, in words that fit: the File menu's import ran out of stack on a
-// file nested 3,000,000 deep, well under the size bound.
+// Why a JSON file is refused: the File menu's import ran out of stack on a file nested
+// 3,000,000 deep, well under the size bound.
 TEST(ListImport, JsonRefusalsSayWhy) {
+    using Why = ImportRefusal::Why;
     const struct {
         std::string file;
-        const wchar_t* refusal;
+        ImportRefusal refusal;
     } cases[] = {
-        {std::string(3'000'000, '[') + std::string(3'000'000, ']'),
-         L"The file nests deeper than 32 levels; nothing was imported."},
+        {std::string(3'000'000, '[') + std::string(3'000'000, ']'), {.What = Why::TooDeep}},
         {"[" + std::string(DeepestImportNesting - 1, '[') +
              std::string(DeepestImportNesting - 1, ']') + "]",
-         L""},
+         {}},
         {"[{\"Item Number\": \"200000000001\", \"My Max\": -1e400}]",
-         L"The file has a number too large to read (-1e400); nothing was imported."},
+         {.What = Why::NumberTooLarge, .Number = L"-1e400"}},
         {"[{\"Item Number\": \"200000000001\", \"Note\": \"a\\u0000b\"}]",
-         L"The file has a NUL character in a text; nothing was imported."},
-        {"[{\"Item Number\": \"200000000001\"",
-         L"The file is not a list exported as JSON; nothing was imported."},
-        {"[1] [2]", L"The file is not a list exported as JSON; nothing was imported."},
+         {.What = Why::NulInText}},
+        {"[{\"Item Number\": \"200000000001\"", {.What = Why::NotExportedJson}},
+        {"[1] [2]", {.What = Why::NotExportedJson}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadImport(c.file).Refusal, c.refusal) << c.file.substr(0, 60);
@@ -403,10 +413,9 @@ TEST(ListImport, AFileLargerThanTheBoundIsRefusedUnread) {
         file.seekp(static_cast<std::streamoff>(LargestImportBytes) + 10);
         file.put('\n');
     }
-    EXPECT_EQ(ReadImportFile(path).Refusal,
-              L"The file is larger than 16 MB; nothing was imported.");
+    EXPECT_EQ(ReadImportFile(path).Refusal, ImportRefusal{.What = ImportRefusal::Why::TooLarge});
     EXPECT_EQ(ReadImportFile(folder / "missing.csv").Refusal,
-              L"The file cannot be read; nothing was imported.");
+              ImportRefusal{.What = ImportRefusal::Why::Unreadable});
 }
 
 }  // namespace

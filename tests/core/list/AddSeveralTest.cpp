@@ -12,31 +12,6 @@ using test::QueryRows;
 using test::TempFolder;
 using testing::WatchListHarness;
 
-AddReport Report(std::size_t added, std::size_t already, std::vector<RejectedEntry> rejected) {
-    return {.Added = added, .Already = already, .Rejected = std::move(rejected), .Refused = false};
-}
-
-TEST(AddReport, SaysWhatWasDone) {
-    const struct {
-        AddReport report;
-        const wchar_t* text;
-    } cases[] = {
-        {Report(3, 0, {}), L"3 added"},
-        {Report(38, 2, {{L"x", 17}}),
-         L"38 added, 2 already in the list, 1 not an item number (line 17)"},
-        {Report(0, 1, {{L"x", 4}, {L"y", 4}}),
-         L"0 added, 1 already in the list, 2 not item numbers (line 4)"},
-        {Report(1, 0,
-                {{L"a", 1}, {L"b", 2}, {L"c", 3}, {L"d", 3}, {L"e", 5}, {L"f", 8}, {L"g", 9}}),
-         L"1 added, 7 not item numbers (lines 1, 2, 3, 5, 8, \u2026)"},
-        {{.Added = 2, .Rejected = {}, .BadMaximums = {{L"inf", 3}, {L"-5", 7}}},
-         L"2 added, 2 left out for a maximum that is no amount (lines 3, 7)"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(AddReportText(c.report), c.text);
-    }
-}
-
 TEST(AddSeveral, APasteAddsEveryNamedItemAndReadsThem) {
     WatchListHarness h;
     h.Watch(L"111111111111");
@@ -49,9 +24,9 @@ TEST(AddSeveral, APasteAddsEveryNamedItemAndReadsThem) {
         L"222222222222, 111111111111\nhttps://www.ebay.com/itm/333 lamp (2037) 222222222222\n"
         L"444444444444 0222222222222");
     // What was done is no warning.
-    EXPECT_EQ(h.Messages.Reports,
-              std::vector<std::wstring>{
-                  L"3 added, 2 already in the list, 1 not an item number (line 3)"});
+    EXPECT_EQ(
+        h.Messages.Reports,
+        (std::vector<AddReport>{{.Added = 3, .Already = 2, .Rejected = {{L"0222222222222", 3}}}}));
     EXPECT_TRUE(h.Messages.Notices.empty());
     for (const wchar_t* number : {L"222222222222", L"333", L"444444444444"}) {
         const int row = h.Rows.RowOf(number);
@@ -86,8 +61,9 @@ TEST(AddSeveral, ManyItemsComeInSharesWithTheWindowGoingOnBetween) {
         }
     }
     EXPECT_GE(turns, 3);
-    EXPECT_EQ(h.Messages.Reports, std::vector<std::wstring>{std::to_wstring(Count - 2) +
-                                                            L" added, 2 already in the list"});
+    EXPECT_EQ(
+        h.Messages.Reports,
+        (std::vector<AddReport>{{.Added = static_cast<std::size_t>(Count - 2), .Already = 2}}));
     EXPECT_EQ(h.Store.Items.size(), static_cast<std::size_t>(Count));
     while (h.Rows.RowCount() < Count + 1 && turns++ < 20) {
         h.RunPosted();
@@ -137,7 +113,7 @@ TEST(AddSeveral, ARefusedFileLeavesTheListAsItWas) {
     h.Start();
     h.Store.Refusal = SaveRefusal::Unwritable;
     h.List.AddEntered(L"222222222222 333333333333");
-    EXPECT_EQ(h.Messages.Notices, std::vector<std::wstring>{std::wstring(ItemNotSavedMessage)});
+    EXPECT_EQ(h.Messages.Notices, std::vector<Notice>{ItemNotSaved{}});
     EXPECT_TRUE(h.Messages.Reports.empty());
     EXPECT_EQ(h.List.Items().Size(), 1u);
     EXPECT_EQ(h.Rows.RowOf(L"222222222222"), 0);

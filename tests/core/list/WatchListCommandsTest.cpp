@@ -10,8 +10,6 @@ namespace {
 
 using testing::WatchListHarness;
 
-const std::wstring InvalidNumber = L"Please enter a valid eBay item number.";
-
 struct RejectedEntryCase {
     const char* name;
     std::wstring entry;
@@ -32,7 +30,7 @@ TEST_P(WatchListRejectedEntry, AsksForAValidNumberAndChangesNothing) {
     WatchListHarness h;
     h.Start();
     h.List.AddEntered(GetParam().entry);
-    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{InvalidNumber});
+    EXPECT_EQ(h.Messages.Shown, std::vector<Notice>{InvalidItemNumber{}});
     EXPECT_EQ(h.Form.Focused, 1);
     EXPECT_EQ(h.Rows.RowCount(), 1);
     EXPECT_TRUE(h.Store.Items.empty());
@@ -107,8 +105,7 @@ TEST(WatchListAdd, ADuplicateIsRefusedAndLeavesOneRow) {
     h.Start();
     h.List.AddEntered(L"123");
     h.List.AddEntered(L" 123 ");
-    EXPECT_EQ(h.Messages.Shown,
-              std::vector<std::wstring>{L"Auction item is already in your watch list."});
+    EXPECT_EQ(h.Messages.Shown, std::vector<Notice>{DuplicateItem{}});
     EXPECT_EQ(h.Form.Focused, 1);
     EXPECT_EQ(h.Rows.ItemNumbers(), std::vector<std::wstring>{L"123"});
     EXPECT_EQ(h.Store.Items.size(), 1u);
@@ -141,8 +138,7 @@ TEST(WatchListAdd, AnItemThatCannotBeStoredIsReportedAndNotShown) {
     h.Store.Refusal = SaveRefusal::Unwritable;
     h.Ebay.Pages[L"111"] = h.Item(L"111");
     h.List.AddEntered(L"111");
-    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{
-                                    L"The auction item could not be saved in your watch list."});
+    EXPECT_EQ(h.Messages.Shown, std::vector<Notice>{ItemNotSaved{}});
     EXPECT_EQ(h.Rows.RowCount(), 1);
     EXPECT_EQ(h.List.Items().Size(), 0u);
     EXPECT_TRUE(h.Ebay.Calls.empty());
@@ -162,8 +158,7 @@ TEST(WatchListDelete, RemovesTheSelectedItemsTogether) {
     h.Rows.Rows[2].Selected = true;
     h.Rows.Rows[5].Selected = true;
     h.List.DeleteSelected();
-    EXPECT_EQ(h.Messages.Asked,
-              std::vector<std::wstring>{L"Delete the selected auctions from the list?"});
+    EXPECT_EQ(h.Messages.Asked, std::vector<Question>{DeleteSelectedQuestion{}});
     EXPECT_EQ(h.Rows.RemovedItems, (std::vector<std::int64_t>{2, 5}));
     EXPECT_EQ(h.Store.DeletedIds, (std::vector<ItemId>{2, 5}));
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333", L"444", L"666"}));
@@ -191,9 +186,7 @@ TEST(WatchListDelete, ARefusedDeleteKeepsEveryRowAndSaysSo) {
     h.Rows.Rows[3].Selected = true;
     h.Store.Refusal = SaveRefusal::Locked;
     h.List.DeleteSelected();
-    EXPECT_EQ(
-        h.Messages.Shown,
-        std::vector<std::wstring>{L"The auction item could not be removed from your watch list."});
+    EXPECT_EQ(h.Messages.Shown, std::vector<Notice>{ItemNotRemoved{}});
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"222", L"333"}));
     EXPECT_EQ(h.Store.Items.size(), 3u);
 }

@@ -94,9 +94,8 @@ TEST(WatchListItemFacts, TheStatusBarSaysWhileChangesAreNotSaved) {
     h.Ticks(2);
     h.Store.Pending = {};
     h.Ticks(2);
-    EXPECT_EQ(h.Status.SaveTexts,
-              (std::vector<std::wstring>{
-                  L"Not saved yet: the watch list file is locked by another program", L""}));
+    EXPECT_EQ(h.Status.SaveStates,
+              (std::vector<SaveState>{{SaveState::Waiting::Changes, SaveRefusal::Locked}, {}}));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "WatchListFakes.h"
-#include "api/BrowseApiSession.h"
-#include "base/Utf8.h"
 
 namespace gavelon {
 namespace {
@@ -58,7 +56,7 @@ TEST(WatchListStartUp, ADatabaseThatCannotBeCreatedIsReportedAndTheDefaultsApply
     h.Store.Opens = false;
     h.Store.Settings.reset();
     h.Start();
-    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{L"Can not create database"});
+    EXPECT_EQ(h.Messages.Shown, std::vector<Notice>{CanNotCreateDatabase{}});
     EXPECT_EQ(h.List.Settings(), WatchListSettings{});
     EXPECT_EQ(h.Form.ShownSite, 0);
     EXPECT_TRUE(h.Timer.Running);
@@ -89,8 +87,7 @@ TEST(WatchListTimer, NoticesAreToldOnceWhileTheTimerRuns) {
     h.Store.ReplacedFile = true;
     h.KeysRejected = true;
     h.Ticks(3);
-    EXPECT_EQ(h.Messages.Notices, (std::vector<std::wstring>{FromUtf8(KeysRejectedMessage),
-                                                             std::wstring(ReplacedFileMessage)}));
+    EXPECT_EQ(h.Messages.Notices, (std::vector<Notice>{KeysRejected{}, ReplacedFile{}}));
     EXPECT_EQ(timerRunning, (std::vector<bool>{true, true}));
     EXPECT_TRUE(h.Messages.Shown.empty());
 }

@@ -9,7 +9,6 @@
 #include "StoreTestSupport.h"
 #include "WatchListFakes.h"
 #include "core/storage/BackgroundWatchListStore.h"
-#include "core/storage/ListFileTexts.h"
 #include "core/storage/TableWatchListStore.h"
 
 namespace gavelon {
@@ -57,7 +56,7 @@ TEST_P(UnreadableStartTest, TellsWhereTheFileIsAndStartsANewListOnlyOnYes) {
     ASSERT_TRUE(h.List.Loaded());
     ASSERT_EQ(h.Messages.Asked.size(), 1u);
     EXPECT_EQ(h.Messages.Asked[0],
-              UnreadableListQuestion(file, {UnreadableReason::NotADatabase, keptAs}));
+              Question(UnreadableListQuestion{file, {UnreadableReason::NotADatabase, keptAs}}));
     h.List.AddGroup(L"Lamps");
 
     if (GetParam().newListStarted) {
@@ -67,9 +66,10 @@ TEST_P(UnreadableStartTest, TellsWhereTheFileIsAndStartsANewListOnlyOnYes) {
         EXPECT_EQ(QueryRows(file, "SELECT Name FROM ItemGroup"), std::vector<std::string>{"Lamps"});
         return;
     }
-    EXPECT_EQ(h.Messages.Shown, GetParam().keptNameTaken
-                                    ? std::vector{NotSetAsideMessage(file, keptAs)}
-                                    : std::vector<std::wstring>{});
+    const std::vector<Notice> told = GetParam().keptNameTaken
+                                         ? std::vector<Notice>{NotSetAside{file, keptAs}}
+                                         : std::vector<Notice>();
+    EXPECT_EQ(h.Messages.Shown, told);
     store.Close(std::chrono::milliseconds(0));
     EXPECT_EQ(ReadBytes(file), garbled);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()),
@@ -98,7 +98,7 @@ TEST(ListFileStart, APassedOverListIsToldOnce) {
     h.Start();
     h.Ticks(3);
     EXPECT_EQ(h.Messages.Notices,
-              std::vector<std::wstring>{PassedOverNotice(passedOver, folder / "Gavelon.db")});
+              (std::vector<Notice>{ListPassedOver{passedOver, folder / "Gavelon.db"}}));
     EXPECT_TRUE(h.Messages.Asked.empty());
 }
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "core/list/StatusStates.h"
 #include "core/storage/BackgroundWatchListStore.h"
-#include "core/list/StatusTexts.h"
 #include "core/storage/TableWatchListStore.h"
 
 namespace gavelon {
@@ -138,7 +138,8 @@ TEST_P(RefusedForGood, TheWritesBehindGoOnAndTheRefusedOneIsTold) {
     }
 
     EXPECT_EQ(rejected, refusal.told);
-    EXPECT_NE(UnsavedAtCloseText(rejected).find(L"refused them"), std::wstring::npos);
+    // Told as refused for what the file holds, not as a file that cannot be written.
+    EXPECT_EQ(rejected.Why, SaveRefusal::Rejected);
     EXPECT_EQ(QueryRows(folder / "Gavelon.db",
                         "SELECT ItemID, ItemName, coalesce(Note, '') FROM Item "
                         "WHERE ItemID IN (5, 8) ORDER BY ItemID"),

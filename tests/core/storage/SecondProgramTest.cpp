@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "core/list/StatusStates.h"
 #include "core/storage/BackgroundWatchListStore.h"
-#include "core/list/StatusTexts.h"
 #include "core/storage/TableWatchListStore.h"
 
 namespace gavelon {
@@ -107,8 +107,8 @@ TEST(SecondProgram, ASecondGavelonWaitsUntilTheFirstHasClosed) {
     second->LoadList([&loaded](const StoredList&) { loaded = true; });
     second->InsertItem(Item(1));
     ASSERT_TRUE(WaitFor([&] { return second->Unsaved().Why == SaveRefusal::InUse; }));
-    EXPECT_EQ(SaveStateText(second->Unsaved()),
-              L"Not read yet: the watch list file is open in another Gavelon");
+    EXPECT_EQ(SaveStateOf(second->Unsaved()),
+              (SaveState{SaveState::Waiting::List, SaveRefusal::InUse}));
     EXPECT_FALSE(loaded);
     EXPECT_EQ(QueryRows(folder / "Gavelon.db", "SELECT count(*) FROM Item"),
               std::vector<std::string>{"0"});

@@ -88,8 +88,7 @@ TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
     h.Rows.Rows[h.Rows.RowOf(L"222")].Selected = true;
     h.List.DeleteSelected();
 
-    ASSERT_EQ(h.Messages.Shown,
-              std::vector<std::wstring>{L"Auction item is already in your watch list."});
+    ASSERT_EQ(h.Messages.Shown, std::vector<Notice>{DuplicateItem{}});
     const DatabaseContents stored = ReadDatabase(folder.Path());
     EXPECT_EQ(stored.settings, (WatchListSettings{UnitedKingdomSite, {7, 9, AlertStyle::Both}}));
     ASSERT_EQ(stored.items.size(), 2u);
@@ -130,8 +129,7 @@ TEST(WatchListDatabase, AnInsertTheDatabaseRefusesAddsNoRow) {
             "CREATE TRIGGER Refuse BEFORE INSERT ON Item BEGIN SELECT RAISE(ABORT, 'full'); END"));
     }
     h.List.AddEntered(L"111");
-    EXPECT_EQ(h.Messages.Shown, std::vector<std::wstring>{
-                                    L"The auction item could not be saved in your watch list."});
+    EXPECT_EQ(h.Messages.Shown, std::vector<Notice>{ItemNotSaved{}});
     EXPECT_EQ(h.Rows.RowCount(), 1);
     EXPECT_TRUE(ReadDatabase(folder.Path()).items.empty());
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "ModalResponder.h"
@@ -37,7 +38,7 @@ TEST_P(AskYesNoTest, TrueOnlyForYes) {
         buttons = box.standardButtons();
         box.button(GetParam().answer)->click();
     });
-    EXPECT_EQ(boxes.AskYesNo(L"Delete the selected auctions from the list?"), GetParam().expected);
+    EXPECT_EQ(boxes.AskYesNo(DeleteSelectedQuestion{}), GetParam().expected);
     EXPECT_EQ(text, QStringLiteral("Delete the selected auctions from the list?"));
     EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
 }
@@ -57,7 +58,7 @@ TEST(DialogMessageBoxesTest, MessageHasItsExactTextAndOkOnly) {
         buttons = box.standardButtons();
         box.accept();
     });
-    boxes.ShowMessage(L"Please enter a valid eBay item number.");
+    boxes.ShowMessage(InvalidItemNumber{});
     EXPECT_EQ(text, QStringLiteral("Please enter a valid eBay item number."));
     EXPECT_EQ(buttons, QMessageBox::Ok);
 }
@@ -66,16 +67,23 @@ TEST(DialogMessageBoxesTest, MessageHasItsExactTextAndOkOnly) {
 // report of what was done; both under the program's name.
 TEST(DialogMessageBoxesTest, NoticesWarnAndReportsInform) {
     struct Case {
-        void (DialogMessageBoxes::*show)(const std::wstring&);
+        std::function<void(DialogMessageBoxes&)> show;
         const char* name;
         QMessageBox::Icon icon;
+        QString text;
     };
     for (const Case& c :
-         {Case{&DialogMessageBoxes::ShowNotice, "Notice", QMessageBox::Warning},
-          Case{&DialogMessageBoxes::ShowReport, "Report", QMessageBox::Information}}) {
+         {Case{[](DialogMessageBoxes& boxes) { boxes.ShowNotice(ReplacedFile{}); }, "Notice",
+               QMessageBox::Warning,
+               "The watch list file was replaced by another program; Gavelon goes on with the "
+               "list it opened and will not write to the new file."},
+          Case{[](DialogMessageBoxes& boxes) { boxes.ShowReport(AddReport{.Added = 3}); }, "Report",
+               QMessageBox::Information, "3 added"},
+          Case{[](DialogMessageBoxes& boxes) { boxes.ShowNotice(QStringLiteral("Not imported")); },
+               "Notice", QMessageBox::Warning, "Not imported"}}) {
         SCOPED_TRACE(c.name);
         DialogMessageBoxes boxes(nullptr);
-        (boxes.*c.show)(L"3 added");
+        c.show(boxes);
         QMessageBox* shown = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->objectName() == QLatin1String(c.name) && widget->isVisible()) {
@@ -85,7 +93,7 @@ TEST(DialogMessageBoxesTest, NoticesWarnAndReportsInform) {
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->icon(), c.icon);
         EXPECT_EQ(shown->windowTitle(), QStringLiteral("Gavelon"));
-        EXPECT_EQ(shown->text(), QStringLiteral("3 added"));
+        EXPECT_EQ(shown->text(), c.text);
         EXPECT_EQ(shown->windowModality(), Qt::NonModal);
         shown->close();
     }

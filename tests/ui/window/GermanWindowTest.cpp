@@ -17,21 +17,22 @@
 
 #include "base/SiteTable.h"
 #include "core/alerts/AlertRules.h"
-#include "core/storage/ListFileTexts.h"
+#include "core/exchange/ListImport.h"
 #include "core/list/ListViews.h"
 #include "core/list/ListingResult.h"
 #include "core/list/RowHealth.h"
-#include "core/list/StatusTexts.h"
+#include "core/list/StatusStates.h"
 #include "core/list/WatchList.h"
 #include "core/list/WatchListPorts.h"
-#include "core/exchange/ListImport.h"
+#include "ui/detail/HistorySamplesModel.h"
+#include "ui/list/GroupList.h"
+#include "ui/searches/FindAuctionsDialog.h"
 #include "ui/window/AppIdentity.h"
 #include "ui/window/ClockStatusLine.h"
 #include "ui/window/CoreTexts.h"
-#include "ui/searches/FindAuctionsDialog.h"
-#include "ui/list/GroupList.h"
-#include "ui/detail/HistorySamplesModel.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/NoticeWords.h"
+#include "ui/window/SiteNames.h"
 #include "ui/window/Translations.h"
 
 namespace gavelon {
@@ -124,16 +125,28 @@ TEST_F(GermanWindowTest, MenusAndCoreTextsFollowTheDesktopLanguage) {
 TEST_F(GermanWindowTest, EveryFixedCoreTextHasItsGerman) {
     std::vector<std::wstring_view> texts(WatchListColumnTitles.begin(),
                                          WatchListColumnTitles.end());
-    for (const std::wstring_view message :
-         {InvalidItemNumberMessage, DuplicateItemMessage, DeleteItemsQuestion, ItemNotSavedMessage,
-          ItemNotRemovedMessage, ReplacedFileMessage, ReadingItemName}) {
-        texts.push_back(message);
-    }
+    texts.push_back(ReadingItemName);
     for (const int result : {1, 2, 3}) {
         if (const auto text = ResultText(result)) {
             texts.push_back(*text);
         }
     }
+    std::vector<std::wstring> reasons;
+    for (int code = OutcomeCode(RefreshOutcome::Unreachable);
+         code <= OutcomeCode(RefreshOutcome::AccessRefused); ++code) {
+        reasons.push_back(FailureReason(*OutcomeFromCode(code)));
+    }
+    texts.insert(texts.end(), reasons.begin(), reasons.end());
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    for (const std::wstring_view text : texts) {
+        const QString english = QString::fromWCharArray(text.data(), qsizetype(text.size()));
+        EXPECT_NE(CoreText(text), english);
+    }
+}
+
+// Each fixed notice, question, reason and tip the window words: one left out of the German
+// would show in English.
+TEST_F(GermanWindowTest, EveryFixedNoticeHasItsGerman) {
     // The clock's tips, one for each thing the clock took and why.
     const auto reading = [](ClockSource taken, ClockSource from, bool confirmed, bool contradicts) {
         return ClockState{.Settled = true,
@@ -152,22 +165,57 @@ TEST_F(GermanWindowTest, EveryFixedCoreTextHasItsGerman) {
         reading(ClockSource::Computer, ClockSource::TimePage, false, false),
         reading(ClockSource::Computer, ClockSource::Computer, false, true),
     };
-    std::vector<std::wstring> clockTexts;
-    for (const ClockState& state : clockStates) {
-        clockTexts.push_back(ClockStatusTip(state));
-    }
-    clockTexts.push_back(ClockStatusText(clockStates[7]));
-    texts.insert(texts.end(), clockTexts.begin(), clockTexts.end());
-    std::vector<std::wstring> reasons;
-    for (int code = OutcomeCode(RefreshOutcome::Unreachable);
-         code <= OutcomeCode(RefreshOutcome::AccessRefused); ++code) {
-        reasons.push_back(FailureReason(*OutcomeFromCode(code)));
-    }
-    texts.insert(texts.end(), reasons.begin(), reasons.end());
+    const auto words = [&clockStates] {
+        QStringList texts;
+        for (const ClockState& state : clockStates) {
+            texts << ClockStatusTip(state);
+        }
+        texts << ClockStatusLine(clockStates[7]);
+        for (const Notice& notice :
+             {Notice{InvalidItemNumber{}}, Notice{DuplicateItem{}}, Notice{ItemNotSaved{}},
+              Notice{ItemNotRemoved{}}, Notice{ReplacedFile{}}, Notice{KeysRejected{}},
+              Notice{CanNotCreateDatabase{}}}) {
+            texts << NoticeWords(notice);
+        }
+        texts << QuestionWords(DeleteSelectedQuestion{});
+        for (const UnreadableReason reason :
+             {UnreadableReason::NotADatabase, UnreadableReason::Damaged,
+              UnreadableReason::NoWatchList, UnreadableReason::NoAccess}) {
+            texts << QuestionWords(UnreadableListQuestion{"/a", {reason, "/b"}});
+        }
+        for (const SaveRefusal why : {SaveRefusal::Locked, SaveRefusal::Unwritable,
+                                      SaveRefusal::Rejected, SaveRefusal::InUse}) {
+            texts << SaveStateWords({SaveState::Waiting::Changes, why})
+                  << SaveStateWords({SaveState::Waiting::List, why});
+        }
+        texts << NoticeWords(ChangesNotSaved{{.AddedItems = 1,
+                                              .DeletedItems = 2,
+                                              .ItemFacts = 1,
+                                              .Settings = 1,
+                                              .Choices = 2,
+                                              .Why = SaveRefusal::Locked}})
+              << NoticeWords(ChangesNotSaved{{.AddedItems = 2,
+                                              .DeletedItems = 1,
+                                              .ItemFacts = 2,
+                                              .Choices = 1,
+                                              .Why = SaveRefusal::Locked}});
+        for (int why = static_cast<int>(ImportRefusal::Why::Unreadable);
+             why <= static_cast<int>(ImportRefusal::Why::NumberTooLarge); ++why) {
+            texts << ImportRefusalWords({.What = static_cast<ImportRefusal::Why>(why)});
+        }
+        texts << AddReportWords({.Added = 1,
+                                 .Already = 1,
+                                 .Rejected = {{L"x", 1}},
+                                 .BadMaximums = {{L"y", 2}, {L"z", 3}}})
+              << AddReportWords({.Rejected = {{L"x", 1}, {L"y", 2}}});
+        return texts;
+    };
+    const QStringList english = words();
     ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
-    for (const std::wstring_view text : texts) {
-        const QString english = QString::fromWCharArray(text.data(), qsizetype(text.size()));
-        EXPECT_NE(CoreText(text), english);
+    const QStringList german = words();
+    ASSERT_EQ(german.size(), english.size());
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        EXPECT_NE(german[i], english[i]) << english[i].toStdString();
     }
 }
 
@@ -186,9 +234,6 @@ TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
     constexpr std::int64_t lastRead = 1781000000;
     AuctionItem sold;
     sold.Result = static_cast<int>(AuctionResult::Sold);
-    UnsavedWrites locked;
-    locked.AddedItems = 1;
-    locked.Why = SaveRefusal::Locked;
     const QString readAt = QString::fromStdWString(EbayTimeText(lastRead));
     const struct {
         std::wstring english;
@@ -203,47 +248,79 @@ TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
          "Die letzte Aktualisierung ist fehlgeschlagen: die Seite konnte nicht gelesen "
          "werden.\nZuletzt gelesen: " +
              readAt + "."},
-        {DescribeHealth(lastRead, RefreshOutcome::AskedToWait, UnitedStatesSite, lastRead + 300).Tip,
+        {DescribeHealth(lastRead, RefreshOutcome::AskedToWait, UnitedStatesSite, lastRead + 300)
+             .Tip,
          "Die letzte Aktualisierung ist fehlgeschlagen: eBay bat, bis " +
              QString::fromStdWString(LocalHoursAndMinutes(lastRead + 300)) +
              " zu warten.\nZuletzt gelesen: " + readAt + "."},
         {DescribeHealth(0, RefreshOutcome::RedirectRefused).Tip,
          "Noch nicht gelesen: eBay leitete das Lesen an eine Adresse weiter, die keine Webseite "
          "ist."},
-        {SaveStateText(locked),
-         "Noch nicht gespeichert: die Datei der Beobachtungsliste ist von einem anderen "
-         "Programm gesperrt"},
         {SiteNamed(L"ebay.de"), "Deutschland"},
         {L"04m 05s", "04m 05s"},
         {L"Seiko 5 Sports", "Seiko 5 Sports"},
         {L"Ended: a name of eBay's", "Beendet: a name of eBay's"},
-        {ReadImport(std::string(40, '[') + std::string(40, ']')).Refusal,
-         "Die Datei ist tiefer als 32 Ebenen verschachtelt; es wurde nichts importiert."},
-        {ReadImport("[1e400]").Refusal,
-         "Die Datei enth\u00e4lt eine Zahl, die zu gro\u00df zum Lesen ist (1e400); es wurde "
-         "nichts importiert."},
-        {ReadImport(R"(["\u0000"])").Refusal,
-         "Die Datei enth\u00e4lt ein NUL-Zeichen in einem Text; es wurde nichts importiert."},
-        // A path passes as it is, even one that looks like a place for a word.
-        {UnreadableListQuestion("/home/ann/%2/Gavelon.db",
-                                {UnreadableReason::Damaged, "/home/ann/%2/Gavelon-unreadable.db"}),
-         "Die Datei der Beobachtungsliste /home/ann/%2/Gavelon.db kann nicht gelesen werden: sie "
-         "ist besch\u00e4digt.\nSie bleibt, wie sie ist. Soll an ihrer Stelle eine neue, leere Liste "
-         "angelegt und die unlesbare Datei als /home/ann/%2/Gavelon-unreadable.db aufbewahrt "
-         "werden?\nAndernfalls wird in diesem Lauf nichts gespeichert."},
-        {NotSetAsideMessage("/a/Gavelon.db", "/a/Gavelon-unreadable.db"),
-         "Die Datei der Beobachtungsliste /a/Gavelon.db konnte nicht als /a/Gavelon-unreadable.db "
-         "aufbewahrt werden, daher wurde keine neue Liste angelegt; in diesem Lauf wird nichts "
-         "gespeichert."},
-        {PassedOverNotice("/opt/gavelon/Gavelon.db", "/home/ann/.local/share/Gavelon/Gavelon.db"),
-         "Gavelon kann die Beobachtungsliste nicht in /opt/gavelon/Gavelon.db f\u00fchren, da Sie dort "
-         "nicht schreiben d\u00fcrfen; es verwendet stattdessen die Liste in "
-         "/home/ann/.local/share/Gavelon/Gavelon.db."},
     };
     ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
     for (const auto& c : cases) {
         EXPECT_EQ(CoreText(c.english), c.german)
             << QString::fromStdWString(c.english).toStdString();
+    }
+}
+
+// The window's sentences made from the watch list's facts: paths, numbers and eBay's own text
+// pass as they are, in German words around them.
+TEST_F(GermanWindowTest, NoticesWithChangingWordsInGerman) {
+    using Why = ImportRefusal::Why;
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    const struct {
+        QString words;
+        QString german;
+    } cases[] = {
+        {SaveStateWords({SaveState::Waiting::Changes, SaveRefusal::Locked}),
+         "Noch nicht gespeichert: die Datei der Beobachtungsliste ist von einem anderen "
+         "Programm gesperrt"},
+        {SiteName(7), "Deutschland"},
+        {ImportRefusalWords({.What = Why::TooDeep}),
+         "Die Datei ist tiefer als 32 Ebenen verschachtelt; es wurde nichts importiert."},
+        {ImportRefusalWords({.What = Why::NumberTooLarge, .Number = L"1e400"}),
+         "Die Datei enth\u00e4lt eine Zahl, die zu gro\u00df zum Lesen ist (1e400); es wurde "
+         "nichts importiert."},
+        {ImportRefusalWords({.What = Why::NulInText}),
+         "Die Datei enth\u00e4lt ein NUL-Zeichen in einem Text; es wurde nichts importiert."},
+        {ImportRefusalWords({.What = Why::BrokenQuoting, .Line = 4}),
+         "Die Anf\u00fchrungszeichen der Datei sind in Zeile 4 fehlerhaft; es wurde nichts "
+         "importiert."},
+        // A path passes as it is, even one that looks like a place for a word.
+        {QuestionWords(UnreadableListQuestion{
+             "/home/ann/%2/Gavelon.db",
+             {UnreadableReason::Damaged, "/home/ann/%2/Gavelon-unreadable.db"}}),
+         "Die Datei der Beobachtungsliste /home/ann/%2/Gavelon.db kann nicht gelesen werden: sie "
+         "ist besch\u00e4digt.\nSie bleibt, wie sie ist. Soll an ihrer Stelle eine neue, leere "
+         "Liste "
+         "angelegt und die unlesbare Datei als /home/ann/%2/Gavelon-unreadable.db aufbewahrt "
+         "werden?\nAndernfalls wird in diesem Lauf nichts gespeichert."},
+        {NoticeWords(NotSetAside{"/a/Gavelon.db", "/a/Gavelon-unreadable.db"}),
+         "Die Datei der Beobachtungsliste /a/Gavelon.db konnte nicht als /a/Gavelon-unreadable.db "
+         "aufbewahrt werden, daher wurde keine neue Liste angelegt; in diesem Lauf wird nichts "
+         "gespeichert."},
+        {NoticeWords(ListPassedOver{"/opt/gavelon/Gavelon.db",
+                                    "/home/ann/.local/share/Gavelon/Gavelon.db"}),
+         "Gavelon kann die Beobachtungsliste nicht in /opt/gavelon/Gavelon.db f\u00fchren, da Sie "
+         "dort "
+         "nicht schreiben d\u00fcrfen; es verwendet stattdessen die Liste in "
+         "/home/ann/.local/share/Gavelon/Gavelon.db."},
+        {NoticeWords(ChangesNotSaved{{.AddedItems = 2, .Settings = 1, .Why = SaveRefusal::Locked}}),
+         "Diese \u00c4nderungen an der Beobachtungsliste wurden nicht gespeichert (die Datei der "
+         "Beobachtungsliste ist von einem anderen Programm gesperrt): 2 hinzugef\u00fcgte Artikel, "
+         "die Einstellungen."},
+        {AddReportWords({.Added = 38, .Already = 2, .Rejected = {{L"x", 17}}}),
+         "38 hinzugef\u00fcgt, 2 bereits in der Liste, 1 keine Artikelnummer (Zeile 17)"},
+        {AddReportWords({.Added = 1, .BadMaximums = {{L"inf", 3}, {L"-5", 7}}}),
+         "1 hinzugef\u00fcgt, 2 ausgelassen, da ihr Maximum kein Betrag ist (Zeilen 3, 7)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.words, c.german);
     }
 }
 
@@ -352,8 +429,8 @@ TEST_F(GermanWindowTest, TheSamplesTableWritesAsTheUsersLocale) {
     QLocale::setDefault(before);
 }
 
-// The status bar's words on eBay's time, with their times and differences: the same as the
-// core's in English, German throughout under a German desktop.
+// The status bar's words on eBay's time, with their times and differences: German throughout
+// under a German desktop.
 TEST_F(GermanWindowTest, TheClockStatusIsWordedInTheWindowsLanguage) {
     const auto reading = [](ClockSource taken, ClockSource from, bool confirmed,
                             std::int64_t difference) {
@@ -376,11 +453,6 @@ TEST_F(GermanWindowTest, TheClockStatusIsWordedInTheWindowsLanguage) {
         reading(ClockSource::Computer, ClockSource::Computer, false, 0),
     };
     const QLocale before;
-    QLocale::setDefault(QLocale::c());
-    for (const ClockState& state : states) {
-        const QString english = QString::fromStdWString(ClockStatusText(state));
-        EXPECT_EQ(ClockStatusLine(state), english);
-    }
     ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     static const QRegularExpression englishWords(
@@ -405,7 +477,7 @@ TEST_F(GermanWindowTest, FindAuctionsNamesTheSitesInTheWindowsLanguage) {
     }
     ASSERT_NE(sites, nullptr);
     for (std::size_t i = 0; i < SiteCount; ++i) {
-        EXPECT_EQ(sites->itemText(static_cast<int>(i)), CoreText(SiteTable[i].CountryName));
+        EXPECT_EQ(sites->itemText(static_cast<int>(i)), SiteName(i));
     }
     EXPECT_EQ(sites->findText(QStringLiteral("Germany")), -1);
     EXPECT_NE(sites->findText(QStringLiteral("Deutschland")), -1);

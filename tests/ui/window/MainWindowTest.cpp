@@ -338,15 +338,15 @@ TEST(MainWindowTest, StatusBarShowsRefreshProgressAndTheClock) {
                                                         .Confirmed = true}};
     window.ShowClockState(reading);
     EXPECT_EQ(window.ClockMessage().text(), ClockStatusLine(reading));
-    EXPECT_EQ(window.ClockMessage().toolTip(), QString::fromStdWString(ClockStatusTip(reading)));
+    EXPECT_EQ(window.ClockMessage().toolTip(), ClockStatusTip(reading));
     EXPECT_TRUE(window.ClockMessage().isVisible());
 
     EXPECT_FALSE(window.SaveMessage().isVisible());
-    window.ShowSaveState(L"Not saved yet: the watch list file is locked by another program");
+    window.ShowSaveState({SaveState::Waiting::Changes, SaveRefusal::Locked});
     EXPECT_TRUE(window.SaveMessage().isVisible());
     EXPECT_EQ(window.SaveMessage().text(),
               QStringLiteral("Not saved yet: the watch list file is locked by another program"));
-    window.ShowSaveState(L"");
+    window.ShowSaveState({});
     EXPECT_FALSE(window.SaveMessage().isVisible());
 }
 

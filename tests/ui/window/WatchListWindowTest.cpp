@@ -25,13 +25,12 @@
 #include "FakeKeyring.h"
 #include "ModalResponder.h"
 #include "RecordingOpener.h"
-#include "api/BrowseApiSession.h"
 #include "core/storage/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
-#include "ui/window/AddSeveralDialog.h"
-#include "ui/window/AmountText.h"
 #include "ui/preferences/DeveloperKeysSection.h"
 #include "ui/searches/FindAuctionsDialog.h"
+#include "ui/window/AddSeveralDialog.h"
+#include "ui/window/AmountText.h"
 #include "ui/window/WatchListWindow.h"
 
 namespace gavelon {
@@ -317,7 +316,9 @@ TEST_F(WatchListWindowTest, TheTickGoesOnWhileANoticeIsOpen) {
     m_keysRejected = true;
     ASSERT_TRUE(QTest::qWaitFor([] { return !OpenNotices().empty(); }, 3000));
     QMessageBox* notice = OpenNotices().front();
-    EXPECT_EQ(notice->text(), QString::fromUtf8(KeysRejectedMessage));
+    EXPECT_EQ(notice->text(),
+              QStringLiteral("eBay rejected the developer keys (client id and secret). Gavelon "
+                             "goes on reading the item pages; check the keys in Preferences."));
 
     const std::wstring before = Cell(*window, 1, TimeLeftColumn);
     m_now += 7;

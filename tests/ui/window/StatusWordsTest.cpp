@@ -36,7 +36,33 @@ ClockState Read(ClockSource taken, ClockSource from, std::int64_t difference,
                                        .TimePageContradicts = contradicts}};
 }
 
-TEST_F(StatusWordsTest, TheClockLineSaysWhichTimeCountsAndHowFarOffItIs) {
+// Taken from its time page or from its server's date, the time is said with how far this
+// computer's clock is off.
+TEST_F(StatusWordsTest, TheClockLineSaysTheDifferenceToThisComputer) {
+    const struct {
+        std::int64_t difference;
+        const char* english;
+    } cases[] = {
+        {0, "the same as this computer's clock"},
+        {3, "3 s ahead of this computer's clock"},
+        {-45, "45 s behind this computer's clock"},
+        {-200, "3 min behind this computer's clock"},
+        {-600, "10 min behind this computer's clock"},
+        {8 * 3600, "480 min ahead of this computer's clock"},
+        {3 * 86400, "3 days ahead of this computer's clock"},
+        {-1827 * 86400 + 40, "1827 days behind this computer's clock"},
+    };
+    for (const auto& c : cases) {
+        const QString difference = QString::fromUtf8(c.english);
+        EXPECT_EQ(ClockStatusLine(Read(ClockSource::TimePage, ClockSource::TimePage, c.difference)),
+                  "eBay time read 10:13, " + difference);
+        EXPECT_EQ(
+            ClockStatusLine(Read(ClockSource::DateHeader, ClockSource::DateHeader, c.difference)),
+            "eBay time read 10:13 from its server, " + difference);
+    }
+}
+
+TEST_F(StatusWordsTest, TheClockLineSaysWhichTimeCountsAndWhy) {
     using enum ClockSource;
     const struct {
         ClockState state;
@@ -44,20 +70,11 @@ TEST_F(StatusWordsTest, TheClockLineSaysWhichTimeCountsAndHowFarOffItIs) {
     } cases[] = {
         {{.Settled = false}, "Reading eBay time\u2026"},
         {{.Settled = true}, "eBay time not read: counting with this computer's clock"},
-        {Read(TimePage, TimePage, 0), "eBay time read 10:13, the same as this computer's clock"},
         {Read(TimePage, TimePage, 3, true),
          "eBay time read 10:13, confirmed by its server, 3 s ahead of this computer's clock"},
-        {Read(TimePage, TimePage, -45), "eBay time read 10:13, 45 s behind this computer's clock"},
-        {Read(TimePage, TimePage, -200),
-         "eBay time read 10:13, 3 min behind this computer's clock"},
-        {Read(TimePage, TimePage, -600),
-         "eBay time read 10:13, 10 min behind this computer's clock"},
-        {Read(TimePage, TimePage, 8 * 3600),
-         "eBay time read 10:13, 480 min ahead of this computer's clock"},
-        {Read(TimePage, TimePage, -1827 * 86400 + 40),
-         "eBay time read 10:13, 1827 days behind this computer's clock"},
-        {Read(DateHeader, DateHeader, 0),
-         "eBay time read 10:13 from its server, the same as this computer's clock"},
+        {Read(TimePage, TimePage, 1827 * 86400, true),
+         "eBay time read 10:13, confirmed by its server, 1827 days ahead of this computer's "
+         "clock"},
         {Read(DateHeader, DateHeader, -1800, false, true),
          "eBay time read 10:13 from its server, 30 min behind this computer's clock"},
         {Read(DateHeader, DateHeader, 3 * 86400, true),
@@ -65,6 +82,9 @@ TEST_F(StatusWordsTest, TheClockLineSaysWhichTimeCountsAndHowFarOffItIs) {
          "computer's clock"},
         {Read(Computer, TimePage, 4000),
          "eBay time not taken: its time page read 10:13, 67 min ahead of this computer's clock, "
+         "and nothing confirmed it; counting with this computer's clock"},
+        {Read(Computer, TimePage, 8 * 3600),
+         "eBay time not taken: its time page read 10:13, 480 min ahead of this computer's clock, "
          "and nothing confirmed it; counting with this computer's clock"},
         {Read(Computer, DateHeader, -5),
          "eBay time not taken: its server's date read 10:13, 5 s behind this computer's clock, "

@@ -24,6 +24,7 @@
 #include "core/list/StatusStates.h"
 #include "core/list/WatchList.h"
 #include "core/list/WatchListPorts.h"
+#include "ui/detail/FactWords.h"
 #include "ui/detail/HistorySamplesModel.h"
 #include "ui/list/GroupList.h"
 #include "ui/searches/FindAuctionsDialog.h"
@@ -208,6 +209,17 @@ TEST_F(GermanWindowTest, EveryFixedNoticeHasItsGerman) {
                                  .Rejected = {{L"x", 1}},
                                  .BadMaximums = {{L"y", 2}, {L"z", 3}}})
               << AddReportWords({.Rejected = {{L"x", 1}, {L"y", 2}}});
+        texts << SampleSourceWords(SampleSource::Page) << BidCountWords(-1);
+        for (const int reserve : {-1, 0, 1}) {
+            texts << ReserveWords(reserve);
+        }
+        for (const AuctionResult result :
+             {AuctionResult::Sold, AuctionResult::NotSold, AuctionResult::Bought}) {
+            texts << ResultWords(static_cast<int>(result));
+        }
+        for (std::size_t site = 0; site < SiteCount; ++site) {
+            texts << SiteName(site);
+        }
         return texts;
     };
     const QStringList english = words();

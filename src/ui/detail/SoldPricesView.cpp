@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QPointer>
 #include <QSettings>
 
 #include <utility>
@@ -46,8 +47,6 @@ SoldPricesView::SoldPricesView(QWidget* parent)
       m_useAsMyMax(new QPushButton(tr("Use as My Max"))) {
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
-    m_words->setToolTip(
-        tr("The words searched among sold listings; an edit is kept for this item."));
     form->addRow(tr("Sold prices for:"), m_words);
     m_figures->setWordWrap(true);
     m_state->setWordWrap(true);
@@ -83,14 +82,38 @@ void SoldPricesView::Show(std::int64_t itemId, const AuctionItem& item) {
     m_itemNumber = item.eBayItemNumber;
     m_itemName = item.ItemName;
     m_site = SiteOfDomain(item.Domain).value_or(UnitedStatesSite);
+    m_auctionsOnly = true;
+    m_words->setToolTip(
+        tr("The words searched among sold listings; an edit is kept for this item."));
+    m_useAsMyMax->setVisible(true);
     const QString remembered = RememberedWords(m_itemNumber);
     m_words->setText(remembered.isEmpty() ? QString::fromStdWString(TellingWords(m_itemName))
                                           : remembered);
     Ask();
 }
 
+void SoldPricesView::ShowSearch(const SearchQuery& query) {
+    m_itemId = 0;
+    m_itemNumber.clear();
+    m_itemName.clear();
+    m_site = query.Site;
+    m_auctionsOnly = query.AuctionsOnly;
+    m_words->setToolTip(tr("The words searched among sold listings."));
+    m_useAsMyMax->setVisible(false);
+    m_words->setText(QString::fromStdWString(query.Keywords));
+    Ask();
+}
+
 void SoldPricesView::TakeWords() {
     const QString typed = m_words->text().simplified();
+    // The field also finishes when it merely loses focus, as when its dialog closes.
+    if (typed.toStdWString() == m_askedWords) {
+        return;
+    }
+    if (m_itemNumber.empty()) {
+        Ask();
+        return;
+    }
     QSettings settings(SettingsOrganization, SettingsApplication);
     // The name's own words need no keeping: a better cut of names later reaches this item too.
     if (typed == QString::fromStdWString(TellingWords(m_itemName))) {
@@ -108,16 +131,19 @@ void SoldPricesView::Ask() {
     m_figures->clear();
     const std::uint64_t question = ++m_question;
     const std::wstring words = m_words->text().simplified().toStdWString();
+    m_askedWords = words;
     if (!m_asker || words.empty()) {
         m_state->setText(tr("Sold prices are not asked for."));
         return;
     }
     m_state->setText(tr("Asking eBay what such items sold for…"));
-    m_asker(m_site, words, [this, question](const SoldPriceAnswer& answer) {
-        if (question == m_question) {
-            ShowAnswer(answer);
-        }
-    });
+    // A dialog holding the view may be gone when the answer comes.
+    m_asker(m_site, words, m_auctionsOnly,
+            [view = QPointer<SoldPricesView>(this), question](const SoldPriceAnswer& answer) {
+                if (view && question == view->m_question) {
+                    view->ShowAnswer(answer);
+                }
+            });
 }
 
 void SoldPricesView::ShowAnswer(const SoldPriceAnswer& answer) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/AuctionItem.h"
+#include "base/AuctionSearch.h"
 #include "core/sold/SoldPrices.h"
 
 namespace gavelon {
@@ -19,20 +20,24 @@ namespace gavelon {
 // What items like the chosen one sold for on its site: the search words (its name's telling
 // words, or the user's own for it, remembered by item number), how many sold and went unsold,
 // the sold prices' spread, and how fresh the answer is. "Use as My Max" hands the median on.
+// It shows a search's words the same way, with no item to hand a median to.
 class SoldPricesView : public QWidget {
     Q_OBJECT
 
 public:
     // Asks on a worker; the callback runs on the window's thread.
-    using Asker = std::function<void(std::size_t site, std::wstring words,
+    using Asker = std::function<void(std::size_t site, std::wstring words, bool auctionsOnly,
                                      std::function<void(const SoldPriceAnswer&)> answered)>;
 
     explicit SoldPricesView(QWidget* parent = nullptr);
 
     // Without an asker the view says so and asks nothing.
     void SetAsker(Asker asker);
-    // Asks for the item when another item shows.
+    // Asks for the item's auctions when another item shows.
     void Show(std::int64_t itemId, const AuctionItem& item);
+    // Asks for the search's words, site and kind of listing, each time; words edited here are
+    // asked but not kept.
+    void ShowSearch(const SearchQuery& query);
 
     QLineEdit& WordsField() { return *m_words; }
     QPushButton& UseAsMyMaxButton() { return *m_useAsMyMax; }
@@ -62,6 +67,8 @@ private:
     std::wstring m_itemNumber;
     std::wstring m_itemName;
     std::size_t m_site = 0;
+    bool m_auctionsOnly = true;
+    std::wstring m_askedWords;
     // Answers to an earlier question are dropped.
     std::uint64_t m_question = 0;
     std::optional<double> m_median;

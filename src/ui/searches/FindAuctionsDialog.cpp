@@ -85,9 +85,13 @@ void FindAuctionsDialog::BuildForm() {
     m_auctionsOnly->setChecked(true);
     m_searchButton = new QPushButton(tr("&Search"), this);
     m_searchButton->setDefault(true);
+    m_soldButton = new QPushButton(tr("Sold &Prices..."), this);
+    m_soldButton->setToolTip(tr("What listings with these words sold for on the site"));
+    m_soldButton->setEnabled(false);
     auto* words = new QHBoxLayout();
     words->addWidget(m_keywords, 1);
     words->addWidget(m_searchButton);
+    words->addWidget(m_soldButton);
     // The words' row is a layout, which a form gives no buddy: its label is made here so that
     // "&" marks the access key instead of showing.
     auto* wordsLabel = new QLabel(tr("&Keywords:"), this);
@@ -100,6 +104,11 @@ void FindAuctionsDialog::BuildForm() {
     static_cast<QVBoxLayout*>(layout())->addLayout(form);
     connect(m_searchButton, &QPushButton::clicked, this, &FindAuctionsDialog::StartSearch);
     connect(m_keywords, &QLineEdit::returnPressed, this, &FindAuctionsDialog::StartSearch);
+    connect(m_keywords, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_soldButton->setEnabled(!text.simplified().isEmpty());
+    });
+    connect(m_soldButton, &QPushButton::clicked, this,
+            [this] { emit SoldPricesRequested(Query()); });
 }
 
 void FindAuctionsDialog::BuildResults() {

@@ -24,7 +24,8 @@ namespace gavelon {
 
 // Edit > Find Auctions: the words, site, highest price, latest end and kind of listing to look
 // for; the matches with their bid, bids, time left and seller; Add and Add All put them on the
-// list (into the group chosen where the list has groups); Save Search keeps the search.
+// list (into the group chosen where the list has groups); Save Search keeps the search; Sold
+// Prices asks what such listings went for.
 class FindAuctionsDialog : public QDialog {
     Q_OBJECT
 
@@ -49,6 +50,7 @@ public:
     QLineEdit& Keywords() { return *m_keywords; }
     QTableWidget& Results() { return *m_results; }
     QPushButton& SearchButton() { return *m_searchButton; }
+    QPushButton& SoldPricesButton() { return *m_soldButton; }
     QPushButton& AddButton() { return *m_add; }
     QPushButton& AddAllButton() { return *m_addAll; }
     QPushButton& SaveButton() { return *m_save; }
@@ -57,6 +59,7 @@ public:
 signals:
     void AddRequested(const std::vector<SearchMatch>& matches, int groupId);
     void SaveRequested(const SavedSearch& search);
+    void SoldPricesRequested(const SearchQuery& query);
 
 private:
     void BuildForm();
@@ -77,6 +80,7 @@ private:
     QSpinBox* m_endingWithin = nullptr;
     QCheckBox* m_auctionsOnly = nullptr;
     QPushButton* m_searchButton = nullptr;
+    QPushButton* m_soldButton = nullptr;
     QTableWidget* m_results = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_groupLabel = nullptr;

@@ -60,6 +60,7 @@ void SearchList::ShowEntryMenu(const QPoint& position) {
     QMenu menu(this);
     QAction* open = menu.addAction(tr("&Open"));
     QAction* run = menu.addAction(tr("&Run Now"));
+    QAction* sold = menu.addAction(tr("Sold &Prices..."));
     QAction* autoAdd = menu.addAction(tr("&Add New Matches by Themselves"));
     autoAdd->setCheckable(true);
     autoAdd->setChecked(shown != m_shown.end() && shown->AutoAdd);
@@ -70,6 +71,8 @@ void SearchList::ShowEntryMenu(const QPoint& position) {
         emit OpenRequested(searchId);
     } else if (chosen == run) {
         emit RunRequested(searchId);
+    } else if (chosen == sold) {
+        emit SoldPricesRequested(searchId);
     } else if (chosen == autoAdd) {
         emit AutoAddChanged(searchId, autoAdd->isChecked());
     } else if (chosen == remove) {

@@ -26,6 +26,7 @@ public:
 signals:
     void OpenRequested(int searchId);
     void RunRequested(int searchId);
+    void SoldPricesRequested(int searchId);
     void DeleteRequested(int searchId);
     void AutoAddChanged(int searchId, bool on);
 

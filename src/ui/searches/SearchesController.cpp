@@ -11,13 +11,15 @@ namespace gavelon {
 
 SearchesController::SearchesController(MainWindow& window, WatchList& list, AuctionSearcher search,
                                        BackgroundRunner runInBackground, WindowPoster postToWindow,
-                                       std::function<std::int64_t()> ebayNow)
+                                       std::function<std::int64_t()> ebayNow,
+                                       SoldPricesView::Asker askSold)
     : m_window(window),
       m_list(list),
       m_search(std::move(search)),
       m_runInBackground(std::move(runInBackground)),
       m_postToWindow(std::move(postToWindow)),
       m_ebayNow(std::move(ebayNow)),
+      m_askSold(std::move(askSold)),
       m_schedule(list, m_search, m_runInBackground, m_postToWindow, m_ebayNow) {
     m_searchList = new SearchList(&window.Groups());
     static_cast<QVBoxLayout*>(window.Groups().layout())->addWidget(m_searchList);
@@ -25,6 +27,8 @@ SearchesController::SearchesController(MainWindow& window, WatchList& list, Auct
     connect(m_searchList, &SearchList::OpenRequested, this, &SearchesController::OpenSaved);
     connect(m_searchList, &SearchList::RunRequested, this,
             [this](int searchId) { m_schedule.RunNow(searchId); });
+    connect(m_searchList, &SearchList::SoldPricesRequested, this,
+            &SearchesController::ShowSoldPrices);
     connect(m_searchList, &SearchList::DeleteRequested, this,
             [this](int searchId) { m_list.DeleteSearch(searchId); });
     connect(m_searchList, &SearchList::AutoAddChanged, this, [this](int searchId, bool on) {
@@ -53,9 +57,26 @@ FindAuctionsDialog& SearchesController::Dialog() {
         connect(m_dialog.get(), &FindAuctionsDialog::AddRequested, this, &SearchesController::Add);
         connect(m_dialog.get(), &FindAuctionsDialog::SaveRequested, this,
                 &SearchesController::Save);
+        connect(m_dialog.get(), &FindAuctionsDialog::SoldPricesRequested, this,
+                [this](const SearchQuery& query) {
+                    SoldPrices().ShowSearch(query, FromWide(query.Keywords));
+                });
     }
     m_dialog->SetGroups(m_list.Groups().All());
     return *m_dialog;
+}
+
+SoldPricesDialog& SearchesController::SoldPrices() {
+    if (!m_soldDialog) {
+        m_soldDialog = std::make_unique<SoldPricesDialog>(&m_window, m_askSold);
+    }
+    return *m_soldDialog;
+}
+
+void SearchesController::ShowSoldPrices(int searchId) {
+    if (const SavedSearch* search = m_list.Searches().Find(searchId)) {
+        SoldPrices().ShowSearch(search->Query, FromWide(search->Name));
+    }
 }
 
 void SearchesController::OpenFind() {

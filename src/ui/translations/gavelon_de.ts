@@ -892,6 +892,14 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
         <translation>&amp;Suchen</translation>
     </message>
     <message>
+        <source>Sold &amp;Prices...</source>
+        <translation>&amp;Verkaufspreise …</translation>
+    </message>
+    <message>
+        <source>What listings with these words sold for on the site</source>
+        <translation>Wofür Angebote mit diesen Wörtern auf der Website verkauft wurden</translation>
+    </message>
+    <message>
         <source>&amp;Keywords:</source>
         <translation>Such&amp;wörter:</translation>
     </message>
@@ -1143,6 +1151,10 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
         <translation>Die Wörter, nach denen unter verkauften Angeboten gesucht wird; eine Änderung wird für diesen Artikel behalten.</translation>
     </message>
     <message>
+        <source>The words searched among sold listings.</source>
+        <translation>Die Wörter, nach denen unter verkauften Angeboten gesucht wird.</translation>
+    </message>
+    <message>
         <source>Sold prices for:</source>
         <translation>Verkaufspreise für:</translation>
     </message>
@@ -1185,6 +1197,13 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
     <message>
         <source>With shipping: %1</source>
         <translation>Mit Versand: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gavelon::SoldPricesDialog</name>
+    <message>
+        <source>Sold Prices: %1</source>
+        <translation>Verkaufspreise: %1</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1874,10 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
     <message>
         <source>&amp;Run Now</source>
         <translation>&amp;Jetzt ausführen</translation>
+    </message>
+    <message>
+        <source>Sold &amp;Prices...</source>
+        <translation>&amp;Verkaufspreise …</translation>
     </message>
     <message>
         <source>&amp;Add New Matches by Themselves</source>

@@ -78,7 +78,8 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
     m_window.statusBar()->addPermanentWidget(m_budgetPane);
     ConnectRemoteChannels(sources, ebayNow);
     ConnectCommands();
-    ConnectDetailPane(sources.SoldPrices);
+    const SoldPricesView::Asker askSold = SoldPricesAsker(sources.SoldPrices);
+    ConnectDetailPane(askSold);
     ConnectChoiceEditors();
     ConnectAddingSeveral();
     if (sources.TrayAvailable) {
@@ -89,7 +90,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
     }
     m_searches =
         std::make_unique<SearchesController>(m_window, *m_watchList, std::move(sources.Searcher),
-                                             RunInBackground(), PostToWindow(), ebayNow);
+                                             RunInBackground(), PostToWindow(), ebayNow, askSold);
     m_views = std::make_unique<ListViewsController>(m_window, *m_watchList, m_messages,
                                                     std::move(ebayNow));
 }
@@ -169,19 +170,23 @@ void WatchListWindow::ConnectCommands() {
     ConnectListExchange();
 }
 
-void WatchListWindow::ConnectDetailPane(SoldPricesOnFile* soldPrices) {
-    if (soldPrices) {
-        m_window.Detail().Sold().SetAsker(
-            [soldPrices, run = RunInBackground(), post = PostToWindow()](
-                std::size_t site, std::wstring words,
-                std::function<void(const SoldPriceAnswer&)> answered) {
-                run([soldPrices, site, words = std::move(words), post,
-                     answered = std::move(answered)] {
-                    SoldPriceAnswer answer = soldPrices->Ask(site, words, true);
-                    post([answered, answer = std::move(answer)] { answered(answer); });
-                });
-            });
+SoldPricesView::Asker WatchListWindow::SoldPricesAsker(SoldPricesOnFile* soldPrices) {
+    if (!soldPrices) {
+        return {};
     }
+    return [soldPrices, run = RunInBackground(), post = PostToWindow()](
+               std::size_t site, std::wstring words, bool auctionsOnly,
+               std::function<void(const SoldPriceAnswer&)> answered) {
+        run([soldPrices, site, words = std::move(words), auctionsOnly, post,
+             answered = std::move(answered)] {
+            SoldPriceAnswer answer = soldPrices->Ask(site, words, auctionsOnly);
+            post([answered, answer = std::move(answer)] { answered(answer); });
+        });
+    };
+}
+
+void WatchListWindow::ConnectDetailPane(SoldPricesView::Asker askSold) {
+    m_window.Detail().Sold().SetAsker(std::move(askSold));
     WatchListGrid& grid = m_window.Panel().Grid();
     QObject::connect(grid.selectionModel(), &QItemSelectionModel::selectionChanged, &m_window,
                      [this] { FollowSelection(); });

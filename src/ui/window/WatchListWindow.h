@@ -109,7 +109,9 @@ public:
 
 private:
     void ConnectCommands();
-    void ConnectDetailPane(SoldPricesOnFile* soldPrices);
+    // Asks `soldPrices` on a worker and answers on the window's thread; empty when null.
+    SoldPricesView::Asker SoldPricesAsker(SoldPricesOnFile* soldPrices);
+    void ConnectDetailPane(SoldPricesView::Asker askSold);
     // My Max and Note, edited in the grid or the detail pane.
     void ConnectChoiceEditors();
     void ShowChoicesInPane(std::int64_t itemId);

@@ -42,8 +42,10 @@ TEST_P(SoldPricesViewStateTest, ShowsTheAnswersState) {
     const StateCase& c = GetParam();
     SoldPricesView view;
     std::size_t askedSite = 99;
-    view.SetAsker([&](std::size_t site, std::wstring, auto answered) {
+    bool askedAuctionsOnly = false;
+    view.SetAsker([&](std::size_t site, std::wstring, bool auctionsOnly, auto answered) {
         askedSite = site;
+        askedAuctionsOnly = auctionsOnly;
         SoldPriceAnswer answer;
         answer.Outcome = c.outcome;
         answer.ReadAt = answer.RetryAt = 1'797'444'000;
@@ -56,6 +58,7 @@ TEST_P(SoldPricesViewStateTest, ShowsTheAnswersState) {
     });
     view.Show(1, ItemNamed(L"110000000001", L"Messinglampe"));
     EXPECT_EQ(askedSite, 7U);  // Germany's row of the site table
+    EXPECT_TRUE(askedAuctionsOnly);
     EXPECT_TRUE(view.State().text().startsWith(QString::fromUtf8(c.stateStart)))
         << view.State().text().toStdString();
     EXPECT_EQ(!view.Counts().text().isEmpty(), c.counts);
@@ -69,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, SoldPricesViewStateTest, testing::ValuesIn(St
 TEST(SoldPricesViewTest, AnEarlierItemsLateAnswerIsDropped) {
     SoldPricesView view;
     std::vector<std::function<void(const SoldPriceAnswer&)>> waiting;
-    view.SetAsker([&](std::size_t, std::wstring, auto answered) { waiting.push_back(answered); });
+    view.SetAsker(
+        [&](std::size_t, std::wstring, bool, auto answered) { waiting.push_back(answered); });
     view.Show(1, ItemNamed(L"110000000001", L"Brass Lamp"));
     view.Show(2, ItemNamed(L"110000000002", L"Tin Robot"));
     ASSERT_EQ(waiting.size(), 2U);
@@ -85,6 +89,60 @@ TEST(SoldPricesViewTest, AnEarlierItemsLateAnswerIsDropped) {
     waiting[1](own);
     EXPECT_EQ(view.Counts().text(), QStringLiteral("0 sold, 0 ended unsold"));
 }
+
+struct SearchCase {
+    const char* name;
+    SearchQuery query;
+};
+
+const SearchCase SearchCases[] = {
+    {"GermanAuctions", {.Keywords = L"Messinglampe", .Site = 7, .AuctionsOnly = true}},
+    {"EveryKindInTheUnitedStates", {.Keywords = L"brass lamp", .Site = 0, .AuctionsOnly = false}},
+};
+
+class SoldPricesViewSearchTest : public testing::TestWithParam<SearchCase> {};
+
+// A search is asked as it stands, again each time it shows, and has no item to take a median.
+TEST_P(SoldPricesViewSearchTest, AsksTheSearchAsGivenWithNoMyMax) {
+    const SearchQuery& query = GetParam().query;
+    SoldPricesView view;
+    std::vector<SearchQuery> asked;
+    view.SetAsker([&](std::size_t site, std::wstring words, bool auctionsOnly, auto answered) {
+        asked.push_back({.Keywords = words, .Site = site, .AuctionsOnly = auctionsOnly});
+        SoldPriceAnswer answer;
+        answer.Outcome = SoldAnswerOutcome::Read;
+        answer.Statistics.Sold = 2;
+        answer.Statistics.Prices = PriceSpread{2, 15, 12.5, 17.5, 10, 20};
+        answered(answer);
+    });
+    view.ShowSearch(query);
+    view.ShowSearch(query);
+    ASSERT_EQ(asked.size(), 2U);
+    EXPECT_EQ(asked[0], (SearchQuery{.Keywords = query.Keywords,
+                                     .Site = query.Site,
+                                     .AuctionsOnly = query.AuctionsOnly}));
+    EXPECT_EQ(asked[1], asked[0]);
+    EXPECT_EQ(view.WordsField().text(), QString::fromStdWString(query.Keywords));
+    EXPECT_EQ(view.State().text(), QStringLiteral("Read now."));
+    EXPECT_TRUE(view.UseAsMyMaxButton().isHidden());
+}
+
+// The field finishes on every loss of focus too; only changed words are asked again.
+TEST(SoldPricesViewTest, FinishingTheWordsAsksOnlyWhenTheyChanged) {
+    SoldPricesView view;
+    std::vector<std::wstring> asked;
+    view.SetAsker([&](std::size_t, std::wstring words, bool, auto) { asked.push_back(words); });
+    view.ShowSearch({.Keywords = L"brass lamp"});
+    emit view.WordsField().editingFinished();
+    EXPECT_EQ(asked, std::vector<std::wstring>{L"brass lamp"});
+    view.WordsField().setText(QStringLiteral("copper  kettle "));
+    emit view.WordsField().editingFinished();
+    emit view.WordsField().editingFinished();
+    EXPECT_EQ(asked, (std::vector<std::wstring>{L"brass lamp", L"copper kettle"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, SoldPricesViewSearchTest, testing::ValuesIn(SearchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gavelon

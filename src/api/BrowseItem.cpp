@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "api/IsoInstant.h"
+#include "base/PhotoAddress.h"
 #include "base/PlainText.h"
 #include "base/SiteTable.h"
 #include "base/TimeZones.h"
@@ -132,6 +133,16 @@ void ApplyQuantity(const json& answer, AuctionItem& item) {
                         : 1;
 }
 
+// The answer's main photo; an answer without one keeps the photo an earlier read found.
+void ApplyPhoto(const json& answer, AuctionItem& item) {
+    const json* image = Object(answer, "image");
+    const auto address = image ? Text(*image, "imageUrl") : std::nullopt;
+    if (std::wstring usable = address ? UsablePhotoAddress(FromUtf8(*address)) : L"";
+        !usable.empty()) {
+        item.PhotoAddress = std::move(usable);
+    }
+}
+
 }  // namespace
 
 bool ApplyBrowseItem(std::string_view answer, AuctionItem& item) {
@@ -157,6 +168,7 @@ bool ApplyBrowseItem(std::string_view answer, AuctionItem& item) {
     ApplyPrices(parsed, read);
     ApplySeller(parsed, read);
     ApplyQuantity(parsed, read);
+    ApplyPhoto(parsed, read);
     item = std::move(read);
     return true;
 }

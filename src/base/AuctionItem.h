@@ -53,6 +53,9 @@ struct AuctionItem {
     int LastOutcome = 0;
     // How the listing ended (AuctionResult); 0 while it runs or when it is not known.
     int Result = 0;
+    // Where the item's photo is (UsablePhotoAddress); empty when no read named one. The Item
+    // table keeps it in a column after the user's choices.
+    std::wstring PhotoAddress;
     // How the last read got these facts; the history keeps it, the Item table does not.
     SampleSource ReadSource = SampleSource::Unknown;
     // The last read's page said in so many words that the listing runs; not stored.

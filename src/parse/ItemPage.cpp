@@ -2,6 +2,7 @@
 
 #include "parse/Details.h"
 #include "parse/DetailsToday.h"
+#include "parse/ItemPhoto.h"
 
 namespace gavelon {
 
@@ -31,10 +32,9 @@ PageLayout ChooseLayout(const LoweredPage& cleanedPage) {
     return PageLayout::Classic;
 }
 
-bool ReadItemDetails(const LoweredPage& cleanedPage, AuctionItem& item) {
-    if (cleanedPage.Text().empty()) {
-        return false;
-    }
+namespace {
+
+bool ReadLayoutDetails(const LoweredPage& cleanedPage, AuctionItem& item) {
     switch (ChooseLayout(cleanedPage)) {
         case PageLayout::Today:
             return ParseDetailsToday(cleanedPage, item);
@@ -44,6 +44,19 @@ bool ReadItemDetails(const LoweredPage& cleanedPage, AuctionItem& item) {
             break;
     }
     return ParseDetailsClassic(cleanedPage, item);
+}
+
+}  // namespace
+
+bool ReadItemDetails(const LoweredPage& cleanedPage, AuctionItem& item) {
+    if (cleanedPage.Text().empty() || !ReadLayoutDetails(cleanedPage, item)) {
+        return false;
+    }
+    // A page that names no photo keeps the one an earlier read found.
+    if (std::wstring photo = ReadPhotoAddress(cleanedPage); !photo.empty()) {
+        item.PhotoAddress = std::move(photo);
+    }
+    return true;
 }
 
 bool ClosesItsDocument(std::wstring_view page) {

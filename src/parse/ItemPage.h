@@ -16,8 +16,8 @@ enum class PageLayout { Classic, Current, Today };
 // otherwise current when the page holds id="v4- (in any case) and classic when not.
 PageLayout ChooseLayout(const LoweredPage& cleanedPage);
 
-// Reads the facts of a cleaned item page with the reader for its layout. False for an empty
-// page or when the reader rejects the page.
+// Reads the facts of a cleaned item page with the reader for its layout, and the photo it
+// names (ReadPhotoAddress). False for an empty page or when the reader rejects the page.
 bool ReadItemDetails(const LoweredPage& cleanedPage, AuctionItem& item);
 
 // Whether a page closes its document (</html>, in any case). A page cut short on the way

@@ -29,6 +29,7 @@ CItemTbl::CItemTbl() {
     DefineField(20, "MyMax", FieldDouble, &MyMax);
     DefineField(21, "GroupID", FieldInteger, &GroupID);
     DefineField(22, "NoAlerts", FieldInteger, &NoAlerts);
+    DefineField(23, "PhotoAddress", FieldText, &PhotoAddress);
 }
 
 void CItemTbl::ItemToRow(const AuctionItem& item) {
@@ -51,6 +52,7 @@ void CItemTbl::ItemToRow(const AuctionItem& item) {
     LastReadTime = item.LastReadTime;
     LastOutcome = item.LastOutcome;
     Result = item.Result;
+    PhotoAddress = ToUtf8(item.PhotoAddress);
 }
 
 AuctionItem CItemTbl::RowToItem() const {
@@ -74,6 +76,7 @@ AuctionItem CItemTbl::RowToItem() const {
     item.LastReadTime = LastReadTime;
     item.LastOutcome = LastOutcome;
     item.Result = Result;
+    item.PhotoAddress = FromStoredText(PhotoAddress);
     return item;
 }
 

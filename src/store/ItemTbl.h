@@ -16,7 +16,7 @@ public:
     CItemTbl();
 
     const char* GetTableName() const override { return "Item"; }
-    int GetFieldCount() const override { return 23; }
+    int GetFieldCount() const override { return 24; }
     bool Open(const std::string& path) override { return OpenAndQuery(path); }
 
     // Overwrites the facts' members; call AddNew or Edit before and Update after. Editing
@@ -53,6 +53,9 @@ public:
     double MyMax = 0.0;
     int GroupID = 0;
     int NoAlerts = 0;
+    // Where the item's photo is (AuctionItem::PhotoAddress), a fact after the choices. Added
+    // later: older files gain it empty.
+    std::string PhotoAddress;
 };
 
 }  // namespace gavelon

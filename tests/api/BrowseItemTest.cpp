@@ -23,6 +23,7 @@ AuctionItem Before() {
     item.CurrencyUnit = L"OLD";
     item.TimeInSeconds = 123;
     item.PayPalRequired = 1;
+    item.PhotoAddress = L"https://i.ebayimg.com/before.jpg";
     return item;
 }
 
@@ -68,6 +69,11 @@ AuctionItem Expect(std::wstring name, double bid, int reserve, double buyItNow, 
     return item;
 }
 
+AuctionItem WithPhoto(AuctionItem item, std::wstring photo) {
+    item.PhotoAddress = std::move(photo);
+    return item;
+}
+
 const std::string HugeTitleAnswer = R"({"title":")" + std::string(100'000, 'x') + R"("})";
 
 // 1776217804 = 2026-04-15T01:50:04Z, Apr-14-26 18:50:04 PDT; 1577934245 = 2020-01-02T03:04:05Z.
@@ -84,10 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                                             "shippingCost":{"value":"8.50","currency":"USD"}},
                                            {"shippingCost":{"value":"30.00","currency":"USD"}}],
                         "seller":{"username":"brass_collector","feedbackScore":1523,
-                                  "feedbackPercentage":"99.8"}})",
+                                  "feedbackPercentage":"99.8"},
+                        "image":{"imageUrl":"http://i.ebayimg.com/images/g/abc/s-l1600.jpg"}})",
                     1776217804,
-                    Expect(L"Brass Lamp", 45.5, 1, -1, 12, L"USD", L"1523 | 99.8%", 1, 8.5,
-                           L"brass_collector")},
+                    WithPhoto(Expect(L"Brass Lamp", 45.5, 1, -1, 12, L"USD", L"1523 | 99.8%", 1,
+                                     8.5, L"brass_collector"),
+                              L"https://i.ebayimg.com/images/g/abc/s-l1600.jpg")},
         MappingCase{"AuctionWithBuyItNow",
                     R"({"title":"Pocket Watch","buyingOptions":["AUCTION","FIXED_PRICE"],
                         "currentBidPrice":{"value":"120.00","currency":"GBP"},
@@ -124,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "currentBidPrice":{"value":12,"currency":"USD"},
                         "price":{"currency":"USD"},"reservePriceMet":"yes",
                         "itemEndDate":"15.04.2026","shippingOptions":[],
-                        "seller":{"feedbackScore":"1523","feedbackPercentage":"99.8"}})",
+                        "seller":{"feedbackScore":"1523","feedbackPercentage":"99.8"},
+                        "image":{"imageUrl":"javascript:void"}})",
                     std::nullopt,
                     Expect(L"Name before", -1, -1, -1, -1, L"OLD", L"N/A", 1, -1, L"")},
         MappingCase{"ValuesOutOfRange",
@@ -132,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "currentBidPrice":{"value":"inf","currency":"USD"},
                         "price":{"value":"-5.00","currency":"USD"},"bidCount":99999999999,
                         "shippingOptions":[{"shippingCost":{"value":"nan"}}],
-                        "estimatedAvailabilities":[{"estimatedAvailableQuantity":-3}]})",
+                        "estimatedAvailabilities":[{"estimatedAvailableQuantity":-3}],
+                        "image":"https://i.ebayimg.com/not-an-object.jpg"})",
                     std::nullopt,
                     Expect(L"Name before", -1, -1, -1, 0, L"OLD", L"N/A", 1, -1, L"")},
         // A name past any of eBay's keeps its first 400 characters, as the pages' do.

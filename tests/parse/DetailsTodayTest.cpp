@@ -63,6 +63,11 @@ AuctionItem Expected(std::wstring name, double bid, double buyItNow, std::wstrin
     return item;
 }
 
+AuctionItem WithPhoto(AuctionItem item, std::wstring photo) {
+    item.PhotoAddress = std::move(photo);
+    return item;
+}
+
 class TodayFixtureTest : public testing::TestWithParam<FixtureCase> {};
 
 TEST_P(TodayFixtureTest, ReadsEveryFactThePageShows) {
@@ -81,11 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, TodayFixtureTest,
     testing::Values(
         FixtureCase{"us-2025-fixed-price-226771798286.html",
-                    Expected(L"NVIDIA GeForce RTX 5090 FE Founders Edition", -1, 3500, L"EUR", -1,
-                             -1, 150, L"salomon0651", L"113 | 100%", 1)},
+                    WithPhoto(Expected(L"NVIDIA GeForce RTX 5090 FE Founders Edition", -1, 3500,
+                                       L"EUR", -1, -1, 150, L"salomon0651", L"113 | 100%", 1),
+                              L"https://i.ebayimg.com/images/g/qvsAAOSwwLFoMPT6/s-l400.jpg")},
         FixtureCase{"de-2026-fixed-price-offer-198187151691.html",
-                    Expected(L"LEGO 4 Juniors: Gro\u00dfes Piratenschiff (7075)", -1, 164, L"EUR",
-                             -1, -1, 6.19, L"richiengel", L"397 | 100%", 1, true)},
+                    WithPhoto(Expected(L"LEGO 4 Juniors: Gro\u00dfes Piratenschiff (7075)", -1,
+                                       164, L"EUR", -1, -1, 6.19, L"richiengel", L"397 | 100%", 1,
+                                       true),
+                              L"https://i.ebayimg.com/images/g/xBsAAeSw82FptXUT/s-l400.jpg")},
         // A store card shows the store's name: the seller is the user id of the listing data.
         FixtureCase{"made-today-auction-110123456789.html",
                     Expected(L"Brass Lamp & Shade", 12.5, 2599, L"GBP", 5, 0, 4.99, L"brass_lamps",

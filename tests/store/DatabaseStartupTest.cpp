@@ -53,7 +53,7 @@ TEST(DatabaseStartup, FirstStartCreatesBothTablesAndThePreferencesRow) {
                   "INTEGER,[Shipping] DOUBLE,[Seller] TEXT,[PayPalRequired] INTEGER,"
                   "[TimeInSeconds] INTEGER,[LastReadTime] INTEGER,[LastOutcome] INTEGER,"
                   "[Result] INTEGER,[Note] TEXT,[MyMax] DOUBLE,[GroupID] INTEGER,[NoAlerts] "
-                  "INTEGER)",
+                  "INTEGER,[PhotoAddress] TEXT)",
                   "CREATE TABLE [Setting] ( [SettingID] INTEGER NOT NULL PRIMARY KEY "
                   "AUTOINCREMENT,[CountryIndex] INTEGER,[RefreshRate] INTEGER,[NotifyMinutes] "
                   "INTEGER,[AlertStyle] INTEGER,[TimesAreInstants] INTEGER,[MoreLeads] TEXT,"
@@ -231,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                                            "PayPalRequired INTEGER, TimeInSeconds INTEGER, "
                                            "LastReadTime INTEGER, LastOutcome INTEGER, "
                                            "Result INTEGER, Note TEXT, MyMax DOUBLE, "
-                                           "GroupID INTEGER, NoAlerts INTEGER);"),
+                                           "GroupID INTEGER, NoAlerts INTEGER, "
+                                           "PhotoAddress TEXT);"),
                                        0);
                          },
                          std::nullopt}),

@@ -37,6 +37,7 @@ AuctionItem SampleItem(const std::wstring& number, const std::wstring& name) {
     item.LastReadTime = 1299600000;
     item.LastOutcome = OutcomeCode(RefreshOutcome::Unreachable);
     item.Result = static_cast<int>(AuctionResult::NotSold);
+    item.PhotoAddress = L"https://i.ebayimg.com/images/g/lamp/s-l400.jpg";
     return item;
 }
 
@@ -99,10 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "eBayItemNumber TEXT, ItemName TEXT, CurrentBid DOUBLE);") +
                 OldRow,
             // Added columns are filled with their empty value in the old row: no read time
-            // and no outcome or result recorded.
+            // and no outcome, result or photo recorded.
             "SELECT typeof(Seller), typeof(TimeInSeconds), Shipping, LastReadTime, LastOutcome, "
-            "Result FROM Item ORDER BY ItemID",
-            {"text|integer|0.0|0|0|0", "text|integer|-1.0|1299600000|2|2"}},
+            "Result, PhotoAddress FROM Item ORDER BY ItemID",
+            {"text|integer|0.0|0|0|0|",
+             "text|integer|-1.0|1299600000|2|2|https://i.ebayimg.com/images/g/lamp/s-l400.jpg"}},
         StoredTableCase{
             "ExtraColumn",
             std::string(

@@ -32,6 +32,7 @@ nlohmann::json ItemToJson(const AuctionItem& item) {
         {"LastReadTime", item.LastReadTime},
         {"LastOutcome", item.LastOutcome},
         {"Result", item.Result},
+        {"photo", Text(item.PhotoAddress)},
     };
 }
 

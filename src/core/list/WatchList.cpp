@@ -351,6 +351,8 @@ std::optional<AuctionItem> WatchList::ReadSeed(ItemId itemId) const {
         item.AuctionEndTime = record->Facts.AuctionEndTime;
         item.TimeInSeconds = record->Facts.TimeInSeconds;
         item.LastReadTime = record->Facts.LastReadTime;
+        // Kept when a read names no photo.
+        item.PhotoAddress = record->Facts.PhotoAddress;
     }
     return item;
 }

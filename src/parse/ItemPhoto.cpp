@@ -1,0 +1,168 @@
+#include "parse/ItemPhoto.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string_view>
+
+#include "base/PhotoAddress.h"
+#include "base/Utf8.h"
+#include "parse/DetailsTodayData.h"
+#include "parse/HtmlEntities.h"
+#include "parse/Text.h"
+
+namespace gavelon {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::wstring_view OpenGraphImage = L"og:image";
+// A meta tag is short: a mark further from its tag's start than this is no attribute of it.
+constexpr std::size_t LongestMetaTag = 4096;
+// How many og:image marks are looked at: the head names the photo once, scripts may quote it.
+constexpr int OpenGraphTries = 16;
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// Between attributes a "/" stands for nothing; inside an unquoted value it is part of it.
+bool IsTagSpace(char c) {
+    return IsSpace(c) || c == '/';
+}
+
+struct Attribute {
+    std::string_view lowerName;
+    std::wstring value;
+};
+
+// Reads the attribute at `at` inside a tag ending at `end`, quoted or not; moves `at` past it.
+std::optional<Attribute> NextAttribute(const LoweredPage& page, std::size_t& at, std::size_t end) {
+    const std::string_view lowered = page.Lowered();
+    while (at < end && IsTagSpace(lowered[at])) {
+        ++at;
+    }
+    const std::size_t nameStart = at;
+    while (at < end && !IsTagSpace(lowered[at]) && lowered[at] != '=') {
+        ++at;
+    }
+    if (at == nameStart) {
+        return std::nullopt;
+    }
+    Attribute attribute{lowered.substr(nameStart, at - nameStart), {}};
+    if (at >= end || lowered[at] != '=') {
+        return attribute;
+    }
+    ++at;
+    std::size_t valueStart = at;
+    std::size_t valueEnd = at;
+    if (at < end && (lowered[at] == '"' || lowered[at] == '\'')) {
+        const char quote = lowered[at];
+        valueStart = at + 1;
+        valueEnd = lowered.find(quote, valueStart);
+        if (valueEnd == NotFound || valueEnd > end) {
+            valueEnd = end;
+        }
+        at = valueEnd + 1;
+    } else {
+        while (at < end && !IsSpace(lowered[at])) {
+            ++at;
+        }
+        valueEnd = at;
+    }
+    attribute.value = std::wstring(page.Text().substr(valueStart, valueEnd - valueStart));
+    return attribute;
+}
+
+// The content of the meta tag around the mark at `mark`, when that tag's property (or name)
+// is og:image.
+std::optional<std::wstring> OpenGraphContent(const LoweredPage& page, std::size_t mark) {
+    const std::string_view lowered = page.Lowered();
+    const std::size_t from = mark > LongestMetaTag ? mark - LongestMetaTag : 0;
+    const std::size_t open = lowered.rfind('<', mark);
+    if (open == NotFound || open < from || lowered.substr(open, 5) != "<meta" ||
+        lowered.find('>', open) < mark) {
+        return std::nullopt;
+    }
+    const std::size_t end = std::min(lowered.find('>', mark), lowered.size());
+    bool named = false;
+    std::optional<std::wstring> content;
+    std::size_t at = open + 5;
+    while (const auto attribute = NextAttribute(page, at, end)) {
+        if (attribute->lowerName == "property" || attribute->lowerName == "name") {
+            named = named || LowerAscii(attribute->value) == OpenGraphImage;
+        } else if (attribute->lowerName == "content") {
+            content = attribute->value;
+        }
+    }
+    return named ? content : std::nullopt;
+}
+
+std::wstring ReadOpenGraphImage(const LoweredPage& page) {
+    std::size_t mark = page.Find(OpenGraphImage);
+    for (int tries = 0; tries < OpenGraphTries && mark != NotFound; ++tries) {
+        if (auto content = OpenGraphContent(page, mark)) {
+            DecodeAllCharacterReferences(*content);
+            if (std::wstring usable = UsablePhotoAddress(*content); !usable.empty()) {
+                return usable;
+            }
+        }
+        mark = page.Find(OpenGraphImage, mark + OpenGraphImage.size());
+    }
+    return {};
+}
+
+// The first usable address in a JSON-LD image: a text, an ImageObject, or a list of either.
+std::wstring ImageIn(const json& image) {
+    if (image.is_string()) {
+        std::wstring named = FromUtf8(image.get<std::string>());
+        DecodeAllCharacterReferences(named);
+        return UsablePhotoAddress(named);
+    }
+    if (image.is_object()) {
+        for (const char* key : {"url", "contentUrl"}) {
+            if (const auto found = image.find(key); found != image.end()) {
+                if (std::wstring address = ImageIn(*found); !address.empty()) {
+                    return address;
+                }
+            }
+        }
+        return {};
+    }
+    if (image.is_array()) {
+        for (const json& entry : image) {
+            // A list in a list is no ImageObject.
+            if (std::wstring address = entry.is_array() ? L"" : ImageIn(entry); !address.empty()) {
+                return address;
+            }
+        }
+    }
+    return {};
+}
+
+std::wstring ReadProductImage(const LoweredPage& page) {
+    const auto product = FindProductJsonLd(page);
+    if (!product) {
+        return {};
+    }
+    const std::wstring_view block = page.Text().substr(product->begin, product->end - product->begin);
+    const std::size_t start = block.find(L'>');
+    if (start == std::wstring_view::npos) {
+        return {};
+    }
+    const json data = json::parse(ToUtf8(block.substr(start + 1)), nullptr, false);
+    if (!data.is_object()) {
+        return {};
+    }
+    const auto image = data.find("image");
+    return image == data.end() ? std::wstring() : ImageIn(*image);
+}
+
+}  // namespace
+
+std::wstring ReadPhotoAddress(const LoweredPage& page) {
+    std::wstring address = ReadOpenGraphImage(page);
+    return address.empty() ? ReadProductImage(page) : address;
+}
+
+}  // namespace gavelon

@@ -24,7 +24,8 @@ HttpAnswer SendRequest(const HttpRequest& request) {
                        .method = request.method,
                        .headerLines = request.headers,
                        .body = request.body,
-                       .basicAuth = request.basicAuth ? &*request.basicAuth : nullptr});
+                       .basicAuth = request.basicAuth ? &*request.basicAuth : nullptr,
+                       .maxBodyBytes = request.maxBodyBytes});
     if (!transfer.Ready()) {
         answer.status = PageStatus::InternetFailure;
         return answer;

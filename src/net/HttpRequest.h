@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/AuthenticationPrompt.h"
+#include "net/BodyDecoding.h"
 
 namespace gavelon {
 
@@ -19,6 +20,8 @@ struct HttpRequest {
     std::vector<std::string> headers{};      // whole lines: "Name: value"
     std::string body{};                      // sent with a POST
     std::optional<Credentials> basicAuth{};  // sent as HTTP Basic
+    // A longer body is refused with PageStatus::OutOfMemory; at most MaxPageBytes.
+    std::size_t maxBodyBytes = MaxPageBytes;
 };
 
 struct HttpAnswer {

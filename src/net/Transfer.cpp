@@ -55,7 +55,8 @@ void Transfer::WipingHeaderListDeleter::operator()(curl_slist* list) const {
 }
 
 Transfer::Transfer(const TransferRequest& request)
-    : m_receiveTimeout(receiveTimeoutSeconds.load()) {
+    : m_maxBodyBytes(std::min(request.maxBodyBytes, MaxPageBytes)),
+      m_receiveTimeout(receiveTimeoutSeconds.load()) {
     EnsureCurlInitialised();
     m_headers.reset(MakeHeaderList(request.headerLines));
     if (!m_headers && !request.headerLines.empty()) {
@@ -100,7 +101,7 @@ Transfer::Transfer(const TransferRequest& request)
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(deadlineSeconds.load()));
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxPageBytes));
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_maxBodyBytes));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
@@ -233,7 +234,7 @@ std::size_t Transfer::OnBody(char* data, std::size_t size, std::size_t count, vo
     auto& transfer = *static_cast<Transfer*>(self);
     const std::size_t length = size * count;
     transfer.m_lastActivity = Clock::now();
-    if (length > MaxPageBytes - transfer.m_body.size()) {
+    if (length > transfer.m_maxBodyBytes - transfer.m_body.size()) {
         transfer.m_tooLarge = true;
         return 0;  // libcurl stops the transfer
     }
@@ -248,7 +249,7 @@ void Transfer::ReserveAnnouncedLength() {
     curl_off_t announced = -1;
     curl_easy_getinfo(m_handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (announced > 0) {
-        ReserveLargeText(m_body, std::min(static_cast<std::size_t>(announced), MaxPageBytes));
+        ReserveLargeText(m_body, std::min(static_cast<std::size_t>(announced), m_maxBodyBytes));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "net/AuthenticationPrompt.h"
+#include "net/BodyDecoding.h"
 
 namespace gavelon {
 
@@ -34,6 +35,8 @@ struct TransferRequest {
     bool rawBody = false;
     // Sends the body as a mail to an smtp:// or smtps:// address in place of an HTTP request.
     const MailEnvelope* mail = nullptr;
+    // A longer body is refused (TooLarge); at most MaxPageBytes.
+    std::size_t maxBodyBytes = MaxPageBytes;
 };
 
 // One request on a libcurl handle of its own. The callbacks point at this object, so it stays
@@ -64,7 +67,7 @@ public:
 
     // The final HTTP status, or the SMTP server's last reply code for a mail.
     long HttpStatus() const;
-    // The body was larger than MaxPageBytes; the transfer was cut off.
+    // The body was larger than the request's maxBodyBytes; the transfer was cut off.
     bool TooLarge() const { return m_tooLarge; }
     std::string_view Body() const { return m_body; }
     std::string TakeBody() { return std::move(m_body); }
@@ -113,6 +116,7 @@ private:
     std::string m_date;
     std::string m_retryAfter;
     bool m_tooLarge = false;
+    std::size_t m_maxBodyBytes = MaxPageBytes;
     std::chrono::seconds m_receiveTimeout;
     Clock::time_point m_lastActivity;
     Clock::time_point m_headersArrived;

@@ -22,6 +22,8 @@ public:
 
     sample::SampleEbay& Pages() { return m_pages; }
     std::int64_t StartTime() const { return m_pages.StartTime(); }
+    // "http://127.0.0.1:PORT": where the sample eBay answers plain requests too.
+    std::string Origin() const { return m_server.ProxyUrl(); }
     // "host/path?query" of every request so far, in the order they arrived.
     std::vector<std::string> Requests() const;
 

@@ -9,6 +9,7 @@
 #include "ItemPages.h"
 #include "Misbehaviour.h"
 #include "SampleItems.h"
+#include "SamplePhotos.h"
 #include "SearchPages.h"
 #include "SiteTitles.h"
 #include "TimePage.h"
@@ -141,6 +142,20 @@ SampleResponse SampleEbay::Respond(const SampleRequest& request) const {
     return response;
 }
 
+void SampleEbay::NamePhotosAt(std::string origin) {
+    const std::lock_guard lock(m_mutex);
+    m_photoOrigin = std::move(origin);
+}
+
+std::string SampleEbay::WithPhoto(std::string page, std::string_view number) const {
+    std::string origin;
+    {
+        const std::lock_guard lock(m_mutex);
+        origin = m_photoOrigin;
+    }
+    return origin.empty() ? page : NamingPhoto(std::move(page), origin + SamplePhotoPath(number));
+}
+
 void SampleEbay::RedirectTodayItemsToHttps(int port) {
     m_httpsPort = port;
 }
@@ -154,12 +169,19 @@ SampleResponse SampleEbay::TodayHttpsResponse(const std::string& host,
     if (!site || item == nullptr || item->layout != Layout::Today) {
         return NotFound();
     }
-    return Page(TodayItemPage(m_moments.FactsNow(*item), ToUtf8(SiteTable[*site].Domain),
-                              ItemEndTime(*item, StartTime()), m_moments.Now()));
+    return Page(WithPhoto(TodayItemPage(m_moments.FactsNow(*item), ToUtf8(SiteTable[*site].Domain),
+                                        ItemEndTime(*item, StartTime()), m_moments.Now()),
+                          item->number));
 }
 
 SampleResponse SampleEbay::BuiltInResponse(const std::string& host,
                                            const std::string& target) const {
+    if (const auto photo = NumberOfPhotoPath(target)) {
+        if (FindSampleItem(*photo) == nullptr) {
+            return NotFound();
+        }
+        return {.body = SamplePhotoPng(*photo), .contentType = "image/png"};
+    }
     if (WithoutPort(host).ends_with(HttpsHostSuffix)) {
         return TodayHttpsResponse(host, target);
     }
@@ -250,6 +272,7 @@ SampleResponse SampleEbay::ItemResponse(std::size_t site, const std::string& num
     } else {
         response.body = NationalItemPage(NationalSiteTitle(site, *item, end));
     }
+    response.body = WithPhoto(std::move(response.body), number);
     if (item->serving == Serving::Slow) {
         response.delay = std::chrono::seconds(SlowPageSeconds);
     } else if (item->serving == Serving::Gzip) {

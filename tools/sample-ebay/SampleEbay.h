@@ -75,6 +75,10 @@ public:
     // its https page: https://www.DOMAIN.localhost:PORT/itm/NUMBER, which libcurl reaches on
     // this computer without any name lookup. An https SampleServer on `port` answers it.
     void RedirectTodayItemsToHttps(int port);
+    // From now on the item pages name their photo at `origin` (as "http://127.0.0.1:PORT"),
+    // /images/NUMBER.png, which this sample eBay serves on any host.
+    void NamePhotosAt(std::string origin);
+
     // eBay's Browse API for the same items, to be told how to answer.
     SampleBrowseApi& Api() const { return *m_api; }
 
@@ -85,12 +89,15 @@ private:
     // The site's search result page for the target's words and filters, sorted ending soonest.
     SampleResponse SearchResponse(std::size_t site, const std::string& target) const;
     SampleResponse TodayHttpsResponse(const std::string& host, const std::string& target) const;
+    // The page naming the item's photo, when photos are named.
+    std::string WithPhoto(std::string page, std::string_view number) const;
 
     SampleMoments m_moments;
     std::atomic<int> m_httpsPort{0};
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, std::string>, SampleResponse> m_fixedPages;
     std::chrono::milliseconds m_extraDelay{0};
+    std::string m_photoOrigin;
     std::unique_ptr<SampleBrowseApi> m_api;
 };
 

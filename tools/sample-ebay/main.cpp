@@ -132,6 +132,9 @@ int main(int argc, char** argv) {
         std::cerr << "sample-ebay: cannot listen on 127.0.0.1:" << options->port << '\n';
         return 1;
     }
+    // The item pages name their photos on this server, which a program reaches over plain
+    // http only because it is on the same computer.
+    pages.NamePhotosAt(server.ProxyUrl());
     // With --https, today's items move to https pages under a certificate made for this run.
     std::unique_ptr<TestCertificates> certificates;
     std::unique_ptr<SampleServer> httpsServer;

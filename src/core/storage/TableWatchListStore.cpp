@@ -7,6 +7,7 @@
 #include "base/Utf8.h"
 #include "core/alerts/AlertRules.h"
 #include "core/history/HistoryRows.h"
+#include "core/photo/PhotoFiles.h"
 #include "core/clock/InstantConversion.h"
 #include "store/FileLock.h"
 #include "store/StoredText.h"
@@ -267,7 +268,28 @@ SaveResult TableWatchListStore::EditItem(ItemId itemId, const std::function<void
 }
 
 SaveResult TableWatchListStore::UpdateItem(const AuctionItem& item) {
-    return EditItem(item.ItemID, [&] { m_items.ItemToRow(item); });
+    bool otherPhoto = false;
+    const SaveResult result = EditItem(item.ItemID, [&] {
+        const std::string photoBefore = m_items.PhotoAddress;
+        m_items.ItemToRow(item);
+        otherPhoto = !m_items.PhotoAddress.empty() && m_items.PhotoAddress != photoBefore;
+    });
+    // A read that names another photo (on the site the item moved to, say) makes the kept one
+    // a stranger's.
+    if (result && otherPhoto) {
+        DropPhotos({item.ItemID});
+    }
+    return result;
+}
+
+void TableWatchListStore::DropPhotos(const std::vector<ItemId>& itemIds) const {
+    if (m_file.empty()) {
+        return;
+    }
+    const std::filesystem::path folder = PhotoFolderBeside(m_file);
+    for (const ItemId itemId : itemIds) {
+        DropKeptPhoto(folder, itemId);
+    }
 }
 
 SaveResult TableWatchListStore::RecordOutcome(ItemId itemId, RefreshOutcome outcome) {
@@ -279,6 +301,9 @@ SaveResult TableWatchListStore::DeleteItems(const std::vector<ItemId>& itemIds) 
     const SaveResult result = Written(m_items, m_items.DeleteRowIds(itemIds));
     m_items.SetFilter(std::string(AllRowsFilter));
     m_items.Requery();
+    if (result) {
+        DropPhotos(itemIds);
+    }
     return result;
 }
 

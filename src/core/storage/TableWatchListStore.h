@@ -70,6 +70,8 @@ private:
     // Writes what `change` sets into the item's row, its other members as stored; nothing
     // when the row is gone.
     SaveResult EditItem(ItemId itemId, const std::function<void()>& change);
+    // Drops the items' kept photos from the folder beside the file.
+    void DropPhotos(const std::vector<ItemId>& itemIds) const;
     // The tables that live beside Item in its file.
     void OpenSideTables();
     void CloseTables();

@@ -116,16 +116,21 @@ int main(int argc, char* argv[]) {
     gavelon::RemoteAlertsHub remoteAlerts;
     // What items sold for is kept in the list's file too.
     gavelon::SoldPricesOnFile soldPrices([&clock] { return clock.GetNow(); });
+    // The items' photos are kept in a folder beside it.
+    gavelon::KeptPhotos photos;
     gavelon::WatchListSources sources;
     sources.RemoteChannels = &remoteAlerts;
     sources.SoldPrices = &soldPrices;
+    sources.Photos = &photos;
     sources.Store = std::make_unique<gavelon::BackgroundWatchListStore>(
         std::make_unique<gavelon::TableWatchListStore>(
-            [&remoteAlerts, &soldPrices](gavelon::CItemTbl& items, gavelon::CSettingTbl& settings) {
+            [&remoteAlerts, &soldPrices, &photos](gavelon::CItemTbl& items,
+                                                  gavelon::CSettingTbl& settings) {
                 gavelon::DatabaseStartup startup = gavelon::OpenProgramDatabase(items, settings);
                 if (!startup.File.empty() && !startup.Unreadable) {
                     remoteAlerts.SetDatabase(startup.File.string());
                     soldPrices.SetDatabase(startup.File.string());
+                    photos.SetDatabase(startup.File);
                 }
                 return startup;
             },

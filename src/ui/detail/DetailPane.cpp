@@ -27,6 +27,7 @@ DetailPane::DetailPane(QWidget* parent)
       m_hint(new QLabel(tr("Select an auction to see its facts and price history."), m_pages)),
       m_item(new QWidget(m_pages)),
       m_facts(new ItemFactsView()),
+      m_photo(new PhotoView()),
       m_choices(new ItemChoicesFields()),
       m_sold(new SoldPricesView()),
       m_chart(new HistoryChart()),
@@ -76,6 +77,7 @@ DetailPane::DetailPane(QWidget* parent)
     auto* itemLayout = new QHBoxLayout(m_item);
     itemLayout->setContentsMargins(4, 4, 4, 4);
     itemLayout->addWidget(factsScroll);
+    itemLayout->addWidget(m_photo);
     itemLayout->addWidget(history, 1);
     m_item->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_pages->setCurrentWidget(m_hint);

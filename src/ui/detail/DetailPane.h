@@ -13,11 +13,12 @@
 #include "ui/detail/HistorySamplesModel.h"
 #include "ui/detail/ItemChoicesFields.h"
 #include "ui/detail/ItemFactsView.h"
+#include "ui/detail/PhotoView.h"
 #include "ui/detail/SoldPricesView.h"
 
 namespace gavelon {
 
-// Below the grid: the chosen item's facts, the user's maximum and note for it, its bid over
+// Below the grid: the chosen item's facts and photo, the user's maximum and note for it, its bid over
 // time and its samples, what such items sold for; a short hint when no item is chosen.
 class DetailPane : public QWidget {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
 
     const QLabel& Hint() const { return *m_hint; }
     const ItemFactsView& Facts() const { return *m_facts; }
+    PhotoView& Photo() { return *m_photo; }
     ItemChoicesFields& Choices() { return *m_choices; }
     SoldPricesView& Sold() { return *m_sold; }
     const HistoryChart& Chart() const { return *m_chart; }
@@ -50,6 +52,7 @@ private:
     QLabel* m_hint = nullptr;
     QWidget* m_item = nullptr;
     ItemFactsView* m_facts = nullptr;
+    PhotoView* m_photo = nullptr;
     ItemChoicesFields* m_choices = nullptr;
     SoldPricesView* m_sold = nullptr;
     HistoryChart* m_chart = nullptr;

@@ -10,6 +10,7 @@
 #include "core/list/StatusStates.h"
 #include "ui/alerts/RemoteAlertsHub.h"
 #include "ui/detail/HistoryExport.h"
+#include "ui/detail/PhotoImage.h"
 #include "ui/list/ItemDropTarget.h"
 #include "ui/window/AddSeveralDialog.h"
 #include "ui/window/QtText.h"
@@ -80,6 +81,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
     ConnectCommands();
     const SoldPricesView::Asker askSold = SoldPricesAsker(sources.SoldPrices);
     ConnectDetailPane(askSold);
+    ConnectPhotos(sources.Photos);
     ConnectChoiceEditors();
     ConnectAddingSeveral();
     if (sources.TrayAvailable) {
@@ -201,10 +203,28 @@ void WatchListWindow::ConnectDetailPane(SoldPricesView::Asker askSold) {
             pane.Show(record->Facts, std::move(samples));
             pane.Choices().Show(itemId, record->Facts, record->Choices);
             pane.Sold().Show(itemId, record->Facts);
+            pane.Photo().Show(itemId, record->Facts);
         } else {
             pane.ShowNothing();
         }
     });
+}
+
+void WatchListWindow::ConnectPhotos(KeptPhotos* photos) {
+    if (!photos) {
+        return;
+    }
+    m_window.Detail().Photo().SetFetcher(
+        [photos, run = RunInBackground(), post = PostToWindow()](
+            std::int64_t itemId, std::wstring address, QSize box,
+            std::function<void(QImage)> shown) {
+            run([photos, itemId, address = std::move(address), box, post,
+                 shown = std::move(shown)] {
+                const auto kept = photos->Photo(itemId, address, ReadableImageKind);
+                QImage image = kept ? LoadPhotoToFit(*kept, box) : QImage();
+                post([shown, image = std::move(image)] { shown(image); });
+            });
+        });
 }
 
 void WatchListWindow::ConnectChoiceEditors() {

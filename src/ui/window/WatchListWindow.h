@@ -8,6 +8,7 @@
 #include "core/storage/WatchListStore.h"
 #include "core/refresh/WorkerPool.h"
 #include "core/exchange/StoredListExchange.h"
+#include "core/photo/KeptPhotos.h"
 #include "core/sold/SoldPricesOnFile.h"
 #include "ui/window/ApiBudgetPane.h"
 #include "ui/desktop/DesktopBrowserOpener.h"
@@ -55,6 +56,9 @@ struct WatchListSources {
     // What items sold for, kept in the list's file; the detail pane asks nothing when null. It
     // outlives the window.
     SoldPricesOnFile* SoldPrices = nullptr;
+    // The items' photos, kept beside the list's file; the detail pane shows none when null. It
+    // outlives the window.
+    KeptPhotos* Photos = nullptr;
     // Keeps the channels' tokens and passwords; the desktop's keyring when null.
     std::unique_ptr<SecretKeyring> ChannelKeyring;
     // The desktop shows a tray: the program has an icon there and may close to it.
@@ -112,6 +116,7 @@ private:
     // Asks `soldPrices` on a worker and answers on the window's thread; empty when null.
     SoldPricesView::Asker SoldPricesAsker(SoldPricesOnFile* soldPrices);
     void ConnectDetailPane(SoldPricesView::Asker askSold);
+    void ConnectPhotos(KeptPhotos* photos);
     // My Max and Note, edited in the grid or the detail pane.
     void ConnectChoiceEditors();
     void ShowChoicesInPane(std::int64_t itemId);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/ItemId.h"
+#include "core/photo/PhotoDownload.h"
+
+namespace gavelon {
+
+// The program's one keeper of the items' photos, in the folder beside the list's file once
+// that is known (PhotoFolderBeside): the file is named on the database's thread, the photos
+// asked for on workers. It must outlive the workers that ask.
+class KeptPhotos {
+public:
+    // The bytes at an address, or nullopt (FetchPhoto).
+    using Fetch = std::function<std::optional<std::string>(const std::string& address)>;
+    // The kind of image the bytes hold, as one of PhotoSuffixes; nullopt when they hold none
+    // that the window can show.
+    using ImageCheck = std::function<std::optional<std::string>(std::string_view bytes)>;
+
+    explicit KeptPhotos(Fetch fetch = FetchPhoto);
+    KeptPhotos(const KeptPhotos&) = delete;
+    KeptPhotos& operator=(const KeptPhotos&) = delete;
+
+    // The list's file; any thread.
+    void SetDatabase(const std::filesystem::path& listFile);
+
+    // The item's photo from `address`: the one kept, else downloaded, checked and kept in place
+    // of any other. Nullopt while no list file is known, for an address of none, and when the
+    // download fails or its bytes are no image; nothing is kept then. On a worker.
+    std::optional<std::filesystem::path> Photo(ItemId itemId, const std::wstring& address,
+                                               const ImageCheck& check);
+
+private:
+    std::optional<std::filesystem::path> Folder();
+
+    const Fetch m_fetch;
+    std::mutex m_mutex;
+    std::filesystem::path m_folder;
+};
+
+}  // namespace gavelon

@@ -17,6 +17,7 @@
 #include "core/refresh/ItemReader.h"
 #include "core/refresh/ItemRefresh.h"
 #include "core/storage/TableWatchListStore.h"
+#include "core/photo/KeptPhotos.h"
 #include "core/sold/SoldPricesOnFile.h"
 #include "core/searches/AuctionFinder.h"
 #include "store/DatabaseStartup.h"
@@ -44,14 +45,19 @@ protected:
         const std::filesystem::path folder = m_folder.path().toStdString();
         sources.Store = std::make_unique<BackgroundWatchListStore>(
             std::make_unique<TableWatchListStore>(
-                [folder, sold = m_soldPrices](CItemTbl& items, CSettingTbl& settings) {
+                [folder, sold = m_soldPrices, photos = m_photos](CItemTbl& items,
+                                                                 CSettingTbl& settings) {
                     DatabaseStartup startup = OpenDatabase(folder, items, settings);
                     if (sold && !startup.File.empty() && !startup.Unreadable) {
                         sold->SetDatabase(startup.File.string());
                     }
+                    if (photos && !startup.File.empty() && !startup.Unreadable) {
+                        photos->SetDatabase(startup.File);
+                    }
                     return startup;
                 }));
         sources.SoldPrices = m_soldPrices;
+        sources.Photos = m_photos;
         sources.EbayNow = [this] { return m_now; };
         // Without a reader of the test's, as the program reads without developer keys.
         if (!reader) {
@@ -118,6 +124,8 @@ protected:
     std::int64_t m_now = 0;
     // What the detail pane asks for sold prices; nothing is asked when null.
     SoldPricesOnFile* m_soldPrices = nullptr;
+    // Where the detail pane's photos are kept; none are shown when null.
+    KeptPhotos* m_photos = nullptr;
 };
 
 }  // namespace gavelon::testing

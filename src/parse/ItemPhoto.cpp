@@ -145,7 +145,8 @@ std::wstring ReadProductImage(const LoweredPage& page) {
     if (!product) {
         return {};
     }
-    const std::wstring_view block = page.Text().substr(product->begin, product->end - product->begin);
+    const std::wstring_view block =
+        page.Text().substr(product->begin, product->end - product->begin);
     const std::size_t start = block.find(L'>');
     if (start == std::wstring_view::npos) {
         return {};

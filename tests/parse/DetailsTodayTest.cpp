@@ -90,9 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        L"EUR", -1, -1, 150, L"salomon0651", L"113 | 100%", 1),
                               L"https://i.ebayimg.com/images/g/qvsAAOSwwLFoMPT6/s-l400.jpg")},
         FixtureCase{"de-2026-fixed-price-offer-198187151691.html",
-                    WithPhoto(Expected(L"LEGO 4 Juniors: Gro\u00dfes Piratenschiff (7075)", -1,
-                                       164, L"EUR", -1, -1, 6.19, L"richiengel", L"397 | 100%", 1,
-                                       true),
+                    WithPhoto(Expected(L"LEGO 4 Juniors: Gro\u00dfes Piratenschiff (7075)", -1, 164,
+                                       L"EUR", -1, -1, 6.19, L"richiengel", L"397 | 100%", 1, true),
                               L"https://i.ebayimg.com/images/g/xBsAAeSw82FptXUT/s-l400.jpg")},
         // A store card shows the store's name: the seller is the user id of the listing data.
         FixtureCase{"made-today-auction-110123456789.html",

@@ -33,26 +33,26 @@ TEST_P(RealPagePhotoTest, NamesThePhotoAPersonSees) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, RealPagePhotoTest,
-    testing::Values(
-        RealPhotoCase{"de-2026-fixed-price-offer-198187151691.html",
-                      L"https://i.ebayimg.com/images/g/xBsAAeSw82FptXUT/s-l400.jpg"},
-        RealPhotoCase{"us-2025-fixed-price-226771798286.html",
-                      L"https://i.ebayimg.com/images/g/qvsAAOSwwLFoMPT6/s-l400.jpg"},
-        // The test set rewrote every http:// to httpdisabled://: no address to fetch.
-        RealPhotoCase{"us-2011-fixed-price-130496077314.html", L""},
-        RealPhotoCase{"us-2008-auction-sold-290261011803.html", L""},
-        RealPhotoCase{"us-2008-fixed-price-offer-180290514231.html", L""},
-        RealPhotoCase{"us-2008-auction-reserve-not-met-320301049330.html", L""},
-        RealPhotoCase{"uk-2026-auction-live-336671046336.excerpt.html", L""},
-        RealPhotoCase{"uk-2026-auction-ended-sold-128083783938.excerpt.html", L""}));
+    testing::Values(RealPhotoCase{"de-2026-fixed-price-offer-198187151691.html",
+                                  L"https://i.ebayimg.com/images/g/xBsAAeSw82FptXUT/s-l400.jpg"},
+                    RealPhotoCase{"us-2025-fixed-price-226771798286.html",
+                                  L"https://i.ebayimg.com/images/g/qvsAAOSwwLFoMPT6/s-l400.jpg"},
+                    // The test set rewrote every http:// to httpdisabled://: no address to fetch.
+                    RealPhotoCase{"us-2011-fixed-price-130496077314.html", L""},
+                    RealPhotoCase{"us-2008-auction-sold-290261011803.html", L""},
+                    RealPhotoCase{"us-2008-fixed-price-offer-180290514231.html", L""},
+                    RealPhotoCase{"us-2008-auction-reserve-not-met-320301049330.html", L""},
+                    RealPhotoCase{"uk-2026-auction-live-336671046336.excerpt.html", L""},
+                    RealPhotoCase{"uk-2026-auction-ended-sold-128083783938.excerpt.html", L""}));
 
 // The page as its reader sees it: one head, then the Product block.
 std::wstring Page(std::wstring_view head, std::wstring_view product = L"") {
     std::wstring page = L"<html><head>" + std::wstring(head) + L"</head><body>";
     if (!product.empty()) {
-        page += L"<script type=application/ld+json>{\"@context\":\"https://schema.org/\","
-                L"\"@type\":\"Product\",\"name\":\"Lamp\"," +
-                std::wstring(product) + L"}</script>";
+        page +=
+            L"<script type=application/ld+json>{\"@context\":\"https://schema.org/\","
+            L"\"@type\":\"Product\",\"name\":\"Lamp\"," +
+            std::wstring(product) + L"}</script>";
     }
     return page + L"</body></html>";
 }
@@ -108,17 +108,44 @@ INSTANTIATE_TEST_SUITE_P(
                       Page(L"<meta property=\"og:image\" content=\"data:image/png;base64,AA\">",
                            L"\"image\":\"https://x.test/ld.jpg\""),
                       L"https://x.test/ld.jpg"},
-        MadePhotoCase{"Product image as a list", Page(L"", L"\"image\":[\"ftp://x.test/no.jpg\","
-                                                           L"\"https://x.test/1.jpg\"]"),
+        MadePhotoCase{"Product image as a list",
+                      Page(L"",
+                           L"\"image\":[\"ftp://x.test/no.jpg\","
+                           L"\"https://x.test/1.jpg\"]"),
                       L"https://x.test/1.jpg"},
-        MadePhotoCase{"Product image as an ImageObject's url",
-                      Page(L"", L"\"image\":{\"@type\":\"ImageObject\",\"url\":\"https://x.test/u.jpg\"}"),
-                      L"https://x.test/u.jpg"},
+        MadePhotoCase{
+            "Product image as an ImageObject's url",
+            Page(L"", L"\"image\":{\"@type\":\"ImageObject\",\"url\":\"https://x.test/u.jpg\"}"),
+            L"https://x.test/u.jpg"},
         MadePhotoCase{"ImageObject with contentUrl, in a list",
                       Page(L"", L"\"image\" : [ {\"contentUrl\" : \"https://x.test/c.jpg\"} ]"),
                       L"https://x.test/c.jpg"},
         MadePhotoCase{"Product image of another type", Page(L"", L"\"image\":42"), L""},
         MadePhotoCase{"no photo at all", Page(L"<title>Lamp</title>"), L""}));
+
+// A read of a page without a photo keeps the one an earlier read found; one naming a photo
+// replaces it.
+TEST(ItemDetailsPhoto, APageWithoutAPhotoKeepsTheEarlierOne) {
+    const struct {
+        const char* file;
+        const wchar_t* number;
+        std::wstring photo;
+    } reads[] = {
+        {"classic-item-110123456789.html", L"110123456789", L"https://x.test/earlier.jpg"},
+        {"de-2026-fixed-price-offer-198187151691.html", L"198187151691",
+         L"https://i.ebayimg.com/images/g/xBsAAeSw82FptXUT/s-l400.jpg"},
+    };
+    for (const auto& read : reads) {
+        std::wstring page = testing_support::ReadFixturePage(read.file);
+        CleanPage(page);
+        const LoweredPage cleaned(page);
+        AuctionItem item;
+        item.eBayItemNumber = read.number;
+        item.PhotoAddress = L"https://x.test/earlier.jpg";
+        ASSERT_TRUE(ReadItemDetails(cleaned, item)) << read.file;
+        EXPECT_EQ(item.PhotoAddress, read.photo) << read.file;
+    }
+}
 
 }  // namespace
 }  // namespace gavelon

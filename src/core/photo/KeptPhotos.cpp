@@ -26,14 +26,18 @@ std::optional<std::filesystem::path> KeptPhotos::Photo(ItemId itemId, const std:
         return std::nullopt;
     }
     const std::string url = ToUtf8(address);
-    if (auto kept = KeptPhotoFrom(*folder, itemId, url)) {
-        return kept;
+    {
+        const std::lock_guard lock(m_files);
+        if (auto kept = KeptPhotoFrom(*folder, itemId, url)) {
+            return kept;
+        }
     }
     const std::optional<std::string> bytes = m_fetch(url);
     const std::optional<std::string> suffix = bytes ? check(*bytes) : std::nullopt;
     if (!suffix) {
         return std::nullopt;
     }
+    const std::lock_guard lock(m_files);
     return KeepPhoto(*folder, itemId, url, *bytes, *suffix);
 }
 

@@ -42,6 +42,9 @@ private:
     const Fetch m_fetch;
     std::mutex m_mutex;
     std::filesystem::path m_folder;
+    // Two workers may fetch one item's photo at once (chosen, left and chosen again): their
+    // files are looked at and written one at a time. Never held across a download.
+    std::mutex m_files;
 };
 
 }  // namespace gavelon

@@ -87,7 +87,8 @@ std::optional<fs::path> KeepPhoto(const fs::path& folder, ItemId itemId, std::st
     // The old address goes first: until the new one is written, no photo counts as kept.
     DropKeptPhoto(folder, itemId);
     fs::path photo = ItemFile(folder, itemId, suffix);
-    if (!WriteWhole(photo, bytes) || !WriteWhole(ItemFile(folder, itemId, AddressSuffix), address)) {
+    if (!WriteWhole(photo, bytes) ||
+        !WriteWhole(ItemFile(folder, itemId, AddressSuffix), address)) {
         DropKeptPhoto(folder, itemId);
         return std::nullopt;
     }

@@ -9,15 +9,17 @@
 namespace gavelon {
 namespace {
 
-// A photo wider or higher than this would take hundreds of megabytes once decoded.
-constexpr int LargestSide = 12000;
+// A photo wider or higher than this would take hundreds of megabytes once decoded; eBay's
+// largest are 1600 pixels.
+constexpr int LargestSide = 8000;
 
 struct KindName {
     const char* qtFormat;
     std::string_view suffix;
 };
 constexpr KindName Kinds[] = {
-    {"jpeg", "jpg"}, {"jpg", "jpg"}, {"png", "png"}, {"gif", "gif"}, {"webp", "webp"}, {"bmp", "bmp"},
+    {"jpeg", "jpg"}, {"jpg", "jpg"},   {"png", "png"},
+    {"gif", "gif"},  {"webp", "webp"}, {"bmp", "bmp"},
 };
 
 bool FitsInSize(const QSize size) {

@@ -214,17 +214,15 @@ void WatchListWindow::ConnectPhotos(KeptPhotos* photos) {
     if (!photos) {
         return;
     }
-    m_window.Detail().Photo().SetFetcher(
-        [photos, run = RunInBackground(), post = PostToWindow()](
-            std::int64_t itemId, std::wstring address, QSize box,
-            std::function<void(QImage)> shown) {
-            run([photos, itemId, address = std::move(address), box, post,
-                 shown = std::move(shown)] {
-                const auto kept = photos->Photo(itemId, address, ReadableImageKind);
-                QImage image = kept ? LoadPhotoToFit(*kept, box) : QImage();
-                post([shown, image = std::move(image)] { shown(image); });
-            });
+    m_window.Detail().Photo().SetFetcher([photos, run = RunInBackground(), post = PostToWindow()](
+                                             std::int64_t itemId, std::wstring address, QSize box,
+                                             std::function<void(QImage)> shown) {
+        run([photos, itemId, address = std::move(address), box, post, shown = std::move(shown)] {
+            const auto kept = photos->Photo(itemId, address, ReadableImageKind);
+            QImage image = kept ? LoadPhotoToFit(*kept, box) : QImage();
+            post([shown, image = std::move(image)] { shown(image); });
         });
+    });
 }
 
 void WatchListWindow::ConnectChoiceEditors() {

@@ -136,13 +136,15 @@ protected:
         ASSERT_TRUE(m_store.InsertItem(m_item));
         m_store.ForEachItem([this](const AuctionItem& stored) { m_item.ItemID = stored.ItemID; });
         ASSERT_TRUE(KeepPhoto(Folder(), m_item.ItemID, "https://x.test/a.jpg", "IMAGE:a", "jpg"));
-        ASSERT_TRUE(KeepPhoto(Folder(), m_item.ItemID + 1, "https://x.test/b.jpg", "IMAGE:b", "jpg"));
+        ASSERT_TRUE(
+            KeepPhoto(Folder(), m_item.ItemID + 1, "https://x.test/b.jpg", "IMAGE:b", "jpg"));
     }
 
     fs::path Folder() const { return m_folder / "Gavelon-photos"; }
     bool Kept(ItemId itemId) const {
-        return KeptPhotoFrom(Folder(), itemId, itemId == m_item.ItemID ? "https://x.test/a.jpg"
-                                                                     : "https://x.test/b.jpg")
+        return KeptPhotoFrom(
+                   Folder(), itemId,
+                   itemId == m_item.ItemID ? "https://x.test/a.jpg" : "https://x.test/b.jpg")
             .has_value();
     }
 
@@ -157,8 +159,9 @@ TEST_F(StoredPhotosTest, DeletingTheItemDropsItsPhotoOnly) {
     ASSERT_TRUE(m_store.DeleteItems({m_item.ItemID}));
     EXPECT_FALSE(Kept(m_item.ItemID));
     EXPECT_TRUE(Kept(m_item.ItemID + 1));
-    EXPECT_EQ(FilesIn(Folder()), (std::set<std::string>{std::to_string(m_item.ItemID + 1) + ".address",
-                                                        std::to_string(m_item.ItemID + 1) + ".jpg"}));
+    EXPECT_EQ(FilesIn(Folder()),
+              (std::set<std::string>{std::to_string(m_item.ItemID + 1) + ".address",
+                                     std::to_string(m_item.ItemID + 1) + ".jpg"}));
 }
 
 TEST_F(StoredPhotosTest, AReadNamingAnotherPhotoDropsTheKeptOne) {

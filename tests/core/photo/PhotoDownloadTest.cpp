@@ -91,8 +91,9 @@ TEST(PhotoDownload, PlainHttpToAnotherHostIsNotFetched) {
     ScopedEnvironment environment;
     environment.RemoveProxySettings();
     environment.Set("http_proxy", ToUtf8(proxy.Url("")));
-    for (const char* address : {"http://i.ebayimg.example/images/a.jpg", "http://10.0.0.1/a.jpg",
-                                "ftp://127.0.0.1/a.jpg", "file:///etc/hostname", "not an address"}) {
+    for (const char* address :
+         {"http://i.ebayimg.example/images/a.jpg", "http://10.0.0.1/a.jpg", "ftp://127.0.0.1/a.jpg",
+          "file:///etc/hostname", "not an address"}) {
         EXPECT_FALSE(FetchPhoto(address)) << address;
     }
     EXPECT_EQ(requests.load(), 0);

@@ -57,9 +57,9 @@ TEST(PhotoImage, APhotoIsScaledDownIntoTheBoxKeepingItsAspect) {
     // A small one is not blown up.
     ASSERT_TRUE(Filled(60, 90).save(QString::fromStdString(file)));
     EXPECT_EQ(LoadPhotoToFit(file, QSize(200, 200)).size(), QSize(60, 90));
-    EXPECT_TRUE(LoadPhotoToFit(folder.filePath(QStringLiteral("none.png")).toStdString(),
-                               QSize(200, 200))
-                    .isNull());
+    EXPECT_TRUE(
+        LoadPhotoToFit(folder.filePath(QStringLiteral("none.png")).toStdString(), QSize(200, 200))
+            .isNull());
 }
 
 AuctionItem WithPhoto(const wchar_t* address) {

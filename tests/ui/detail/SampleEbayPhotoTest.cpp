@@ -57,8 +57,8 @@ TEST_P(SampleEbayPhotoTest, TheItemsPhotoShowsIsKeptBesideTheListAndGoesWithTheI
         ASSERT_TRUE(QTest::qWaitFor([&] { return photo.ShowsPhoto(); }, 10000));
         // 320 × 240 fitted into the box, its aspect kept.
         EXPECT_EQ(photo.pixmap().size(),
-                  QSize(PhotoView::BoxSide, PhotoView::BoxSide * sample::SamplePhotoHeight /
-                                                sample::SamplePhotoWidth));
+                  QSize(PhotoView::BoxSide,
+                        PhotoView::BoxSide * sample::SamplePhotoHeight / sample::SamplePhotoWidth));
         itemId = window->Window().Detail().Choices().ItemId();
         EXPECT_TRUE(std::filesystem::is_regular_file(PhotoFile(itemId)));
         EXPECT_EQ(photosAsked(), 1);

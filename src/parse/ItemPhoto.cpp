@@ -152,11 +152,16 @@ std::wstring ReadProductImage(const LoweredPage& page) {
         return {};
     }
     const json data = json::parse(ToUtf8(block.substr(start + 1)), nullptr, false);
-    if (!data.is_object()) {
-        return {};
+    // The block is the Product itself, or a list of things with the Product among them.
+    for (const json& thing : data.is_array() ? data : json::array({data})) {
+        if (!thing.is_object() || thing.value("@type", json()) != "Product") {
+            continue;
+        }
+        if (const auto image = thing.find("image"); image != thing.end()) {
+            return ImageIn(*image);
+        }
     }
-    const auto image = data.find("image");
-    return image == data.end() ? std::wstring() : ImageIn(*image);
+    return {};
 }
 
 }  // namespace

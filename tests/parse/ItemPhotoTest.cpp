@@ -6,6 +6,7 @@
 
 #include "PageFiles.h"
 #include "parse/ItemPage.h"
+#include "parse/Text.h"
 
 namespace gavelon {
 namespace {
@@ -44,6 +45,25 @@ INSTANTIATE_TEST_SUITE_P(
                     RealPhotoCase{"us-2008-auction-reserve-not-met-320301049330.html", L""},
                     RealPhotoCase{"uk-2026-auction-live-336671046336.excerpt.html", L""},
                     RealPhotoCase{"uk-2026-auction-ended-sold-128083783938.excerpt.html", L""}));
+
+// Without their og:image, today's pages still name the photo in their Product block's image
+// list: its first, largest size.
+TEST(RealPagePhoto, TheProductBlockNamesThePhotoWithoutOpenGraph) {
+    const struct {
+        const char* file;
+        std::wstring photo;
+    } pages[] = {
+        {"de-2026-fixed-price-offer-198187151691.html",
+         L"https://i.ebayimg.com/images/g/xBsAAeSw82FptXUT/s-l1600.jpg"},
+        {"us-2025-fixed-price-226771798286.html",
+         L"https://i.ebayimg.com/images/g/qvsAAOSwwLFoMPT6/s-l1600.jpg"},
+    };
+    for (const auto& page : pages) {
+        std::wstring text = testing_support::ReadFixturePage(page.file);
+        ReplaceAll(text, L"og:image", L"og:title");
+        EXPECT_EQ(PhotoOf(text), page.photo) << page.file;
+    }
+}
 
 // The page as its reader sees it: one head, then the Product block.
 std::wstring Page(std::wstring_view head, std::wstring_view product = L"") {
@@ -121,6 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Page(L"", L"\"image\" : [ {\"contentUrl\" : \"https://x.test/c.jpg\"} ]"),
                       L"https://x.test/c.jpg"},
         MadePhotoCase{"Product image of another type", Page(L"", L"\"image\":42"), L""},
+        MadePhotoCase{"Product among other things in a list",
+                      Page(L"<script type=\"application/ld+json\">[{\"@type\":\"BreadcrumbList\","
+                           L"\"image\":\"https://x.test/crumb.jpg\"},{\"@type\":\"Product\","
+                           L"\"image\":\"https://x.test/p.jpg\"}]</script>"),
+                      L"https://x.test/p.jpg"},
         MadePhotoCase{"no photo at all", Page(L"<title>Lamp</title>"), L""}));
 
 // A read of a page without a photo keeps the one an earlier read found; one naming a photo

@@ -93,6 +93,10 @@ struct RefusedCase {
     std::optional<std::string> served;  // nullopt: the download fails
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RefusedPhotoTest : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedPhotoTest, NothingIsKeptAndTheOldPhotoStays) {

@@ -22,6 +22,10 @@ struct SizeCase {
     bool fetched;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PhotoSizeTest : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(PhotoSizeTest, ABodyPastTheCapIsRefused) {

@@ -629,6 +629,13 @@ struct WatchListHarness {
             List.Tick();
         }
     }
+    // `seconds` of the clock, each with the five ticks the timer gives it.
+    void TicksFor(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            ++Now;
+            Ticks(1000 / ViewTimerMilliseconds);
+        }
+    }
     int RefreshCycles() const { return Rows.Redraws; }
 };
 

@@ -31,6 +31,7 @@ constexpr std::int64_t KeepAwakeSeconds = 600;
 WatchList::WatchList(WatchListSurroundings surroundings)
     : m_around(std::move(surroundings)),
       m_alertLeads(AlertLeads(m_settings.Timing)),
+      m_schedule(m_around.EbayNow),
       m_engine(std::make_unique<RefreshEngine>(EngineHooks())),
       m_history(m_around.Store, m_around.PostToWindow) {
     m_engine->SetDownloadsAtOnce(m_around.DownloadsAtOnce);
@@ -202,14 +203,13 @@ void WatchList::LoadItems(StoredList& list) {
 void WatchList::Tick() {
     m_around.Timer.Stop();
     // The first refresh waits for the list.
-    if (m_loaded) {
-        RefreshOnSchedule();
+    if (m_loaded && m_schedule.TakeRefreshDue(m_settings.Timing.RefreshRate)) {
+        RefreshAll();
     }
     CountDown();
     const std::int64_t now = m_around.EbayNow();
-    if (now != m_lastNearEndCheck) {
-        m_lastNearEndCheck = now;
-        ReadNearEnd(now);
+    if (const std::optional<std::int64_t> check = m_schedule.TakeNearEndCheck()) {
+        ReadNearEnd(*check);
     }
     ShowClockState();
     ShowSaveState();
@@ -230,22 +230,6 @@ bool WatchList::AnyInLastMinutes(std::int64_t now) const {
         return !record.Choices.NoAlerts && record.Facts.TimeInSeconds > 0 && left > 0 &&
                left <= KeepAwakeSeconds;
     });
-}
-
-void WatchList::RefreshOnSchedule() {
-    if (!m_initialRefreshDone) {
-        m_initialRefreshDone = true;
-        RefreshAll();
-        return;
-    }
-    const int refreshRate = m_settings.Timing.RefreshRate;
-    // At or past the threshold: lowering the rate below the count so far must not switch the
-    // automatic refresh off.
-    if (refreshRate > 0 &&
-        ++m_tickCount >= static_cast<std::int64_t>(refreshRate) * TicksPerMinute) {
-        m_tickCount = 0;
-        RefreshAll();
-    }
 }
 
 // Notices stay open while the count-down, the refresh and the alerts go on. Each is taken

@@ -22,6 +22,7 @@
 #include "core/list/WatchListItems.h"
 #include "core/list/WatchListPorts.h"
 #include "core/refresh/RefreshEngine.h"
+#include "core/refresh/RefreshSchedule.h"
 #include "core/refresh/ViewTimer.h"
 #include "core/searches/SavedSearches.h"
 #include "core/storage/WatchListStore.h"
@@ -30,7 +31,6 @@ namespace gavelon {
 
 inline constexpr std::wstring_view ReadingItemName = L"Reading\u2026";
 
-inline constexpr int TicksPerMinute = 60000 / ViewTimerMilliseconds;
 // How many rows of items added at once are made in one go on the window's thread.
 inline constexpr std::size_t AddedRowsAtOnce = 1000;
 
@@ -205,8 +205,6 @@ private:
     void LoadChoices(KeptChoices& kept);
     // Stores the record's choices and shows them.
     void KeepChoices(WatchedItem& record);
-    // The first tick's refresh, then one every RefreshRate minutes of ticks.
-    void RefreshOnSchedule();
     void CountDown();
     // The page on the item's site; the format's value is the item number unless given.
     void OpenPage(std::wstring_view urlFormat, const WatchedItem& record,
@@ -278,10 +276,8 @@ private:
     ItemGroups m_groups;
     SavedSearches m_searches;
     std::function<void()> m_searchesChanged;
-    bool m_initialRefreshDone = false;
-    int m_tickCount = 0;
     std::wstring m_timeLeftText;
-    std::int64_t m_lastNearEndCheck = 0;
+    RefreshSchedule m_schedule;
     std::optional<ClockState> m_shownClock;
     SaveState m_shownSaveState;
     std::unique_ptr<RefreshEngine> m_engine;

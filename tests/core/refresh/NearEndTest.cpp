@@ -12,6 +12,8 @@ using testing::WatchListHarness;
 
 TEST(NearEnd, ReadsEveryMinuteThenEveryFifteenSecondsThenOnceAfterTheEnd) {
     WatchListHarness h;
+    // No refresh of the whole list in the twenty minutes: only the near-end reads.
+    h.Store.Settings->Timing.RefreshRate = 0;
     h.Watch(L"111", 15 * 60);
     h.Watch(L"222", 3 * 86400);  // far from its end: only the start-up cycle reads it
     const std::int64_t end = h.Now + 15 * 60;

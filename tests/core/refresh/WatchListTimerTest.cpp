@@ -107,27 +107,29 @@ TEST(WatchListTimer, TheFirstTickRefreshesEveryItemInTheBackground) {
 struct RefreshScheduleCase {
     const char* name;
     int refreshRate;
-    int ticks;
+    // Of the clock after the first tick.
+    int seconds;
     int cycles;
 };
 
 const RefreshScheduleCase RefreshScheduleCases[] = {
     {"OffRefreshesOnlyAtTheFirstTick", 0, 2000, 1},
     {"NegativeIsOff", -3, 2000, 1},
-    {"EveryMinuteNotBeforeThreeHundredTicks", 1, 300, 1},
-    {"EveryMinuteAfterThreeHundredTicks", 1, 301, 2},
-    {"EveryMinuteTwice", 1, 601, 3},
-    {"EveryFifteenMinutes", 15, 4501, 2},
+    {"EveryMinuteNotBeforeAMinute", 1, 59, 1},
+    {"EveryMinuteAtAMinute", 1, 60, 2},
+    {"EveryMinuteTwice", 1, 120, 3},
+    {"EveryFifteenMinutes", 15, 900, 2},
 };
 
 class WatchListRefreshSchedule : public ::testing::TestWithParam<RefreshScheduleCase> {};
 
-TEST_P(WatchListRefreshSchedule, CountsTicksAfterTheFirst) {
+TEST_P(WatchListRefreshSchedule, FollowsTheClockAfterTheFirstTick) {
     WatchListHarness h;
     h.Store.Settings->Timing.RefreshRate = GetParam().refreshRate;
     h.Watch(L"111");
     h.Start();
-    h.Ticks(GetParam().ticks);
+    h.Ticks(1);
+    h.TicksFor(GetParam().seconds);
     EXPECT_EQ(h.RefreshCycles(), GetParam().cycles);
     EXPECT_EQ(h.Ebay.Calls.size(), static_cast<std::size_t>(GetParam().cycles));
 }
@@ -135,15 +137,16 @@ TEST_P(WatchListRefreshSchedule, CountsTicksAfterTheFirst) {
 INSTANTIATE_TEST_SUITE_P(Rates, WatchListRefreshSchedule, ::testing::ValuesIn(RefreshScheduleCases),
                          [](const auto& info) { return info.param.name; });
 
-TEST(WatchListTimer, RefreshCommandRunsACycleWithoutResettingTheCount) {
+TEST(WatchListTimer, RefreshCommandRunsACycleWithoutMovingTheSchedule) {
     WatchListHarness h;
     h.Store.Settings->Timing.RefreshRate = 1;
     h.Watch(L"111");
     h.Start();
-    h.Ticks(200);
+    h.Ticks(1);
+    h.TicksFor(40);
     h.List.RequestRefreshAll();
     EXPECT_EQ(h.RefreshCycles(), 2);
-    h.Ticks(101);
+    h.TicksFor(20);
     EXPECT_EQ(h.RefreshCycles(), 3);
 }
 
@@ -151,15 +154,18 @@ TEST(WatchListTimer, ALowerRateTakesEffectEvenPastItsThreshold) {
     WatchListHarness h;
     h.Watch(L"111");
     h.Start();
-    h.Ticks(1 + 400);
+    h.Ticks(1);
+    h.TicksFor(80);
     h.Editor.Result = Preferences{.RefreshRate = 1, .NotifyMinutes = 5};
     h.List.EditPreferences();
-    h.Ticks(1);
+    h.TicksFor(1);
     EXPECT_EQ(h.RefreshCycles(), 2);
 }
 
 TEST(WatchListTimer, EachTickCountsDownEveryRow) {
     WatchListHarness h;
+    // The count-down alone: no refresh in the hour reads the item's end.
+    h.Store.Settings->Timing.RefreshRate = 0;
     h.Watch(L"111", 3600);
     h.Watch(L"222", 86400);
     h.Start();

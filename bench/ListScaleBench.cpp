@@ -179,21 +179,26 @@ void BM_ImportNumbers(benchmark::State& state) {
                 void Start() override {}
                 void Stop() override {}
             } timer;
-            WatchList list(WatchListSurroundings{
-                .Rows = rows,
-                .Form = quiet,
-                .Messages = quiet,
-                .Browser = quiet,
-                .PreferencesDialog = quiet,
-                .Alerts = quiet,
-                .Timer = timer,
-                .Store = store,
-                .EbayNow = [] { return std::int64_t{1'790'000'000}; },
-                .Refresh = [](AuctionItem&, const SiteInfo&) { return RefreshOutcome::Read; },
-                .StartClockSync = [] {},
-                // Reads are left unread: the figure is the import's own.
-                .RunInBackground = [](std::function<void()>) {},
-            });
+            WatchList list(
+                ListScreen{
+                    .Rows = rows,
+                    .Form = quiet,
+                    .Messages = quiet,
+                    .Browser = quiet,
+                    .PreferencesDialog = quiet,
+                    .Alerts = quiet,
+                    .Timer = timer,
+                },
+                store,
+                EbayTimeSource{
+                    .Now = [] { return std::int64_t{1'790'000'000}; },
+                    .StartSync = [] {},
+                },
+                ItemReads{
+                    .Refresh = [](AuctionItem&, const SiteInfo&) { return RefreshOutcome::Read; },
+                    // Reads are left unread: the figure is the import's own.
+                    .RunInBackground = [](std::function<void()>) {},
+                });
             list.Start();
             while (!list.Loaded()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -273,22 +278,27 @@ void BM_PasteNumbers(benchmark::State& state) {
         WatchList* listOnTimer = nullptr;
         HeldReads* workers = nullptr;
         WindowLoop loop([&listOnTimer] { listOnTimer->Tick(); });
-        WatchList list(WatchListSurroundings{
-            .Rows = grid,
-            .Form = quiet,
-            .Messages = quiet,
-            .Browser = quiet,
-            .PreferencesDialog = quiet,
-            .Alerts = quiet,
-            .Timer = loop,
-            .Store = store,
-            .EbayNow = [] { return std::int64_t{1'790'000'000}; },
-            .Refresh = [&workers](AuctionItem&, const SiteInfo&) { return workers->Read(); },
-            .StartClockSync = [] {},
-            .RunInBackground =
-                [&workers](std::function<void()> work) { workers->Run(std::move(work)); },
-            .PostToWindow = [&loop](std::function<void()> work) { loop.Post(std::move(work)); },
-        });
+        WatchList list(
+            ListScreen{
+                .Rows = grid,
+                .Form = quiet,
+                .Messages = quiet,
+                .Browser = quiet,
+                .PreferencesDialog = quiet,
+                .Alerts = quiet,
+                .Timer = loop,
+            },
+            store,
+            EbayTimeSource{
+                .Now = [] { return std::int64_t{1'790'000'000}; },
+                .StartSync = [] {},
+            },
+            ItemReads{
+                .Refresh = [&workers](AuctionItem&, const SiteInfo&) { return workers->Read(); },
+                .RunInBackground =
+                    [&workers](std::function<void()> work) { workers->Run(std::move(work)); },
+                .PostToWindow = [&loop](std::function<void()> work) { loop.Post(std::move(work)); },
+            });
         listOnTimer = &list;
         // Last, so that its threads end first.
         HeldReads held;

@@ -102,28 +102,33 @@ void RefreshCycle(benchmark::State& state) {
         WindowLoop window([&list] { list->Tick(); });
         // Before the list, so that it goes after it: results still on their way are dropped.
         WorkerPool workers(MaxDownloadsAtOnce);
-        WatchList watchList(WatchListSurroundings{
-            .Rows = rows,
-            .Form = quiet,
-            .Messages = quiet,
-            .Browser = quiet,
-            .PreferencesDialog = quiet,
-            .Alerts = quiet,
-            .Timer = window,
-            .Store = store,
-            .EbayNow = &SystemUtcNow,
-            .Refresh =
-                [&read](AuctionItem& item, const SiteInfo& site) {
-                    const RefreshOutcome outcome = RefreshItem(item, site);
-                    read += outcome == RefreshOutcome::Read;
-                    return outcome;
-                },
-            .StartClockSync = [] {},
-            .RunInBackground =
-                [&workers](std::function<void()> work) { workers.Run(std::move(work)); },
-            .PostToWindow = [&window](std::function<void()> work) { window.Post(std::move(work)); },
-            .DownloadsAtOnce = downloadsAtOnce,
-        });
+        WatchList watchList(
+            ListScreen{
+                .Rows = rows,
+                .Form = quiet,
+                .Messages = quiet,
+                .Browser = quiet,
+                .PreferencesDialog = quiet,
+                .Alerts = quiet,
+                .Timer = window,
+            },
+            store,
+            EbayTimeSource{
+                .Now = &SystemUtcNow,
+                .StartSync = [] {},
+            },
+            ItemReads{
+                .Refresh =
+                    [&read](AuctionItem& item, const SiteInfo& site) {
+                        const RefreshOutcome outcome = RefreshItem(item, site);
+                        read += outcome == RefreshOutcome::Read;
+                        return outcome;
+                    },
+                .RunInBackground =
+                    [&workers](std::function<void()> work) { workers.Run(std::move(work)); },
+                .PostToWindow = [&window](std::function<void()> work) { window.Post(std::move(work)); },
+                .DownloadsAtOnce = downloadsAtOnce,
+            });
         list = &watchList;
         watchList.Start();
         // The list loads on the database's thread: a cycle asked before it has loaded has

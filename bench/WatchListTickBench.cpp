@@ -84,19 +84,24 @@ void TimerTick(benchmark::State& state) {
     GeneratedStore store;
     Quiet quiet;
     std::int64_t now = Now;
-    WatchList list(WatchListSurroundings{
-        .Rows = rows,
-        .Form = quiet,
-        .Messages = quiet,
-        .Browser = quiet,
-        .PreferencesDialog = quiet,
-        .Alerts = quiet,
-        .Timer = quiet,
-        .Store = store,
-        .EbayNow = [&now] { return now; },
-        .Refresh = [](AuctionItem&, const SiteInfo&) { return RefreshOutcome::Unreachable; },
-        .StartClockSync = [] {},
-    });
+    WatchList list(
+        ListScreen{
+            .Rows = rows,
+            .Form = quiet,
+            .Messages = quiet,
+            .Browser = quiet,
+            .PreferencesDialog = quiet,
+            .Alerts = quiet,
+            .Timer = quiet,
+        },
+        store,
+        EbayTimeSource{
+            .Now = [&now] { return now; },
+            .StartSync = [] {},
+        },
+        ItemReads{
+            .Refresh = [](AuctionItem&, const SiteInfo&) { return RefreshOutcome::Unreachable; },
+        });
     list.Start();
     list.Tick();  // the first tick also starts the refresh
     for (auto _ : state) {

@@ -510,7 +510,7 @@ public:
 // stands still until a test moves it.
 struct WatchListHarness {
     explicit WatchListHarness(WatchListStore* database = nullptr)
-        : List(Surroundings(database != nullptr ? *database : Store)) {}
+        : List(Screen(), database != nullptr ? *database : Store, Clock(), Reads()) {}
 
     FakeRows Rows;
     FakeForm Form;
@@ -540,8 +540,8 @@ struct WatchListHarness {
     std::deque<std::function<void()>> PendingReads;
     WatchList List;
 
-    WatchListSurroundings Surroundings(WatchListStore& database) {
-        return WatchListSurroundings{
+    ListScreen Screen() {
+        return ListScreen{
             .Rows = Rows,
             .Form = Form,
             .Messages = Messages,
@@ -549,16 +549,22 @@ struct WatchListHarness {
             .PreferencesDialog = Editor,
             .Alerts = Alerts,
             .Timer = Timer,
-            .Store = database,
-            .EbayNow = [this] { return Now; },
-            .Refresh = [this](AuctionItem& item,
-                              const SiteInfo& site) { return Ebay.Refresh(item, site); },
-            .StartClockSync = [this] { ++ClockSyncs; },
-            .ClockSettled = [this] { return ClockSettled; },
-            .TakeKeysRejectedNotice = [this] { return std::exchange(KeysRejected, false); },
-            .ClockReading = [this] { return ClockReading; },
             .Status = &Status,
             .Sleep = &Sleep,
+        };
+    }
+    EbayTimeSource Clock() {
+        return EbayTimeSource{
+            .Now = [this] { return Now; },
+            .StartSync = [this] { ++ClockSyncs; },
+            .Settled = [this] { return ClockSettled; },
+            .Reading = [this] { return ClockReading; },
+        };
+    }
+    ItemReads Reads() {
+        return ItemReads{
+            .Refresh = [this](AuctionItem& item,
+                              const SiteInfo& site) { return Ebay.Refresh(item, site); },
             .RunInBackground =
                 [this](std::function<void()> work) {
                     if (DeferReads) {
@@ -577,9 +583,9 @@ struct WatchListHarness {
                     const std::lock_guard lock(m_postedMutex);
                     m_posted.push_back(std::move(work));
                 },
+            .TakeKeysRejectedNotice = [this] { return std::exchange(KeysRejected, false); },
         };
     }
-
     // Runs the reads held back, oldest first, with those they let start.
     void FinishReads() {
         while (!PendingReads.empty()) {

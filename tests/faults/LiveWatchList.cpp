@@ -12,19 +12,19 @@ LiveWatchList::LiveWatchList(const std::filesystem::path& folder,
     : Store([folder](CItemTbl& items, CSettingTbl& settings) {
           return OpenDatabase(folder, items, settings);
       }),
-      List(WatchListSurroundings{
-          .Rows = Rows,
-          .Form = Form,
-          .Messages = Messages,
-          .Browser = Browser,
-          .PreferencesDialog = Editor,
-          .Alerts = Alerts,
-          .Timer = Timer,
-          .Store = Store,
-          .EbayNow = std::move(ebayNow),
-          .Refresh = [](AuctionItem& item,
-                        const SiteInfo& site) { return RefreshItem(item, site); },
-          .StartClockSync = [] {},
-      }) {}
+      List(
+          ListScreen{
+              .Rows = Rows,
+              .Form = Form,
+              .Messages = Messages,
+              .Browser = Browser,
+              .PreferencesDialog = Editor,
+              .Alerts = Alerts,
+              .Timer = Timer,
+          },
+          Store, EbayTimeSource{.Now = std::move(ebayNow)},
+          ItemReads{.Refresh = [](AuctionItem& item, const SiteInfo& site) {
+              return RefreshItem(item, site);
+          }}) {}
 
 }  // namespace gavelon::faults

@@ -1,7 +1,5 @@
 #include "core/list/WatchList.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -15,7 +13,6 @@
 #include "core/list/RowTexts.h"
 #include "core/list/TimeLeft.h"
 #include "core/refresh/NearEnd.h"
-#include "store/DatabaseStartup.h"
 
 namespace gavelon {
 
@@ -28,22 +25,34 @@ constexpr std::int64_t KeepAwakeSeconds = 600;
 
 }  // namespace
 
-WatchList::WatchList(WatchListSurroundings surroundings)
-    : m_around(std::move(surroundings)),
+WatchList::WatchList(ListScreen screen, WatchListStore& store, EbayTimeSource clock,
+                     ItemReads reads)
+    : m_screen(screen),
+      m_store(store),
+      m_clock(std::move(clock)),
+      m_reads(std::move(reads)),
       m_alertLeads(AlertLeads(m_settings.Timing)),
-      m_schedule(m_around.EbayNow),
+      m_schedule(m_clock.Now),
+      m_status(m_screen.Status, m_screen.Messages, m_store,
+               {.ClockSettled = m_clock.Settled,
+                .ClockReading = m_clock.Reading,
+                .TakeKeysRejectedNotice = std::move(m_reads.TakeKeysRejectedNotice)}),
       m_engine(std::make_unique<RefreshEngine>(EngineHooks())),
-      m_history(m_around.Store, m_around.PostToWindow) {
-    m_engine->SetDownloadsAtOnce(m_around.DownloadsAtOnce);
+      m_history(m_store, m_reads.PostToWindow),
+      m_loading(
+          m_store, m_screen.Messages, m_reads.PostToWindow,
+          [this](StoredList& list) { TakeLoaded(list); },
+          [this](const std::wstring& entered) { AddEntered(entered); }) {
+    m_engine->SetDownloadsAtOnce(m_reads.DownloadsAtOnce);
 }
 
 RefreshEngine::Hooks WatchList::EngineHooks() {
     return RefreshEngine::Hooks{
-        .Read = m_around.Refresh,
-        .RunInBackground = m_around.RunInBackground,
-        .PostToWindow = m_around.PostToWindow,
+        .Read = m_reads.Refresh,
+        .RunInBackground = m_reads.RunInBackground,
+        .PostToWindow = m_reads.PostToWindow,
         // The order the rows show: what the user looks at first is read first.
-        .CycleItems = [this] { return m_around.Rows.ShownOrder(); },
+        .CycleItems = [this] { return m_screen.Rows.ShownOrder(); },
         .Seed = [this](ItemId itemId) { return ReadSeed(itemId); },
         .Site = [this](const AuctionItem& item) -> const SiteInfo& { return SiteOf(item); },
         .Apply = [this](AuctionItem& item, RefreshOutcome outcome) { ApplyRead(item, outcome); },
@@ -51,8 +60,8 @@ RefreshEngine::Hooks WatchList::EngineHooks() {
             [this] {
                 // The columns fit the texts read in the cycle.
                 if (!m_engine->CycleRunning()) {
-                    m_around.Rows.Layout();
-                    m_around.Rows.RedrawAll();
+                    m_screen.Rows.Layout();
+                    m_screen.Rows.RedrawAll();
                 }
                 ShowProgress();
             },
@@ -76,57 +85,16 @@ WatchList::~WatchList() {
     *m_alive = false;
 }
 
-// The window never waits for the file: the list is read on the database's thread, which
-// waits out another program's lock, and shows when it arrives.
 void WatchList::Start() {
-    m_around.StartClockSync();
-    AskForList();
+    m_clock.StartSync();
+    m_loading.AskForList();
     ShowProgress();
-    ShowClockState();
-    ShowSaveState();
-    m_around.Timer.Start();
+    m_status.ShowClockState();
+    m_status.ShowSaveState();
+    m_screen.Timer.Start();
 }
 
-void WatchList::AskForList() {
-    m_around.Store.LoadList(
-        [this, alive = m_alive, post = m_around.PostToWindow](StoredList list) mutable {
-            post([this, alive, list = std::move(list)]() mutable {
-                if (*alive) {
-                    ApplyLoaded(std::move(list));
-                }
-            });
-        });
-}
-
-bool WatchList::TellAboutTheFile(const StoredList& list) {
-    if (!list.Opened) {
-        m_around.Messages.ShowMessage(CanNotCreateDatabase{});
-    }
-    if (list.Unreadable) {
-        if (m_keptAsAgreed) {
-            // Still there after the yes: it could not be moved.
-            m_around.Messages.ShowMessage(NotSetAside{list.File, *m_keptAsAgreed});
-            return true;
-        }
-        if (list.StartNewList &&
-            m_around.Messages.AskYesNo(UnreadableListQuestion{list.File, *list.Unreadable})) {
-            m_keptAsAgreed = list.Unreadable->KeptAs;
-            list.StartNewList->store(true);
-            AskForList();
-            return false;
-        }
-    }
-    if (!list.PassedOver.empty()) {
-        m_around.Messages.ShowNotice(ListPassedOver{list.PassedOver, list.File});
-    }
-    return true;
-}
-
-void WatchList::ApplyLoaded(StoredList list) {
-    if (m_loaded || !TellAboutTheFile(list)) {
-        return;
-    }
-    m_loaded = true;
+void WatchList::TakeLoaded(StoredList& list) {
     if (list.Settings) {
         m_settings = *list.Settings;
         m_alertLeads = AlertLeads(m_settings.Timing);
@@ -135,52 +103,13 @@ void WatchList::ApplyLoaded(StoredList list) {
     if (m_settings.CountryIndex < 0 || m_settings.CountryIndex >= static_cast<int>(SiteCount)) {
         m_settings.CountryIndex = UnitedStatesSite;
     }
-    m_around.Form.ShowSites(m_settings.CountryIndex);
+    m_screen.Form.ShowSites(m_settings.CountryIndex);
     LoadItems(list);
-    list = {};
-    // The list was read into memory of the database thread's own, and its copies are gone
-    // now: hand the freed pages back rather than keep them for the program's whole run.
-    malloc_trim(0);
-    ShowSaveState();
-    for (const std::wstring& entered : std::exchange(m_enteredBeforeLoad, {})) {
-        AddEntered(entered);
-    }
+    m_status.ShowSaveState();
 }
 
 void WatchList::ShowProgress() {
-    if (m_around.Status == nullptr) {
-        return;
-    }
-    if (m_engine->CycleRunning()) {
-        m_around.Status->ShowRefreshProgress(m_engine->CycleDone(), m_engine->CycleTotal());
-    } else {
-        m_around.Status->ShowRefreshProgress(0, 0);
-    }
-}
-
-// Asked every tick, shown only when it changed.
-void WatchList::ShowClockState() {
-    if (m_around.Status == nullptr) {
-        return;
-    }
-    const ClockState state{.Settled = m_around.ClockSettled(), .Reading = m_around.ClockReading()};
-    if (m_shownClock == state) {
-        return;
-    }
-    m_shownClock = state;
-    m_around.Status->ShowClockState(state);
-}
-
-// Shown only when it changed.
-void WatchList::ShowSaveState() {
-    if (m_around.Status == nullptr) {
-        return;
-    }
-    const SaveState state = SaveStateOf(m_around.Store.Unsaved());
-    if (state != m_shownSaveState) {
-        m_shownSaveState = state;
-        m_around.Status->ShowSaveState(state);
-    }
+    m_status.ShowProgress(m_engine->CycleRunning(), m_engine->CycleDone(), m_engine->CycleTotal());
 }
 
 // The database is read once; from then on the items live here.
@@ -194,34 +123,34 @@ void WatchList::LoadItems(StoredList& list) {
     m_items.ReserveIdsUpTo(list.HighestIdGiven);
     LoadChoices(list.Choices);
     for (const ItemId itemId : m_items.Order()) {
-        m_around.Rows.AddRow(itemId);
+        m_screen.Rows.AddRow(itemId);
         FillRow(itemId);
     }
-    m_around.Rows.Layout();
+    m_screen.Rows.Layout();
 }
 
 void WatchList::Tick() {
-    m_around.Timer.Stop();
+    m_screen.Timer.Stop();
     // The first refresh waits for the list.
-    if (m_loaded && m_schedule.TakeRefreshDue(m_settings.Timing.RefreshRate)) {
+    if (m_loading.Loaded() && m_schedule.TakeRefreshDue(m_settings.Timing.RefreshRate)) {
         RefreshAll();
     }
     CountDown();
-    const std::int64_t now = m_around.EbayNow();
+    const std::int64_t now = m_clock.Now();
     if (const std::optional<std::int64_t> check = m_schedule.TakeNearEndCheck()) {
         ReadNearEnd(*check);
     }
-    ShowClockState();
-    ShowSaveState();
-    if (m_around.Sleep != nullptr) {
-        m_around.Sleep->Hold(AnyInLastMinutes(now));
+    m_status.ShowClockState();
+    m_status.ShowSaveState();
+    if (m_screen.Sleep != nullptr) {
+        m_screen.Sleep->Hold(AnyInLastMinutes(now));
     }
-    m_around.Timer.Start();
-    ShowNotices();
+    m_screen.Timer.Start();
+    m_status.ShowNotices();
 }
 
 bool WatchList::AnyInLastMinutes(std::int64_t now) const {
-    if (m_alertLeads.empty() || !m_loaded) {
+    if (m_alertLeads.empty() || !m_loading.Loaded()) {
         return false;
     }
     return std::ranges::any_of(m_items.Order(), [&](ItemId itemId) {
@@ -230,20 +159,6 @@ bool WatchList::AnyInLastMinutes(std::int64_t now) const {
         return !record.Choices.NoAlerts && record.Facts.TimeInSeconds > 0 && left > 0 &&
                left <= KeepAwakeSeconds;
     });
-}
-
-// Notices stay open while the count-down, the refresh and the alerts go on. Each is taken
-// once, so a tick while one is open shows it no second time.
-void WatchList::ShowNotices() {
-    if (m_around.TakeKeysRejectedNotice()) {
-        m_around.Messages.ShowNotice(KeysRejected{});
-    }
-    if (m_around.Store.TakeReplacedFileNotice()) {
-        m_around.Messages.ShowNotice(ReplacedFile{});
-    }
-    if (const UnsavedWrites rejected = m_around.Store.TakeRejected(); !rejected.Empty()) {
-        m_around.Messages.ShowNotice(ChangesNotSaved{rejected});
-    }
 }
 
 void WatchList::ReadNearEnd(std::int64_t now) {
@@ -291,13 +206,13 @@ void WatchList::CountDown() {
         }
     }
     if (!changed.empty()) {
-        m_around.Rows.SetTimeLefts(changed);
+        m_screen.Rows.SetTimeLefts(changed);
     }
 }
 
 void WatchList::ShowTimeLeft(WatchedItem& record, bool onlyChanged) {
     if (const std::optional<TimeLeftShown> shown = NextTimeLeft(record, onlyChanged)) {
-        m_around.Rows.SetTimeLeft(shown->Item, shown->Text, shown->Colour);
+        m_screen.Rows.SetTimeLeft(shown->Item, shown->Text, shown->Colour);
     }
 }
 
@@ -324,7 +239,7 @@ std::optional<AuctionItem> WatchList::ReadSeed(ItemId itemId) const {
     }
     // Not before the time eBay asked for: a cycle passes the item over, a read of its own is
     // dropped.
-    if (m_around.EbayNow() < record->ReadHeldUntil) {
+    if (m_clock.Now() < record->ReadHeldUntil) {
         return std::nullopt;
     }
     AuctionItem item;
@@ -356,7 +271,7 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
     }
     const bool firstRead = std::exchange(record->AwaitingFirstRead, false);
     const int outcomeCode = OutcomeCode(outcome);
-    const std::int64_t now = m_around.EbayNow();
+    const std::int64_t now = m_clock.Now();
     record->ReadHeldUntil =
         outcome == RefreshOutcome::AskedToWait && item.WaitSeconds > 0 ? now + item.WaitSeconds : 0;
     item.WaitSeconds = 0;
@@ -368,8 +283,8 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
         item.LastReadTime = now;
         item.Result = KeptResult(item, record->Facts.Result, now);
         const AuctionItem before = std::exchange(record->Facts, item);
-        m_around.Store.UpdateItem(item);
-        m_around.Store.RecordSample(item.ItemID, SampleOf(item, now, item.ReadSource, final));
+        m_store.UpdateItem(item);
+        m_store.RecordSample(item.ItemID, SampleOf(item, now, item.ReadSource, final));
         FillRow(item.ItemID);
         m_history.Recorded(item.ItemID);
         // A first read has nothing before it to compare with.
@@ -385,11 +300,11 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
             }
         }
         if (before.Result == 0 && item.Result != 0) {
-            m_around.Alerts.AuctionOver(item.eBayItemNumber);
+            m_screen.Alerts.AuctionOver(item.eBayItemNumber);
         }
     } else {
         record->Facts.LastOutcome = outcomeCode;
-        m_around.Store.RecordOutcome(item.ItemID, outcome);
+        m_store.RecordOutcome(item.ItemID, outcome);
         if (firstRead) {
             FillRow(item.ItemID);
         } else {
@@ -400,7 +315,7 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
     // The columns fit what a read brought: at once for a read of its own (an added item, one
     // near its end), at the end for a cycle's reads.
     if (firstRead || !m_engine->CycleRunning()) {
-        m_around.Rows.Layout();
+        m_screen.Rows.Layout();
     }
 }
 
@@ -408,7 +323,7 @@ void WatchList::ShowHealth(const WatchedItem& record) {
     const RowHealth health = DescribeHealth(
         record.Facts.LastReadTime, OutcomeFromCode(record.Facts.LastOutcome),
         SiteOfDomain(record.Facts.Domain).value_or(UnitedStatesSite), record.ReadHeldUntil);
-    m_around.Rows.SetHealth(record.Facts.ItemID, health.Failed, health.Tip);
+    m_screen.Rows.SetHealth(record.Facts.ItemID, health.Failed, health.Tip);
 }
 
 void WatchList::FillRow(ItemId itemId) {
@@ -433,38 +348,38 @@ void WatchList::FillRow(ItemId itemId) {
     }
     const bool aboveMyMax = !neverRead && BidAboveMyMax(item, record->Choices);
     for (int column = 0; column < TimeLeftColumn; ++column) {
-        m_around.Rows.SetCell(itemId, column, cells[column].Text,
+        m_screen.Rows.SetCell(itemId, column, cells[column].Text,
                               column == BidColumn && aboveMyMax ? AboveMyMaxBackground : background,
                               cells[column].SortValue);
     }
     const RowCell total =
         neverRead ? RowCell{std::wstring(NoFactText), std::nullopt} : TotalCell(item);
-    m_around.Rows.SetCell(itemId, TotalColumn, total.Text, background, total.SortValue);
-    m_around.Rows.SetCellTip(itemId, BidColumn,
+    m_screen.Rows.SetCell(itemId, TotalColumn, total.Text, background, total.SortValue);
+    m_screen.Rows.SetCellTip(itemId, BidColumn,
                              aboveMyMax ? std::wstring(AboveMyMaxTip) : std::wstring());
     ShowChoices(*record, background);
-    m_around.Rows.MakeLinkCell(itemId, ItemNumberColumn);
+    m_screen.Rows.MakeLinkCell(itemId, ItemNumberColumn);
     if (!neverRead) {
-        m_around.Rows.MakeLinkCell(itemId, SellerColumn);
-        m_around.Rows.MakeLinkCell(itemId, SellerReputationColumn);
+        m_screen.Rows.MakeLinkCell(itemId, SellerColumn);
+        m_screen.Rows.MakeLinkCell(itemId, SellerReputationColumn);
     }
-    m_around.Rows.SetEndTimeTip(itemId,
+    m_screen.Rows.SetEndTimeTip(itemId,
                                 neverRead ? std::wstring() : LocalEndTip(item.TimeInSeconds));
     ShowHealth(*record);
     const Rgb colour = FormatTimeLeft(*record, m_timeLeftText);
-    m_around.Rows.SetCell(itemId, TimeLeftColumn, m_timeLeftText, background, endOrder);
-    m_around.Rows.SetTimeLeft(itemId, m_timeLeftText, colour);
+    m_screen.Rows.SetCell(itemId, TimeLeftColumn, m_timeLeftText, background, endOrder);
+    m_screen.Rows.SetTimeLeft(itemId, m_timeLeftText, colour);
     record->ShownTimeLeft = m_timeLeftText;
     record->ShownColour = colour;
 }
 
 void WatchList::ShowChoices(const WatchedItem& record, Rgb background) {
     const ItemId itemId = record.Facts.ItemID;
-    m_around.Rows.SetCell(itemId, SiteColumn, std::wstring(SiteOf(record.Facts).CountryName),
+    m_screen.Rows.SetCell(itemId, SiteColumn, std::wstring(SiteOf(record.Facts).CountryName),
                           background);
     const RowCell myMax = MyMaxCell(record.Facts, record.Choices);
-    m_around.Rows.SetCell(itemId, MyMaxColumn, myMax.Text, background, myMax.SortValue);
-    m_around.Rows.SetCell(itemId, NoteColumn, NoteCell(record.Choices).Text, background);
+    m_screen.Rows.SetCell(itemId, MyMaxColumn, myMax.Text, background, myMax.SortValue);
+    m_screen.Rows.SetCell(itemId, NoteColumn, NoteCell(record.Choices).Text, background);
 }
 
 Rgb WatchList::FormatTimeLeft(WatchedItem& record, std::wstring& text) {
@@ -480,16 +395,16 @@ Rgb WatchList::FormatTimeLeft(WatchedItem& record, std::wstring& text) {
         return GreyText;
     }
     const TimeLeftLook look =
-        DescribeTimeLeft(item.TimeInSeconds, m_around.EbayNow(), text, item.Result);
+        DescribeTimeLeft(item.TimeInSeconds, m_clock.Now(), text, item.Result);
     const std::optional<int> lead = DueLead(m_alertLeads, look.SecondsLeft, record.AlertedLead);
-    if (lead && !record.Choices.NoAlerts && m_around.ClockSettled()) {
+    if (lead && !record.Choices.NoAlerts && m_clock.Settled()) {
         // Marked before the alert shows, in case showing it lets another tick run.
         record.AlertedLead = *lead;
         RaiseAlert(item, AlertCause::Lead, LeadText(*lead), look.SecondsLeft < CriticalSeconds);
     }
     if (m_remote != nullptr && look.SecondsLeft > 0 && !record.Choices.NoAlerts &&
-        m_around.ClockSettled()) {
-        m_remote->TimeLeft(item, ItemLink(item), look.SecondsLeft, m_around.EbayNow());
+        m_clock.Settled()) {
+        m_remote->TimeLeft(item, ItemLink(item), look.SecondsLeft, m_clock.Now());
     }
     return look.Colour;
 }
@@ -500,7 +415,7 @@ std::wstring WatchList::ItemLink(const AuctionItem& item) const {
 
 void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why,
                            bool critical) {
-    m_around.Alerts.ShowAlert(
+    m_screen.Alerts.ShowAlert(
         {
             .ItemNumber = item.eBayItemNumber,
             .ItemName = item.ItemName,
@@ -515,8 +430,7 @@ void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstri
 }
 
 void WatchList::AddEntered(const std::wstring& entryText) {
-    if (!m_loaded) {
-        m_enteredBeforeLoad.push_back(entryText);
+    if (m_loading.HoldUntilLoaded(entryText)) {
         return;
     }
     if (NamesSeveral(entryText)) {
@@ -525,14 +439,14 @@ void WatchList::AddEntered(const std::wstring& entryText) {
     }
     const std::optional<EnteredItem> entered = ReadEnteredItem(entryText);
     if (!entered) {
-        m_around.Messages.ShowMessage(InvalidItemNumber{});
-        m_around.Form.FocusItemNumberEntry();
+        m_screen.Messages.ShowMessage(InvalidItemNumber{});
+        m_screen.Form.FocusItemNumberEntry();
         return;
     }
     const std::wstring& itemNumber = entered->Number;
     if (m_items.ContainsItemNumber(itemNumber)) {
-        m_around.Messages.ShowMessage(DuplicateItem{});
-        m_around.Form.FocusItemNumberEntry();
+        m_screen.Messages.ShowMessage(DuplicateItem{});
+        m_screen.Form.FocusItemNumberEntry();
         return;
     }
     AuctionItem item;
@@ -544,15 +458,15 @@ void WatchList::AddEntered(const std::wstring& entryText) {
     // Stored before its page is read, so that the item survives whatever the read does. A
     // store that writes later keeps the write until the file takes it; one that refuses at
     // once would leave a row that vanishes at the next start.
-    if (!m_around.Store.InsertItem(record.Facts)) {
+    if (!m_store.InsertItem(record.Facts)) {
         m_items.Remove(itemId);
-        m_around.Messages.ShowMessage(ItemNotSaved{});
+        m_screen.Messages.ShowMessage(ItemNotSaved{});
         return;
     }
     record.AwaitingFirstRead = true;
-    m_around.Rows.AddRow(itemId);
+    m_screen.Rows.AddRow(itemId);
     ShowReading(itemId);
-    m_around.Rows.Layout();
+    m_screen.Rows.Layout();
     m_engine->ReadNow(itemId);
 }
 
@@ -565,15 +479,15 @@ void WatchList::ShowReading(ItemId itemId) {
     }
     // The stripes are the view's, over the rows as they show.
     const Rgb background = PlainRowBackground;
-    m_around.Rows.SetCell(itemId, ItemNumberColumn, record->Facts.eBayItemNumber, background);
-    m_around.Rows.MakeLinkCell(itemId, ItemNumberColumn);
-    m_around.Rows.SetCell(itemId, ItemNameColumn, std::wstring(ReadingItemName), background);
+    m_screen.Rows.SetCell(itemId, ItemNumberColumn, record->Facts.eBayItemNumber, background);
+    m_screen.Rows.MakeLinkCell(itemId, ItemNumberColumn);
+    m_screen.Rows.SetCell(itemId, ItemNameColumn, std::wstring(ReadingItemName), background);
     for (int column = EndTimeColumn; column < TimeLeftColumn; ++column) {
-        m_around.Rows.SetCell(itemId, column, std::wstring(NoFactText), background,
+        m_screen.Rows.SetCell(itemId, column, std::wstring(NoFactText), background,
                               column == EndTimeColumn ? std::optional<double>(0) : std::nullopt);
     }
-    m_around.Rows.SetCell(itemId, TotalColumn, std::wstring(NoFactText), background);
-    m_around.Rows.SetCell(itemId, TimeLeftColumn, L"", background, 0);
+    m_screen.Rows.SetCell(itemId, TotalColumn, std::wstring(NoFactText), background);
+    m_screen.Rows.SetCell(itemId, TimeLeftColumn, L"", background, 0);
     ShowChoices(*record, background);
     ShowHealth(*record);
     ShowTimeLeft(*record);
@@ -584,8 +498,8 @@ void WatchList::RequestRefreshAll() {
 }
 
 void WatchList::DeleteSelected() {
-    const std::vector<std::int64_t> chosen = m_around.Rows.SelectedItems();
-    if (chosen.empty() || !m_around.Messages.AskYesNo(DeleteSelectedQuestion{})) {
+    const std::vector<std::int64_t> chosen = m_screen.Rows.SelectedItems();
+    if (chosen.empty() || !m_screen.Messages.AskYesNo(DeleteSelectedQuestion{})) {
         return;
     }
     // While the question was open other handlers may have sorted or deleted rows: the chosen
@@ -599,19 +513,19 @@ void WatchList::DeleteSelected() {
     if (remaining.empty()) {
         return;
     }
-    if (!m_around.Store.DeleteItems(remaining)) {
-        m_around.Messages.ShowMessage(ItemNotRemoved{});
+    if (!m_store.DeleteItems(remaining)) {
+        m_screen.Messages.ShowMessage(ItemNotRemoved{});
         return;
     }
     for (const ItemId itemId : remaining) {
         m_items.Remove(itemId);
-        m_around.Rows.RemoveRow(itemId);
+        m_screen.Rows.RemoveRow(itemId);
     }
-    m_around.Rows.Layout();
+    m_screen.Rows.Layout();
 }
 
 void WatchList::OpenSelectedInBrowser() {
-    for (const ItemId itemId : m_around.Rows.SelectedItems()) {
+    for (const ItemId itemId : m_screen.Rows.SelectedItems()) {
         if (const WatchedItem* record = m_items.Find(itemId)) {
             OpenPage(ItemLinkUrlFormat, *record);
             return;
@@ -646,7 +560,7 @@ void WatchList::OpenCell(ItemId itemId, int column) {
 
 void WatchList::OpenPage(std::wstring_view urlFormat, const WatchedItem& record,
                          std::optional<std::wstring_view> value) {
-    m_around.Browser.Open(BuildUrl(urlFormat, SiteOf(record.Facts).Domain,
+    m_screen.Browser.Open(BuildUrl(urlFormat, SiteOf(record.Facts).Domain,
                                    value.value_or(record.Facts.eBayItemNumber)));
 }
 
@@ -656,7 +570,7 @@ void WatchList::SelectSite(int siteIndex) {
     }
     m_settings.CountryIndex = siteIndex;
     // The write makes the preferences row when there was none.
-    if (m_around.Store.SaveCountryIndex(m_settings)) {
+    if (m_store.SaveCountryIndex(m_settings)) {
         m_hasSettingsRow = true;
     }
 }
@@ -665,13 +579,13 @@ void WatchList::EditPreferences() {
     if (!m_hasSettingsRow) {
         return;
     }
-    const std::optional<Preferences> edited = m_around.PreferencesDialog.Edit(m_settings.Timing);
+    const std::optional<Preferences> edited = m_screen.PreferencesDialog.Edit(m_settings.Timing);
     if (!edited || *edited == m_settings.Timing) {
         return;
     }
     m_settings.Timing = *edited;
     m_alertLeads = AlertLeads(m_settings.Timing);
-    m_around.Store.SavePreferences(*edited);
+    m_store.SavePreferences(*edited);
 }
 
 }  // namespace gavelon

@@ -13,14 +13,19 @@
 #include "base/AuctionItem.h"
 #include "base/SiteTable.h"
 #include "core/clock/EbayClock.h"
+#include "core/clock/EbayTimeSource.h"
 #include "core/exchange/ListImport.h"
 #include "core/history/HistoryReads.h"
 #include "core/list/AddReport.h"
 #include "core/list/ItemGroups.h"
+#include "core/list/ListLoading.h"
+#include "core/list/ListScreen.h"
+#include "core/list/ListStatus.h"
 #include "core/list/MessageBoxes.h"
 #include "core/list/StatusStates.h"
 #include "core/list/WatchListItems.h"
 #include "core/list/WatchListPorts.h"
+#include "core/refresh/ItemReads.h"
 #include "core/refresh/RefreshEngine.h"
 #include "core/refresh/RefreshSchedule.h"
 #include "core/refresh/ViewTimer.h"
@@ -34,49 +39,15 @@ inline constexpr std::wstring_view ReadingItemName = L"Reading\u2026";
 // How many rows of items added at once are made in one go on the window's thread.
 inline constexpr std::size_t AddedRowsAtOnce = 1000;
 
-// Everything the watch list works with. The references must outlive the watch list.
-struct WatchListSurroundings {
-    WatchListRows& Rows;
-    WatchListForm& Form;
-    MessageBoxes& Messages;
-    BrowserOpener& Browser;
-    PreferencesEditor& PreferencesDialog;
-    EndingAlerts& Alerts;
-    ViewTimer& Timer;
-    WatchListStore& Store;
-    // eBay's official time: a UTC instant in seconds since 1970.
-    std::function<std::int64_t()> EbayNow;
-    // Reads one item; called on worker threads.
-    ItemRefresh Refresh;
-    // Starts setting the eBay clock in the background; called once, at start-up.
-    std::function<void()> StartClockSync;
-    // Whether the clock's first synchronisation has finished (read or failed): before it the
-    // clock is only the computer's, and no alert is decided on it.
-    std::function<bool()> ClockSettled = [] { return true; };
-    // True once after eBay turned the developer keys away (reads go on with the pages).
-    std::function<bool()> TakeKeysRejectedNotice = [] { return false; };
-    // What the clock's synchronisation read from eBay, once it read it.
-    std::function<std::optional<EbayTimeReading>()> ClockReading = [] {
-        return std::optional<EbayTimeReading>();
-    };
-    // Where refresh progress and the clock's state show; nowhere when null.
-    StatusDisplay* Status = nullptr;
-    // Keeps the computer awake near an end; nothing does when null.
-    SleepGuard* Sleep = nullptr;
-    // Where reads run and how their results come back to the window thread; at once on the
-    // calling thread unless the window supplies threads.
-    BackgroundRunner RunInBackground = RunInline;
-    WindowPoster PostToWindow = RunInline;
-    int DownloadsAtOnce = DefaultDownloadsAtOnce;
-};
-
-// The watch list's logic: start-up, the timer with its refresh cycle and count-down, the rows'
-// texts and the user's commands. It holds the items; the rows only show them and the database
-// keeps their copy. Runs on the window's thread only and never waits there for a page or for
-// the file: items are read in the background and each result goes to the item with its id.
+// The watch list's logic, as the window sees it: it holds the items, shows them in the rows and
+// runs the user's commands, and leaves the start to ListLoading, the refresh's timing to
+// RefreshSchedule, the reads to RefreshEngine and the status bar to ListStatus. The rows only
+// show the items and the database keeps their copy. Runs on the window's thread only and never
+// waits there for a page or for the file: items are read in the background and each result
+// goes to the item with its id.
 class WatchList {
 public:
-    explicit WatchList(WatchListSurroundings surroundings);
+    WatchList(ListScreen screen, WatchListStore& store, EbayTimeSource clock, ItemReads reads);
     ~WatchList();
     WatchList(const WatchList&) = delete;
     WatchList& operator=(const WatchList&) = delete;
@@ -178,7 +149,7 @@ public:
     const WatchListItems& Items() const { return m_items; }
     const WatchListSettings& Settings() const { return m_settings; }
     // The list has been read from the database.
-    bool Loaded() const { return m_loaded; }
+    bool Loaded() const { return m_loading.Loaded(); }
     bool IsRefreshing() const { return m_engine->CycleRunning(); }
     const RefreshEngine& Engine() const { return *m_engine; }
     // The items' histories; the followed one is read again after each read applied to it.
@@ -194,13 +165,8 @@ private:
     void TellSearchesChanged();
     // Searches that add into a group that is gone add into none.
     void ForgetGoneGroupInSearches();
-    // Asks the store for the list; ApplyLoaded takes it.
-    void AskForList();
-    // Takes the list read from the database; commands given before it run then.
-    void ApplyLoaded(StoredList list);
-    // Tells the user what the start-up found about the file. False when a new list is to be
-    // loaded in place of an unreadable one (the user's yes); this list is then dropped.
-    bool TellAboutTheFile(const StoredList& list);
+    // Takes the list read from the database: its preferences, items and choices.
+    void TakeLoaded(StoredList& list);
     void LoadItems(StoredList& list);
     void LoadChoices(KeptChoices& kept);
     // Stores the record's choices and shows them.
@@ -250,27 +216,20 @@ private:
     // Whether an item with alerts is in its last minutes, for the sleep guard.
     bool AnyInLastMinutes(std::int64_t now) const;
     void ShowProgress();
-    void ShowClockState();
-    void ShowSaveState();
-    void ShowNotices();
     // Queues the items near their end at the rates they need now.
     void ReadNearEnd(std::int64_t now);
 
-    WatchListSurroundings m_around;
+    ListScreen m_screen;
+    WatchListStore& m_store;
+    EbayTimeSource m_clock;
+    ItemReads m_reads;
     WatchListSettings m_settings;
     // AlertLeads of the preferences in use.
     std::vector<int> m_alertLeads;
     RemoteAlerts* m_remote = nullptr;
     // Whether the database has a preferences row to write the preferences into.
     bool m_hasSettingsRow = false;
-    // The database is read on its own thread: until it has been, the list is empty and the
-    // items entered wait.
-    bool m_loaded = false;
-    std::vector<std::wstring> m_enteredBeforeLoad;
-    // The name the user agreed to keep an unreadable file under, to start a new list in its
-    // place.
-    std::optional<std::filesystem::path> m_keptAsAgreed;
-    // Cleared when the watch list goes, for what its store's thread posts after that.
+    // Cleared when the watch list goes, for what its workers post after that.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     WatchListItems m_items;
     ItemGroups m_groups;
@@ -278,10 +237,11 @@ private:
     std::function<void()> m_searchesChanged;
     std::wstring m_timeLeftText;
     RefreshSchedule m_schedule;
-    std::optional<ClockState> m_shownClock;
-    SaveState m_shownSaveState;
+    ListStatus m_status;
     std::unique_ptr<RefreshEngine> m_engine;
     HistoryReads m_history;
+    // Last: the list it posts goes to the parts above.
+    ListLoading m_loading;
 };
 
 }  // namespace gavelon

@@ -10,11 +10,10 @@ namespace gavelon {
 // A paste may name a hundred thousand items: the text is read off the window's thread, and the
 // items go into the list a share at a time.
 void WatchList::AddSeveralEntered(const std::wstring& text) {
-    if (!m_loaded) {
-        m_enteredBeforeLoad.push_back(text);
+    if (m_loading.HoldUntilLoaded(text)) {
         return;
     }
-    m_around.RunInBackground([this, alive = m_alive, post = m_around.PostToWindow, text] {
+    m_reads.RunInBackground([this, alive = m_alive, post = m_reads.PostToWindow, text] {
         auto entered = std::make_shared<EnteredItems>(ReadEnteredItems(text));
         post([this, alive, entered] {
             if (!*alive) {
@@ -23,9 +22,9 @@ void WatchList::AddSeveralEntered(const std::wstring& text) {
             AddItemsInShares(NewItemsOf(*entered), entered->Repeated, std::move(entered->Rejected),
                              [this](const AddReport& report) {
                                  if (report.Refused) {
-                                     m_around.Messages.ShowNotice(ItemNotSaved{});
+                                     m_screen.Messages.ShowNotice(ItemNotSaved{});
                                  } else {
-                                     m_around.Messages.ShowReport(report);
+                                     m_screen.Messages.ShowReport(report);
                                  }
                              });
         });
@@ -135,7 +134,7 @@ void WatchList::AddItemsInShares(std::vector<NewItem> items, std::size_t repeate
 void WatchList::TakeShare(std::shared_ptr<Adding> adding) {
     TakeIntoList(*adding, AddedRowsAtOnce);
     if (adding->Next < adding->Items.size()) {
-        m_around.PostToWindow([this, alive = m_alive, adding = std::move(adding)]() mutable {
+        m_reads.PostToWindow([this, alive = m_alive, adding = std::move(adding)]() mutable {
             if (*alive) {
                 TakeShare(std::move(adding));
             }
@@ -180,7 +179,7 @@ void WatchList::StoreTaken(Adding& adding) {
     const std::size_t count = adding.Added.size();
     // All of them, or none: a store that refuses at once would leave rows that vanish at the
     // next start.
-    if (!m_around.Store.InsertItems(std::exchange(adding.Added, {}))) {
+    if (!m_store.InsertItems(std::exchange(adding.Added, {}))) {
         m_items.Remove(*itemIds);
         adding.Report.Refused = true;
         return;
@@ -201,25 +200,25 @@ void WatchList::ShowAdded(std::shared_ptr<const std::vector<ItemId>> itemIds, st
             share.push_back((*itemIds)[i]);
         }
     }
-    m_around.Rows.AddRows(share);
+    m_screen.Rows.AddRows(share);
     for (const ItemId itemId : share) {
         ShowReading(itemId);
     }
     // The columns fit each share as it comes: a layout measures only the texts new to it.
-    m_around.Rows.Layout();
+    m_screen.Rows.Layout();
     // Read as the refresh reads: no more pages at once than its download limit.
     for (const ItemId itemId : share) {
         m_engine->ReadNow(itemId);
     }
     if (to < itemIds->size()) {
-        m_around.PostToWindow([this, alive = m_alive, itemIds = std::move(itemIds), to]() mutable {
+        m_reads.PostToWindow([this, alive = m_alive, itemIds = std::move(itemIds), to]() mutable {
             if (*alive) {
                 ShowAdded(std::move(itemIds), to);
             }
         });
         return;
     }
-    ShowSaveState();
+    m_status.ShowSaveState();
 }
 
 }  // namespace gavelon

@@ -23,9 +23,9 @@ void WatchList::LoadChoices(KeptChoices& kept) {
 }
 
 void WatchList::KeepChoices(WatchedItem& record) {
-    m_around.Store.SaveChoices(record.Facts.ItemID, record.Choices);
+    m_store.SaveChoices(record.Facts.ItemID, record.Choices);
     FillRow(record.Facts.ItemID);
-    ShowSaveState();
+    m_status.ShowSaveState();
 }
 
 void WatchList::SetNote(ItemId itemId, std::wstring note) {
@@ -72,8 +72,8 @@ void WatchList::MoveToGroup(const std::vector<ItemId>& itemIds, int groupId) {
 std::optional<ItemGroup> WatchList::AddGroup(std::wstring_view name) {
     std::optional<ItemGroup> group = m_groups.Add(name);
     if (group) {
-        m_around.Store.SaveGroup(*group);
-        ShowSaveState();
+        m_store.SaveGroup(*group);
+        m_status.ShowSaveState();
     }
     return group;
 }
@@ -81,8 +81,8 @@ std::optional<ItemGroup> WatchList::AddGroup(std::wstring_view name) {
 bool WatchList::RenameGroup(int groupId, std::wstring_view name) {
     const std::optional<ItemGroup> renamed = m_groups.Rename(groupId, name);
     if (renamed) {
-        m_around.Store.SaveGroup(*renamed);
-        ShowSaveState();
+        m_store.SaveGroup(*renamed);
+        m_status.ShowSaveState();
     }
     return renamed.has_value();
 }
@@ -99,8 +99,8 @@ void WatchList::DeleteGroup(int groupId) {
             FillRow(itemId);
         }
     }
-    m_around.Store.DeleteGroup(groupId);
-    ShowSaveState();
+    m_store.DeleteGroup(groupId);
+    m_status.ShowSaveState();
     ForgetGoneGroupInSearches();
 }
 

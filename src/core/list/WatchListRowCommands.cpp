@@ -32,9 +32,9 @@ void WatchList::MoveToSite(ItemId itemId, std::size_t site) {
     moved.Domain = SiteTable[site].Domain;
     record->Facts = std::move(moved);
     record->AwaitingFirstRead = true;
-    m_around.Store.UpdateItem(record->Facts);
+    m_store.UpdateItem(record->Facts);
     ShowReading(itemId);
-    m_around.Rows.Layout();
+    m_screen.Rows.Layout();
     m_engine->ReadNow(itemId);
 }
 

@@ -4,8 +4,8 @@
 namespace gavelon {
 
 void WatchList::SearchChanged(const SavedSearch& search) {
-    m_around.Store.SaveSearch(search);
-    ShowSaveState();
+    m_store.SaveSearch(search);
+    m_status.ShowSaveState();
     TellSearchesChanged();
 }
 
@@ -42,8 +42,8 @@ void WatchList::DeleteSearch(int searchId) {
     if (!m_searches.Remove(searchId)) {
         return;
     }
-    m_around.Store.DeleteSearch(searchId);
-    ShowSaveState();
+    m_store.DeleteSearch(searchId);
+    m_status.ShowSaveState();
     TellSearchesChanged();
 }
 

@@ -53,27 +53,32 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
           ViewTickClock(sources)),
       m_workers(std::make_unique<WorkerPool>(MaxDownloadsAtOnce)) {
     std::function<std::int64_t()> ebayNow = sources.EbayNow;
-    m_watchList = std::make_unique<WatchList>(WatchListSurroundings{
-        .Rows = m_window.Panel().Grid(),
-        .Form = m_window.Panel(),
-        .Messages = m_messages,
-        .Browser = *m_browser,
-        .PreferencesDialog = m_preferences,
-        .Alerts = m_alerts,
-        .Timer = m_timer,
-        .Store = *m_store,
-        .EbayNow = std::move(sources.EbayNow),
-        .Refresh = std::move(sources.Refresh),
-        .StartClockSync = std::move(sources.StartClockSync),
-        .ClockSettled = std::move(sources.ClockSettled),
-        .TakeKeysRejectedNotice = std::move(sources.TakeKeysRejectedNotice),
-        .ClockReading = std::move(sources.ClockReading),
-        .Status = &m_window,
-        .Sleep = m_sleepGuard.get(),
-        .RunInBackground = RunInBackground(),
-        .PostToWindow = PostToWindow(),
-        .DownloadsAtOnce = sources.DownloadsAtOnce,
-    });
+    m_watchList = std::make_unique<WatchList>(
+        ListScreen{
+            .Rows = m_window.Panel().Grid(),
+            .Form = m_window.Panel(),
+            .Messages = m_messages,
+            .Browser = *m_browser,
+            .PreferencesDialog = m_preferences,
+            .Alerts = m_alerts,
+            .Timer = m_timer,
+            .Status = &m_window,
+            .Sleep = m_sleepGuard.get(),
+        },
+        *m_store,
+        EbayTimeSource{
+            .Now = std::move(sources.EbayNow),
+            .StartSync = std::move(sources.StartClockSync),
+            .Settled = std::move(sources.ClockSettled),
+            .Reading = std::move(sources.ClockReading),
+        },
+        ItemReads{
+            .Refresh = std::move(sources.Refresh),
+            .RunInBackground = RunInBackground(),
+            .PostToWindow = PostToWindow(),
+            .DownloadsAtOnce = sources.DownloadsAtOnce,
+            .TakeKeysRejectedNotice = std::move(sources.TakeKeysRejectedNotice),
+        });
     m_apiBudget = std::move(sources.ApiBudget);
     m_budgetPane = new ApiBudgetPane(m_window.statusBar());
     m_window.statusBar()->addPermanentWidget(m_budgetPane);

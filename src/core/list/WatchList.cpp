@@ -175,21 +175,8 @@ void WatchList::ReadNearEnd(std::int64_t now) {
             facts.LastOutcome == OutcomeCode(RefreshOutcome::NoLongerShown)) {
             continue;
         }
-        WatchedItem::NearEndPlan& plan = record->NearEnd;
-        const std::int64_t left = endTime - now;
-        if (const std::optional<std::int64_t> interval = NearEndInterval(left)) {
-            plan.Seen = true;
-            const std::int64_t last = std::max<std::int64_t>(plan.LastAsked, facts.LastReadTime);
-            if (now - last >= *interval) {
-                plan.LastAsked = now;
-                m_engine->ReadNow(itemId);
-            }
-        } else if (left <= -FinalReadDelay && left > -FinalReadWindow) {
-            // Only items seen before their end: at start-up the first cycle reads the rest.
-            if (plan.Seen && !plan.FinalReadDone) {
-                plan.FinalReadDone = true;
-                m_engine->ReadNow(itemId);
-            }
+        if (TakeNearEndRead(record->NearEnd, endTime, facts.LastReadTime, now)) {
+            m_engine->ReadNow(itemId);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "base/AuctionItem.h"
 #include "base/ItemChoices.h"
 #include "core/list/WatchListPorts.h"
+#include "core/refresh/NearEnd.h"
 
 namespace gavelon {
 
@@ -24,13 +25,7 @@ struct WatchedItem {
     // What the row's "Time Left" cell was last given.
     std::wstring ShownTimeLeft;
     std::optional<Rgb> ShownColour;
-    // Near-end reading: when it was last asked for, and whether the read after the end was
-    // made. Seen is set once the item was watched inside the near-end period.
-    struct NearEndPlan {
-        bool Seen = false;
-        std::int64_t LastAsked = 0;
-        bool FinalReadDone = false;
-    } NearEnd;
+    NearEndPlan NearEnd;
     // eBay asked that the item not be read before this instant, on eBay's clock; 0 for no
     // wait. Kept while the program runs.
     std::int64_t ReadHeldUntil = 0;

@@ -24,4 +24,18 @@ constexpr std::optional<std::int64_t> NearEndInterval(std::int64_t secondsLeft) 
     return secondsLeft < VeryCloseToEndSeconds ? VeryCloseToEndInterval : CloseToEndInterval;
 }
 
+// One item's near-end reading: when it was last asked for, and whether the read after the end
+// was made. Seen is set once the item was watched inside the near-end period.
+struct NearEndPlan {
+    bool Seen = false;
+    std::int64_t LastAsked = 0;
+    bool FinalReadDone = false;
+};
+
+// Whether the item ending at `endTime`, last read at `lastRead`, is to be read at `now`: at
+// the near-end intervals, and once just after its end when it was seen before it. A read given
+// is marked in the plan.
+bool TakeNearEndRead(NearEndPlan& plan, std::int64_t endTime, std::int64_t lastRead,
+                     std::int64_t now);
+
 }  // namespace gavelon

@@ -15,7 +15,7 @@ SearchSchedule::~SearchSchedule() {
     *m_alive = false;
 }
 
-void SearchSchedule::OnTick() {
+void SearchSchedule::StartDueRuns() {
     if (!m_list.Loaded()) {
         return;
     }

@@ -22,7 +22,7 @@ public:
     SearchSchedule& operator=(const SearchSchedule&) = delete;
 
     // On the window's tick: starts the runs that are due.
-    void OnTick();
+    void StartDueRuns();
     // Runs the search now, unless it is running.
     void RunNow(int searchId);
 

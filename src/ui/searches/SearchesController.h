@@ -29,7 +29,7 @@ public:
                        std::function<std::int64_t()> ebayNow, SoldPricesView::Asker askSold);
 
     // On the window's tick.
-    void OnTick() { m_schedule.OnTick(); }
+    void StartDueRuns() { m_schedule.StartDueRuns(); }
     void OpenFind();
     // Shows the saved search's query and runs it; its new matches are marked and then count as
     // seen.

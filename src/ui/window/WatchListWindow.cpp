@@ -47,7 +47,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
                   m_tray->Update();
               }
               m_budgetPane->Show(m_apiBudget());
-              m_searches->OnTick();
+              m_searches->StartDueRuns();
               ShowFailingChannels();
           },
           ViewTickClock(sources)),

@@ -10,6 +10,55 @@ namespace {
 
 using testing::WatchListHarness;
 
+constexpr std::int64_t End = 1'300'000'000;
+
+struct NearEndReadCase {
+    const char* name;
+    std::int64_t secondsLeft;
+    NearEndPlan before;
+    // When the item was read last, before `End`.
+    std::int64_t readBeforeEnd;
+    bool read;
+    NearEndPlan after;
+};
+
+const NearEndReadCase NearEndReadCases[] = {
+    {"FarFromTheEnd", 600, {}, 3600, false, {}},
+    {"JustInsideTenMinutes", 599, {}, 3600, true, {.Seen = true, .LastAsked = End - 599}},
+    {"AMinuteAfterTheLastRead", 540, {.Seen = true}, 600, true,
+     {.Seen = true, .LastAsked = End - 540}},
+    {"ReadLessThanAMinuteAgo", 560, {.Seen = true}, 600, false, {.Seen = true}},
+    {"AskedLessThanAMinuteAgo", 560, {.Seen = true, .LastAsked = End - 599}, 3600, false,
+     {.Seen = true, .LastAsked = End - 599}},
+    {"FifteenSecondsInTheLastTwoMinutes", 104, {.Seen = true, .LastAsked = End - 119}, 3600,
+     true, {.Seen = true, .LastAsked = End - 104}},
+    {"FourteenSecondsInTheLastTwoMinutes", 105, {.Seen = true, .LastAsked = End - 119}, 3600,
+     false, {.Seen = true, .LastAsked = End - 119}},
+    {"NotYetAtTheEnd", 0, {.Seen = true}, 3600, false, {.Seen = true}},
+    {"FinalReadWaitsForEbayToClose", -4, {.Seen = true}, 3600, false, {.Seen = true}},
+    {"FinalReadOnce", -5, {.Seen = true}, 3600, true, {.Seen = true, .FinalReadDone = true}},
+    {"NoSecondFinalRead", -6, {.Seen = true, .FinalReadDone = true}, 3600, false,
+     {.Seen = true, .FinalReadDone = true}},
+    {"NoFinalReadForAnItemNotSeenBeforeItsEnd", -5, {}, 3600, false, {}},
+    {"FinalReadLateInItsWindow", -599, {.Seen = true}, 3600, true,
+     {.Seen = true, .FinalReadDone = true}},
+    {"NoFinalReadPastItsWindow", -600, {.Seen = true}, 3600, false, {.Seen = true}},
+};
+
+class NearEndRead : public ::testing::TestWithParam<NearEndReadCase> {};
+
+TEST_P(NearEndRead, IsGivenAtTheRatesNearTheEndAndOnceAfterIt) {
+    const NearEndReadCase& c = GetParam();
+    NearEndPlan plan = c.before;
+    EXPECT_EQ(TakeNearEndRead(plan, End, End - c.readBeforeEnd, End - c.secondsLeft), c.read);
+    EXPECT_EQ(plan.Seen, c.after.Seen);
+    EXPECT_EQ(plan.LastAsked, c.after.LastAsked);
+    EXPECT_EQ(plan.FinalReadDone, c.after.FinalReadDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, NearEndRead, ::testing::ValuesIn(NearEndReadCases),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(NearEnd, ReadsEveryMinuteThenEveryFifteenSecondsThenOnceAfterTheEnd) {
     WatchListHarness h;
     // No refresh of the whole list in the twenty minutes: only the near-end reads.

@@ -50,18 +50,18 @@ protected:
 };
 
 TEST_F(SearchScheduleTest, RunsWhenDueAndOneRunAtATime) {
-    schedule.OnTick();
-    schedule.OnTick();
+    schedule.StartDueRuns();
+    schedule.StartDueRuns();
     RunWorkers();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(h.List.Searches().Find(searchId)->NewMatches, 2);
 
     now += SavedSearches::RunEvery - 1;
-    schedule.OnTick();
+    schedule.StartDueRuns();
     RunWorkers();
     EXPECT_EQ(asked, 1);
     now += 1;
-    schedule.OnTick();
+    schedule.StartDueRuns();
     RunWorkers();
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(h.List.Searches().Find(searchId)->NewMatches, 2);
@@ -69,18 +69,18 @@ TEST_F(SearchScheduleTest, RunsWhenDueAndOneRunAtATime) {
 
 TEST_F(SearchScheduleTest, AFailedRunWaitsItsIntervalAndFindsNothingNew) {
     answer.Outcome = SearchOutcome::Unreachable;
-    schedule.OnTick();
+    schedule.StartDueRuns();
     RunWorkers();
     EXPECT_EQ(h.List.Searches().Find(searchId)->LastRunUtc, Now);
     EXPECT_EQ(h.List.Searches().Find(searchId)->NewMatches, 0);
-    schedule.OnTick();
+    schedule.StartDueRuns();
     RunWorkers();
     EXPECT_EQ(asked, 1);
 }
 
 // A run that comes back after its search was deleted changes nothing.
 TEST_F(SearchScheduleTest, ARunForADeletedSearchIsDropped) {
-    schedule.OnTick();
+    schedule.StartDueRuns();
     h.List.DeleteSearch(searchId);
     RunWorkers();
     EXPECT_TRUE(h.List.Searches().All().empty());

@@ -936,7 +936,7 @@ TEST_F(WatchListWindowTest, SavedSearchesShowTheirNewMatches) {
 
     m_found.Matches.push_back({.ItemNumber = L"9", .Name = L"Item 9"});
     m_found.Matches.push_back({.ItemNumber = L"555", .Name = L"Item 555"});
-    window->Searches().OnTick();
+    window->Searches().StartDueRuns();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return list.Entries().item(0)->text() == QStringLiteral("Lamps (2 new)"); }, 5000));
     EXPECT_EQ(window->Window().Panel().Grid().Model().rowCount(), 0);

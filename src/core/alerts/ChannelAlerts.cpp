@@ -21,14 +21,17 @@ using SteadyClock = std::chrono::steady_clock;
 
 }  // namespace
 
-// Sends one channel's alerts in turn, each try after the time set for it.
+// Sends one channel's alerts in turn, each try after the time set for it; an alert held back
+// by quiet hours is kept on file first and waits for them to end.
 class ChannelAlerts::Worker {
 public:
-    Worker(AlertChannel& channel, SentAlerts& sent, std::string id, RetrySpacing spacing)
+    Worker(AlertChannel& channel, SentAlerts& sent, std::string id, RetrySpacing spacing,
+           std::function<bool()> quietNow)
         : m_channel(channel),
           m_sent(sent),
           m_id(std::move(id)),
           m_spacing(spacing),
+          m_quietNow(std::move(quietNow)),
           m_thread([this] { Run(); }) {}
 
     ~Worker() {
@@ -40,12 +43,11 @@ public:
         m_thread.join();
     }
 
-    void Queue(RemoteAlert alert) {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_jobs.push_back({std::move(alert), 0, SteadyClock::now()});
-        }
-        m_wake.notify_all();
+    void Queue(RemoteAlert alert) { Add({std::move(alert), 0, SteadyClock::now()}); }
+
+    // Waits for the quiet hours to end; `kept`: it is on file already.
+    void Hold(RemoteAlert alert, bool kept) {
+        Add({std::move(alert), 0, SteadyClock::now(), true, kept});
     }
 
     ChannelStatus Status() const {
@@ -55,7 +57,7 @@ public:
 
     void WaitUntilIdle() {
         std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+        m_idle.wait(lock, [this] { return !m_busy && Waiting(QuietNow()) == m_jobs.end(); });
     }
 
 private:
@@ -63,18 +65,47 @@ private:
         RemoteAlert alert;
         int triesDone = 0;
         SteadyClock::time_point notBefore;
+        bool held = false;
+        bool kept = false;
     };
+
+    void Add(Job job) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_all();
+    }
+
+    // The clock is asked only when a held job waits on it.
+    bool QuietNow() const { return std::ranges::any_of(m_jobs, &Job::held) && m_quietNow(); }
+
+    // The job to try first: the earliest, the held ones only once the quiet hours are over.
+    std::deque<Job>::iterator Waiting(bool quiet) {
+        auto next = m_jobs.end();
+        for (auto job = m_jobs.begin(); job != m_jobs.end(); ++job) {
+            if (!(job->held && quiet) &&
+                (next == m_jobs.end() || job->notBefore < next->notBefore)) {
+                next = job;
+            }
+        }
+        return next;
+    }
 
     void Run() {
         std::unique_lock lock(m_mutex);
         while (!m_stopping) {
-            if (m_jobs.empty()) {
+            KeepHeld(lock);
+            const auto next = Waiting(QuietNow());
+            if (next == m_jobs.end()) {
                 m_idle.notify_all();
-                m_wake.wait(lock);
+                if (m_jobs.empty()) {
+                    m_wake.wait(lock);
+                } else {
+                    m_wake.wait_for(lock, m_spacing.quietCheck);
+                }
                 continue;
             }
-            const auto next = std::ranges::min_element(
-                m_jobs, [](const Job& a, const Job& b) { return a.notBefore < b.notBefore; });
             if (next->notBefore > SteadyClock::now()) {
                 m_wake.wait_until(lock, next->notBefore);
                 continue;
@@ -84,17 +115,43 @@ private:
             m_busy = true;
             lock.unlock();
             const ChannelAnswer answer = m_channel.Send(job.alert);
+            const bool again = !answer.sent && job.triesDone + 1 < Tries;
             if (answer.sent) {
                 m_sent.Record({job.alert.itemId, m_id, AlertKey(job.alert), job.alert.raisedAt});
+            }
+            if (job.held && !again) {
+                m_sent.Release(job.alert.itemId, m_id, AlertKey(job.alert));
             }
             lock.lock();
             m_busy = false;
             Note(answer);
-            if (!answer.sent && ++job.triesDone < Tries) {
+            if (again) {
+                ++job.triesDone;
                 job.notBefore = SteadyClock::now() + Spacing(job.alert);
                 m_jobs.push_back(std::move(job));
             }
         }
+        // What is held outlasts the program.
+        KeepHeld(lock);
+    }
+
+    // Puts the held alerts not yet on file there, with the lock let go meanwhile.
+    void KeepHeld(std::unique_lock<std::mutex>& lock) {
+        std::vector<RemoteAlert> keep;
+        for (Job& job : m_jobs) {
+            if (job.held && !job.kept) {
+                job.kept = true;
+                keep.push_back(job.alert);
+            }
+        }
+        if (keep.empty()) {
+            return;
+        }
+        lock.unlock();
+        for (RemoteAlert& alert : keep) {
+            m_sent.Hold({m_id, std::move(alert)});
+        }
+        lock.lock();
     }
 
     void Note(const ChannelAnswer& answer) {
@@ -116,6 +173,7 @@ private:
     SentAlerts& m_sent;
     const std::string m_id;
     const RetrySpacing m_spacing;
+    const std::function<bool()> m_quietNow;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
@@ -134,8 +192,12 @@ struct ChannelAlerts::Entry {
     std::unique_ptr<Worker> worker;
 };
 
-ChannelAlerts::ChannelAlerts(SentAlerts& sent, LocalOffset localOffset, RetrySpacing spacing)
-    : m_sent(sent), m_localOffset(std::move(localOffset)), m_spacing(spacing) {}
+ChannelAlerts::ChannelAlerts(SentAlerts& sent, LocalOffset localOffset, Clock now,
+                             RetrySpacing spacing)
+    : m_sent(sent),
+      m_localOffset(std::move(localOffset)),
+      m_now(std::move(now)),
+      m_spacing(spacing) {}
 
 ChannelAlerts::~ChannelAlerts() {
     // The workers end before the channels they send on.
@@ -148,7 +210,9 @@ void ChannelAlerts::AddChannel(ChannelChoice choice, std::unique_ptr<AlertChanne
     auto entry = std::make_unique<Entry>();
     entry->choice = std::move(choice);
     entry->channel = std::move(channel);
-    entry->worker = std::make_unique<Worker>(*entry->channel, m_sent, entry->choice.id, m_spacing);
+    entry->worker = std::make_unique<Worker>(
+        *entry->channel, m_sent, entry->choice.id, m_spacing,
+        [this, &choice = entry->choice] { return InQuietHours(choice, m_now()); });
     const std::lock_guard lock(m_mutex);
     for (const int lead : entry->choice.leads) {
         m_longestLead = std::max(m_longestLead, lead);
@@ -158,12 +222,27 @@ void ChannelAlerts::AddChannel(ChannelChoice choice, std::unique_ptr<AlertChanne
 
 void ChannelAlerts::Start() {
     const std::vector<SentMark> marks = m_sent.LoadAll();
+    std::vector<HeldAlert> held = m_sent.LoadHeld();
     const std::lock_guard lock(m_mutex);
     for (const SentMark& mark : marks) {
         for (const auto& entry : m_entries) {
             if (entry->choice.id == mark.channel) {
                 entry->claimed[mark.itemId].insert(mark.alert);
             }
+        }
+    }
+    for (HeldAlert& one : held) {
+        for (const auto& entry : m_entries) {
+            if (entry->choice.id != one.channel) {
+                continue;
+            }
+            if (!Claim(*entry, one.alert)) {
+                // Sent just before the program stopped last time.
+                m_sent.Release(one.alert.itemId, one.channel, AlertKey(one.alert));
+            } else if (!entry->choice.paused) {
+                entry->worker->Hold(std::move(one.alert), true);
+            }
+            break;
         }
     }
     m_started = true;
@@ -207,16 +286,17 @@ bool ChannelAlerts::Claim(Entry& entry, const RemoteAlert& alert) {
     return entry.claimed[alert.itemId].insert(AlertKey(alert)).second;
 }
 
-// Quiet hours hold an alert back for good, but a lead in the last five minutes.
 void ChannelAlerts::Offer(Entry& entry, const RemoteAlert& alert, std::int64_t now) {
     if (!Claim(entry, alert)) {
         return;
     }
     const bool urgent = alert.cause == AlertCause::Lead && alert.leadMinutes <= UrgentLeadMinutes;
-    if (!urgent && InQuietHours(entry.choice, now)) {
-        return;
+    if (urgent || !InQuietHours(entry.choice, now)) {
+        entry.worker->Queue(alert);
+    } else if (alert.cause == AlertCause::Ended) {
+        // A result is still news in the morning; a lead or a bid's news would not be.
+        entry.worker->Hold(alert, false);
     }
-    entry.worker->Queue(alert);
 }
 
 void ChannelAlerts::TimeLeft(const AuctionItem& item, const std::wstring& itemUrl,

@@ -47,15 +47,21 @@ struct ChannelStatus {
 };
 
 // When a failed send is tried again: twice, spaced to fit within the time left of a lead (a
-// third of it), never nearer than `shortest` nor further than `longest`.
+// third of it), never nearer than `shortest` nor further than `longest`. An alert held back by
+// quiet hours looks every `quietCheck` whether they are over.
 struct RetrySpacing {
     std::chrono::milliseconds shortest{1000};
     std::chrono::milliseconds longest{60000};
+    std::chrono::milliseconds quietCheck{30000};
 };
 
 // Hands the watch list's alerts to the channels away from the desk. The decisions are made
 // on the caller's thread, in memory, under a lock held for no network and no disk; each
 // channel sends, tries again and records what it sent on a worker of its own.
+//
+// Quiet hours drop a lead (but one of five minutes or less) and a rule's alert, which would be
+// stale by morning; an item's end with its result is held back, kept with the marks, and goes
+// once they are over, also after a restart.
 //
 // Start once, with the channels, from any thread but the window's (it reads the marks of
 // what was sent); then hand it to WatchList::SetRemoteAlerts. Until Start has loaded the
@@ -64,9 +70,11 @@ class ChannelAlerts final : public RemoteAlerts {
 public:
     // The computer's distance from UTC at a UTC instant, in seconds: its zone, injected.
     using LocalOffset = std::function<int(std::int64_t utc)>;
+    // UTC seconds on the clock the alerts' `now` come from: when held alerts may go.
+    using Clock = std::function<std::int64_t()>;
 
-    ChannelAlerts(SentAlerts& sent, LocalOffset localOffset, RetrySpacing spacing = {});
-    // Stops the workers; alerts not yet sent are dropped.
+    ChannelAlerts(SentAlerts& sent, LocalOffset localOffset, Clock now, RetrySpacing spacing = {});
+    // Stops the workers; alerts not yet sent are dropped, but for the held ones, kept.
     ~ChannelAlerts() override;
     ChannelAlerts(const ChannelAlerts&) = delete;
     ChannelAlerts& operator=(const ChannelAlerts&) = delete;
@@ -80,7 +88,8 @@ public:
                    const std::wstring& itemUrl, bool watchedTheEnd, std::int64_t now) override;
 
     std::vector<ChannelStatus> Statuses() const;
-    // Waits until no send is queued or running: for tests and a tidy close.
+    // Waits until no send is running or due, held alerts waiting for their quiet hours aside:
+    // for tests and a tidy close.
     void WaitUntilIdle();
 
     // The computer's distance from UTC by the process's zone (TZ or /etc/localtime).
@@ -98,6 +107,7 @@ private:
 
     SentAlerts& m_sent;
     LocalOffset m_localOffset;
+    Clock m_now;
     RetrySpacing m_spacing;
     std::vector<std::unique_ptr<Entry>> m_entries;
     // Guards the entries' claims.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/AuctionItem.h"
 #include "core/list/WatchListPorts.h"
@@ -39,5 +41,10 @@ RemoteAlert MakeTestAlert(std::int64_t now);
 // "ended". Stored; also the webhook's `reason` without the lead.
 std::string AlertKey(const RemoteAlert& alert);
 std::string ReasonWord(AlertCause cause);
+
+// The alert as kept while it waits to be sent (JSON), and read back; nullopt for a text that
+// is not one.
+std::string StoredAlertText(const RemoteAlert& alert);
+std::optional<RemoteAlert> AlertFromStoredText(std::string_view text);
 
 }  // namespace gavelon

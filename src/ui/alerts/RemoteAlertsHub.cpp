@@ -8,8 +8,9 @@
 
 namespace gavelon {
 
-RemoteAlertsHub::RemoteAlertsHub(ChannelAlerts::LocalOffset localOffset, RetrySpacing spacing)
-    : m_localOffset(std::move(localOffset)), m_spacing(spacing) {
+RemoteAlertsHub::RemoteAlertsHub(ChannelAlerts::Clock now, ChannelAlerts::LocalOffset localOffset,
+                                 RetrySpacing spacing)
+    : m_now(std::move(now)), m_localOffset(std::move(localOffset)), m_spacing(spacing) {
     m_worker.setMaxThreadCount(1);
 }
 
@@ -63,7 +64,7 @@ void RemoteAlertsHub::Rebuild() {
     }
     std::shared_ptr<ChannelAlerts> made;
     if (!channels.empty()) {
-        made = std::make_shared<ChannelAlerts>(*m_sent, m_localOffset, m_spacing);
+        made = std::make_shared<ChannelAlerts>(*m_sent, m_localOffset, m_now, m_spacing);
         for (const RemoteChannelSetup& setup : channels) {
             made->AddChannel(ChoiceOf(setup), MakeChannel(setup));
         }

@@ -22,7 +22,10 @@ class StoredSentAlerts;
 // never waits for the database or a send in flight; until they are there alerts go nowhere.
 class RemoteAlertsHub final : public RemoteAlerts {
 public:
+    // `now`: the clock the watch list's alerts are timed by, for the alerts held back by quiet
+    // hours.
     explicit RemoteAlertsHub(
+        ChannelAlerts::Clock now,
         ChannelAlerts::LocalOffset localOffset = &ChannelAlerts::SystemLocalOffset,
         RetrySpacing spacing = {});
     ~RemoteAlertsHub() override;
@@ -48,6 +51,7 @@ private:
     void Rebuild();
     std::shared_ptr<ChannelAlerts> Current() const;
 
+    ChannelAlerts::Clock m_now;
     ChannelAlerts::LocalOffset m_localOffset;
     RetrySpacing m_spacing;
     mutable std::mutex m_mutex;

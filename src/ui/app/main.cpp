@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
     gavelon::SetAuthenticationPrompt(std::make_shared<gavelon::DialogAuthenticationPrompt>());
 
     // The channels away from the desk keep their marks in the list's file, once it is open.
-    gavelon::RemoteAlertsHub remoteAlerts;
+    gavelon::RemoteAlertsHub remoteAlerts([&clock] { return clock.GetNow(); });
     // What items sold for is kept in the list's file too.
     gavelon::SoldPricesOnFile soldPrices([&clock] { return clock.GetNow(); });
     // The items' photos are kept in a folder beside it.

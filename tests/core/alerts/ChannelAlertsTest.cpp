@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <latch>
 
@@ -18,7 +19,8 @@ using testing::IsEmpty;
 
 // 2027-01-15 12:00:00 UTC.
 constexpr std::int64_t Noon = 1'800'014'400;
-constexpr RetrySpacing QuickRetries{std::chrono::milliseconds(1), std::chrono::milliseconds(5)};
+constexpr RetrySpacing QuickRetries{std::chrono::milliseconds(1), std::chrono::milliseconds(5),
+                                    std::chrono::milliseconds(1)};
 
 // Sends nothing: keeps each alert's key, and fails the first `failures` tries.
 class RecordingChannel final : public AlertChannel {
@@ -33,7 +35,12 @@ public:
             return {false, "HTTP 503 try later"};
         }
         m_sent.push_back(AlertKey(alert));
+        m_alerts.push_back(alert);
         return {true, "HTTP 200"};
+    }
+    std::vector<RemoteAlert> Alerts() const {
+        const std::lock_guard lock(m_mutex);
+        return m_alerts;
     }
     std::vector<std::string> Tries() const {
         const std::lock_guard lock(m_mutex);
@@ -49,6 +56,7 @@ private:
     int m_failures;
     std::vector<std::string> m_tries;
     std::vector<std::string> m_sent;
+    std::vector<RemoteAlert> m_alerts;
 };
 
 class MemorySentAlerts final : public SentAlerts {
@@ -58,6 +66,9 @@ public:
         const std::lock_guard lock(m_mutex);
         m_marks.push_back(mark);
     }
+    std::vector<HeldAlert> LoadHeld() override { return {}; }
+    void Hold(const HeldAlert&) override {}
+    void Release(std::int64_t, const std::string&, const std::string&) override {}
     std::vector<SentMark> m_marks;
     std::mutex m_mutex;
 };
@@ -86,9 +97,13 @@ ChannelAlerts::LocalOffset Utc() {
     return [](std::int64_t) { return 0; };
 }
 
+ChannelAlerts::Clock AtNoon() {
+    return [] { return Noon; };
+}
+
 TEST(ChannelAlertsTest, EachChannelSendsItsOwnLeadsOnce) {
     MemorySentAlerts sent;
-    ChannelAlerts alerts(sent, Utc(), QuickRetries);
+    ChannelAlerts alerts(sent, Utc(), AtNoon(), QuickRetries);
     auto phone = std::make_unique<RecordingChannel>();
     auto mail = std::make_unique<RecordingChannel>();
     RecordingChannel& phoneSeen = *phone;
@@ -104,7 +119,7 @@ TEST(ChannelAlertsTest, EachChannelSendsItsOwnLeadsOnce) {
 
 TEST(ChannelAlertsTest, LeadsPassedAtOnceSendOneAlert) {
     MemorySentAlerts sent;
-    ChannelAlerts alerts(sent, Utc(), QuickRetries);
+    ChannelAlerts alerts(sent, Utc(), AtNoon(), QuickRetries);
     auto phone = std::make_unique<RecordingChannel>();
     RecordingChannel& seen = *phone;
     alerts.AddChannel({.id = "phone", .leads = {30, 5, 1}}, std::move(phone));
@@ -116,7 +131,7 @@ TEST(ChannelAlertsTest, LeadsPassedAtOnceSendOneAlert) {
 
 TEST(ChannelAlertsTest, APausedChannelSendsNothing) {
     MemorySentAlerts sent;
-    ChannelAlerts alerts(sent, Utc(), QuickRetries);
+    ChannelAlerts alerts(sent, Utc(), AtNoon(), QuickRetries);
     auto phone = std::make_unique<RecordingChannel>();
     RecordingChannel& seen = *phone;
     alerts.AddChannel({.id = "phone", .leads = {5}, .paused = true}, std::move(phone));
@@ -132,7 +147,7 @@ TEST(ChannelAlertsTest, APausedChannelSendsNothing) {
 
 TEST(ChannelAlertsTest, EachChannelSendsTheRulesItChose) {
     MemorySentAlerts sent;
-    ChannelAlerts alerts(sent, Utc(), QuickRetries);
+    ChannelAlerts alerts(sent, Utc(), AtNoon(), QuickRetries);
     auto phone = std::make_unique<RecordingChannel>();
     auto hook = std::make_unique<RecordingChannel>();
     RecordingChannel& phoneSeen = *phone;
@@ -175,7 +190,8 @@ TEST(ChannelAlertsTest, QuietHoursHoldBackAllButTheLastFiveMinutes) {
     for (const Case& c : cases) {
         MemorySentAlerts sent;
         ChannelAlerts alerts(
-            sent, [offset = c.offsetSeconds](std::int64_t) { return offset; }, QuickRetries);
+            sent, [offset = c.offsetSeconds](std::int64_t) { return offset; }, AtNoon(),
+            QuickRetries);
         auto phone = std::make_unique<RecordingChannel>();
         RecordingChannel& seen = *phone;
         alerts.AddChannel({.id = "phone", .leads = {30, 5}, .quiet = QuietHours{23 * 60, 7 * 60}},
@@ -205,7 +221,7 @@ TEST(ChannelAlertsTest, AFailedSendIsTriedTwiceMoreThenTheChannelIsReportedFaili
     const Case cases[] = {{0, 1, true, false}, {2, 3, true, false}, {5, 3, false, true}};
     for (const Case& c : cases) {
         MemorySentAlerts sent;
-        ChannelAlerts alerts(sent, Utc(), QuickRetries);
+        ChannelAlerts alerts(sent, Utc(), AtNoon(), QuickRetries);
         auto phone = std::make_unique<RecordingChannel>(c.failures);
         RecordingChannel& seen = *phone;
         alerts.AddChannel({.id = "phone", .leads = {5}}, std::move(phone));
@@ -235,7 +251,7 @@ public:
 
 TEST(ChannelAlertsTest, ASlowChannelNeverHoldsUpTheCaller) {
     MemorySentAlerts sent;
-    ChannelAlerts alerts(sent, Utc(), QuickRetries);
+    ChannelAlerts alerts(sent, Utc(), AtNoon(), QuickRetries);
     auto held = std::make_unique<HeldChannel>();
     HeldChannel& channel = *held;
     alerts.AddChannel({.id = "held", .leads = {5, 1}}, std::move(held));
@@ -267,7 +283,7 @@ TEST(ChannelAlertsTest, WhatWasSentIsNotSentAgainAfterARestart) {
         SentAlertTbl table;
         ASSERT_TRUE(table.Open(path.string()));
         StoredSentAlerts stored(table);
-        ChannelAlerts alerts(stored, Utc(), QuickRetries);
+        ChannelAlerts alerts(stored, Utc(), AtNoon(), QuickRetries);
         auto phone = std::make_unique<RecordingChannel>();
         auto other = std::make_unique<RecordingChannel>();
         RecordingChannel& seen = *phone;
@@ -287,6 +303,77 @@ TEST(ChannelAlertsTest, WhatWasSentIsNotSentAgainAfterARestart) {
         }
     }
     std::filesystem::remove(path);
+}
+
+// An item that ends at 02:00, in quiet hours from 23:00 to 07:00: its result waits for 07:00
+// and goes once, whole, also when the program is restarted at night; the night's lead and
+// rule alert are dropped, stale by then.
+TEST(ChannelAlertsTest, AResultHeldBackByQuietHoursGoesOnceTheyEnd) {
+    constexpr std::int64_t TwoAm = Noon - 10 * 3600;
+    constexpr std::int64_t SevenAm = Noon - 5 * 3600;
+    struct Case {
+        const char* what;
+        bool restartAtNight;
+    };
+    const Case cases[] = {{"running through", false}, {"restarted at 06:59", true}};
+    for (const Case& c : cases) {
+        const auto path = OlderListFile();
+        SentAlertTbl table;
+        ASSERT_TRUE(table.Open(path.string()));
+        StoredSentAlerts stored(table);
+        std::atomic<std::int64_t> now{TwoAm - 1790};
+        const auto run = [&] {
+            auto alerts = std::make_unique<ChannelAlerts>(
+                stored, Utc(), [&now] { return now.load(); }, QuickRetries);
+            auto phone = std::make_unique<RecordingChannel>();
+            RecordingChannel& seen = *phone;
+            alerts->AddChannel(
+                {.id = "phone", .leads = {30}, .quiet = QuietHours{23 * 60, 7 * 60}},
+                std::move(phone));
+            alerts->Start();
+            return std::pair{std::move(alerts), &seen};
+        };
+        auto [alerts, seen] = run();
+        TickThrough(*alerts, {1790}, TwoAm);
+        AuctionItem before = Item(TwoAm);
+        AuctionItem after = before;
+        after.CurrentBid = 60;
+        after.NumberOfBids = 4;
+        after.Result = 1;
+        ItemChoices choices;
+        choices.MyMax = 50;
+        now = TwoAm + 10;
+        alerts->ReadFound(before, after, choices, L"https://www.ebay.com/itm/1", true, now);
+        alerts->WaitUntilIdle();
+        EXPECT_THAT(seen->Tries(), IsEmpty()) << c.what;
+
+        if (c.restartAtNight) {
+            alerts.reset();
+            now = SevenAm - 60;
+            std::tie(alerts, seen) = run();
+            alerts->WaitUntilIdle();
+            EXPECT_THAT(seen->Tries(), IsEmpty()) << c.what;
+        }
+        now = SevenAm + 1;
+        alerts->WaitUntilIdle();
+        EXPECT_THAT(seen->Sent(), ElementsAre("ended")) << c.what;
+        ASSERT_EQ(seen->Alerts().size(), 1U) << c.what;
+        const RemoteAlert sentAlert = seen->Alerts()[0];
+        EXPECT_EQ(sentAlert.name, "Brass lamp") << c.what;
+        EXPECT_EQ(sentAlert.result, "Sold") << c.what;
+        EXPECT_EQ(sentAlert.bid, 60) << c.what;
+        EXPECT_EQ(sentAlert.bids, 4) << c.what;
+        EXPECT_EQ(sentAlert.url, "https://www.ebay.com/itm/1") << c.what;
+
+        // Gone from the held ones: a later start sends nothing again.
+        alerts.reset();
+        EXPECT_THAT(table.ReadHeld(), IsEmpty()) << c.what;
+        std::tie(alerts, seen) = run();
+        alerts->WaitUntilIdle();
+        EXPECT_THAT(seen->Tries(), IsEmpty()) << c.what;
+        alerts.reset();
+        std::filesystem::remove(path);
+    }
 }
 
 }  // namespace

@@ -33,12 +33,15 @@ class NoMarks final : public SentAlerts {
 public:
     std::vector<SentMark> LoadAll() override { return {}; }
     void Record(const SentMark&) override {}
+    std::vector<HeldAlert> LoadHeld() override { return {}; }
+    void Hold(const HeldAlert&) override {}
+    void Release(std::int64_t, const std::string&, const std::string&) override {}
 };
 
 TEST(WatchListChannels, TheChannelsGetTheirOwnLeadsAndRulesButNotASilencedItem) {
     WatchListHarness h;
     NoMarks marks;
-    ChannelAlerts channels(marks, [](std::int64_t) { return 0; });
+    ChannelAlerts channels(marks, [](std::int64_t) { return 0; }, [&h] { return h.Now; });
     auto phone = std::make_unique<KeyChannel>();
     KeyChannel& seen = *phone;
     channels.AddChannel({.id = "phone", .leads = {30}, .rules = AboveMyMaxRule | EndedRule},

@@ -117,7 +117,7 @@ protected:
     testing::FakeKeyring::State m_developerKeyring;
     // Before the window: it outlives the watch list that sends to it.
     RemoteAlertsHub m_hub{
-        [](std::int64_t) { return 0; },
+        [] { return Now; }, [](std::int64_t) { return 0; },
         RetrySpacing{std::chrono::milliseconds(10), std::chrono::milliseconds(50)}};
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package made from this build: it holds what a user installs, unpacks into a folder
-# of its own, and the unpacked gavelon answers --version. lintian, where installed, finds nothing
-# to say (in an optimised build: a sanitizer build is no package anyone installs).
+# The Debian package made from this build: it holds what a user installs, names what it depends
+# on and suggests, unpacks into a folder of its own, and the unpacked gavelon answers --version.
+# lintian, where installed, finds nothing to say (in an optimised build: a sanitizer build is
+# no package anyone installs).
 set -euo pipefail
 build=$1
 version=$2
@@ -29,6 +30,8 @@ done
     exit 1
 }
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "no Qt dependency named" >&2; exit 1; }
+# The Apprise channel's program comes from its own package.
+dpkg-deb -f "$deb" Suggests | grep -qw 'apprise' || { echo "apprise is not suggested" >&2; exit 1; }
 
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$folder/root/usr/bin/gavelon" --version)
 [ "$answer" = "Gavelon $version" ] || { echo "unpacked gavelon --version said: $answer" >&2; exit 1; }

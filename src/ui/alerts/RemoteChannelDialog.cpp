@@ -59,6 +59,8 @@ RemoteChannelDialog::RemoteChannelDialog(const RemoteChannelSetup& setup, bool a
     m_port.setValue(setup.port);
     m_security.addItem(tr("STARTTLS"), static_cast<int>(MailSecurity::StartTls));
     m_security.addItem(tr("SMTPS (TLS from the start)"), static_cast<int>(MailSecurity::Smtps));
+    m_security.addItem(tr("None (a mail server on this computer only)"),
+                       static_cast<int>(MailSecurity::Plain));
     m_security.setCurrentIndex(m_security.findData(static_cast<int>(setup.security)));
     m_user.setText(setup.user);
     m_secret.setEchoMode(QLineEdit::Password);

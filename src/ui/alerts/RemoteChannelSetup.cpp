@@ -18,6 +18,28 @@ QString SecretKey(const QString& id) {
     return QStringLiteral("alert-channel/%1").arg(id);
 }
 
+QString SecurityCode(MailSecurity security) {
+    switch (security) {
+        case MailSecurity::Smtps:
+            return QStringLiteral("smtps");
+        case MailSecurity::Plain:
+            return QStringLiteral("plain");
+        case MailSecurity::StartTls:
+            break;
+    }
+    return QStringLiteral("starttls");
+}
+
+// Anything else, older files' included, is STARTTLS.
+MailSecurity SecurityFromCode(const QString& code) {
+    for (MailSecurity security : {MailSecurity::Smtps, MailSecurity::Plain}) {
+        if (SecurityCode(security) == code) {
+            return security;
+        }
+    }
+    return MailSecurity::StartTls;
+}
+
 std::optional<ChannelKind> KindFromCode(const QString& code) {
     for (ChannelKind kind :
          {ChannelKind::Ntfy, ChannelKind::Email, ChannelKind::Webhook, ChannelKind::Apprise}) {
@@ -118,9 +140,7 @@ std::vector<RemoteChannelSetup> LoadRemoteChannels(QSettings& settings, SecretKe
         setup.kind = *kind;
         setup.address = settings.value(QStringLiteral("address")).toString();
         setup.port = settings.value(QStringLiteral("port"), 587).toInt();
-        setup.security = settings.value(QStringLiteral("security")).toString() == u"smtps"
-                             ? MailSecurity::Smtps
-                             : MailSecurity::StartTls;
+        setup.security = SecurityFromCode(settings.value(QStringLiteral("security")).toString());
         setup.user = settings.value(QStringLiteral("user")).toString();
         setup.from = settings.value(QStringLiteral("from")).toString();
         setup.to = settings.value(QStringLiteral("to")).toString();
@@ -179,9 +199,7 @@ bool SaveRemoteChannels(QSettings& settings, SecretKeyring& keyring,
         settings.setValue(QStringLiteral("address"), setup.address);
         if (setup.kind == ChannelKind::Email) {
             settings.setValue(QStringLiteral("port"), setup.port);
-            settings.setValue(QStringLiteral("security"), setup.security == MailSecurity::Smtps
-                                                              ? QStringLiteral("smtps")
-                                                              : QStringLiteral("starttls"));
+            settings.setValue(QStringLiteral("security"), SecurityCode(setup.security));
             settings.setValue(QStringLiteral("user"), setup.user);
             settings.setValue(QStringLiteral("from"), setup.from);
             settings.setValue(QStringLiteral("to"), setup.to);

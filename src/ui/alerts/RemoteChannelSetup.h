@@ -17,7 +17,8 @@ class SecretKeyring;
 
 enum class ChannelKind { Ntfy, Email, Webhook, Apprise };
 
-enum class MailSecurity { StartTls, Smtps };
+// Plain: no TLS, taken only for a mail server on this computer (its own mail transfer agent).
+enum class MailSecurity { StartTls, Smtps, Plain };
 
 // One channel away from the desk as the user set it up. `secret` is the ntfy access token,
 // the mail password or the Apprise URL: it rests in the keyring only.

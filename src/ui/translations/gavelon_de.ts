@@ -1691,6 +1691,10 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
         <translation>SMTPS (TLS von Anfang an)</translation>
     </message>
     <message>
+        <source>None (a mail server on this computer only)</source>
+        <translation>Keine (nur ein Mailserver auf diesem Computer)</translation>
+    </message>
+    <message>
         <source>Several leads between commas: 5, 30, 1</source>
         <translation>Mehrere Vorlaufzeiten durch Kommas getrennt: 5, 30, 1</translation>
     </message>

@@ -48,6 +48,13 @@ std::vector<RemoteChannelSetup> EveryKind() {
                             .leads = {10},
                             .rules = AboveMyMaxRule,
                             .paused = true};
+    // The computer's own mail server, without TLS.
+    RemoteChannelSetup localMail{.id = QStringLiteral("c5"),
+                                 .kind = ChannelKind::Email,
+                                 .address = QStringLiteral("localhost"),
+                                 .port = 25,
+                                 .security = MailSecurity::Plain,
+                                 .to = QStringLiteral("me@localhost")};
     RemoteChannelSetup hook{.id = QStringLiteral("c3"),
                             .kind = ChannelKind::Webhook,
                             .address = QStringLiteral("https://example.org/hook"),
@@ -56,7 +63,7 @@ std::vector<RemoteChannelSetup> EveryKind() {
                                .kind = ChannelKind::Apprise,
                                .secret = AppriseUrl,
                                .leads = {60, 1440}};
-    return {ntfy, mail, hook, apprise};
+    return {ntfy, mail, localMail, hook, apprise};
 }
 
 class AlertChannelSettingsTest : public ::testing::Test {
@@ -112,7 +119,7 @@ TEST_F(AlertChannelSettingsTest, WithoutAKeyringTheSecretsAreNotWrittenAnywhere)
     settings.sync();
     EXPECT_FALSE(FileText().contains(MailPassword));
     const std::vector<RemoteChannelSetup> loaded = LoadRemoteChannels(settings, keyring);
-    ASSERT_EQ(loaded.size(), 4u);
+    ASSERT_EQ(loaded.size(), EveryKind().size());
     EXPECT_TRUE(loaded[1].secret.isEmpty());
 }
 

@@ -16,7 +16,7 @@ test_packages=(
     sqlite3 curl locales
     clang libclang-rt-14-dev bsdextrautils
     openssl libssl-dev xvfb openbox xdotool xclip wmctrl
-    appstream desktop-file-utils lintian dpkg-dev faketime
+    appstream desktop-file-utils lintian dpkg-dev faketime python3-aiosmtpd
 )
 packages=("${run_packages[@]}")
 if [ "${1:-}" = --run ]; then

@@ -223,27 +223,33 @@ void ChannelAlerts::AddChannel(ChannelChoice choice, std::unique_ptr<AlertChanne
 void ChannelAlerts::Start() {
     const std::vector<SentMark> marks = m_sent.LoadAll();
     std::vector<HeldAlert> held = m_sent.LoadHeld();
-    const std::lock_guard lock(m_mutex);
-    for (const SentMark& mark : marks) {
-        for (const auto& entry : m_entries) {
-            if (entry->choice.id == mark.channel) {
-                entry->claimed[mark.itemId].insert(mark.alert);
+    // Sent just before the program stopped last time: no longer held.
+    std::vector<HeldAlert> sentBefore;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const SentMark& mark : marks) {
+            for (const auto& entry : m_entries) {
+                if (entry->choice.id == mark.channel) {
+                    entry->claimed[mark.itemId].insert(mark.alert);
+                }
+            }
+        }
+        for (HeldAlert& one : held) {
+            const auto entry = std::ranges::find(
+                m_entries, one.channel,
+                [](const auto& each) -> const std::string& { return each->choice.id; });
+            if (entry == m_entries.end()) {
+                continue;
+            }
+            if (!Claim(**entry, one.alert)) {
+                sentBefore.push_back(std::move(one));
+            } else if (!(*entry)->choice.paused) {
+                (*entry)->worker->Hold(std::move(one.alert), true);
             }
         }
     }
-    for (HeldAlert& one : held) {
-        for (const auto& entry : m_entries) {
-            if (entry->choice.id != one.channel) {
-                continue;
-            }
-            if (!Claim(*entry, one.alert)) {
-                // Sent just before the program stopped last time.
-                m_sent.Release(one.alert.itemId, one.channel, AlertKey(one.alert));
-            } else if (!entry->choice.paused) {
-                entry->worker->Hold(std::move(one.alert), true);
-            }
-            break;
-        }
+    for (const HeldAlert& one : sentBefore) {
+        m_sent.Release(one.alert.itemId, one.channel, AlertKey(one.alert));
     }
     m_started = true;
 }

@@ -376,5 +376,28 @@ TEST(ChannelAlertsTest, AResultHeldBackByQuietHoursGoesOnceTheyEnd) {
     }
 }
 
+// The program stopped between marking a held alert sent and letting it go: it goes no more.
+TEST(ChannelAlertsTest, AHeldAlertMarkedSentIsNotSentAgain) {
+    const auto path = OlderListFile();
+    SentAlertTbl table;
+    ASSERT_TRUE(table.Open(path.string()));
+    StoredSentAlerts stored(table);
+    AuctionItem item = Item(Noon);
+    item.Result = 1;
+    const RemoteAlert ended =
+        MakeRemoteAlert(item, L"https://www.ebay.com/itm/1", AlertCause::Ended, 0, Noon);
+    stored.Hold({"phone", ended});
+    stored.Record({ended.itemId, "phone", AlertKey(ended), Noon + 60});
+    ChannelAlerts alerts(stored, Utc(), AtNoon(), QuickRetries);
+    auto phone = std::make_unique<RecordingChannel>();
+    RecordingChannel& seen = *phone;
+    alerts.AddChannel({.id = "phone", .leads = {30}}, std::move(phone));
+    alerts.Start();
+    alerts.WaitUntilIdle();
+    EXPECT_THAT(seen.Tries(), IsEmpty());
+    EXPECT_THAT(table.ReadHeld(), IsEmpty());
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace gavelon

@@ -12,8 +12,8 @@ namespace gavelon {
 // The "SentAlert" table: which alert each channel away from the desk sent for an item, so
 // that none goes twice across a restart. Added later: an older file gains it, empty, when
 // first opened here. Beside it the "HeldAlert" table keeps the alerts held back by a
-// channel's quiet hours, each as its text, until they go. On a connection of its own, its calls serialised, for the senders'
-// workers.
+// channel's quiet hours, each as its text, until they go. On a connection of its own, its calls
+// serialised, for the senders' workers.
 class SentAlertTbl {
 public:
     struct Row {

@@ -74,14 +74,19 @@ constexpr std::array Causes{AlertCause::Lead, AlertCause::AboveMyMax, AlertCause
 
 std::string StoredAlertText(const RemoteAlert& alert) {
     const nlohmann::json stored = {
-        {"itemId", alert.itemId},       {"itemNumber", alert.itemNumber},
-        {"name", alert.name},           {"site", alert.site},
-        {"bid", alert.bid},             {"currency", alert.currency},
-        {"bids", alert.bids},           {"endUtc", alert.endUtc},
+        {"itemId", alert.itemId},
+        {"itemNumber", alert.itemNumber},
+        {"name", alert.name},
+        {"site", alert.site},
+        {"bid", alert.bid},
+        {"currency", alert.currency},
+        {"bids", alert.bids},
+        {"endUtc", alert.endUtc},
         {"secondsLeft", alert.secondsLeft},
         {"reason", ReasonWord(alert.cause)},
         {"leadMinutes", alert.leadMinutes},
-        {"result", alert.result},       {"url", alert.url},
+        {"result", alert.result},
+        {"url", alert.url},
         {"raisedAt", alert.raisedAt},
     };
     // The name comes from a page: bytes that are not UTF-8 must not stop it being kept.

@@ -28,8 +28,8 @@ std::vector<HeldAlert> StoredSentAlerts::LoadHeld() {
 }
 
 void StoredSentAlerts::Hold(const HeldAlert& held) {
-    m_table.AddHeld({held.alert.itemId, held.channel, AlertKey(held.alert),
-                     StoredAlertText(held.alert)});
+    m_table.AddHeld(
+        {held.alert.itemId, held.channel, AlertKey(held.alert), StoredAlertText(held.alert)});
 }
 
 void StoredSentAlerts::Release(std::int64_t itemId, const std::string& channel,

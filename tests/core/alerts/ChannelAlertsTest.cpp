@@ -327,9 +327,8 @@ TEST(ChannelAlertsTest, AResultHeldBackByQuietHoursGoesOnceTheyEnd) {
                 stored, Utc(), [&now] { return now.load(); }, QuickRetries);
             auto phone = std::make_unique<RecordingChannel>();
             RecordingChannel& seen = *phone;
-            alerts->AddChannel(
-                {.id = "phone", .leads = {30}, .quiet = QuietHours{23 * 60, 7 * 60}},
-                std::move(phone));
+            alerts->AddChannel({.id = "phone", .leads = {30}, .quiet = QuietHours{23 * 60, 7 * 60}},
+                               std::move(phone));
             alerts->Start();
             return std::pair{std::move(alerts), &seen};
         };

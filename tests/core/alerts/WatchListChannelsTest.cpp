@@ -41,7 +41,8 @@ public:
 TEST(WatchListChannels, TheChannelsGetTheirOwnLeadsAndRulesButNotASilencedItem) {
     WatchListHarness h;
     NoMarks marks;
-    ChannelAlerts channels(marks, [](std::int64_t) { return 0; }, [&h] { return h.Now; });
+    ChannelAlerts channels(
+        marks, [](std::int64_t) { return 0; }, [&h] { return h.Now; });
     auto phone = std::make_unique<KeyChannel>();
     KeyChannel& seen = *phone;
     channels.AddChannel({.id = "phone", .leads = {30}, .rules = AboveMyMaxRule | EndedRule},

@@ -24,7 +24,7 @@
 #include "SmokeRun.h"
 #include "RatioReporter.h"
 #include "TemporaryFolder.h"
-#include "TextOnlyRows.h"
+#include "NoticeCountingRows.h"
 #include "WindowLoop.h"
 #include "base/SearchFolding.h"
 #include "core/storage/BackgroundWatchListStore.h"
@@ -173,7 +173,7 @@ void BM_ImportNumbers(benchmark::State& state) {
             const TemporaryFolder folder;
             BackgroundWatchListStore store(
                 std::make_unique<TableWatchListStore>(StartupIn(folder.Path())));
-            TextOnlyRows rows;
+            NoticeCountingRows rows;
             QuietWindow quiet;
             struct : ViewTimer {
                 void Start() override {}

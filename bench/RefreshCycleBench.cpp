@@ -20,7 +20,7 @@
 #include "RatioReporter.h"
 #include "SampleEbay.h"
 #include "SampleServer.h"
-#include "TextOnlyRows.h"
+#include "NoticeCountingRows.h"
 #include "WindowLoop.h"
 #include "base/SystemClock.h"
 #include "core/storage/BackgroundWatchListStore.h"
@@ -95,7 +95,7 @@ void RefreshCycle(benchmark::State& state) {
         auto timed = std::make_unique<WriteTimedStore>(DatabaseIn(folder.Path()));
         const WriteTimedStore& writes = *timed;
         BackgroundWatchListStore store(std::move(timed));
-        TextOnlyRows rows;
+        NoticeCountingRows rows;
         QuietWindow quiet;
         std::atomic<int> read{0};
         WatchList* list = nullptr;

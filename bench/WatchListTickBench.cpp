@@ -13,7 +13,7 @@
 #include "core/list/WatchList.h"
 
 #include "RatioReporter.h"
-#include "TextOnlyRows.h"
+#include "NoticeCountingRows.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ struct Quiet : QuietWindow, ViewTimer {
 };
 
 void TimerTick(benchmark::State& state) {
-    TextOnlyRows rows;
+    NoticeCountingRows rows;
     GeneratedStore store;
     Quiet quiet;
     std::int64_t now = Now;
@@ -108,7 +108,7 @@ void TimerTick(benchmark::State& state) {
         ++now;
         list.Tick();
     }
-    if (rows.Text(RowCount, TimeLeftColumn).empty()) {  // the last item's id
+    if (rows.TimeLeftsTold() == 0) {
         state.SkipWithError("the rows were not counted down");
     }
 }

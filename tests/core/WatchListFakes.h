@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -22,31 +23,44 @@
 
 namespace gavelon::testing {
 
+inline TimeLeftValue Counting(std::int64_t secondsLeft) {
+    return {.Kind = TimeLeftKind::Counting, .SecondsLeft = secondsLeft};
+}
+inline TimeLeftValue EndedWith(AuctionResult result = AuctionResult::Unknown) {
+    return {.Kind = TimeLeftKind::Ended, .Result = static_cast<int>(result)};
+}
+
+// A row as it was last told of: its record then, copied.
 struct FakeRow {
-    std::array<std::wstring, WatchListColumnCount> Texts;
-    std::array<Rgb, WatchListColumnCount> Backgrounds{};
-    std::array<std::optional<double>, WatchListColumnCount> SortValues;
-    std::array<bool, WatchListColumnCount> Links{};
-    Rgb TimeLeftColour{};
     std::int64_t ItemId = 0;
-    bool Failed = false;
-    std::wstring HealthTip;
-    std::wstring EndTimeTip;
-    std::array<std::wstring, WatchListColumnCount> Tips;
+    AuctionItem Facts;
+    ItemChoices Choices;
+    RowStanding Standing = RowStanding::Facts;
+    bool NoFacts = false;
+    bool ReadingNow = false;
+    bool AboveMyMax = false;
+    std::size_t Site = 0;
+    RowHealthState Health;
+    TimeLeftValue TimeLeft;
     bool Selected = false;
-    int Fills = 0;  // writes of the "Item Number" cell
+    int Fills = 0;  // notices of what a read brought
     int TimeLeftsGiven = 0;
 };
 
-// The grid as the watch list sees it; writes to an id without a row fail the test.
+// The grid as the watch list sees it; notices for an id without a row fail the test. Each
+// notice copies the item's record as the watch list gives it then.
 class FakeRows : public WatchListRows {
 public:
     FakeRows() : Rows(1) {}
+
+    // Set once the watch list is made.
+    const RowRecords* Records = nullptr;
 
     int RowCount() const { return static_cast<int>(Rows.size()); }
     void AddRow(std::int64_t itemId) override {
         EXPECT_EQ(RowOf(itemId), 0) << "a second row for item " << itemId;
         Rows.emplace_back().ItemId = itemId;
+        Copy(Rows.back());
     }
     void AddRows(const std::vector<std::int64_t>& itemIds) override {
         AddedTogether.push_back(itemIds.size());
@@ -58,34 +72,22 @@ public:
         RemovedItems.push_back(itemId);
         Rows.erase(Rows.begin() + At(itemId));
     }
-    void SetCell(std::int64_t itemId, int column, const std::wstring& text, Rgb background,
-                 std::optional<double> sortValue) override {
+    void ItemChanged(std::int64_t itemId, unsigned facts) override {
         FakeRow& target = Rows.at(At(itemId));
-        target.Texts[column] = text;
-        target.Backgrounds[column] = background;
-        target.SortValues[column] = sortValue;
-        if (column == ItemNumberColumn) {
+        Copy(target);
+        if ((facts & ReadFacts) != 0) {
             ++target.Fills;
         }
+        if ((facts & TimeLeftFacts) != 0) {
+            ++target.TimeLeftsGiven;
+        }
     }
-    void SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb textColour) override {
-        FakeRow& target = Rows.at(At(itemId));
-        target.Texts[TimeLeftColumn] = text;
-        target.TimeLeftColour = textColour;
-        ++target.TimeLeftsGiven;
-    }
-    void MakeLinkCell(std::int64_t itemId, int column) override {
-        Rows.at(At(itemId)).Links[column] = true;
-    }
-    void SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) override {
-        Rows.at(At(itemId)).Failed = failed;
-        Rows.at(At(itemId)).HealthTip = tip;
-    }
-    void SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) override {
-        Rows.at(At(itemId)).EndTimeTip = tip;
-    }
-    void SetCellTip(std::int64_t itemId, int column, const std::wstring& tip) override {
-        Rows.at(At(itemId)).Tips[column] = tip;
+    void TimeLeftsChanged(const std::vector<std::int64_t>& itemIds) override {
+        for (const std::int64_t itemId : itemIds) {
+            FakeRow& target = Rows.at(At(itemId));
+            Copy(target);
+            ++target.TimeLeftsGiven;
+        }
     }
     std::vector<std::int64_t> ShownOrder() const override {
         std::vector<std::int64_t> order;
@@ -106,17 +108,18 @@ public:
     void RedrawAll() override { ++Redraws; }
     void Layout() override { ++Layouts; }
 
-    // What a header click does: the item rows reordered with everything they carry.
-    void SortByColumn(int column, bool descending) {
+    // What a click on the "Item Number" title does: the item rows reordered with everything
+    // they carry.
+    void SortByItemNumber(bool descending) {
         std::stable_sort(Rows.begin() + 1, Rows.end(), [&](const FakeRow& a, const FakeRow& b) {
-            return descending ? a.Texts[column] > b.Texts[column]
-                              : a.Texts[column] < b.Texts[column];
+            return descending ? a.Facts.eBayItemNumber > b.Facts.eBayItemNumber
+                              : a.Facts.eBayItemNumber < b.Facts.eBayItemNumber;
         });
     }
     // 0 when no row shows the number or holds the id.
     int RowOf(const std::wstring& itemNumber) const {
         for (int row = 1; row < RowCount(); ++row) {
-            if (Rows[row].Texts[ItemNumberColumn] == itemNumber) {
+            if (Rows[row].Facts.eBayItemNumber == itemNumber) {
                 return row;
             }
         }
@@ -130,14 +133,16 @@ public:
         }
         return 0;
     }
-    // Empty for a cell outside the grid.
-    std::wstring Text(int row, int column) const {
-        return row >= 1 && row < RowCount() ? Rows[row].Texts[column] : std::wstring();
+    // The row of the item with the number; fails the test when there is none.
+    const FakeRow& Of(const std::wstring& itemNumber) const {
+        const int row = RowOf(itemNumber);
+        EXPECT_NE(row, 0) << "no row for item " << itemNumber;
+        return Rows.at(row == 0 ? 0 : static_cast<std::size_t>(row));
     }
     std::vector<std::wstring> ItemNumbers() const {
         std::vector<std::wstring> numbers;
         for (int row = 1; row < RowCount(); ++row) {
-            numbers.push_back(Rows[row].Texts[ItemNumberColumn]);
+            numbers.push_back(Rows[row].Facts.eBayItemNumber);
         }
         return numbers;
     }
@@ -148,6 +153,25 @@ public:
     int Layouts = 0;
 
 private:
+    void Copy(FakeRow& target) const {
+        if (Records == nullptr) {
+            return;
+        }
+        const std::optional<RowRecord> record = Records->Record(target.ItemId);
+        EXPECT_TRUE(record) << "a notice for item " << target.ItemId << ", which has no record";
+        if (!record) {
+            return;
+        }
+        target.Facts = *record->Facts;
+        target.Choices = *record->Choices;
+        target.Standing = record->Standing;
+        target.NoFacts = record->NoFacts;
+        target.ReadingNow = record->ReadingNow;
+        target.AboveMyMax = record->AboveMyMax;
+        target.Site = record->Site;
+        target.Health = record->Health;
+        target.TimeLeft = record->TimeLeft;
+    }
     std::size_t At(std::int64_t itemId) const {
         const int row = RowOf(itemId);
         EXPECT_NE(row, 0) << "no row for item " << itemId;
@@ -213,11 +237,36 @@ struct RaisedAlert {
     bool operator==(const RaisedAlert&) const = default;
 };
 
+// What raised an alert: a lead (minutes), a rule, or an end with its result.
+struct AlertWhy {
+    AlertCause Cause = AlertCause::Lead;
+    int LeadMinutes = 0;
+    int Result = 0;
+    bool operator==(const AlertWhy& other) const {
+        return Cause == other.Cause &&
+               (Cause != AlertCause::Lead || LeadMinutes == other.LeadMinutes) &&
+               (Cause != AlertCause::Ended || Result == other.Result);
+    }
+    friend void PrintTo(const AlertWhy& why, std::ostream* out) {
+        *out << "cause " << static_cast<int>(why.Cause) << " lead " << why.LeadMinutes
+             << " result " << why.Result;
+    }
+};
+inline AlertWhy LeadAlert(int minutes) {
+    return {.Cause = AlertCause::Lead, .LeadMinutes = minutes};
+}
+inline AlertWhy RuleAlert(AlertCause cause) {
+    return {.Cause = cause};
+}
+inline AlertWhy EndedAlert(AuctionResult result) {
+    return {.Cause = AlertCause::Ended, .Result = static_cast<int>(result)};
+}
+
 class FakeAlerts : public EndingAlerts {
 public:
     void ShowAlert(const ItemAlert& alert, AlertStyle style) override {
         Raised.push_back({alert.ItemNumber, alert.ItemName, alert.ItemPageUrl, style});
-        Why.push_back(alert.Why);
+        Why.push_back({alert.Cause, alert.LeadMinutes, alert.Result});
         Critical.push_back(alert.Critical);
         Bids.push_back(alert.Bid);
     }
@@ -227,7 +276,7 @@ public:
     // The items whose auctions were told over, in order.
     std::vector<std::wstring> Over;
     // What raised each alert, and whether it was critical.
-    std::vector<std::wstring> Why;
+    std::vector<AlertWhy> Why;
     std::vector<bool> Critical;
 };
 
@@ -510,7 +559,9 @@ public:
 // stands still until a test moves it.
 struct WatchListHarness {
     explicit WatchListHarness(WatchListStore* database = nullptr)
-        : List(Screen(), database != nullptr ? *database : Store, Clock(), Reads()) {}
+        : List(Screen(), database != nullptr ? *database : Store, Clock(), Reads()) {
+        Rows.Records = &List;
+    }
 
     FakeRows Rows;
     FakeForm Form;

@@ -25,6 +25,8 @@ LiveWatchList::LiveWatchList(const std::filesystem::path& folder,
           Store, EbayTimeSource{.Now = std::move(ebayNow)},
           ItemReads{.Refresh = [](AuctionItem& item, const SiteInfo& site) {
               return RefreshItem(item, site);
-          }}) {}
+          }}) {
+    Rows.Records = &List;
+}
 
 }  // namespace gavelon::faults

@@ -118,7 +118,7 @@ TEST_P(NetworkFaultTest, EndsClearlyAndTheStoredItemKeepsItsFacts) {
         EXPECT_NE(stored[1].LastOutcome, OutcomeCode(RefreshOutcome::Read));
         expected.LastOutcome = stored[1].LastOutcome;
         EXPECT_EQ(stored[1], expected);
-        EXPECT_EQ(watchList.Rows.Text(2, ItemNameColumn), L"Stored Name");
+        EXPECT_EQ(watchList.Rows.Rows[2].Facts.ItemName, L"Stored Name");
     }
 }
 
@@ -189,9 +189,9 @@ TEST_P(ForeignPageTest, KeepsTheFactsMarksTheRowAndAddsNoSample) {
     expected.ItemID = stored[0].ItemID;
     expected.LastOutcome = OutcomeCode(RefreshOutcome::Unreadable);
     EXPECT_EQ(stored[0], expected);
-    EXPECT_EQ(watchList.Rows.Text(1, ItemNameColumn), L"Stored Name");
-    EXPECT_EQ(watchList.Rows.Text(1, SellerColumn), L"stored_seller");
-    EXPECT_TRUE(watchList.Rows.Rows[1].Failed);
+    EXPECT_EQ(watchList.Rows.Rows[1].Facts.ItemName, L"Stored Name");
+    EXPECT_EQ(watchList.Rows.Rows[1].Facts.Seller, L"stored_seller");
+    EXPECT_TRUE(watchList.Rows.Rows[1].Health.Failed());
     EXPECT_TRUE(watchList.Store.ReadHistory(stored[0].ItemID).empty());
 }
 

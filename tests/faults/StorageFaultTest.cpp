@@ -226,7 +226,7 @@ TEST(StorageFault, ADatabaseCopiedIntoPlaceIsNeverWritten) {
     EXPECT_EQ(Numbers(StoredItems(folder.Path())), std::vector<std::wstring>{L"999"});
     EXPECT_EQ(h.Messages.Notices, std::vector<Notice>{ReplacedFile{}});
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333"}));
-    EXPECT_EQ(h.Rows.Rows[1].Texts[NumberOfBidsColumn], L"9");
+    EXPECT_EQ(h.Rows.Rows[1].Facts.NumberOfBids, 9);
 }
 
 // The file refuses to give up one of two selected items: neither goes, both rows stay, and

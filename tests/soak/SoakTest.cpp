@@ -99,9 +99,8 @@ TEST(Soak, EveryCycleCompletesRightAndMemoryStaysLevel) {
         watchList.List.RequestRefreshAll();
         resident.push_back(faults::SettledResidentKiB());
 
-        const std::wstring bids = std::to_wstring(cycle);
         for (int row = 1; row <= itemCount; ++row) {
-            ASSERT_EQ(watchList.Rows.Text(row, NumberOfBidsColumn), bids) << "row " << row;
+            ASSERT_EQ(watchList.Rows.Rows[row].Facts.NumberOfBids, cycle) << "row " << row;
         }
         const std::vector<AuctionItem> stored = faults::StoredItems(folder.Path());
         ASSERT_EQ(stored.size(), static_cast<std::size_t>(itemCount));

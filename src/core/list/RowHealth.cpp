@@ -58,23 +58,4 @@ std::wstring EbayTimeText(std::int64_t time, std::size_t site) {
     return SiteTimeText(time, site);
 }
 
-RowHealth DescribeHealth(std::int64_t lastRead, std::optional<RefreshOutcome> outcome,
-                         std::size_t site, std::int64_t heldUntil) {
-    RowHealth health;
-    const std::wstring readText =
-        lastRead > 0 ? L"Last read " + EbayTimeText(lastRead, site) + L"." : L"";
-    if (!outcome || *outcome == RefreshOutcome::Read) {
-        health.Tip = readText;
-        return health;
-    }
-    health.Failed = true;
-    const std::wstring reason = FailureReason(*outcome, heldUntil);
-    if (lastRead > 0) {
-        health.Tip = L"The last refresh failed: " + reason + L".\n" + readText;
-    } else {
-        health.Tip = L"Not read yet: " + reason + L".";
-    }
-    return health;
-}
-
 }  // namespace gavelon

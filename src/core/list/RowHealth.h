@@ -12,8 +12,6 @@
 namespace gavelon {
 
 inline constexpr std::wstring_view NoFactText = L"\u2014";
-inline constexpr std::wstring_view NotReadYetText = L"Not read yet";
-inline constexpr std::wstring_view NoLongerOnEbayText = L"No longer on eBay";
 
 // What a row's "Time Left" cell stands for besides a count-down.
 enum class RowStanding : std::int64_t {
@@ -40,15 +38,5 @@ std::wstring FailureReason(RefreshOutcome outcome, std::int64_t heldUntil = 0);
 // An instant as the site of row `site` of SiteTable writes times, in its zone: "Apr-14-26
 // 14:02:10 PDT" in the United States.
 std::wstring EbayTimeText(std::int64_t time, std::size_t site = UnitedStatesSite);
-
-struct RowHealth {
-    bool Failed = false;  // the last refresh failed: the row shows a warning mark
-    std::wstring Tip;     // the item-number cell's tooltip
-};
-
-// `lastRead` 0: never read; its time is told as the item's site tells times. `heldUntil` as for
-// FailureReason.
-RowHealth DescribeHealth(std::int64_t lastRead, std::optional<RefreshOutcome> outcome,
-                         std::size_t site = UnitedStatesSite, std::int64_t heldUntil = 0);
 
 }  // namespace gavelon

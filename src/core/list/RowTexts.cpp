@@ -53,8 +53,8 @@ std::wstring ReserveText(int reserveMet) {
     }
 }
 
-// A feedback score as eBay writes it ("1523", "20,711", "-2") sorts as the number it is; any
-// other text sorts after the numbers, by text.
+}  // namespace
+
 std::optional<double> ReputationCount(const std::wstring& text) {
     double count = 0;
     bool digits = false;
@@ -73,8 +73,6 @@ std::optional<double> ReputationCount(const std::wstring& text) {
     }
     return negative ? -count : count;
 }
-
-}  // namespace
 
 std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item) {
     std::array<RowCell, TimeLeftColumn> cells;

@@ -32,6 +32,9 @@ inline constexpr std::wstring_view AboveMyMaxTip = L"above your maximum";
 RowCell MyMaxCell(const AuctionItem& item, const ItemChoices& choices);
 // The note as the user wrote it, on one line: a cell shows one line.
 RowCell NoteCell(const ItemChoices& choices);
+// A feedback score as eBay writes it ("1523", "20,711", "-2") as the number it is; none for
+// any other text.
+std::optional<double> ReputationCount(const std::wstring& text);
 // The current bid passed the user's maximum, when one is set.
 bool BidAboveMyMax(const AuctionItem& item, const ItemChoices& choices);
 

@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "core/list/ListingResult.h"
-
 namespace gavelon {
 namespace {
 
@@ -25,69 +23,42 @@ bool IsLocalYear2037(std::int64_t endTime) {
     return localtime_r(&time, &local) != nullptr && local.tm_year + 1900 == 2037;
 }
 
-void AppendNumber(std::wstring& text, std::int64_t value) {
-    wchar_t digits[20];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<wchar_t>(L'0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (count > 0) {
-        text += digits[--count];
-    }
-}
-
-void AppendTwoDigits(std::wstring& text, std::int64_t value) {
-    text += static_cast<wchar_t>(L'0' + value / 10);
-    text += static_cast<wchar_t>(L'0' + value % 10);
-}
-
 }  // namespace
 
-TimeLeftLook DescribeTimeLeft(std::int64_t endTime, std::int64_t now, std::wstring& text,
-                              int result) {
-    TimeLeftLook look;
-    text.clear();
+TimeLeftValue TimeLeftAt(std::int64_t endTime, std::int64_t now, int result) {
     // No end time was ever read (0): nothing to count down, and the item has not ended.
     if (endTime <= 0) {
-        text = L"N/A";
-        look.Colour = GreyText;
-        return look;
+        return {.Kind = TimeLeftKind::NoEnd};
     }
-    look.SecondsLeft = endTime > now ? endTime - now : 0;
-    const std::int64_t left = look.SecondsLeft;
+    const std::int64_t left = endTime > now ? endTime - now : 0;
     if (IsLocalYear2037(endTime)) {
-        text = L"Indefinite";
-        look.Colour = DarkBlueText;
-        return look;
+        return {.Kind = TimeLeftKind::Indefinite, .SecondsLeft = left};
     }
-    const std::int64_t hours = left % SecondsPerDay / SecondsPerHour;
-    const std::int64_t minutes = left % SecondsPerHour / 60;
-    if (left >= SecondsPerDay) {
-        AppendNumber(text, left / SecondsPerDay);
-        text += L"d ";
-        AppendTwoDigits(text, hours);
-        text += L"h ";
-        AppendTwoDigits(text, minutes);
-        text += L'm';
-        look.Colour = BlackText;
-    } else if (left >= SecondsPerHour) {
-        AppendTwoDigits(text, hours);
-        text += L"h ";
-        AppendTwoDigits(text, minutes);
-        text += L'm';
-        look.Colour = BlackText;
-    } else if (left > 0) {
-        AppendTwoDigits(text, minutes);
-        text += L"m ";
-        AppendTwoDigits(text, left % 60);
-        text += L's';
-        look.Colour = RedText;
-    } else {
-        text = ResultText(result).value_or(L"Ended");
-        look.Colour = GreyText;
+    if (left > 0) {
+        return {.Kind = TimeLeftKind::Counting, .SecondsLeft = left};
     }
-    return look;
+    return {.Kind = TimeLeftKind::Ended, .Result = result};
+}
+
+Urgency UrgencyOf(const TimeLeftValue& value) {
+    switch (value.Kind) {
+        case TimeLeftKind::Counting:
+            return value.SecondsLeft >= SecondsPerHour ? Urgency::Calm : Urgency::LastHour;
+        case TimeLeftKind::Indefinite:
+            return Urgency::Indefinite;
+        default:
+            return Urgency::Over;
+    }
+}
+
+TimeLeftValue AsShown(const TimeLeftValue& value) {
+    TimeLeftValue shown = value;
+    if (value.Kind == TimeLeftKind::Indefinite) {
+        shown.SecondsLeft = 0;
+    } else if (value.Kind == TimeLeftKind::Counting && value.SecondsLeft >= SecondsPerHour) {
+        shown.SecondsLeft = value.SecondsLeft / 60 * 60;
+    }
+    return shown;
 }
 
 }  // namespace gavelon

@@ -7,6 +7,7 @@
 
 #include "base/PageUrls.h"
 #include "core/alerts/AlertRules.h"
+#include "core/alerts/EndingAlertDue.h"
 #include "core/list/ItemAddress.h"
 #include "core/list/ListingResult.h"
 #include "core/list/RowHealth.h"
@@ -18,8 +19,6 @@ namespace gavelon {
 
 namespace {
 
-// An alert this close to the end is shown as critical.
-constexpr std::int64_t CriticalSeconds = 120;
 // The computer is kept awake through an auction's last ten minutes.
 constexpr std::int64_t KeepAwakeSeconds = 600;
 
@@ -122,9 +121,12 @@ void WatchList::LoadItems(StoredList& list) {
     // An id once given is not given again, whatever was kept under it.
     m_items.ReserveIdsUpTo(list.HighestIdGiven);
     LoadChoices(list.Choices);
+    if (m_items.Size() > 0) {
+        m_screen.Rows.AddRows(m_items.Order());
+    }
+    const std::int64_t now = m_clock.Now();
     for (const ItemId itemId : m_items.Order()) {
-        m_screen.Rows.AddRow(itemId);
-        FillRow(itemId);
+        CountDownItem(*m_items.Find(itemId), now);
     }
     m_screen.Rows.Layout();
 }
@@ -181,36 +183,20 @@ void WatchList::ReadNearEnd(std::int64_t now) {
     }
 }
 
-// Only the cells whose text or colour changed, given to the grid together.
+// Only the rows whose time left shows otherwise, told together.
 void WatchList::CountDown() {
     const std::vector<ItemId> order = m_items.Order();
-    std::vector<TimeLeftShown> changed;
+    const std::int64_t now = m_clock.Now();
+    std::vector<std::int64_t> changed;
     for (const ItemId itemId : order) {
-        if (WatchedItem* record = m_items.Find(itemId)) {
-            if (std::optional<TimeLeftShown> shown = NextTimeLeft(*record, true)) {
-                changed.push_back(std::move(*shown));
-            }
+        if (WatchedItem* record = m_items.Find(itemId); record != nullptr &&
+                                                         CountDownItem(*record, now)) {
+            changed.push_back(itemId);
         }
     }
     if (!changed.empty()) {
-        m_screen.Rows.SetTimeLefts(changed);
+        m_screen.Rows.TimeLeftsChanged(changed);
     }
-}
-
-void WatchList::ShowTimeLeft(WatchedItem& record, bool onlyChanged) {
-    if (const std::optional<TimeLeftShown> shown = NextTimeLeft(record, onlyChanged)) {
-        m_screen.Rows.SetTimeLeft(shown->Item, shown->Text, shown->Colour);
-    }
-}
-
-std::optional<TimeLeftShown> WatchList::NextTimeLeft(WatchedItem& record, bool onlyChanged) {
-    const Rgb colour = FormatTimeLeft(record, m_timeLeftText);
-    if (onlyChanged && record.ShownTimeLeft == m_timeLeftText && record.ShownColour == colour) {
-        return std::nullopt;
-    }
-    record.ShownTimeLeft = m_timeLeftText;
-    record.ShownColour = colour;
-    return TimeLeftShown{record.Facts.ItemID, m_timeLeftText, colour};
 }
 
 void WatchList::RefreshAll(bool remember) {
@@ -272,14 +258,14 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
         const AuctionItem before = std::exchange(record->Facts, item);
         m_store.UpdateItem(item);
         m_store.RecordSample(item.ItemID, SampleOf(item, now, item.ReadSource, final));
-        FillRow(item.ItemID);
+        ShowRow(item.ItemID, AllRowFacts);
         m_history.Recorded(item.ItemID);
         // A first read has nothing before it to compare with.
         if (!firstRead && !record->Choices.NoAlerts) {
             for (const AlertCause cause :
                  RulesSetOff(before, item, record->Choices, m_settings.Timing.Rules,
                              record->NearEnd.Seen)) {
-                RaiseAlert(item, cause, RuleText(cause, item));
+                RaiseAlert(item, cause);
             }
             if (m_remote != nullptr) {
                 m_remote->ReadFound(before, item, record->Choices, ItemLink(item),
@@ -292,12 +278,7 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
     } else {
         record->Facts.LastOutcome = outcomeCode;
         m_store.RecordOutcome(item.ItemID, outcome);
-        if (firstRead) {
-            FillRow(item.ItemID);
-        } else {
-            ShowHealth(*record);
-            ShowTimeLeft(*record);
-        }
+        ShowRow(item.ItemID, firstRead ? AllRowFacts : HealthFacts | TimeLeftFacts);
     }
     // The columns fit what a read brought: at once for a read of its own (an added item, one
     // near its end), at the end for a cycle's reads.
@@ -306,101 +287,78 @@ void WatchList::ApplyRead(AuctionItem& item, RefreshOutcome outcome) {
     }
 }
 
-void WatchList::ShowHealth(const WatchedItem& record) {
-    const RowHealth health = DescribeHealth(
-        record.Facts.LastReadTime, OutcomeFromCode(record.Facts.LastOutcome),
-        SiteOfDomain(record.Facts.Domain).value_or(UnitedStatesSite), record.ReadHeldUntil);
-    m_screen.Rows.SetHealth(record.Facts.ItemID, health.Failed, health.Tip);
+std::optional<RowRecord> WatchList::Record(ItemId itemId) const {
+    const WatchedItem* record = m_items.Find(itemId);
+    if (record == nullptr) {
+        return std::nullopt;
+    }
+    const AuctionItem& item = record->Facts;
+    const bool noFacts = IsNeverRead(item);
+    return RowRecord{
+        .Facts = &item,
+        .Choices = &record->Choices,
+        .Standing =
+            StandingOf(record->AwaitingFirstRead || noFacts, OutcomeFromCode(item.LastOutcome)),
+        .NoFacts = noFacts,
+        .ReadingNow = record->AwaitingFirstRead,
+        .AboveMyMax = !noFacts && BidAboveMyMax(item, record->Choices),
+        .Site = static_cast<std::size_t>(&SiteOf(item) - SiteTable.data()),
+        .Health = {.Outcome = OutcomeFromCode(item.LastOutcome),
+                   .LastRead = item.LastReadTime,
+                   .HeldUntil = record->ReadHeldUntil},
+        .TimeLeft = TimeLeftOf(*record, m_clock.Now()),
+    };
 }
 
-void WatchList::FillRow(ItemId itemId) {
+void WatchList::ShowRow(ItemId itemId, RowFacts facts) {
     WatchedItem* record = m_items.Find(itemId);
     if (record == nullptr) {
         return;
     }
-    const AuctionItem& item = record->Facts;
-    // The stripes are the view's, over the rows as they show.
-    const Rgb background = PlainRowBackground;
-    const bool neverRead = IsNeverRead(item);
-    auto cells = MakeRowCells(item);
-    // The end orders both time columns.
-    const std::optional<double> endOrder = static_cast<double>(item.TimeInSeconds);
-    cells[EndTimeColumn].SortValue = endOrder;
-    if (neverRead) {
-        // No 0.00, FREE or Ended that could pass for facts.
-        for (int column = ItemNameColumn; column < TimeLeftColumn; ++column) {
-            cells[column] = {std::wstring(NoFactText),
-                             column == EndTimeColumn ? endOrder : std::nullopt};
-        }
-    }
-    const bool aboveMyMax = !neverRead && BidAboveMyMax(item, record->Choices);
-    for (int column = 0; column < TimeLeftColumn; ++column) {
-        m_screen.Rows.SetCell(itemId, column, cells[column].Text,
-                              column == BidColumn && aboveMyMax ? AboveMyMaxBackground : background,
-                              cells[column].SortValue);
-    }
-    const RowCell total =
-        neverRead ? RowCell{std::wstring(NoFactText), std::nullopt} : TotalCell(item);
-    m_screen.Rows.SetCell(itemId, TotalColumn, total.Text, background, total.SortValue);
-    m_screen.Rows.SetCellTip(itemId, BidColumn,
-                             aboveMyMax ? std::wstring(AboveMyMaxTip) : std::wstring());
-    ShowChoices(*record, background);
-    m_screen.Rows.MakeLinkCell(itemId, ItemNumberColumn);
-    if (!neverRead) {
-        m_screen.Rows.MakeLinkCell(itemId, SellerColumn);
-        m_screen.Rows.MakeLinkCell(itemId, SellerReputationColumn);
-    }
-    m_screen.Rows.SetEndTimeTip(itemId,
-                                neverRead ? std::wstring() : LocalEndTip(item.TimeInSeconds));
-    ShowHealth(*record);
-    const Rgb colour = FormatTimeLeft(*record, m_timeLeftText);
-    m_screen.Rows.SetCell(itemId, TimeLeftColumn, m_timeLeftText, background, endOrder);
-    m_screen.Rows.SetTimeLeft(itemId, m_timeLeftText, colour);
-    record->ShownTimeLeft = m_timeLeftText;
-    record->ShownColour = colour;
+    CountDownItem(*record, m_clock.Now());
+    m_screen.Rows.ItemChanged(itemId, facts | TimeLeftFacts);
 }
 
-void WatchList::ShowChoices(const WatchedItem& record, Rgb background) {
-    const ItemId itemId = record.Facts.ItemID;
-    m_screen.Rows.SetCell(itemId, SiteColumn, std::wstring(SiteOf(record.Facts).CountryName),
-                          background);
-    const RowCell myMax = MyMaxCell(record.Facts, record.Choices);
-    m_screen.Rows.SetCell(itemId, MyMaxColumn, myMax.Text, background, myMax.SortValue);
-    m_screen.Rows.SetCell(itemId, NoteColumn, NoteCell(record.Choices).Text, background);
-}
-
-Rgb WatchList::FormatTimeLeft(WatchedItem& record, std::wstring& text) {
+TimeLeftValue WatchList::TimeLeftOf(const WatchedItem& record, std::int64_t now) const {
     const AuctionItem& item = record.Facts;
-    const RowStanding standing = StandingOf(record.AwaitingFirstRead || IsNeverRead(item),
-                                            OutcomeFromCode(item.LastOutcome));
-    if (standing == RowStanding::NoLongerShown) {
-        text = NoLongerOnEbayText;
-        return GreyText;
+    switch (StandingOf(record.AwaitingFirstRead || IsNeverRead(item),
+                       OutcomeFromCode(item.LastOutcome))) {
+        case RowStanding::NoLongerShown:
+            return {.Kind = TimeLeftKind::NoLongerShown};
+        case RowStanding::NeverRead:
+            return {.Kind = TimeLeftKind::NeverRead};
+        case RowStanding::Facts:
+            break;
     }
-    if (standing == RowStanding::NeverRead) {
-        text = NotReadYetText;
-        return GreyText;
-    }
-    const TimeLeftLook look =
-        DescribeTimeLeft(item.TimeInSeconds, m_clock.Now(), text, item.Result);
-    const std::optional<int> lead = DueLead(m_alertLeads, look.SecondsLeft, record.AlertedLead);
-    if (lead && !record.Choices.NoAlerts && m_clock.Settled()) {
+    return TimeLeftAt(item.TimeInSeconds, now, item.Result);
+}
+
+bool WatchList::CountDownItem(WatchedItem& record, std::int64_t now) {
+    const TimeLeftValue left = TimeLeftOf(record, now);
+    const AuctionItem& item = record.Facts;
+    if (const std::optional<DueEndingAlert> due = EndingAlertDue(
+            m_alertLeads, left, record.AlertedLead, record.Choices, m_clock.Settled())) {
         // Marked before the alert shows, in case showing it lets another tick run.
-        record.AlertedLead = *lead;
-        RaiseAlert(item, AlertCause::Lead, LeadText(*lead), look.SecondsLeft < CriticalSeconds);
+        record.AlertedLead = due->LeadMinutes;
+        RaiseAlert(item, AlertCause::Lead, due->LeadMinutes, due->Critical);
     }
-    if (m_remote != nullptr && look.SecondsLeft > 0 && !record.Choices.NoAlerts &&
+    if (m_remote != nullptr && left.SecondsLeft > 0 && !record.Choices.NoAlerts &&
         m_clock.Settled()) {
-        m_remote->TimeLeft(item, ItemLink(item), look.SecondsLeft, m_clock.Now());
+        m_remote->TimeLeft(item, ItemLink(item), left.SecondsLeft, now);
     }
-    return look.Colour;
+    const TimeLeftValue shown = AsShown(left);
+    if (record.ShownTimeLeft == shown) {
+        return false;
+    }
+    record.ShownTimeLeft = shown;
+    return true;
 }
 
 std::wstring WatchList::ItemLink(const AuctionItem& item) const {
     return BuildUrl(ItemLinkUrlFormat, SiteOf(item).Domain, item.eBayItemNumber);
 }
 
-void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why,
+void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, int leadMinutes,
                            bool critical) {
     m_screen.Alerts.ShowAlert(
         {
@@ -408,7 +366,8 @@ void WatchList::RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstri
             .ItemName = item.ItemName,
             .ItemPageUrl = ItemLink(item),
             .Cause = cause,
-            .Why = std::move(why),
+            .LeadMinutes = leadMinutes,
+            .Result = item.Result,
             .Critical = critical,
             .Bid = IsNeverRead(item) ? -1.0 : item.CurrentBid,
             .CurrencyUnit = item.CurrencyUnit,
@@ -452,32 +411,9 @@ void WatchList::AddEntered(const std::wstring& entryText) {
     }
     record.AwaitingFirstRead = true;
     m_screen.Rows.AddRow(itemId);
-    ShowReading(itemId);
+    ShowRow(itemId, AllRowFacts);
     m_screen.Rows.Layout();
     m_engine->ReadNow(itemId);
-}
-
-// A row whose page is on its way: its number, "Reading…", and no facts yet, shown as a
-// never-read row shows them.
-void WatchList::ShowReading(ItemId itemId) {
-    WatchedItem* record = m_items.Find(itemId);
-    if (record == nullptr) {
-        return;
-    }
-    // The stripes are the view's, over the rows as they show.
-    const Rgb background = PlainRowBackground;
-    m_screen.Rows.SetCell(itemId, ItemNumberColumn, record->Facts.eBayItemNumber, background);
-    m_screen.Rows.MakeLinkCell(itemId, ItemNumberColumn);
-    m_screen.Rows.SetCell(itemId, ItemNameColumn, std::wstring(ReadingItemName), background);
-    for (int column = EndTimeColumn; column < TimeLeftColumn; ++column) {
-        m_screen.Rows.SetCell(itemId, column, std::wstring(NoFactText), background,
-                              column == EndTimeColumn ? std::optional<double>(0) : std::nullopt);
-    }
-    m_screen.Rows.SetCell(itemId, TotalColumn, std::wstring(NoFactText), background);
-    m_screen.Rows.SetCell(itemId, TimeLeftColumn, L"", background, 0);
-    ShowChoices(*record, background);
-    ShowHealth(*record);
-    ShowTimeLeft(*record);
 }
 
 void WatchList::RequestRefreshAll() {

@@ -22,6 +22,7 @@
 #include "core/list/ListScreen.h"
 #include "core/list/ListStatus.h"
 #include "core/list/MessageBoxes.h"
+#include "core/list/RowRecords.h"
 #include "core/list/StatusStates.h"
 #include "core/list/WatchListItems.h"
 #include "core/list/WatchListPorts.h"
@@ -34,21 +35,19 @@
 
 namespace gavelon {
 
-inline constexpr std::wstring_view ReadingItemName = L"Reading\u2026";
-
 // How many rows of items added at once are made in one go on the window's thread.
 inline constexpr std::size_t AddedRowsAtOnce = 1000;
 
-// The watch list's logic, as the window sees it: it holds the items, shows them in the rows and
-// runs the user's commands, and leaves the start to ListLoading, the refresh's timing to
-// RefreshSchedule, the reads to RefreshEngine and the status bar to ListStatus. The rows only
-// show the items and the database keeps their copy. Runs on the window's thread only and never
+// The watch list's logic, as the window sees it: it holds the items, gives the rows their
+// records and runs the user's commands, and leaves the start to ListLoading, the refresh's
+// timing to RefreshSchedule, the reads to RefreshEngine and the status bar to ListStatus. The
+// rows only show the records and the database keeps their copy. Runs on the window's thread only and never
 // waits there for a page or for the file: items are read in the background and each result
 // goes to the item with its id.
-class WatchList {
+class WatchList : public RowRecords {
 public:
     WatchList(ListScreen screen, WatchListStore& store, EbayTimeSource clock, ItemReads reads);
-    ~WatchList();
+    ~WatchList() override;
     WatchList(const WatchList&) = delete;
     WatchList& operator=(const WatchList&) = delete;
 
@@ -147,6 +146,8 @@ public:
     const SiteInfo& SiteOf(const AuctionItem& item) const;
 
     const WatchListItems& Items() const { return m_items; }
+    // The item's row as it is now.
+    std::optional<RowRecord> Record(ItemId itemId) const override;
     const WatchListSettings& Settings() const { return m_settings; }
     // The list has been read from the database.
     bool Loaded() const { return m_loading.Loaded(); }
@@ -178,9 +179,8 @@ private:
     RefreshEngine::Hooks EngineHooks();
     std::optional<AuctionItem> ReadSeed(ItemId itemId) const;
     void ApplyRead(AuctionItem& item, RefreshOutcome outcome);
-    // The row's cells from the item's record.
-    void FillRow(ItemId itemId);
-    void ShowReading(ItemId itemId);
+    // Tells the item's row what changed (RowFact bits), with its time left as it is now.
+    void ShowRow(ItemId itemId, RowFacts facts);
     // AddItems, for many items: a share of AddedRowsAtOnce items at a time goes into the list
     // on the window's thread, then all of them into the file; `done` gets the report.
     void AddItemsInShares(std::vector<NewItem> items, std::size_t repeated,
@@ -199,18 +199,11 @@ private:
     // Rows for the added items from `from` on, AddedRowsAtOnce of them now and the rest later
     // on the window's thread; they are read as their rows come.
     void ShowAdded(std::shared_ptr<const std::vector<ItemId>> itemIds, std::size_t from);
-    // The cells of what the user chooses: "My Max", "Note" and the site.
-    void ShowChoices(const WatchedItem& record, Rgb background);
-    void ShowHealth(const WatchedItem& record);
-    // `onlyChanged`: the row is told only a text or colour other than it shows, as a tick
-    // over a long list would otherwise repaint every row.
-    void ShowTimeLeft(WatchedItem& record, bool onlyChanged = false);
-    // The item's "Time Left" cell as it is now; none when `onlyChanged` and it shows that.
-    std::optional<TimeLeftShown> NextTimeLeft(WatchedItem& record, bool onlyChanged);
-    // The item's "Time Left" text (into `text`) and colour; raises its ending alert once when
-    // it has entered the notice period.
-    Rgb FormatTimeLeft(WatchedItem& record, std::wstring& text);
-    void RaiseAlert(const AuctionItem& item, AlertCause cause, std::wstring why,
+    TimeLeftValue TimeLeftOf(const WatchedItem& record, std::int64_t now) const;
+    // The item's time left at `now`, with the alerts it makes due raised once; true when the
+    // row shows it otherwise than it was last told.
+    bool CountDownItem(WatchedItem& record, std::int64_t now);
+    void RaiseAlert(const AuctionItem& item, AlertCause cause, int leadMinutes = 0,
                     bool critical = false);
     std::wstring ItemLink(const AuctionItem& item) const;
     // Whether an item with alerts is in its last minutes, for the sleep guard.
@@ -235,7 +228,6 @@ private:
     ItemGroups m_groups;
     SavedSearches m_searches;
     std::function<void()> m_searchesChanged;
-    std::wstring m_timeLeftText;
     RefreshSchedule m_schedule;
     ListStatus m_status;
     std::unique_ptr<RefreshEngine> m_engine;

@@ -202,7 +202,7 @@ void WatchList::ShowAdded(std::shared_ptr<const std::vector<ItemId>> itemIds, st
     }
     m_screen.Rows.AddRows(share);
     for (const ItemId itemId : share) {
-        ShowReading(itemId);
+        ShowRow(itemId, AllRowFacts);
     }
     // The columns fit each share as it comes: a layout measures only the texts new to it.
     m_screen.Rows.Layout();

@@ -24,7 +24,7 @@ void WatchList::LoadChoices(KeptChoices& kept) {
 
 void WatchList::KeepChoices(WatchedItem& record) {
     m_store.SaveChoices(record.Facts.ItemID, record.Choices);
-    FillRow(record.Facts.ItemID);
+    ShowRow(record.Facts.ItemID, ChoiceFacts);
     m_status.ShowSaveState();
 }
 
@@ -96,7 +96,7 @@ void WatchList::DeleteGroup(int groupId) {
         WatchedItem* record = m_items.Find(itemId);
         if (record->Choices.GroupID == groupId) {
             record->Choices.GroupID = 0;
-            FillRow(itemId);
+            ShowRow(itemId, ChoiceFacts);
         }
     }
     m_store.DeleteGroup(groupId);

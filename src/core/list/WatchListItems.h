@@ -8,7 +8,7 @@
 
 #include "base/AuctionItem.h"
 #include "base/ItemChoices.h"
-#include "core/list/WatchListPorts.h"
+#include "core/list/TimeLeft.h"
 #include "core/refresh/NearEnd.h"
 
 namespace gavelon {
@@ -22,9 +22,8 @@ struct WatchedItem {
     int AlertedLead = 0;
     // Added, and its first page has not come back yet.
     bool AwaitingFirstRead = false;
-    // What the row's "Time Left" cell was last given.
-    std::wstring ShownTimeLeft;
-    std::optional<Rgb> ShownColour;
+    // The time left the row was last told of, as precisely as it shows.
+    std::optional<TimeLeftValue> ShownTimeLeft;
     NearEndPlan NearEnd;
     // eBay asked that the item not be read before this instant, on eBay's clock; 0 for no
     // wait. Kept while the program runs.

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/AuctionItem.h"
@@ -60,40 +59,16 @@ enum WatchListColumn : int {
     TotalColumn,
 };
 inline constexpr int WatchListColumnCount = 16;
-inline constexpr std::array<std::wstring_view, WatchListColumnCount> WatchListColumnTitles{
-    L"Item Number",
-    L"Item Name",
-    L"End Time",
-    L"Currency",
-    L"Bid",
-    L"Number of Bids",
-    L"Reserve Met",
-    L"Buy It Now",
-    L"Shipping",
-    L"Seller",
-    L"Seller Reputation",
-    L"Time Left",
-    L"My Max",
-    L"Note",
-    L"Site",
-    L"Total",
-};
 
-// A "Time Left" cell as the count-down shows it.
-struct TimeLeftShown {
-    std::int64_t Item = 0;
-    std::wstring Text;
-    Rgb Colour;
-};
-
-// The grid: one row for each item, named by the item's id. The rows only show what they are
-// given; the order they show in is the view's own (a header sort may change it at any time
-// between two calls) and nothing is read back from them but that order and the selection.
+// The grid: one row for each item, named by the item's id. The rows show the records
+// (RowRecords) as they are when shown, and are told only what changed; the order they show
+// in is the view's own (a header sort may change it at any time between two calls) and
+// nothing is read back from them but that order and the selection.
 class WatchListRows {
 public:
     virtual ~WatchListRows() = default;
 
-    // A new row at the end, its cells empty. Ids are unique.
+    // A new row at the end. Ids are unique.
     virtual void AddRow(std::int64_t itemId) = 0;
     // New rows at the end, in the order given, as AddRow makes them; a grid announces them to
     // its view together.
@@ -104,30 +79,10 @@ public:
     }
     // Nothing for an id without a row, here and below.
     virtual void RemoveRow(std::int64_t itemId) = 0;
-
-    // A data cell: its text on the row's background. `sortValue` orders the column by value; a
-    // cell without one sorts after every value, by text.
-    virtual void SetCell(std::int64_t itemId, int column, const std::wstring& text, Rgb background,
-                         std::optional<double> sortValue = std::nullopt) = 0;
-    // The "Time Left" cell: new text and text colour, background and sort value kept; only it
-    // is repainted.
-    virtual void SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb textColour) = 0;
-    // Several "Time Left" cells at once, each as SetTimeLeft sets it; a grid repaints them
-    // together.
-    virtual void SetTimeLefts(const std::vector<TimeLeftShown>& shown) {
-        for (const TimeLeftShown& cell : shown) {
-            SetTimeLeft(cell.Item, cell.Text, cell.Colour);
-        }
-    }
-    // The cell shows as a link: blue, underlined, hand cursor.
-    virtual void MakeLinkCell(std::int64_t itemId, int column) = 0;
-    // How fresh the row's facts are: a warning mark in the "Item Number" cell when the last
-    // refresh failed, and that cell's tooltip (none when empty).
-    virtual void SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) = 0;
-    // The "End Time" cell's tooltip; none when empty.
-    virtual void SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) = 0;
-    // Another data cell's tooltip, kept until set again; none when empty.
-    virtual void SetCellTip(std::int64_t itemId, int column, const std::wstring& tip) = 0;
+    // What the row shows of its item changed; `facts` (RowFact bits) names which.
+    virtual void ItemChanged(std::int64_t itemId, unsigned facts) = 0;
+    // The count-down: the rows whose time left shows otherwise now, and only those.
+    virtual void TimeLeftsChanged(const std::vector<std::int64_t>& itemIds) = 0;
 
     // The items in the order the rows show now, and those of them selected.
     virtual std::vector<std::int64_t> ShownOrder() const = 0;
@@ -222,8 +177,10 @@ struct ItemAlert {
     // Built from the site selected when the alert is raised.
     std::wstring ItemPageUrl;
     AlertCause Cause = AlertCause::Lead;
-    // The lead or rule in words: "Ends within 5 minutes", "Ended: Sold".
-    std::wstring Why;
+    // The lead that raised an alert of cause Lead, in minutes.
+    int LeadMinutes = 0;
+    // How an item ended (AuctionResult), for an alert of cause Ended.
+    int Result = 0;
     // Under two minutes left: the desktop shows it as critical.
     bool Critical = false;
     // The bid when the alert was raised (the final price once it ended); negative when unknown.

@@ -33,7 +33,7 @@ void WatchList::MoveToSite(ItemId itemId, std::size_t site) {
     record->Facts = std::move(moved);
     record->AwaitingFirstRead = true;
     m_store.UpdateItem(record->Facts);
-    ShowReading(itemId);
+    ShowRow(itemId, AllRowFacts);
     m_screen.Rows.Layout();
     m_engine->ReadNow(itemId);
 }

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "ui/alerts/AlertPlacement.h"
-#include "ui/window/CoreTexts.h"
+#include "ui/list/RowTexts.h"
 #include "ui/window/QtText.h"
 
 namespace gavelon {
@@ -28,6 +28,27 @@ QString BidLine(const ItemAlert& alert) {
     return alert.Cause == AlertCause::Ended
                ? QCoreApplication::translate("DesktopEndingAlerts", "Final price: %1").arg(amount)
                : QCoreApplication::translate("DesktopEndingAlerts", "Current bid: %1").arg(amount);
+}
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("DesktopEndingAlerts", text);
+}
+
+// "Ends within 5 minutes", "The bid passed your maximum", "Ended: Sold".
+QString WhyText(const ItemAlert& alert) {
+    switch (alert.Cause) {
+        case AlertCause::Lead:
+            return alert.LeadMinutes == 1 ? Tr("Ends within 1 minute")
+                                          : Tr("Ends within %1 minutes").arg(alert.LeadMinutes);
+        case AlertCause::AboveMyMax:
+            return Tr("The bid passed your maximum");
+        case AlertCause::ReserveMet:
+            return Tr("The reserve was met");
+        case AlertCause::Ended:
+            return Tr("Ended: %1")
+                .arg(TimeLeftText({.Kind = TimeLeftKind::Ended, .Result = alert.Result}));
+    }
+    return {};
 }
 
 }  // namespace
@@ -56,8 +77,8 @@ void DesktopEndingAlerts::ShowAlert(const ItemAlert& alert, AlertStyle style) {
     const QString why =
         ending ? QCoreApplication::translate("DesktopEndingAlerts",
                                              "eBay auction listed below is about to end!\n") +
-                     CoreText(alert.Why)
-               : CoreText(alert.Why);
+                     WhyText(alert)
+               : WhyText(alert);
     const QString bid = BidLine(alert);
     const QString message = bid.isEmpty() ? why : why + QLatin1Char('\n') + bid;
     const QString name = FromWide(alert.ItemName);

@@ -33,7 +33,7 @@ std::int64_t ShownRows::ItemAt(int row) const {
     return m_records.ItemAt(RecordRow(row));
 }
 
-const QString& ShownRows::Text(int row, int column) const {
+QString ShownRows::Text(int row, int column) const {
     return m_records.Text(RecordRow(row), column);
 }
 

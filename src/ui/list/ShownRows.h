@@ -22,7 +22,7 @@ public:
     int RowOf(std::int64_t itemId) const;
     // 0 outside the rows.
     std::int64_t ItemAt(int row) const;
-    const QString& Text(int row, int column) const;
+    QString Text(int row, int column) const;
     bool IsFailed(int row) const;
     bool IsLinkCell(int row, int column) const;
 

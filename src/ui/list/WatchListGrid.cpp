@@ -17,11 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/list/RowHealth.h"
-#include "core/list/WatchList.h"
-#include "ui/window/CoreTexts.h"
 #include "ui/list/ItemIdsMime.h"
 #include "ui/list/NoFocusFrameDelegate.h"
+#include "ui/list/RowTexts.h"
 #include "ui/window/QtText.h"
 #include "ui/window/ThemeColours.h"
 
@@ -103,62 +101,21 @@ void WatchListGrid::RemoveRow(std::int64_t itemId) {
     m_model.RemoveRow(m_model.RowOf(itemId));
 }
 
-namespace {
-
-// eBay's and the user's own words pass as they are; only the placeholders the core puts in
-// their place, and the core's words in the other columns, are translated.
-QString CellText(int column, const std::wstring& text) {
-    switch (column) {
-        case ItemNumberColumn:
-        case ItemNameColumn:
-        case SellerColumn:
-        case NoteColumn:
-            return text == ReadingItemName || text == NotReadYetText || text == NoLongerOnEbayText
-                       ? CoreText(text)
-                       : FromWide(text);
-        default:
-            return CoreText(text);
-    }
-}
-
-}  // namespace
-
 std::wstring WatchListGrid::ShownText(int row, int column) const {
     return ToWide(m_shown.Text(row, column));
 }
 
-void WatchListGrid::SetCell(std::int64_t itemId, int column, const std::wstring& text,
-                            Rgb background, std::optional<double> sortValue) {
-    m_model.SetCell(m_model.RowOf(itemId), column, CellText(column, text), background, sortValue);
+void WatchListGrid::ItemChanged(std::int64_t itemId, unsigned facts) {
+    m_model.ItemChanged(m_model.RowOf(itemId), facts);
 }
 
-void WatchListGrid::SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb textColour) {
-    m_model.SetTimeLeft(m_model.RowOf(itemId), CoreText(text), textColour);
-}
-
-void WatchListGrid::SetTimeLefts(const std::vector<TimeLeftShown>& shown) {
-    std::vector<WatchListModel::TimeLeftCell> cells;
-    cells.reserve(shown.size());
-    for (const TimeLeftShown& cell : shown) {
-        cells.push_back({m_model.RowOf(cell.Item), CoreText(cell.Text), cell.Colour});
+void WatchListGrid::TimeLeftsChanged(const std::vector<std::int64_t>& itemIds) {
+    std::vector<int> rows;
+    rows.reserve(itemIds.size());
+    for (const std::int64_t itemId : itemIds) {
+        rows.push_back(m_model.RowOf(itemId));
     }
-    m_model.SetTimeLefts(cells);
-}
-
-void WatchListGrid::MakeLinkCell(std::int64_t itemId, int column) {
-    m_model.MakeLinkCell(m_model.RowOf(itemId), column);
-}
-
-void WatchListGrid::SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) {
-    m_model.SetHealth(m_model.RowOf(itemId), failed, CoreText(tip));
-}
-
-void WatchListGrid::SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) {
-    m_model.SetEndTimeTip(m_model.RowOf(itemId), FromWide(tip));
-}
-
-void WatchListGrid::SetCellTip(std::int64_t itemId, int column, const std::wstring& tip) {
-    m_model.SetCellTip(m_model.RowOf(itemId), column, CoreText(tip));
+    m_model.TimeLeftsChanged(rows);
 }
 
 void WatchListGrid::ShowEditHint(const QModelIndex& index, const QString& hint) {
@@ -336,7 +293,7 @@ void WatchListGrid::ShowColumn(int column, bool shown) {
 void WatchListGrid::ShowTitlesMenu(const QPoint& position) {
     QMenu menu(this);
     for (const int column : OptionalColumns) {
-        QAction* choice = menu.addAction(CoreText(WatchListColumnTitles[column]));
+        QAction* choice = menu.addAction(ColumnTitle(column));
         choice->setCheckable(true);
         choice->setChecked(ColumnShown(column));
         connect(choice, &QAction::toggled, this,

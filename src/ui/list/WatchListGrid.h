@@ -19,17 +19,14 @@ class WatchListGrid : public QTableView, public WatchListRows {
 public:
     explicit WatchListGrid(QWidget* parent = nullptr);
 
+    // The records the rows show; none until the watch list is there, and again before it goes.
+    void SetRecords(const RowRecords* records) { m_model.SetRecords(records); }
+
     void AddRow(std::int64_t itemId) override;
     void AddRows(const std::vector<std::int64_t>& itemIds) override;
     void RemoveRow(std::int64_t itemId) override;
-    void SetCell(std::int64_t itemId, int column, const std::wstring& text, Rgb background,
-                 std::optional<double> sortValue = std::nullopt) override;
-    void SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb textColour) override;
-    void SetTimeLefts(const std::vector<TimeLeftShown>& shown) override;
-    void MakeLinkCell(std::int64_t itemId, int column) override;
-    void SetHealth(std::int64_t itemId, bool failed, const std::wstring& tip) override;
-    void SetEndTimeTip(std::int64_t itemId, const std::wstring& tip) override;
-    void SetCellTip(std::int64_t itemId, int column, const std::wstring& tip) override;
+    void ItemChanged(std::int64_t itemId, unsigned facts) override;
+    void TimeLeftsChanged(const std::vector<std::int64_t>& itemIds) override;
     std::vector<std::int64_t> ShownOrder() const override;
     std::vector<std::int64_t> SelectedItems() const override;
     void RedrawAll() override;

@@ -7,10 +7,10 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
 
-
+#include "ui/list/RowTexts.h"
 #include "ui/window/AmountText.h"
-#include "ui/window/CoreTexts.h"
 #include "ui/window/QtText.h"
 #include "ui/window/ThemeColours.h"
 
@@ -24,38 +24,57 @@ int WatchListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : WatchListColumnCount;
 }
 
+std::optional<RowRecord> WatchListModel::RecordAt(int row) const {
+    if (m_records == nullptr || row < 0 || row >= rowCount()) {
+        return std::nullopt;
+    }
+    return m_records->Record(m_rows[row].itemId);
+}
+
 QVariant WatchListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    const Cell& cell = m_rows[index.row()].cells[index.column()];
+    const int column = index.column();
+    if (role == ItemIdRole) {
+        return QVariant::fromValue<qint64>(m_rows[index.row()].itemId);
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    const std::optional<RowRecord> record = RecordAt(index.row());
+    if (!record) {
+        return {};
+    }
     switch (role) {
         case Qt::DisplayRole:
-            return cell.text;
+            return CellText(*record, column);
         case Qt::EditRole:
-            if (index.column() == MyMaxColumn) {
-                return EditableAmount(cell.sortValue.value_or(0.0));
+            if (column == MyMaxColumn) {
+                return EditableAmount(record->Choices->MyMax > 0 ? record->Choices->MyMax : 0.0);
             }
-            return cell.text;
+            return CellText(*record, column);
         case Qt::BackgroundRole:
             // The stripes are the view's alternating rows, whatever the order.
-            if (cell.background == OddRowBackground || cell.background == EvenRowBackground) {
-                return {};
+            if (column == BidColumn && record->AboveMyMax) {
+                return QBrush(ShownBackground(AboveMyMaxBackground, QGuiApplication::palette()));
             }
-            return QBrush(ShownBackground(cell.background, QGuiApplication::palette()));
-        case SortRole:
-            return cell.sortValue ? QVariant(*cell.sortValue) : QVariant();
-        case ItemIdRole:
-            return QVariant::fromValue<qint64>(m_rows[index.row()].itemId);
+            return {};
+        case SortRole: {
+            const std::optional<double> value = CellSortValue(*record, column);
+            return value ? QVariant(*value) : QVariant();
+        }
         case Qt::ForegroundRole:
-            if (cell.link) {
+            if (IsLinkCell(index.row(), column)) {
                 return QBrush(ShownText(LinkText, QGuiApplication::palette()));
             }
-            return cell.textColour
-                       ? QVariant(QBrush(ShownText(*cell.textColour, QGuiApplication::palette())))
-                       : QVariant();
+            if (column == TimeLeftColumn) {
+                return QBrush(ShownText(UrgencyColour(UrgencyOf(record->TimeLeft)),
+                                        QGuiApplication::palette()));
+            }
+            return {};
         case Qt::FontRole:
-            if (cell.link) {
+            if (IsLinkCell(index.row(), column)) {
                 // Only the underline is set, so the view's own font supplies the rest.
                 QFont underlined;
                 underlined.setUnderline(true);
@@ -63,24 +82,15 @@ QVariant WatchListModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::DecorationRole:
-            if (index.column() == ItemNumberColumn && m_rows[index.row()].failed) {
+            if (column == ItemNumberColumn && record->Health.Failed()) {
                 return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
             }
             return {};
         case Qt::ToolTipRole: {
-            // The health of the row's facts and the end in local time; the grid adds full
-            // texts of cut cells.
-            const Row& row = m_rows[index.row()];
-            if (index.column() == ItemNumberColumn && !row.healthTip.isEmpty()) {
-                return row.healthTip;
-            }
-            if (index.column() == EndTimeColumn && !row.endTimeTip.isEmpty()) {
-                return row.endTimeTip;
-            }
-            return cell.tip.isEmpty() ? QVariant() : QVariant(cell.tip);
+            // The grid adds full texts of cut cells.
+            const QString tip = CellTip(*record, column);
+            return tip.isEmpty() ? QVariant() : QVariant(tip);
         }
-        case Qt::TextAlignmentRole:
-            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         default:
             return {};
     }
@@ -91,7 +101,7 @@ QVariant WatchListModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return CoreText(WatchListColumnTitles[section]);
+        return ColumnTitle(section);
     }
     if (role == Qt::InitialSortOrderRole) {
         return Qt::AscendingOrder;
@@ -133,16 +143,28 @@ bool WatchListModel::setData(const QModelIndex& index, const QVariant& value, in
 }
 
 bool WatchListModel::RecordLess(int a, int b, int column) const {
-    const Cell& left = m_rows[a].cells[column];
-    const Cell& right = m_rows[b].cells[column];
+    const std::optional<RowRecord> left = RecordAt(a);
+    const std::optional<RowRecord> right = RecordAt(b);
+    if (!left || !right) {
+        return left.has_value() && !right.has_value();
+    }
     // Cells with a value come first, by value; the rest ("N/A", text columns) by text.
-    if (left.sortValue.has_value() != right.sortValue.has_value()) {
-        return left.sortValue.has_value();
+    const std::optional<double> leftValue = CellSortValue(*left, column);
+    const std::optional<double> rightValue = CellSortValue(*right, column);
+    if (leftValue.has_value() != rightValue.has_value()) {
+        return leftValue.has_value();
     }
-    if (left.sortValue) {
-        return *left.sortValue < *right.sortValue;
+    if (leftValue) {
+        return *leftValue < *rightValue;
     }
-    return left.text < right.text;
+    return CellText(*left, column) < CellText(*right, column);
+}
+
+void WatchListModel::SetRecords(const RowRecords* records) {
+    beginResetModel();
+    m_records = records;
+    ForgetWidths();
+    endResetModel();
 }
 
 void WatchListModel::IndexRowsFrom(int first) {
@@ -175,7 +197,9 @@ void WatchListModel::AppendRows(const std::vector<std::int64_t>& itemIds) {
     }
     beginInsertRows({}, first, first + static_cast<int>(fresh.size()) - 1);
     for (const std::int64_t itemId : fresh) {
-        m_rows.emplace_back().itemId = itemId;
+        Row& row = m_rows.emplace_back();
+        row.itemId = itemId;
+        row.widths.fill(-1);
     }
     endInsertRows();
 }
@@ -191,55 +215,59 @@ void WatchListModel::RemoveRow(int row) {
     endRemoveRows();
 }
 
-void WatchListModel::SetCell(int row, int column, const QString& text, Rgb background,
-                             std::optional<double> sortValue) {
-    if (!index(row, column).isValid()) {
-        return;
+namespace {
+
+// The columns that show each kind of fact. My Max and Note only for the user's own: an open
+// editor on them is not reset by a read.
+constexpr std::array<bool, WatchListColumnCount> ColumnsOf(RowFacts facts) {
+    std::array<bool, WatchListColumnCount> columns{};
+    for (int column = 0; column < WatchListColumnCount; ++column) {
+        const bool mine = column == MyMaxColumn || column == NoteColumn;
+        columns[column] = ((facts & ReadFacts) != 0 && !mine) ||
+                          ((facts & ChoiceFacts) != 0 &&
+                           (mine || column == SiteColumn || column == BidColumn)) ||
+                          ((facts & HealthFacts) != 0 && column == ItemNumberColumn) ||
+                          ((facts & TimeLeftFacts) != 0 && column == TimeLeftColumn);
     }
-    Cell& cell = m_rows[row].cells[column];
-    // An unchanged cell is not announced: the view would reset an open editor on it.
-    if (cell.text == text && cell.background == background && cell.sortValue == sortValue) {
-        return;
-    }
-    if (cell.text != text) {
-        cell.text = text;
-        cell.width = -1;
-    }
-    cell.background = background;
-    cell.sortValue = sortValue;
-    const QModelIndex changed = index(row, column);
-    emit dataChanged(changed, changed);
+    return columns;
 }
 
-void WatchListModel::SetTimeLeft(int row, const QString& text, Rgb textColour) {
+}  // namespace
+
+void WatchListModel::Changed(int row, RowFacts facts) {
+    const std::array<bool, WatchListColumnCount> columns = ColumnsOf(facts);
+    int first = -1;
+    for (int column = 0; column <= WatchListColumnCount; ++column) {
+        const bool changed = column < WatchListColumnCount && columns[column];
+        if (changed) {
+            m_rows[row].widths[column] = -1;
+            if (first < 0) {
+                first = column;
+            }
+        } else if (first >= 0) {
+            emit dataChanged(index(row, first), index(row, column - 1));
+            first = -1;
+        }
+    }
+}
+
+void WatchListModel::ItemChanged(int row, RowFacts facts) {
     if (row < 0 || row >= rowCount()) {
         return;
     }
-    Cell& cell = m_rows[row].cells[TimeLeftColumn];
-    if (cell.text != text) {
-        cell.text = text;
-        cell.width = -1;
-    }
-    cell.textColour = textColour;
-    const QModelIndex changed = index(row, TimeLeftColumn);
-    emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::ForegroundRole});
+    Changed(row, facts);
 }
 
-void WatchListModel::SetTimeLefts(const std::vector<TimeLeftCell>& cells) {
+void WatchListModel::TimeLeftsChanged(const std::vector<int>& rows) {
     int first = rowCount();
     int last = -1;
-    for (const TimeLeftCell& given : cells) {
-        if (given.row < 0 || given.row >= rowCount()) {
+    for (const int row : rows) {
+        if (row < 0 || row >= rowCount()) {
             continue;
         }
-        Cell& cell = m_rows[given.row].cells[TimeLeftColumn];
-        if (cell.text != given.text) {
-            cell.text = given.text;
-            cell.width = -1;
-        }
-        cell.textColour = given.textColour;
-        first = std::min(first, given.row);
-        last = std::max(last, given.row);
+        m_rows[row].widths[TimeLeftColumn] = -1;
+        first = std::min(first, row);
+        last = std::max(last, row);
     }
     if (last >= 0) {
         emit dataChanged(index(first, TimeLeftColumn), index(last, TimeLeftColumn),
@@ -247,65 +275,34 @@ void WatchListModel::SetTimeLefts(const std::vector<TimeLeftCell>& cells) {
     }
 }
 
-void WatchListModel::MakeLinkCell(int row, int column) {
-    if (!index(row, column).isValid()) {
-        return;
-    }
-    m_rows[row].cells[column].link = true;
-    const QModelIndex changed = index(row, column);
-    emit dataChanged(changed, changed, {Qt::ForegroundRole, Qt::FontRole});
-}
-
-void WatchListModel::SetHealth(int row, bool failed, const QString& tip) {
-    if (row < 0 || row >= rowCount()) {
-        return;
-    }
-    m_rows[row].failed = failed;
-    m_rows[row].healthTip = tip;
-    const QModelIndex changed = index(row, ItemNumberColumn);
-    emit dataChanged(changed, changed, {Qt::DecorationRole, Qt::ToolTipRole});
-}
-
-void WatchListModel::SetEndTimeTip(int row, const QString& tip) {
-    if (row < 0 || row >= rowCount()) {
-        return;
-    }
-    m_rows[row].endTimeTip = tip;
-    const QModelIndex changed = index(row, EndTimeColumn);
-    emit dataChanged(changed, changed, {Qt::ToolTipRole});
-}
-
-void WatchListModel::SetCellTip(int row, int column, const QString& tip) {
-    if (!index(row, column).isValid() || m_rows[row].cells[column].tip == tip) {
-        return;
-    }
-    m_rows[row].cells[column].tip = tip;
-    const QModelIndex changed = index(row, column);
-    emit dataChanged(changed, changed, {Qt::ToolTipRole});
-}
-
 void WatchListModel::ForgetWidths() {
     for (const Row& row : m_rows) {
-        for (const Cell& cell : row.cells) {
-            cell.width = -1;
-        }
+        row.widths.fill(-1);
     }
 }
 
 bool WatchListModel::IsFailed(int row) const {
-    return row >= 0 && row < rowCount() && m_rows[row].failed;
+    const std::optional<RowRecord> record = RecordAt(row);
+    return record && record->Health.Failed();
 }
 
 bool WatchListModel::IsLinkCell(int row, int column) const {
-    return index(row, column).isValid() && m_rows[row].cells[column].link;
+    if (column == ItemNumberColumn) {
+        return row >= 0 && row < rowCount();
+    }
+    if (column != SellerColumn && column != SellerReputationColumn) {
+        return false;
+    }
+    const std::optional<RowRecord> record = RecordAt(row);
+    return record && !record->NoFacts;
 }
 
-const QString& WatchListModel::Text(int row, int column) const {
-    static const QString empty;
-    if (!index(row, column).isValid()) {
-        return empty;
+QString WatchListModel::Text(int row, int column) const {
+    const std::optional<RowRecord> record = RecordAt(row);
+    if (!record || column < 0 || column >= WatchListColumnCount) {
+        return {};
     }
-    return m_rows[row].cells[column].text;
+    return CellText(*record, column);
 }
 
 }  // namespace gavelon

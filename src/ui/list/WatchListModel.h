@@ -10,15 +10,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/list/RowRecords.h"
 #include "core/list/WatchListPorts.h"
 
 namespace gavelon {
 
 // The rows behind the grid, one for each item, each named by its item's id, in the order they
-// came; the grid sorts and filters them (ShownRows). The texts are what the watch list gave to
-// show; the model keeps nothing else of the item. The stripes are the view's: only a mark
-// (above the maximum) colours a cell's background. An edit of "My Max" or
-// "Note" only goes out as a signal: the cell changes when the watch list shows the new value.
+// came; the grid sorts and filters them (ShownRows). Each cell is made from the item's record
+// (RowRecords) when it is asked for: the model keeps only the ids and the widths measured. The
+// stripes are the view's: only a mark (above the maximum) colours a cell's background. An edit
+// of "My Max" or "Note" only goes out as a signal: the cell changes when the watch list tells
+// of the new value.
 class WatchListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -44,6 +46,9 @@ public:
     // Row `a` before row `b` in `column`: values first, by value; the rest by text.
     bool RecordLess(int a, int b, int column) const;
 
+    // The records the cells are made from; until they are given every cell is empty.
+    void SetRecords(const RowRecords* records);
+
     // -1 for an id without a row.
     int RowOf(std::int64_t itemId) const;
     std::int64_t ItemAt(int row) const;
@@ -51,33 +56,24 @@ public:
     // At the end, in one insertion; ids that have a row already are left out.
     void AppendRows(const std::vector<std::int64_t>& itemIds);
     void RemoveRow(int row);
-    void SetCell(int row, int column, const QString& text, Rgb background,
-                 std::optional<double> sortValue);
-    void SetTimeLeft(int row, const QString& text, Rgb textColour);
-    struct TimeLeftCell {
-        int row = -1;
-        QString text;
-        Rgb textColour;
-    };
-    // Announced as one change from the first row given to the last: the view repaints what of
-    // them it shows, once.
-    void SetTimeLefts(const std::vector<TimeLeftCell>& cells);
-    void MakeLinkCell(int row, int column);
-    void SetHealth(int row, bool failed, const QString& tip);
-    void SetEndTimeTip(int row, const QString& tip);
-    void SetCellTip(int row, int column, const QString& tip);
+    // The row's cells that show `facts` (RowFact bits) are announced as changed.
+    void ItemChanged(int row, RowFacts facts);
+    // The rows' "Time Left" cells, announced as one change from the first row given to the
+    // last: the view repaints what of them it shows, once.
+    void TimeLeftsChanged(const std::vector<int>& rows);
     bool IsFailed(int row) const;
     bool IsLinkCell(int row, int column) const;
-    const QString& Text(int row, int column) const;
-    // The width `measure` gives the cell's text, asked again only once the text changed: a
+    // What the cell shows; empty outside the model.
+    QString Text(int row, int column) const;
+    // The width `measure` gives the cell's text, asked again only once the cell changed: a
     // layout of many rows measures only what changed since the last.
     template <typename Measure>
     int TextWidth(int row, int column, Measure&& measure) const {
-        const Cell& cell = m_rows[row].cells[column];
-        if (cell.width < 0) {
-            cell.width = measure(cell.text);
+        int& width = m_rows[row].widths[column];
+        if (width < 0) {
+            width = measure(Text(row, column));
         }
-        return cell.width;
+        return width;
     }
     // The font changed: every text is measured again.
     void ForgetWidths();
@@ -89,23 +85,15 @@ signals:
     void EditRefused(const QModelIndex& index, const QString& hint);
 
 private:
-    struct Cell {
-        QString text;
-        QString tip;
-        std::optional<double> sortValue;
-        std::optional<Rgb> textColour;
-        Rgb background = OddRowBackground;
-        bool link = false;
-        // Of the text; -1 until measured.
-        mutable int width = -1;
-    };
     struct Row {
         std::int64_t itemId = 0;
-        std::array<Cell, WatchListColumnCount> cells;
-        bool failed = false;
-        QString healthTip;
-        QString endTimeTip;
+        // Of each cell's text; -1 until measured.
+        mutable std::array<int, WatchListColumnCount> widths;
     };
+
+    std::optional<RowRecord> RecordAt(int row) const;
+    // The cells' widths in the columns of `facts` are measured again; the columns announced.
+    void Changed(int row, RowFacts facts);
 
     // Places of the rows from `first` on, after rows moved.
     void IndexRowsFrom(int first);
@@ -113,6 +101,7 @@ private:
     // Not a vector: growing by many thousand rows moves none of those there.
     std::deque<Row> m_rows;
     std::unordered_map<std::int64_t, int> m_rowOf;
+    const RowRecords* m_records = nullptr;
 };
 
 }  // namespace gavelon

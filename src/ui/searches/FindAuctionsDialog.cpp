@@ -11,6 +11,7 @@
 
 #include "base/SiteTable.h"
 #include "core/list/TimeLeft.h"
+#include "ui/list/RowTexts.h"
 #include "ui/window/QtText.h"
 #include "ui/window/SiteNames.h"
 
@@ -209,11 +210,9 @@ void FindAuctionsDialog::ShowFound(const FoundMatches& found, const std::set<std
     m_results->setSortingEnabled(false);
     m_results->setRowCount(static_cast<int>(m_matches.size()));
     const std::int64_t now = m_ebayNow();
-    std::wstring timeLeft;
     for (int row = 0; row < m_results->rowCount(); ++row) {
         const SearchMatch& match = m_matches[static_cast<std::size_t>(row)];
         const bool isFresh = fresh.contains(match.ItemNumber);
-        DescribeTimeLeft(match.EndUtc, now, timeLeft);
         m_results->setItem(row, MatchNumber, Cell(FromWide(match.ItemNumber), isFresh));
         m_results->setItem(row, MatchName, Cell(FromWide(match.Name), isFresh));
         m_results->setItem(row, MatchBid, Cell(AmountText(match, match.Bid), isFresh));
@@ -222,7 +221,7 @@ void FindAuctionsDialog::ShowFound(const FoundMatches& found, const std::set<std
         m_results->setItem(
             row, MatchBids,
             Cell(match.Bids >= 0 ? QString::number(match.Bids) : QString(), isFresh));
-        m_results->setItem(row, MatchTimeLeft, Cell(FromWide(timeLeft), isFresh));
+        m_results->setItem(row, MatchTimeLeft, Cell(TimeLeftText(TimeLeftAt(match.EndUtc, now)), isFresh));
         m_results->setItem(row, MatchSeller, Cell(FromWide(match.Seller), isFresh));
     }
     const QString source =

@@ -127,6 +127,196 @@
         <source>Final price: %1</source>
         <translation>Endpreis: %1</translation>
     </message>
+    <message>
+        <source>Ends within 1 minute</source>
+        <translation>Endet innerhalb von 1 Minute</translation>
+    </message>
+    <message>
+        <source>Ends within %1 minutes</source>
+        <translation>Endet innerhalb von %1 Minuten</translation>
+    </message>
+    <message>
+        <source>The bid passed your maximum</source>
+        <translation>Das Gebot hat Ihr Maximum überschritten</translation>
+    </message>
+    <message>
+        <source>The reserve was met</source>
+        <translation>Der Mindestpreis wurde erreicht</translation>
+    </message>
+    <message>
+        <source>Ended: %1</source>
+        <translation>Beendet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RowTexts</name>
+    <message>
+        <source>Item Number</source>
+        <translation>Artikelnummer</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Artikelbezeichnung</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>Gebot</translation>
+    </message>
+    <message>
+        <source>Number of Bids</source>
+        <translation>Anzahl Gebote</translation>
+    </message>
+    <message>
+        <source>Reserve Met</source>
+        <translation>Mindestpreis erreicht</translation>
+    </message>
+    <message>
+        <source>Buy It Now</source>
+        <translation>Sofort-Kaufen</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>Versand</translation>
+    </message>
+    <message>
+        <source>Seller</source>
+        <translation>Verkäufer</translation>
+    </message>
+    <message>
+        <source>Seller Reputation</source>
+        <translation>Verkäuferbewertung</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>My Max</source>
+        <translation>Mein Maximum</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>eBay-Seite</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Indefinite</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Verkauft</translation>
+    </message>
+    <message>
+        <source>Not sold</source>
+        <translation>Nicht verkauft</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Gekauft</translation>
+    </message>
+    <message>
+        <source>FREE</source>
+        <translation>KOSTENLOS</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No Reserve</source>
+        <translation>Kein Mindestpreis</translation>
+    </message>
+    <message>
+        <source>Not read yet</source>
+        <translation>Noch nicht gelesen</translation>
+    </message>
+    <message>
+        <source>No longer on eBay</source>
+        <translation>Nicht mehr bei eBay</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Wird gelesen …</translation>
+    </message>
+    <message>
+        <source>above your maximum</source>
+        <translation>über Ihrem Maximum</translation>
+    </message>
+    <message>
+        <source>eBay could not be reached</source>
+        <translation>eBay war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>eBay no longer shows this item</source>
+        <translation>eBay zeigt diesen Artikel nicht mehr</translation>
+    </message>
+    <message>
+        <source>the page could not be read</source>
+        <translation>die Seite konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>eBay asked to wait</source>
+        <translation>eBay bat zu warten</translation>
+    </message>
+    <message>
+        <source>eBay asked to wait until %1</source>
+        <translation>eBay bat, bis %1 zu warten</translation>
+    </message>
+    <message>
+        <source>eBay refused the address</source>
+        <translation>eBay wies die Adresse ab</translation>
+    </message>
+    <message>
+        <source>eBay sent the read to an address that is not a web page</source>
+        <translation>eBay leitete das Lesen an eine Adresse weiter, die keine Webseite ist</translation>
+    </message>
+    <message>
+        <source>eBay asked for a password, and none was given</source>
+        <translation>eBay verlangte ein Passwort, und keines wurde angegeben</translation>
+    </message>
+    <message>
+        <source>Last read %1.</source>
+        <translation>Zuletzt gelesen: %1.</translation>
+    </message>
+    <message>
+        <source>The last refresh failed: %1.
+%2</source>
+        <translation>Die letzte Aktualisierung ist fehlgeschlagen: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Not read yet: %1.</source>
+        <translation>Noch nicht gelesen: %1.</translation>
+    </message>
+
 </context>
 <context>
     <name>FactWords</name>

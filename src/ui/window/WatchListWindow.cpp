@@ -79,6 +79,7 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
             .DownloadsAtOnce = sources.DownloadsAtOnce,
             .TakeKeysRejectedNotice = std::move(sources.TakeKeysRejectedNotice),
         });
+    m_window.Panel().Grid().SetRecords(m_watchList.get());
     m_apiBudget = std::move(sources.ApiBudget);
     m_budgetPane = new ApiBudgetPane(m_window.statusBar());
     m_window.statusBar()->addPermanentWidget(m_budgetPane);
@@ -100,6 +101,11 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
                                              RunInBackground(), PostToWindow(), ebayNow, askSold);
     m_views = std::make_unique<ListViewsController>(m_window, *m_watchList, m_messages,
                                                     std::move(ebayNow));
+}
+
+// The rows show the watch list's records: they are taken back before it goes.
+WatchListWindow::~WatchListWindow() {
+    m_window.Panel().Grid().SetRecords(nullptr);
 }
 
 void WatchListWindow::ConnectRemoteChannels(WatchListSources& sources,

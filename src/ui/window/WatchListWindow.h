@@ -76,6 +76,7 @@ struct WatchListSources {
 class WatchListWindow {
 public:
     explicit WatchListWindow(WatchListSources sources);
+    ~WatchListWindow();
     WatchListWindow(const WatchListWindow&) = delete;
     WatchListWindow& operator=(const WatchListWindow&) = delete;
 

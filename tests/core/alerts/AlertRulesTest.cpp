@@ -135,8 +135,9 @@ TEST(AlertRules, TheWatchListRaisesEachLeadAndRuleOnce) {
     h.Ebay.Pages[L"111"].NumberOfBids = 3;
     h.Ticks(20);
     EXPECT_EQ(h.Alerts.Why,
-              (std::vector<std::wstring>{L"Ends within 30 minutes", L"The bid passed your maximum",
-                                         L"Ends within 5 minutes", L"Ended: Sold"}));
+              (std::vector<testing::AlertWhy>{
+                  testing::LeadAlert(30), testing::RuleAlert(AlertCause::AboveMyMax),
+                  testing::LeadAlert(5), testing::EndedAlert(AuctionResult::Sold)}));
     // Each alert gives the bid of its moment; the end's gives the final price.
     ASSERT_EQ(h.Alerts.Bids.size(), 4u);
     EXPECT_EQ(h.Alerts.Bids[1], 12);

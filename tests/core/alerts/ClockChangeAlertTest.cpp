@@ -78,11 +78,11 @@ TEST(ClockChangeAlert, AlertsFiveMinutesBeforeTheEndAcrossEveryChangeInEveryZone
             EXPECT_TRUE(h.Alerts.Raised.empty());
             RunFor(boot, clock, h, 2);
             EXPECT_EQ(h.Alerts.Raised.size(), 1u);
-            EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"04m 59s");
+            EXPECT_EQ(h.Rows.Rows[1].TimeLeft, testing::Counting(299));
             RunFor(boot, clock, h, 298);
-            EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"00m 01s");
+            EXPECT_EQ(h.Rows.Rows[1].TimeLeft, testing::Counting(1));
             RunFor(boot, clock, h, 1);
-            EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"Ended");
+            EXPECT_EQ(h.Rows.Rows[1].TimeLeft.Kind, TimeLeftKind::Ended);
             EXPECT_EQ(h.Alerts.Raised.size(), 1u);
         }
     }

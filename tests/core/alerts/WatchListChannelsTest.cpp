@@ -70,8 +70,9 @@ TEST(WatchListChannels, TheChannelsGetTheirOwnLeadsAndRulesButNotASilencedItem) 
     EXPECT_THAT(seen.Sent(),
                 ElementsAre("lead:30 111" + url, "overMyMax 111" + url, "ended 111" + url));
     // The desktop keeps its own lead of five minutes.
-    EXPECT_EQ(h.Alerts.Why, (std::vector<std::wstring>{L"The bid passed your maximum",
-                                                       L"Ends within 5 minutes", L"Ended: Sold"}));
+    EXPECT_EQ(h.Alerts.Why, (std::vector<testing::AlertWhy>{
+                                testing::RuleAlert(AlertCause::AboveMyMax), testing::LeadAlert(5),
+                                testing::EndedAlert(AuctionResult::Sold)}));
 }
 
 }  // namespace

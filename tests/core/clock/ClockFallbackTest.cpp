@@ -203,8 +203,7 @@ TEST_P(TimeLeftZoneTest, TodayItemCountsDownFromTheServersDate) {
     EbayClock clock(ComputerAt(ServerDateUtc + 30), boot.Clock());
     clock.SyncEbayClock();
 
-    std::wstring text;
-    EXPECT_EQ(DescribeTimeLeft(item.TimeInSeconds, clock.GetNow(), text).SecondsLeft,
+    EXPECT_EQ(TimeLeftAt(item.TimeInSeconds, clock.GetNow()).SecondsLeft,
               LegoEndUtc - ServerDateUtc);
 }
 

@@ -203,10 +203,9 @@ TEST_F(EbayClockTest, TimeLeftFromTheTimePageIsRightInEveryZone) {
         std::int64_t endTime = 0;
         ASSERT_TRUE(ParseDateTime(L"Dec-14-08 06:00:00 PST", L"mmm-dd-yy HH:MM:SS Z", MonthNames,
                                   PacificZone, endTime));
-        std::wstring text;
-        const TimeLeftLook look = DescribeTimeLeft(endTime, clock.GetNow(), text);
-        EXPECT_EQ(look.SecondsLeft, 15 * 60) << zone;
-        EXPECT_EQ(text, L"15m 00s") << zone;
+        EXPECT_EQ(TimeLeftAt(endTime, clock.GetNow()), (TimeLeftValue{.Kind = TimeLeftKind::Counting,
+                                                                      .SecondsLeft = 15 * 60}))
+            << zone;
     }
 }
 
@@ -242,9 +241,8 @@ TEST(ClockChangeTest, TimeLeftIsRightAcrossEveryChangeInEveryZone) {
             ASSERT_TRUE(ParseTitleAndEndTime(true, TitleMarkersOf(SiteTable[c.site]),
                                              L"<title>" + c.title + L"</title>", item));
             boot.Advance(std::chrono::hours(48));
-            std::wstring text;
-            EXPECT_EQ(DescribeTimeLeft(item.TimeInSeconds, clock.GetNow(), text).SecondsLeft, 600);
-            EXPECT_EQ(text, L"10m 00s");
+            EXPECT_EQ(TimeLeftAt(item.TimeInSeconds, clock.GetNow()),
+                      (TimeLeftValue{.Kind = TimeLeftKind::Counting, .SecondsLeft = 600}));
         }
     }
 }

@@ -218,7 +218,7 @@ TEST(HistoryStore, TheWatchListKeepsEachReadAndTheResult) {
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[1].Result, static_cast<int>(AuctionResult::Sold));
     EXPECT_EQ(stored[1].CurrentBid, 12.0);
-    EXPECT_EQ(h.Rows.Rows[h.Rows.RowOf(L"222")].Texts[TimeLeftColumn], L"Sold");
+    EXPECT_EQ(h.Rows.Of(L"222").TimeLeft, testing::EndedWith(AuctionResult::Sold));
 }
 
 }  // namespace

@@ -129,8 +129,9 @@ TEST_F(SampleHistory, RisingBidsAndTheEndAreKeptAndPrinted) {
               (std::vector<Row>{
                   {0, 0, 20.0, 2}, {25, 27, 23.0, 5}, {119, 119, 37.0, 19}, {130, 200, 37.0, 19}}));
     const testing::FakeRow& ended = h.Rows.Rows[h.Rows.RowOf(Ending)];
-    EXPECT_EQ(ended.Texts[TimeLeftColumn], L"Sold");
-    EXPECT_EQ(ended.Texts[BidColumn], L"US $37.00");
+    EXPECT_EQ(ended.TimeLeft, testing::EndedWith(AuctionResult::Sold));
+    EXPECT_EQ(ended.Facts.CurrencyUnit, L"US $");
+    EXPECT_EQ(ended.Facts.CurrentBid, 37.0);
     ASSERT_TRUE(store.Close().Empty());
 
     const auto db = nlohmann::json::parse(RunInspect("db " + folder.Path().string()));

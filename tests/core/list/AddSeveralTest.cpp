@@ -31,7 +31,7 @@ TEST(AddSeveral, APasteAddsEveryNamedItemAndReadsThem) {
     for (const wchar_t* number : {L"222222222222", L"333", L"444444444444"}) {
         const int row = h.Rows.RowOf(number);
         ASSERT_GT(row, 0) << number;
-        EXPECT_EQ(h.Rows.Rows[row].Texts[ItemNameColumn], std::wstring(L"Item ") + number);
+        EXPECT_EQ(h.Rows.Rows[row].Facts.ItemName, std::wstring(L"Item ") + number);
     }
     EXPECT_EQ(h.Store.Items.size(), 4u);
 }
@@ -46,6 +46,9 @@ TEST(AddSeveral, ManyItemsComeInSharesWithTheWindowGoingOnBetween) {
     h.Watch(number(7));
     h.Ebay.Pages[number(0)] = h.Item(number(0));
     h.Start();
+    // The stored list's rows came together too; only the paste's shares count below.
+    ASSERT_EQ(h.Rows.AddedTogether, std::vector<std::size_t>{1});
+    h.Rows.AddedTogether.clear();
     h.DeferPosts = true;
     std::wstring text;
     for (int i = 0; i < Count; ++i) {
@@ -73,7 +76,7 @@ TEST(AddSeveral, ManyItemsComeInSharesWithTheWindowGoingOnBetween) {
     for (const std::size_t together : h.Rows.AddedTogether) {
         EXPECT_LE(together, AddedRowsAtOnce);
     }
-    EXPECT_EQ(h.Rows.Rows[h.Rows.RowOf(number(0))].Texts[ItemNameColumn], L"Item " + number(0));
+    EXPECT_EQ(h.Rows.Rows[h.Rows.RowOf(number(0))].Facts.ItemName, L"Item " + number(0));
 }
 
 // The file takes all the new items in one transaction, or none of them.

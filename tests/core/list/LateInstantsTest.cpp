@@ -93,13 +93,13 @@ TEST_P(LateEndRows, CountDownPast2038AndTellTheLocalYear2037Indefinite) {
     const struct {
         const wchar_t* number;
         std::int64_t end;
-        const wchar_t* timeLeft;
+        TimeLeftKind timeLeft;
     } rows[] = {
-        {L"111", now + 10'600 * Day + 2 * 3600 + 3 * 60, L"10600d 02h 03m"},  // March 2040
-        {L"222", LocalSeconds(2037, 1, 1, 0, 30, 0), L"Indefinite"},
-        {L"333", LocalSeconds(2037, 12, 31, 23, 30, 0), L"Indefinite"},
-        {L"444", LocalSeconds(2036, 12, 31, 23, 30, 0), nullptr},
-        {L"555", LocalSeconds(2038, 1, 1, 0, 30, 0), nullptr},
+        {L"111", now + 10'600 * Day + 2 * 3600 + 3 * 60, TimeLeftKind::Counting},  // March 2040
+        {L"222", LocalSeconds(2037, 1, 1, 0, 30, 0), TimeLeftKind::Indefinite},
+        {L"333", LocalSeconds(2037, 12, 31, 23, 30, 0), TimeLeftKind::Indefinite},
+        {L"444", LocalSeconds(2036, 12, 31, 23, 30, 0), TimeLeftKind::Counting},
+        {L"555", LocalSeconds(2038, 1, 1, 0, 30, 0), TimeLeftKind::Counting},
     };
     {
         TableWatchListStore store(StartupIn(folder));
@@ -121,12 +121,11 @@ TEST_P(LateEndRows, CountDownPast2038AndTellTheLocalYear2037Indefinite) {
         SCOPED_TRACE(row.number);
         const int shown = h.Rows.RowOf(row.number);
         ASSERT_GT(shown, 0);
-        const std::wstring& text = h.Rows.Rows[shown].Texts[TimeLeftColumn];
-        if (row.timeLeft != nullptr) {
-            EXPECT_EQ(text, row.timeLeft);
-        } else {
-            EXPECT_NE(text, L"Indefinite");
-            EXPECT_NE(text.find(L"d "), std::wstring::npos) << "counts down in days";
+        const TimeLeftValue& left = h.Rows.Rows[shown].TimeLeft;
+        EXPECT_EQ(left.Kind, row.timeLeft);
+        if (row.timeLeft == TimeLeftKind::Counting) {
+            EXPECT_EQ(left.SecondsLeft, row.end - h.Now);
+            EXPECT_GE(left.SecondsLeft, Day) << "counts down in days";
         }
     }
 }

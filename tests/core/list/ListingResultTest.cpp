@@ -118,33 +118,32 @@ TEST(KeptResult, AWrongEndedResultLeavesWithTheNextRead) {
     const ItemId itemId = h.Store.Items.begin()->first;
     EXPECT_EQ(h.Store.Items.at(itemId).Result, 0);
     EXPECT_EQ(CountListViews(h.List.Items(), h.Now).Ended, 0);
-    EXPECT_EQ(h.Rows.Rows[h.Rows.RowOf(L"100")].Texts[TimeLeftColumn], L"04h 32m");
+    EXPECT_EQ(h.Rows.Of(L"100").TimeLeft, testing::Counting(4 * 3600 + 32 * 60));
 }
 
 struct CellCase {
     const char* name;
     std::int64_t endTime;
     AuctionResult result;
-    std::wstring text;
+    TimeLeftValue timeLeft;
 };
 
 const CellCase CellCases[] = {
-    {"Sold", Ended, AuctionResult::Sold, L"Sold"},
-    {"NotSold", Ended, AuctionResult::NotSold, L"Not sold"},
-    {"Bought", Ended, AuctionResult::Bought, L"Bought"},
-    {"Unknown", Ended, AuctionResult::Unknown, L"Ended"},
-    {"RunningCountsDown", Now + 754, AuctionResult::Sold, L"12m 34s"},
+    {"Sold", Ended, AuctionResult::Sold, testing::EndedWith(AuctionResult::Sold)},
+    {"NotSold", Ended, AuctionResult::NotSold, testing::EndedWith(AuctionResult::NotSold)},
+    {"Bought", Ended, AuctionResult::Bought, testing::EndedWith(AuctionResult::Bought)},
+    {"Unknown", Ended, AuctionResult::Unknown, testing::EndedWith()},
+    {"RunningCountsDown", Now + 754, AuctionResult::Sold, testing::Counting(754)},
 };
 
 class ResultCell : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(ResultCell, TakesThePlaceOfEnded) {
-    std::wstring text;
-    const TimeLeftLook look =
-        DescribeTimeLeft(GetParam().endTime, Now, text, static_cast<int>(GetParam().result));
-    EXPECT_EQ(text, GetParam().text);
+    const TimeLeftValue left =
+        TimeLeftAt(GetParam().endTime, Now, static_cast<int>(GetParam().result));
+    EXPECT_EQ(left, GetParam().timeLeft);
     if (GetParam().endTime <= Now) {
-        EXPECT_EQ(look.Colour, GreyText);
+        EXPECT_EQ(UrgencyOf(left), Urgency::Over);
     }
 }
 

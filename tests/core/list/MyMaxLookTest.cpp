@@ -21,27 +21,20 @@ protected:
         id = h.Rows.Rows[h.Rows.RowOf(L"111")].ItemId;
     }
     const FakeRow& Row() const { return h.Rows.Rows[h.Rows.RowOf(L"111")]; }
-    bool BidMarked() const {
-        const bool coloured = Row().Backgrounds[BidColumn] == AboveMyMaxBackground;
-        EXPECT_EQ(coloured, Row().Tips[BidColumn] == AboveMyMaxTip) << "colour and tip disagree";
-        return coloured;
-    }
+    bool BidMarked() const { return Row().AboveMyMax; }
 
     WatchListHarness h;
     std::int64_t id = 0;
 };
 
 TEST_F(MyMaxLook, CellsShowTheChoicesAsTheyChange) {
-    EXPECT_EQ(Row().Texts[MyMaxColumn], L"");
+    EXPECT_EQ(Row().Choices.MyMax, 0);
     h.List.SetMyMax(id, 75);
     h.List.SetNote(id, L"for the <i>lens</i>");
-    EXPECT_EQ(Row().Texts[MyMaxColumn], L"$75.00");
-    EXPECT_EQ(Row().SortValues[MyMaxColumn], 75.0);
-    EXPECT_EQ(Row().Texts[NoteColumn], L"for the <i>lens</i>");
-    EXPECT_EQ(Row().Backgrounds[NoteColumn], Row().Backgrounds[ItemNameColumn]);
+    EXPECT_EQ(Row().Choices.MyMax, 75.0);
+    EXPECT_EQ(Row().Choices.Note, L"for the <i>lens</i>");
     h.List.SetMyMax(id, 0);
-    EXPECT_EQ(Row().Texts[MyMaxColumn], L"");
-    EXPECT_EQ(Row().SortValues[MyMaxColumn], std::nullopt);
+    EXPECT_EQ(Row().Choices.MyMax, 0);
 }
 
 TEST_F(MyMaxLook, BidCellMarkedWhileThePriceIsPastTheMaximum) {
@@ -54,7 +47,6 @@ TEST_F(MyMaxLook, BidCellMarkedWhileThePriceIsPastTheMaximum) {
     // The user raises the maximum above the bid, then clears it.
     h.List.SetMyMax(id, 100);
     EXPECT_FALSE(BidMarked());
-    EXPECT_EQ(Row().Backgrounds[BidColumn], Row().Backgrounds[ItemNameColumn]);
     h.List.SetMyMax(id, 10);
     EXPECT_TRUE(BidMarked());
     h.List.SetMyMax(id, 0);

@@ -15,8 +15,7 @@ using testing::WatchListHarness;
 struct FailedRefreshCase {
     const char* name;
     RefreshOutcome outcome;
-    std::wstring tip;
-    std::wstring timeLeft;
+    TimeLeftKind timeLeft;
 };
 
 class FailedRefreshTest : public ::testing::TestWithParam<FailedRefreshCase> {};
@@ -28,22 +27,23 @@ TEST_P(FailedRefreshTest, KeepsTheFactsAndSaysWhy) {
     h.Ebay.Pages[L"111"] = h.Item(L"111");
     h.Start();
     h.List.AddEntered(L"111");
-    const auto factsBefore = h.Rows.Rows[1].Texts;
-    EXPECT_FALSE(h.Rows.Rows[1].Failed);
-    EXPECT_EQ(h.Rows.Rows[1].HealthTip, L"Last read Mar-12-11 23:06:40 PST.");
+    const AuctionItem factsBefore = h.Rows.Rows[1].Facts;
+    EXPECT_FALSE(h.Rows.Rows[1].Health.Failed());
+    EXPECT_EQ(h.Rows.Rows[1].Health.LastRead, 1'300'000'000);
 
     h.Ebay.Pages.erase(L"111");
     h.Ebay.Outcomes[L"111"] = GetParam().outcome;
     h.Now += 60;
     h.List.RequestRefreshAll();
     const auto& row = h.Rows.Rows[1];
-    EXPECT_TRUE(row.Failed);
-    EXPECT_EQ(row.HealthTip, L"The last refresh failed: " + GetParam().tip +
-                                 L".\nLast read Mar-12-11 23:06:40 PST.");
-    for (int column = 0; column < TimeLeftColumn; ++column) {
-        EXPECT_EQ(row.Texts[column], factsBefore[column]) << column;
-    }
-    EXPECT_EQ(row.Texts[TimeLeftColumn], GetParam().timeLeft);
+    EXPECT_TRUE(row.Health.Failed());
+    EXPECT_EQ(row.Health.Outcome, GetParam().outcome);
+    EXPECT_EQ(row.Health.LastRead, 1'300'000'000);
+    EXPECT_EQ(row.Facts.ItemName, factsBefore.ItemName);
+    EXPECT_EQ(row.Facts.CurrentBid, factsBefore.CurrentBid);
+    EXPECT_EQ(row.Facts.TimeInSeconds, factsBefore.TimeInSeconds);
+    EXPECT_FALSE(row.NoFacts);
+    EXPECT_EQ(row.TimeLeft.Kind, GetParam().timeLeft);
     const AuctionItem& stored = h.Store.Items.begin()->second;
     EXPECT_EQ(stored.ItemName, L"Item 111");
     EXPECT_EQ(stored.LastReadTime, 1'300'000'000);
@@ -53,27 +53,25 @@ TEST_P(FailedRefreshTest, KeepsTheFactsAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, FailedRefreshTest,
     ::testing::Values(FailedRefreshCase{"Unreachable", RefreshOutcome::Unreachable,
-                                        L"eBay could not be reached", L"2d 23h 59m"},
+                                        TimeLeftKind::Counting},
                       FailedRefreshCase{"Unreadable", RefreshOutcome::Unreadable,
-                                        L"the page could not be read", L"2d 23h 59m"},
+                                        TimeLeftKind::Counting},
                       // Removed or invalid: not shown as an ended auction, nor counted down.
                       FailedRefreshCase{"NoLongerShown", RefreshOutcome::NoLongerShown,
-                                        L"eBay no longer shows this item", L"No longer on eBay"},
+                                        TimeLeftKind::NoLongerShown},
                       // A busy answer that named no time.
                       FailedRefreshCase{"AskedToWait", RefreshOutcome::AskedToWait,
-                                        L"eBay asked to wait", L"2d 23h 59m"},
+                                        TimeLeftKind::Counting},
                       FailedRefreshCase{"AddressRefused", RefreshOutcome::AddressRefused,
-                                        L"eBay refused the address", L"2d 23h 59m"},
+                                        TimeLeftKind::Counting},
                       FailedRefreshCase{"RedirectRefused", RefreshOutcome::RedirectRefused,
-                                        L"eBay sent the read to an address that is not a web page",
-                                        L"2d 23h 59m"},
+                                        TimeLeftKind::Counting},
                       FailedRefreshCase{"AccessRefused", RefreshOutcome::AccessRefused,
-                                        L"eBay asked for a password, and none was given",
-                                        L"2d 23h 59m"}),
+                                        TimeLeftKind::Counting}),
     [](const auto& info) { return info.param.name; });
 
-// eBay asked to wait five minutes: the tip says until when, in this computer's time, and no
-// read of the item is made before then, by a cycle or by a read of its own; other items go on.
+// eBay asked to wait five minutes: the row holds until when, and no read of the item is made
+// before then, by a cycle or by a read of its own; other items go on.
 TEST(RowHealth, AnItemEbayAskedToWaitForIsNotReadBeforeThen) {
     testing_support::ScopedTimeZone zone("Europe/Berlin");
     WatchListHarness h;
@@ -85,11 +83,8 @@ TEST(RowHealth, AnItemEbayAskedToWaitForIsNotReadBeforeThen) {
     h.Ebay.Outcomes[L"111"] = RefreshOutcome::AskedToWait;
     h.Ebay.Waits[L"111"] = 300;
     h.List.RequestRefreshAll();
-    // 1'300'000'000 + 300 is 2011-03-13 07:11:40 UTC, 08:11 in Berlin.
-    EXPECT_EQ(h.Rows.Rows[1].HealthTip,
-              L"The last refresh failed: eBay asked to wait until "
-              L"08:11.\nLast read Mar-12-11 23:06:40 PST.");
-    EXPECT_TRUE(h.Rows.Rows[1].Failed);
+    EXPECT_EQ(h.Rows.Rows[1].Health.HeldUntil, 1'300'000'000 + 300);
+    EXPECT_EQ(h.Rows.Rows[1].Health.Outcome, RefreshOutcome::AskedToWait);
 
     const auto readsOf = [&](const std::wstring& number) {
         return std::count_if(
@@ -107,18 +102,19 @@ TEST(RowHealth, AnItemEbayAskedToWaitForIsNotReadBeforeThen) {
     h.Now += 1;
     h.List.RequestRefreshAll();
     EXPECT_EQ(readsOf(L"111"), before + 1);
-    EXPECT_FALSE(h.Rows.Rows[1].Failed);
+    EXPECT_FALSE(h.Rows.Rows[1].Health.Failed());
+    EXPECT_EQ(h.Rows.Rows[1].Health.HeldUntil, 0);
 }
 
 TEST(RowHealth, AReadAfterAFailureClearsTheMark) {
     WatchListHarness h;
     h.Start();
     h.List.AddEntered(L"111");
-    ASSERT_TRUE(h.Rows.Rows[1].Failed);
+    ASSERT_TRUE(h.Rows.Rows[1].Health.Failed());
     h.Ebay.Pages[L"111"] = h.Item(L"111");
     h.List.RequestRefreshAll();
-    EXPECT_FALSE(h.Rows.Rows[1].Failed);
-    EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Item 111");
+    EXPECT_FALSE(h.Rows.Rows[1].Health.Failed());
+    EXPECT_EQ(h.Rows.Rows[1].Facts.ItemName, L"Item 111");
     EXPECT_EQ(h.Store.Items.begin()->second.LastOutcome, OutcomeCode(RefreshOutcome::Read));
 }
 
@@ -128,9 +124,10 @@ TEST(RowHealth, AnItemNoLongerShownThatWasNeverReadRaisesNoAlertAndOpensNoSeller
     h.Start();
     h.List.AddEntered(L"404");
     const auto& row = h.Rows.Rows[1];
-    EXPECT_EQ(row.Texts[TimeLeftColumn], L"No longer on eBay");
-    EXPECT_EQ(row.Texts[BidColumn], L"\u2014");
-    EXPECT_EQ(row.HealthTip, L"Not read yet: eBay no longer shows this item.");
+    EXPECT_EQ(row.TimeLeft.Kind, TimeLeftKind::NoLongerShown);
+    EXPECT_TRUE(row.NoFacts);
+    EXPECT_EQ(row.Health.Outcome, RefreshOutcome::NoLongerShown);
+    EXPECT_EQ(row.Health.LastRead, 0);
     h.List.OpenCell(1, SellerColumn);
     EXPECT_TRUE(h.Browser.Opened.empty());
     h.Ticks(5);
@@ -140,8 +137,8 @@ TEST(RowHealth, AnItemNoLongerShownThatWasNeverReadRaisesNoAlertAndOpensNoSeller
 struct LoadedRowCase {
     const char* name;
     AuctionItem item;
-    std::wstring nameText;
-    std::wstring timeLeft;
+    bool noFacts;
+    TimeLeftValue timeLeft;
     bool failed;
 };
 
@@ -154,9 +151,9 @@ TEST_P(LoadedRowTest, ShowsWhatTheStoreKnows) {
     h.Store.Put(item);
     h.Start();
     const auto& row = h.Rows.Rows[1];
-    EXPECT_EQ(row.Texts[ItemNameColumn], GetParam().nameText);
-    EXPECT_EQ(row.Texts[TimeLeftColumn], GetParam().timeLeft);
-    EXPECT_EQ(row.Failed, GetParam().failed);
+    EXPECT_EQ(row.NoFacts, GetParam().noFacts);
+    EXPECT_EQ(row.TimeLeft, GetParam().timeLeft);
+    EXPECT_EQ(row.Health.Failed(), GetParam().failed);
 }
 
 AuctionItem WithFacts(int lastRead, int outcome) {
@@ -172,14 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
     Stored, LoadedRowTest,
     ::testing::Values(
         // Stored before read times were kept: its facts count as read.
-        LoadedRowCase{"OlderFileWithFacts", WithFacts(0, 0), L"Lamp", L"01h 00m", false},
-        LoadedRowCase{"OlderFileNeverRead", AuctionItem{}, L"\u2014", L"Not read yet", false},
+        LoadedRowCase{"OlderFileWithFacts", WithFacts(0, 0), false, testing::Counting(3600),
+                      false},
+        LoadedRowCase{"OlderFileNeverRead", AuctionItem{}, true,
+                      {.Kind = TimeLeftKind::NeverRead}, false},
         LoadedRowCase{"ReadThenFailed",
-                      WithFacts(1'299'990'000, OutcomeCode(RefreshOutcome::Unreachable)), L"Lamp",
-                      L"01h 00m", true},
+                      WithFacts(1'299'990'000, OutcomeCode(RefreshOutcome::Unreachable)), false,
+                      testing::Counting(3600), true},
         LoadedRowCase{"Removed",
-                      WithFacts(1'299'990'000, OutcomeCode(RefreshOutcome::NoLongerShown)), L"Lamp",
-                      L"No longer on eBay", true}),
+                      WithFacts(1'299'990'000, OutcomeCode(RefreshOutcome::NoLongerShown)), false,
+                      {.Kind = TimeLeftKind::NoLongerShown}, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RowHealth, ReadTimesAreShownAsEbayWritesThemInEveryZone) {
@@ -192,15 +191,16 @@ TEST(RowHealth, ReadTimesAreShownAsEbayWritesThemInEveryZone) {
     }
 }
 
-// The "Last read" tooltip of a row on the German site, in that site's time.
-TEST(RowHealth, TheLastReadTipTellsTheItemsSiteTime) {
+// A row on the German site tells its times as that site does.
+TEST(RowHealth, ARowKnowsTheSiteItsTimesAreToldIn) {
     WatchListHarness h;
     AuctionItem item = h.Item(L"111");
     item.Domain = L"ebay.de";
     item.LastReadTime = 1776200530;
     h.Store.Put(item);
     h.Start();
-    EXPECT_EQ(h.Rows.Rows[1].HealthTip, L"Last read 14.04.26 23:02:10 MESZ.");
+    EXPECT_EQ(h.Rows.Rows[1].Site, SiteOfDomain(L"ebay.de"));
+    EXPECT_EQ(h.Rows.Rows[1].Health.LastRead, 1776200530);
 }
 
 }  // namespace

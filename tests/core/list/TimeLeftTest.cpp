@@ -20,48 +20,73 @@ constexpr std::int64_t Now = 1'300'000'000;  // March 2011
 constexpr std::int64_t Mid2037 = 2'130'019'200;
 constexpr std::int64_t Start2037Utc = 2'114'380'800;
 
+TimeLeftValue Counting(std::int64_t secondsLeft) {
+    return {.Kind = TimeLeftKind::Counting, .SecondsLeft = secondsLeft};
+}
+
 struct TimeLeftCase {
     const char* name;
     std::int64_t endTime;
-    std::wstring text;
-    Rgb colour;
+    TimeLeftValue left;
+    Urgency urgency;
 };
 
 const TimeLeftCase TimeLeftCases[] = {
-    {"OneDay", Now + 86400, L"1d 00h 00m", BlackText},
-    {"DaysHoursMinutes", Now + 93784, L"1d 02h 03m", BlackText},
-    {"HundredDays", Now + 100 * 86400 + 59, L"100d 00h 00m", BlackText},
-    {"JustUnderADay", Now + 86399, L"23h 59m", BlackText},
-    {"HoursMinutes", Now + 5025, L"01h 23m", BlackText},
-    {"OneHour", Now + 3600, L"01h 00m", BlackText},
-    {"JustUnderAnHour", Now + 3599, L"59m 59s", RedText},
-    {"MinutesSeconds", Now + 754, L"12m 34s", RedText},
-    {"OneSecond", Now + 1, L"00m 01s", RedText},
-    {"EndsNow", Now, L"Ended", GreyText},
-    {"Past", Now - 500, L"Ended", GreyText},
-    {"NeverRead", 0, L"N/A", GreyText},
-    {"Year2037", Mid2037, L"Indefinite", DarkBlueText},
-    {"Year2038", Mid2037 + 366 * 86400, L"9972d 16h 53m", BlackText},
+    {"OneDay", Now + 86400, Counting(86400), Urgency::Calm},
+    {"HundredDays", Now + 100 * 86400 + 59, Counting(100 * 86400 + 59), Urgency::Calm},
+    {"OneHour", Now + 3600, Counting(3600), Urgency::Calm},
+    {"JustUnderAnHour", Now + 3599, Counting(3599), Urgency::LastHour},
+    {"OneSecond", Now + 1, Counting(1), Urgency::LastHour},
+    {"EndsNow", Now, {.Kind = TimeLeftKind::Ended}, Urgency::Over},
+    {"Past", Now - 500, {.Kind = TimeLeftKind::Ended}, Urgency::Over},
+    {"NeverRead", 0, {.Kind = TimeLeftKind::NoEnd}, Urgency::Over},
+    {"Year2037", Mid2037, {.Kind = TimeLeftKind::Indefinite, .SecondsLeft = Mid2037 - Now},
+     Urgency::Indefinite},
+    {"Year2038", Mid2037 + 366 * 86400, Counting(Mid2037 + 366 * 86400 - Now), Urgency::Calm},
 };
 
-class TimeLeftText : public ::testing::TestWithParam<TimeLeftCase> {};
+class TimeLeftAtTest : public ::testing::TestWithParam<TimeLeftCase> {};
 
-TEST_P(TimeLeftText, FollowsTheThresholds) {
-    std::wstring text = L"left over from the last row";
-    const TimeLeftLook look = DescribeTimeLeft(GetParam().endTime, Now, text);
-    EXPECT_EQ(text, GetParam().text);
-    EXPECT_EQ(look.Colour, GetParam().colour);
-    EXPECT_EQ(look.SecondsLeft, std::max<std::int64_t>(GetParam().endTime - Now, 0));
+TEST_P(TimeLeftAtTest, FollowsTheThresholds) {
+    const TimeLeftValue left = TimeLeftAt(GetParam().endTime, Now);
+    EXPECT_EQ(left, GetParam().left);
+    EXPECT_EQ(UrgencyOf(left), GetParam().urgency);
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, TimeLeftText, ::testing::ValuesIn(TimeLeftCases),
+INSTANTIATE_TEST_SUITE_P(Thresholds, TimeLeftAtTest, ::testing::ValuesIn(TimeLeftCases),
                          [](const auto& info) { return info.param.name; });
 
-TEST(TimeLeftText, IndefiniteStaysOnceTheClockPassesIt) {
-    std::wstring text;
-    const TimeLeftLook look = DescribeTimeLeft(Mid2037, Mid2037 + 10, text);
-    EXPECT_EQ(text, L"Indefinite");
-    EXPECT_EQ(look.SecondsLeft, 0);
+TEST(TimeLeftAt, IndefiniteStaysOnceTheClockPassesIt) {
+    const TimeLeftValue left = TimeLeftAt(Mid2037, Mid2037 + 10);
+    EXPECT_EQ(left.Kind, TimeLeftKind::Indefinite);
+    EXPECT_EQ(left.SecondsLeft, 0);
+}
+
+TEST(TimeLeftAt, AnEndKeepsTheItemsResult) {
+    EXPECT_EQ(TimeLeftAt(Now - 1, Now, 2), (TimeLeftValue{.Kind = TimeLeftKind::Ended, .Result = 2}));
+    // A running item's result is no matter.
+    EXPECT_EQ(TimeLeftAt(Now + 1, Now, 2), Counting(1));
+}
+
+// Two times left that a cell shows alike are one; two that it shows otherwise are not.
+TEST(AsShown, AnHourOrMoreShowsWholeMinutesTheLastHourSeconds) {
+    const struct {
+        TimeLeftValue a;
+        TimeLeftValue b;
+        bool alike;
+    } cases[] = {
+        {Counting(86400 + 61), Counting(86400 + 119), true},
+        {Counting(86400 + 59), Counting(86400 + 60), false},
+        {Counting(3600), Counting(3659), true},
+        {Counting(3599), Counting(3598), false},
+        {{.Kind = TimeLeftKind::Indefinite, .SecondsLeft = 9}, {.Kind = TimeLeftKind::Indefinite},
+         true},
+        {{.Kind = TimeLeftKind::Ended, .Result = 1}, {.Kind = TimeLeftKind::Ended}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AsShown(c.a) == AsShown(c.b), c.alike)
+            << c.a.SecondsLeft << " and " << c.b.SecondsLeft;
+    }
 }
 
 // Sets the time zone for one test and restores the previous one.
@@ -87,26 +112,23 @@ private:
     std::optional<std::string> m_previous;
 };
 
-TEST(TimeLeftText, Year2037IsTheLocalYear) {
+TEST(TimeLeftAt, Year2037IsTheLocalYear) {
     // 2036-12-31 14:00 UTC is already 2037 fourteen hours east of Greenwich.
     const std::int64_t endTime = Start2037Utc - 10 * 3600;
-    std::wstring text;
     {
         const ZoneScope zone("KIR-14");
-        DescribeTimeLeft(endTime, Now, text);
-        EXPECT_EQ(text, L"Indefinite");
+        EXPECT_EQ(TimeLeftAt(endTime, Now).Kind, TimeLeftKind::Indefinite);
     }
     {
         const ZoneScope zone("UTC0");
-        DescribeTimeLeft(endTime, Now, text);
-        EXPECT_NE(text, L"Indefinite");
+        EXPECT_EQ(TimeLeftAt(endTime, Now).Kind, TimeLeftKind::Counting);
     }
 }
 
 // Sixteen looks at the cell, each at another fraction of eBay's second, as the view's ticks
 // fall: every tick shows the whole seconds left as of that instant, rounded up, and a tick
 // falls on each of eBay's whole seconds, so the cell changes as the second does.
-TEST(TimeLeftText, CountsOnEbaysMillisecondsAndTicksOnItsSeconds) {
+TEST(TimeLeftAt, CountsOnEbaysMillisecondsAndTicksOnItsSeconds) {
     constexpr std::int64_t EndMilliseconds = Now * 1000;
     for (int look = 0; look < 16; ++look) {
         SCOPED_TRACE(look);
@@ -114,9 +136,7 @@ TEST(TimeLeftText, CountsOnEbaysMillisecondsAndTicksOnItsSeconds) {
         testing_support::FakeBootClock boot;
         const EbayClock clock(testing_support::ComputerAtMilliseconds(EndMilliseconds - startLeft),
                               boot.Clock());
-        std::wstring text;
-        DescribeTimeLeft(Now, clock.GetNow(), text);
-        EXPECT_EQ(text, look * 62 <= 700 ? L"05m 13s" : L"05m 12s");
+        EXPECT_EQ(TimeLeftAt(Now, clock.GetNow()).SecondsLeft, look * 62 <= 700 ? 313 : 312);
         int secondsTicked = 0;
         for (int tick = 0; tick < 10; ++tick) {
             const int wait = MillisecondsToNextViewTick(clock.NowMilliseconds());
@@ -125,8 +145,7 @@ TEST(TimeLeftText, CountsOnEbaysMillisecondsAndTicksOnItsSeconds) {
             boot.Advance(std::chrono::milliseconds(wait));
             const std::int64_t leftMilliseconds = EndMilliseconds - clock.NowMilliseconds();
             secondsTicked += leftMilliseconds % 1000 == 0 ? 1 : 0;
-            const TimeLeftLook shown = DescribeTimeLeft(Now, clock.GetNow(), text);
-            EXPECT_EQ(shown.SecondsLeft, (leftMilliseconds + 999) / 1000);
+            EXPECT_EQ(TimeLeftAt(Now, clock.GetNow()).SecondsLeft, (leftMilliseconds + 999) / 1000);
         }
         EXPECT_EQ(secondsTicked, 2);  // two seconds' worth of ticks
     }

@@ -67,7 +67,7 @@ TEST_P(WatchListAcceptedEntry, AddsAStoredRowAndReadsItsPage) {
     const AuctionItem& stored = h.Store.Items.begin()->second;
     EXPECT_EQ(stored.eBayItemNumber, GetParam().number);
     EXPECT_EQ(h.Rows.Rows[1].ItemId, stored.ItemID);
-    EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Item " + GetParam().number);
+    EXPECT_EQ(h.Rows.Rows[1].Facts.ItemName, L"Item " + GetParam().number);
     EXPECT_EQ(
         h.Ebay.Calls,
         (std::vector<testing::FakeEbay::Call>{{GetParam().number, stored.ItemID, L"ebay.de"}}));
@@ -86,17 +86,17 @@ TEST(WatchListAdd, ShowsTheRowAtOnceAndFillsItWhenThePageArrives) {
     h.DeferReads = true;
     h.List.AddEntered(L"222");
     ASSERT_EQ(h.Rows.RowCount(), 2);
-    EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNumberColumn], L"222");
-    EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Reading\u2026");
-    EXPECT_EQ(h.Rows.Rows[1].Texts[BidColumn], L"\u2014");
-    EXPECT_EQ(h.Rows.Rows[1].Texts[TotalColumn], L"\u2014");
-    EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"Not read yet");
+    EXPECT_EQ(h.Rows.Rows[1].Facts.eBayItemNumber, L"222");
+    EXPECT_TRUE(h.Rows.Rows[1].ReadingNow);
+    EXPECT_TRUE(h.Rows.Rows[1].NoFacts);
+    EXPECT_EQ(h.Rows.Rows[1].TimeLeft.Kind, TimeLeftKind::NeverRead);
     EXPECT_EQ(h.Store.Items.size(), 1u);
     EXPECT_TRUE(h.Ebay.Calls.empty());
 
     h.FinishReads();
-    EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Item 222");
-    EXPECT_EQ(h.Rows.Rows[1].Texts[TotalColumn], L"$1.00");
+    EXPECT_FALSE(h.Rows.Rows[1].ReadingNow);
+    EXPECT_FALSE(h.Rows.Rows[1].NoFacts);
+    EXPECT_EQ(h.Rows.Rows[1].Facts.ItemName, L"Item 222");
     EXPECT_EQ(h.Store.Items.begin()->second.ItemName, L"Item 222");
 }
 
@@ -118,14 +118,14 @@ TEST(WatchListAdd, AnItemWhosePageCannotBeReadShowsItWasNeverRead) {
     h.List.AddEntered(L"999");
     ASSERT_EQ(h.Rows.RowCount(), 2);
     const auto& row = h.Rows.Rows[1];
-    EXPECT_EQ(row.Texts[ItemNumberColumn], L"999");
+    EXPECT_EQ(row.Facts.eBayItemNumber, L"999");
     // No empty name, 0.00, FREE or Ended that would pass for an ended auction.
-    for (int column = ItemNameColumn; column < TimeLeftColumn; ++column) {
-        EXPECT_EQ(row.Texts[column], L"\u2014") << column;
-    }
-    EXPECT_EQ(row.Texts[TimeLeftColumn], L"Not read yet");
-    EXPECT_TRUE(row.Failed);
-    EXPECT_EQ(row.HealthTip, L"Not read yet: eBay could not be reached.");
+    EXPECT_TRUE(row.NoFacts);
+    EXPECT_FALSE(row.ReadingNow);
+    EXPECT_EQ(row.TimeLeft.Kind, TimeLeftKind::NeverRead);
+    EXPECT_TRUE(row.Health.Failed());
+    EXPECT_EQ(row.Health.Outcome, RefreshOutcome::Unreachable);
+    EXPECT_EQ(row.Health.LastRead, 0);
     ASSERT_EQ(h.Store.Items.size(), 1u);
     EXPECT_EQ(h.Store.Items.begin()->second.LastOutcome, OutcomeCode(RefreshOutcome::Unreachable));
     h.Ticks(3);

@@ -58,16 +58,16 @@ TEST(WatchListItemFacts, ANeverReadItemKeepsAnEmptyEndWhenAReadGivesNone) {
     WatchListHarness h;
     h.Start();
     h.List.AddEntered(L"999");  // not on eBay yet: never read
-    ASSERT_EQ(h.Rows.Rows[1].Texts[EndTimeColumn], NoFactText);
+    ASSERT_TRUE(h.Rows.Rows[1].NoFacts);
     AuctionItem page = h.Item(L"999");
     page.TimeInSeconds = 0;
     h.Ebay.Pages[L"999"] = page;
     h.List.RequestRefreshAll();
 
-    EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], L"Item 999");
+    EXPECT_EQ(h.Rows.Rows[1].Facts.ItemName, L"Item 999");
     EXPECT_EQ(h.List.Items().Find(1)->Facts.AuctionEndTime, L"");
     EXPECT_EQ(h.Store.Items.at(1).AuctionEndTime, L"");
-    EXPECT_EQ(h.Rows.Rows[1].EndTimeTip, L"");
+    EXPECT_EQ(h.Rows.Rows[1].Facts.TimeInSeconds, 0);
 }
 
 TEST(WatchListItemFacts, AnAddedItemTakesTheNextIdAndIsStoredUnderIt) {

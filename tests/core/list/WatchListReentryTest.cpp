@@ -37,8 +37,8 @@ struct ReentryTest : ::testing::Test {
     void ExpectEveryRowRefreshedOnceWithItsOwnFacts() const {
         for (int row = 1; row < h.Rows.RowCount(); ++row) {
             const auto& shown = h.Rows.Rows[row];
-            const std::wstring& number = shown.Texts[ItemNumberColumn];
-            EXPECT_EQ(shown.Texts[ItemNameColumn], L"New " + number) << row;
+            const std::wstring& number = shown.Facts.eBayItemNumber;
+            EXPECT_EQ(shown.Facts.ItemName, L"New " + number) << row;
             EXPECT_EQ(shown.Fills, 1) << number;
             EXPECT_EQ(h.Store.Items.at(shown.ItemId).eBayItemNumber, number);
             EXPECT_EQ(h.Store.Items.at(shown.ItemId).ItemName, L"New " + number);
@@ -75,7 +75,7 @@ TEST_F(ReentryTest, ResultsGoToTheirItemsRowsWhateverHappenedMeanwhile) {
     h.DeferReads = true;
     h.List.RequestRefreshAll();
     ASSERT_EQ(h.PendingReads.size(), 4u);
-    h.Rows.SortByColumn(ItemNumberColumn, true);
+    h.Rows.SortByItemNumber(true);
     SelectAndDelete({L"200"});
     // The same number again is a new item with a new id: the old read must not fill it.
     h.Ebay.Pages[L"200"].ItemName = L"New 200";
@@ -89,8 +89,8 @@ TEST_F(ReentryTest, ResultsGoToTheirItemsRowsWhateverHappenedMeanwhile) {
               (std::vector<std::wstring>{L"500", L"400", L"300", L"100", L"200"}));
     for (int row = 1; row < h.Rows.RowCount(); ++row) {
         const auto& shown = h.Rows.Rows[row];
-        const std::wstring& number = shown.Texts[ItemNumberColumn];
-        EXPECT_EQ(shown.Texts[ItemNameColumn], L"New " + number) << row;
+        const std::wstring& number = shown.Facts.eBayItemNumber;
+        EXPECT_EQ(shown.Facts.ItemName, L"New " + number) << row;
         EXPECT_EQ(h.Store.Items.at(shown.ItemId).ItemName, L"New " + number);
     }
     EXPECT_FALSE(h.Store.Items.contains(2));
@@ -109,7 +109,8 @@ TEST_F(ReentryTest, TicksDuringACycleCountDownButStartNoSecondCycle) {
     };
     h.List.RequestRefreshAll();
     EXPECT_EQ(h.Ebay.Calls.size(), 5u);
-    EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"2d 23h 59m");
+    EXPECT_EQ(h.Rows.Rows[1].TimeLeft.Kind, TimeLeftKind::Counting);
+    EXPECT_EQ(h.Rows.Rows[1].TimeLeft.SecondsLeft / 60, (3 * 86400 - 60) / 60);
     EXPECT_TRUE(h.Timer.Running);
 }
 
@@ -152,7 +153,7 @@ TEST_F(ReentryTest, RowsBelowAreDeletedWhileARowWaits) {
 TEST_F(ReentryTest, AHeaderSortWhileARowWaits) {
     h.Ebay.WhileWaiting = [&](const std::wstring& number) {
         if (number == L"200") {
-            h.Rows.SortByColumn(ItemNumberColumn, true);
+            h.Rows.SortByItemNumber(true);
         }
     };
     h.List.RequestRefreshAll();
@@ -173,27 +174,29 @@ TEST_F(ReentryTest, AnItemAddedDuringACycleIsAddedAtOnce) {
     };
     h.List.RequestRefreshAll();
     EXPECT_EQ(h.Rows.RowCount(), 7);
-    EXPECT_EQ(h.Rows.Rows[6].Texts[ItemNameColumn], L"New 600");
+    EXPECT_EQ(h.Rows.Rows[6].Facts.ItemName, L"New 600");
 }
 
 TEST_F(ReentryTest, AFailedRefreshKeepsTheRowAndTheStoredItem) {
     h.Ebay.Pages.erase(L"300");
     const auto storedBefore = h.Store.Items.at(3);
-    const auto rowBefore = h.Rows.Rows[3].Texts;
+    const AuctionItem rowBefore = h.Rows.Rows[3].Facts;
     h.List.RequestRefreshAll();
     // Only the outcome is recorded; the facts stay.
     auto expected = storedBefore;
     expected.LastOutcome = OutcomeCode(RefreshOutcome::Unreachable);
     EXPECT_EQ(h.Store.Items.at(3), expected);
-    EXPECT_EQ(h.Rows.Rows[3].Texts, rowBefore);
+    auto shownAfter = h.Rows.Rows[3].Facts;
+    shownAfter.LastOutcome = rowBefore.LastOutcome;
+    EXPECT_EQ(shownAfter, rowBefore);
     EXPECT_EQ(h.Rows.Rows[3].Fills, 0);
-    EXPECT_TRUE(h.Rows.Rows[3].Failed);
+    EXPECT_TRUE(h.Rows.Rows[3].Health.Failed());
 }
 
 TEST_F(ReentryTest, ASortWhileTheDeleteQuestionIsOpenDeletesTheChosenItems) {
     h.Rows.Rows[h.Rows.RowOf(L"100")].Selected = true;
     h.Rows.Rows[h.Rows.RowOf(L"200")].Selected = true;
-    h.Messages.WhileAsking = [&] { h.Rows.SortByColumn(ItemNumberColumn, true); };
+    h.Messages.WhileAsking = [&] { h.Rows.SortByItemNumber(true); };
     h.List.DeleteSelected();
     EXPECT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"500", L"400", L"300"}));
     EXPECT_EQ(h.Store.DeletedIds, (std::vector<ItemId>{1, 2}));

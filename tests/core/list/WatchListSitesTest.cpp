@@ -137,8 +137,9 @@ TEST(WatchListMoveToSite, ReplacesTheFactsWholeByARead) {
     h.DeferReads = true;
     h.List.MoveToSite(itemId, UnitedKingdomSite);
     // Until the new site's page comes, the row shows no fact of the old one.
-    EXPECT_EQ(h.Rows.Rows[1].Texts[ItemNameColumn], ReadingItemName);
-    EXPECT_EQ(h.Rows.Rows[1].Texts[SiteColumn], L"United Kingdom");
+    EXPECT_TRUE(h.Rows.Rows[1].ReadingNow);
+    EXPECT_TRUE(h.Rows.Rows[1].NoFacts);
+    EXPECT_EQ(h.Rows.Rows[1].Site, UnitedKingdomSite);
     EXPECT_EQ(h.Store.Items[itemId].CurrencyUnit, L"");
     EXPECT_EQ(h.Store.Items[itemId].Seller, L"");
     h.FinishReads();
@@ -149,7 +150,8 @@ TEST(WatchListMoveToSite, ReplacesTheFactsWholeByARead) {
     EXPECT_EQ(read.CurrentBid, 80);
     EXPECT_EQ(read.Seller, L"");
     EXPECT_EQ(SitesRead(h), (std::map<std::wstring, std::wstring>{{L"111", L"ebay.co.uk"}}));
-    EXPECT_EQ(h.Rows.Rows[1].Texts[BidColumn], L"\u00a380.00");
+    EXPECT_EQ(h.Rows.Rows[1].Facts.CurrentBid, 80);
+    EXPECT_FALSE(h.Rows.Rows[1].ReadingNow);
 
     // The site it is on already, or no site: nothing happens.
     const std::size_t calls = h.Ebay.Calls.size();

@@ -20,35 +20,15 @@ TEST(WatchListStartUp, LoadsTheStoredItemsAndStartsTheTimer) {
     ASSERT_EQ(h.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"222"}));
     const testing::FakeRow& second = h.Rows.Rows[2];
     EXPECT_EQ(second.ItemId, 2);
-    EXPECT_EQ(second.Texts[ItemNameColumn], L"Item 222");
-    EXPECT_EQ(second.Texts[TimeLeftColumn], L"12m 34s");
-    // $1.00 with free shipping.
-    EXPECT_EQ(second.Texts[TotalColumn], L"$1.00");
-    EXPECT_EQ(second.SortValues[TotalColumn], 1.0);
-    EXPECT_EQ(second.TimeLeftColour, RedText);
-    EXPECT_EQ(second.SortValues[EndTimeColumn], static_cast<double>(h.Now + 754));
+    EXPECT_EQ(second.Facts.ItemName, L"Item 222");
+    EXPECT_EQ(second.TimeLeft, (TimeLeftValue{.Kind = TimeLeftKind::Counting, .SecondsLeft = 754}));
+    EXPECT_EQ(UrgencyOf(second.TimeLeft), Urgency::LastHour);
+    EXPECT_FALSE(second.NoFacts);
     EXPECT_EQ(h.List.Items().Find(2)->Facts.TimeInSeconds, h.Now + 754);
     EXPECT_EQ(h.Rows.Layouts, 1);
     EXPECT_TRUE(h.Timer.Running);
     EXPECT_TRUE(h.Ebay.Calls.empty());
     EXPECT_TRUE(h.Messages.Shown.empty());
-}
-
-// The stripes are the view's, over the rows as they show: every row is given the plain
-// background, whatever its place in the list.
-TEST(WatchListStartUp, FillsRowsOnThePlainBackgroundWithLinkCells) {
-    WatchListHarness h;
-    h.Watch(L"111");
-    h.Watch(L"222");
-    h.Start();
-    for (int row : {1, 2}) {
-        const testing::FakeRow& filled = h.Rows.Rows[row];
-        for (int column = 0; column < WatchListColumnCount; ++column) {
-            EXPECT_EQ(filled.Backgrounds[column], PlainRowBackground) << row << ", " << column;
-            EXPECT_EQ(filled.Links[column], column == ItemNumberColumn || column == SellerColumn ||
-                                                column == SellerReputationColumn);
-        }
-    }
 }
 
 TEST(WatchListStartUp, ADatabaseThatCannotBeCreatedIsReportedAndTheDefaultsApply) {
@@ -172,13 +152,11 @@ TEST(WatchListTimer, EachTickCountsDownEveryRow) {
     h.Ticks(1);
     h.Now += 1;
     h.Ticks(1);
-    EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"59m 59s");
-    EXPECT_EQ(h.Rows.Rows[1].TimeLeftColour, RedText);
-    EXPECT_EQ(h.Rows.Rows[2].Texts[TimeLeftColumn], L"23h 59m");
+    EXPECT_EQ(h.Rows.Rows[1].TimeLeft, testing::Counting(3599));
+    EXPECT_EQ(h.Rows.Rows[2].TimeLeft, testing::Counting(86399));
     h.Now += 3600;
     h.Ticks(1);
-    EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"Ended");
-    EXPECT_EQ(h.Rows.Rows[1].TimeLeftColour, GreyText);
+    EXPECT_EQ(h.Rows.Rows[1].TimeLeft, (TimeLeftValue{.Kind = TimeLeftKind::Ended}));
 }
 
 // A tick tells a row only a time left it does not show yet: on a long list most rows show
@@ -197,7 +175,7 @@ TEST(WatchListTimer, ATickLeavesAnUnchangedTimeLeftAlone) {
     h.Now += 1;
     h.Ticks(1);
     EXPECT_EQ(h.Rows.Rows[1].TimeLeftsGiven, minutes + 1);
-    EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"59m 59s");
+    EXPECT_EQ(h.Rows.Rows[1].TimeLeft, testing::Counting(3599));
 }
 
 const std::wstring ItemPage111 = L"https://www.ebay.com/itm/111";
@@ -208,10 +186,10 @@ TEST(WatchListAlert, JustInsideTheNoticePeriodAlertsOnceAtLoad) {
     h.Start();
     EXPECT_EQ(h.Alerts.Raised, (std::vector<RaisedAlert>{{L"111", L"Item 111", ItemPage111}}));
     EXPECT_EQ(h.List.Items().Find(1)->AlertedLead, 5);
-    EXPECT_EQ(h.Alerts.Why, std::vector<std::wstring>{L"Ends within 5 minutes"});
+    EXPECT_EQ(h.Alerts.Why, std::vector<testing::AlertWhy>{testing::LeadAlert(5)});
     h.Ticks(1);   // refresh cycle fills the row again
     h.Ticks(50);  // count-down
-    h.Rows.SortByColumn(ItemNumberColumn, true);
+    h.Rows.SortByItemNumber(true);
     h.List.RequestRefreshAll();
     h.Ticks(5);
     EXPECT_EQ(h.Alerts.Raised.size(), 1u);
@@ -275,7 +253,7 @@ TEST(WatchListAlert, NoneWhenSwitchedOffEndedOrIndefinite) {
     item.TimeInSeconds = 2'130'019'200;  // mid-2037
     indefinite.Store.Put(item);
     indefinite.Start();
-    EXPECT_EQ(indefinite.Rows.Rows[1].Texts[TimeLeftColumn], L"Indefinite");
+    EXPECT_EQ(indefinite.Rows.Rows[1].TimeLeft.Kind, TimeLeftKind::Indefinite);
     EXPECT_TRUE(indefinite.Alerts.Raised.empty());
 }
 
@@ -316,7 +294,7 @@ TEST(WatchListAlert, NoneBeforeTheClocksFirstSynchronisationThenAsUsual) {
     h.Start();
     h.Ticks(3);
     EXPECT_TRUE(h.Alerts.Raised.empty());
-    EXPECT_EQ(h.Rows.Rows[1].Texts[TimeLeftColumn], L"04m 59s");
+    EXPECT_EQ(h.Rows.Rows[1].TimeLeft, testing::Counting(299));
 
     h.ClockSettled = true;
     h.Ticks(1);

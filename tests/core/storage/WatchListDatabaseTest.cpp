@@ -111,7 +111,8 @@ TEST(WatchListDatabase, HoldsWhatTheCommandsDid) {
     DatabaseHarness restarted(folder.Path());
     restarted.Window.Start();
     EXPECT_EQ(restarted.Window.Rows.ItemNumbers(), (std::vector<std::wstring>{L"111", L"333"}));
-    EXPECT_EQ(restarted.Window.Rows.Rows[1].Texts, h.Rows.Rows[1].Texts);
+    EXPECT_EQ(restarted.Window.Rows.Rows[1].Facts, h.Rows.Rows[1].Facts);
+    EXPECT_EQ(restarted.Window.Rows.Rows[1].Choices, h.Rows.Rows[1].Choices);
     EXPECT_EQ(restarted.Window.Form.ShownSite, UnitedKingdomSite);
     EXPECT_EQ(restarted.Window.List.Settings().Timing, (Preferences{7, 9, AlertStyle::Both}));
 }

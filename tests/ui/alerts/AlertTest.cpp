@@ -92,9 +92,14 @@ TEST(AlertPopupTest, ClosesAfterItsTimeWhenLeftAlone) {
 }
 
 ItemAlert Alert(const std::wstring& number, const std::wstring& name, const std::wstring& url,
-                AlertCause cause = AlertCause::Lead,
-                const std::wstring& why = L"Ends within 5 minutes") {
-    return {.ItemNumber = number, .ItemName = name, .ItemPageUrl = url, .Cause = cause, .Why = why};
+                AlertCause cause = AlertCause::Lead, int leadMinutes = 5,
+                AuctionResult result = AuctionResult::Unknown) {
+    return {.ItemNumber = number,
+            .ItemName = name,
+            .ItemPageUrl = url,
+            .Cause = cause,
+            .LeadMinutes = leadMinutes,
+            .Result = static_cast<int>(result)};
 }
 
 bool ShowsLabel(const QWidget& widget, const QString& text) {
@@ -107,22 +112,31 @@ bool ShowsLabel(const QWidget& widget, const QString& text) {
 TEST(DesktopEndingAlertsTest, EachAlertSaysWhatRaisedIt) {
     const struct {
         AlertCause cause;
-        const wchar_t* why;
+        int lead;
+        AuctionResult result;
         QString title;
         QString message;
     } cases[] = {
-        {AlertCause::Lead, L"Ends within 5 minutes", QStringLiteral("Auction Ending Alert"),
+        {AlertCause::Lead, 5, AuctionResult::Unknown, QStringLiteral("Auction Ending Alert"),
          QStringLiteral("eBay auction listed below is about to end!\nEnds within 5 minutes")},
-        {AlertCause::AboveMyMax, L"The bid passed your maximum", QStringLiteral("Auction Alert"),
+        {AlertCause::Lead, 1, AuctionResult::Unknown, QStringLiteral("Auction Ending Alert"),
+         QStringLiteral("eBay auction listed below is about to end!\nEnds within 1 minute")},
+        {AlertCause::AboveMyMax, 0, AuctionResult::Unknown, QStringLiteral("Auction Alert"),
          QStringLiteral("The bid passed your maximum")},
-        {AlertCause::Ended, L"Ended: Sold", QStringLiteral("Auction Alert"),
+        {AlertCause::ReserveMet, 0, AuctionResult::Unknown, QStringLiteral("Auction Alert"),
+         QStringLiteral("The reserve was met")},
+        {AlertCause::Ended, 0, AuctionResult::Sold, QStringLiteral("Auction Alert"),
          QStringLiteral("Ended: Sold")},
+        {AlertCause::Ended, 0, AuctionResult::NotSold, QStringLiteral("Auction Alert"),
+         QStringLiteral("Ended: Not sold")},
+        {AlertCause::Ended, 0, AuctionResult::Unknown, QStringLiteral("Auction Alert"),
+         QStringLiteral("Ended: Ended")},
     };
     for (const auto& c : cases) {
         testing::RecordingOpener opener;
         DesktopEndingAlerts alerts(opener, nullptr, 10s);
         alerts.ShowAlert(
-            Alert(L"1", L"<b>Lamp</b> & shade", L"http://ebay.test/itm/1", c.cause, c.why),
+            Alert(L"1", L"<b>Lamp</b> & shade", L"http://ebay.test/itm/1", c.cause, c.lead, c.result),
             AlertStyle::Popup);
         ASSERT_EQ(alerts.OpenAlerts().size(), 1u);
         AlertPopup& alert = *alerts.OpenAlerts()[0];

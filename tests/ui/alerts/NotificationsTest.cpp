@@ -110,12 +110,13 @@ TEST_F(PrivateBusTest, EachItemKeepsOneNotificationUntilItsAuctionIsOver) {
     DesktopEndingAlerts alerts(
         opener, std::make_unique<DesktopNotifications>(Connect(QStringLiteral("program")), opener),
         std::chrono::milliseconds(200));
-    const auto alert = [](const wchar_t* item, AlertCause cause, const wchar_t* why, double bid) {
+    const auto alert = [](const wchar_t* item, AlertCause cause, int lead, double bid) {
         return ItemAlert{.ItemNumber = item,
                          .ItemName = L"Lamp",
                          .ItemPageUrl = L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=1",
                          .Cause = cause,
-                         .Why = why,
+                         .LeadMinutes = lead,
+                         .Result = static_cast<int>(AuctionResult::Sold),
                          .Critical = cause == AlertCause::Lead,
                          .Bid = bid,
                          .CurrencyUnit = L"$"};
@@ -124,16 +125,16 @@ TEST_F(PrivateBusTest, EachItemKeepsOneNotificationUntilItsAuctionIsOver) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return service.summaries.size() == count; }, 5000));
         QTest::qWait(50);  // the reply with the id arrives
     };
-    alerts.ShowAlert(alert(L"1", AlertCause::Lead, L"Ends within 5 minutes", 10),
+    alerts.ShowAlert(alert(L"1", AlertCause::Lead, 5, 10),
                      AlertStyle::Notification);
     waitForPosts(1);
-    alerts.ShowAlert(alert(L"2", AlertCause::Lead, L"Ends within 5 minutes", 7),
+    alerts.ShowAlert(alert(L"2", AlertCause::Lead, 5, 7),
                      AlertStyle::Notification);
     waitForPosts(2);
-    alerts.ShowAlert(alert(L"1", AlertCause::Lead, L"Ends within 1 minute", 11),
+    alerts.ShowAlert(alert(L"1", AlertCause::Lead, 1, 11),
                      AlertStyle::Notification);
     waitForPosts(3);
-    alerts.ShowAlert(alert(L"1", AlertCause::Ended, L"Ended: Sold", 12.5),
+    alerts.ShowAlert(alert(L"1", AlertCause::Ended, 0, 12.5),
                      AlertStyle::Notification);
     waitForPosts(4);
     EXPECT_EQ(service.replaced, (QList<uint>{0, 0, 42, 42}));
@@ -180,7 +181,7 @@ TEST_P(AlertStyleTest, ShowsTheAlertWhereChosen) {
                       .ItemName = L"Lamp",
                       .ItemPageUrl = L"http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=1",
                       .Cause = AlertCause::Lead,
-                      .Why = L"Ends within 5 minutes",
+                      .LeadMinutes = 5,
                       .Bid = 12.5,
                       .CurrencyUnit = L"$"},
                      c.style);

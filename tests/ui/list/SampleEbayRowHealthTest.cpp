@@ -67,7 +67,7 @@ TEST_P(NeverShownItemTest, ShowsNoLongerOnEbayWithoutFactsAndKeepsItAfterARestar
         ASSERT_EQ(Grid(window).Model().rowCount(), 1);
         const auto cells = RowTexts(window, 1);
         ExpectNoFacts(cells);
-        EXPECT_EQ(cells[TimeLeftColumn], NoLongerOnEbayText);
+        EXPECT_EQ(cells[TimeLeftColumn], L"No longer on eBay");
         EXPECT_TRUE(Failed(window, 1));
         EXPECT_EQ(ItemNumberTip(window, 1), L"Not read yet: eBay no longer shows this item.");
         EXPECT_TRUE(window.Alerts().OpenAlerts().empty());
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                              [](SampleEbayProxy& proxy) {
                                  AnswerLampWith(proxy, {.status = 404, .body = "Gone"});
                              },
-                             L"eBay no longer shows this item", std::wstring(NoLongerOnEbayText)}),
+                             L"eBay no longer shows this item", L"No longer on eBay"}),
         ::testing::Values("America/Los_Angeles", "Europe/Berlin", "Asia/Tokyo")),
     [](const auto& info) {
         std::string zone = std::get<1>(info.param);
@@ -186,10 +186,10 @@ TEST_F(RowHealthThroughSampleEbayTest, AnItemThatNeverAnswersIsNotReadYetAndThen
     ASSERT_TRUE(WaitForAsks(number, 1));
     // While the page hangs: no facts, no count-down.
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return Cell(*window, 1, TimeLeftColumn) == NotReadYetText; }, 3000));
+        QTest::qWaitFor([&] { return Cell(*window, 1, TimeLeftColumn) == L"Not read yet"; }, 3000));
     auto cells = RowTexts(*window, 1);
     EXPECT_EQ(cells[ItemNumberColumn], L"200000000015");
-    EXPECT_EQ(cells[ItemNameColumn], ReadingItemName);
+    EXPECT_EQ(cells[ItemNameColumn], L"Reading\u2026");
     for (int column = EndTimeColumn; column < TimeLeftColumn; ++column) {
         EXPECT_EQ(cells[column], NoFactText) << "column " << column;
     }
@@ -199,7 +199,7 @@ TEST_F(RowHealthThroughSampleEbayTest, AnItemThatNeverAnswersIsNotReadYetAndThen
     WaitForReads(*window);
     cells = RowTexts(*window, 1);
     ExpectNoFacts(cells);
-    EXPECT_EQ(cells[TimeLeftColumn], NotReadYetText);
+    EXPECT_EQ(cells[TimeLeftColumn], L"Not read yet");
     EXPECT_TRUE(Failed(*window, 1));
     EXPECT_EQ(ItemNumberTip(*window, 1), L"Not read yet: eBay could not be reached.");
     EXPECT_TRUE(window->Alerts().OpenAlerts().empty());

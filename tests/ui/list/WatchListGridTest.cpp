@@ -11,49 +11,63 @@
 #include <string>
 #include <vector>
 
+#include "FakeRowRecords.h"
+#include "core/list/RowTexts.h"
+#include "ui/list/WatchListGrid.h"
 #include "ui/window/QtText.h"
 #include "ui/window/ThemeColours.h"
-#include "ui/list/WatchListGrid.h"
 
 namespace gavelon {
 namespace {
 
+using testing::Counting;
+using testing::RecordsGrid;
+
 struct SampleRow {
     std::wstring itemNumber;
     std::wstring seller;
-    std::wstring bid;
-    std::optional<double> bidValue;
-    std::wstring timeLeft;
+    double bid;  // below 0: not shown
+    TimeLeftValue timeLeft;
     std::int64_t endTime;
 };
 
+const TimeLeftValue Ended{.Kind = TimeLeftKind::Ended};
+
 // Four rows whose texts sort differently from their values.
 const std::vector<SampleRow> SampleRows = {
-    {L"300", L"carol", L"$100.00", 100.0, L"1d 00h 00m", 5000},
-    {L"100", L"alice", L"N/A", std::nullopt, L"59m 59s", 2000},
-    {L"400", L"Bob", L"$9.00", 9.0, L"Ended", 1000},
-    {L"200", L"dave", L"$10.50", 10.5, L"02h 00m", 3000},
+    {L"300", L"carol", 100.0, Counting(86400), 5000},
+    {L"100", L"alice", -1, Counting(3599), 2000},
+    {L"400", L"Bob", 9.0, Ended, 1000},
+    {L"200", L"dave", 10.5, Counting(7200), 3000},
 };
 
-// Rows named by their item numbers, as the watch list fills them.
-void Fill(WatchListGrid& grid, const std::vector<SampleRow>& rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const SampleRow& sample = rows[i];
+// Rows named by their item numbers, as the watch list adds them.
+void Fill(RecordsGrid& grid, const std::vector<SampleRow>& rows) {
+    for (const SampleRow& sample : rows) {
         const std::int64_t itemId = std::stoi(sample.itemNumber);
+        AuctionItem facts;
+        facts.eBayItemNumber = sample.itemNumber;
+        facts.ItemName = L"Item " + sample.itemNumber;
+        facts.Seller = sample.seller;
+        facts.CurrencyUnit = L"$";
+        facts.CurrentBid = sample.bid;
+        facts.TimeInSeconds = sample.endTime;
+        grid.records.Put(itemId, facts).State.TimeLeft = sample.timeLeft;
         grid.AddRow(itemId);
-        const Rgb background = i % 2 == 0 ? OddRowBackground : EvenRowBackground;
-        for (int column = 0; column < WatchListColumnCount; ++column) {
-            grid.SetCell(itemId, column, L"", background);
-        }
-        const auto endTime = static_cast<double>(sample.endTime);
-        grid.SetCell(itemId, ItemNumberColumn, sample.itemNumber, background);
-        grid.SetCell(itemId, SellerColumn, sample.seller, background);
-        grid.SetCell(itemId, BidColumn, sample.bid, background, sample.bidValue);
-        grid.SetCell(itemId, EndTimeColumn, L"", background, endTime);
-        grid.SetCell(itemId, TimeLeftColumn, L"", background, endTime);
-        grid.SetTimeLeft(itemId, sample.timeLeft, BlackText);
-        grid.MakeLinkCell(itemId, ItemNumberColumn);
     }
+}
+
+// What a read brings to the item's row.
+void Read(RecordsGrid& grid, std::int64_t itemId,
+          const std::function<void(AuctionItem&)>& change) {
+    change(grid.records.At(itemId).Facts);
+    grid.ItemChanged(itemId, ReadFacts);
+}
+
+// The count-down's new time left for the item.
+void CountDown(RecordsGrid& grid, std::int64_t itemId, TimeLeftValue left) {
+    grid.records.At(itemId).State.TimeLeft = left;
+    grid.TimeLeftsChanged({itemId});
 }
 
 std::vector<std::wstring> Column(const WatchListGrid& grid, int column) {
@@ -90,7 +104,7 @@ void PrintTo(const SortCase& param, std::ostream* out) {
 class GridSortTest : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(GridSortTest, HeaderClicksOrderRows) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     Fill(grid, SampleRows);
     for (int click = 0; click < GetParam().clicks; ++click) {
         grid.SortByColumn(GetParam().column);
@@ -114,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A click on a title sorts as SortByColumn does, with the arrow on that title: "Time Left"
 // puts the nearest end first.
 TEST(WatchListGridTest, AClickOnATitleSortsAndShowsTheArrow) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     grid.resize(1400, 300);
     Fill(grid, SampleRows);
     grid.show();
@@ -147,21 +161,21 @@ TEST(WatchListGridTest, AClickOnATitleSortsAndShowsTheArrow) {
 // A sorted column stays sorted as its values change; the count-down, which keeps the order,
 // moves no row.
 TEST(WatchListGridTest, RowsKeepTheirSortAsValuesChange) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     Fill(grid, SampleRows);
     grid.SortByColumn(BidColumn);
     ASSERT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{400, 200, 300, 100}));
-    grid.SetCell(400, BidColumn, L"$200.00", OddRowBackground, 200.0);
+    Read(grid, 400, [](AuctionItem& item) { item.CurrentBid = 200; });
     EXPECT_EQ(grid.ShownOrder(), (std::vector<std::int64_t>{200, 300, 400, 100}));
     QSignalSpy moves(&grid.Shown(), &QAbstractItemModel::layoutChanged);
-    grid.SetTimeLeft(200, L"01h 59m", BlackText);
+    CountDown(grid, 200, Counting(7140));
     EXPECT_TRUE(moves.isEmpty());
 }
 
 // Items left out by the filter or the list view show no row and leave the selection; they
 // come last in the order the watch list reads, and show again once let in.
 TEST(WatchListGridTest, ItemsLeftOutShowNoRow) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     Fill(grid, SampleRows);
     grid.selectRow(1);
     ASSERT_EQ(grid.SelectedItems(), std::vector<std::int64_t>{100});
@@ -177,7 +191,7 @@ TEST(WatchListGridTest, ItemsLeftOutShowNoRow) {
 
 // Both models keep Qt's rules through what the watch list does to them.
 TEST(WatchListGridTest, TheModelsKeepTheItemModelRules) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     QAbstractItemModelTester records(&grid.Model(),
                                      QAbstractItemModelTester::FailureReportingMode::Warning);
     QAbstractItemModelTester shown(&grid.Shown(),
@@ -191,20 +205,21 @@ TEST(WatchListGridTest, TheModelsKeepTheItemModelRules) {
         });
     Fill(grid, SampleRows);
     grid.SortByColumn(BidColumn);
-    grid.SetCell(400, BidColumn, L"$200.00", OddRowBackground, 200.0);
-    grid.SetTimeLeft(100, L"59m 58s", RedText);
+    Read(grid, 400, [](AuctionItem& item) { item.CurrentBid = 200; });
+    CountDown(grid, 100, Counting(3598));
     grid.Shown().LeaveOut({300});
     grid.RemoveRow(200);
-    grid.AddRows({500, 600});
+    grid.records.Put(500, AuctionItem{});
+    grid.AddRows({500, 600});  // 600 has no record yet
     grid.SortByColumn(BidColumn);
     grid.Shown().LeaveOut({});
     qInstallMessageHandler(previous);
 }
 
 TEST(WatchListGridTest, RowsMoveWithTheirItemsColoursAndLinks) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     Fill(grid, SampleRows);
-    grid.SetTimeLeft(100, L"Ended", GreyText);
+    CountDown(grid, 100, Ended);
     grid.SortByColumn(ItemNumberColumn);  // "100", second on the even colour, comes first
 
     ASSERT_EQ(grid.ShownText(0, ItemNumberColumn), L"100");
@@ -218,13 +233,13 @@ TEST(WatchListGridTest, RowsMoveWithTheirItemsColoursAndLinks) {
     EXPECT_TRUE(grid.alternatingRowColors());
     EXPECT_EQ(grid.RowPalette().color(QPalette::AlternateBase), ToQColor(EvenRowBackground));
     EXPECT_TRUE(grid.Shown().IsLinkCell(0, ItemNumberColumn));
-    // Writes after the sort reach the item's row where it is now.
-    grid.SetCell(400, SellerColumn, L"eve", OddRowBackground);
+    // Changes after the sort reach the item's row where it is now.
+    Read(grid, 400, [](AuctionItem& item) { item.Seller = L"eve"; });
     EXPECT_EQ(grid.ShownText(3, SellerColumn), L"eve");
 }
 
 TEST(WatchListGridTest, SelectionFollowsItemsWhenSorted) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     Fill(grid, SampleRows);
     grid.selectRow(1);
     ASSERT_EQ(grid.SelectedItems(), std::vector<std::int64_t>{100});
@@ -237,13 +252,12 @@ TEST(WatchListGridTest, SelectionFollowsItemsWhenSorted) {
     EXPECT_EQ(grid.SelectedItems(), (std::vector<std::int64_t>{200, 400}));
 }
 
-TEST(WatchListGridTest, WritesForAnItemWithoutARowChangeNothing) {
-    WatchListGrid grid;
+TEST(WatchListGridTest, NoticesForAnItemWithoutARowChangeNothing) {
+    RecordsGrid grid;
     Fill(grid, SampleRows);
     QSignalSpy changes(&grid.Shown(), &QAbstractItemModel::dataChanged);
-    grid.SetCell(999, ItemNumberColumn, L"999", OddRowBackground);
-    grid.SetTimeLeft(999, L"Ended", GreyText);
-    grid.SetHealth(999, true, L"tip");
+    grid.ItemChanged(999, AllRowFacts);
+    grid.TimeLeftsChanged({999});
     grid.RemoveRow(999);
     grid.AddRow(100);  // an id already shown
     EXPECT_TRUE(changes.isEmpty());
@@ -253,10 +267,10 @@ TEST(WatchListGridTest, WritesForAnItemWithoutARowChangeNothing) {
 }
 
 TEST(WatchListGridTest, TimeLeftRepaintsOnlyItsCell) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     Fill(grid, SampleRows);
     QSignalSpy changes(&grid.Shown(), &QAbstractItemModel::dataChanged);
-    grid.SetTimeLeft(100, L"59m 58s", RedText);
+    CountDown(grid, 100, Counting(3598));
     ASSERT_EQ(changes.size(), 1);
     const auto topLeft = changes[0][0].toModelIndex();
     const auto bottomRight = changes[0][1].toModelIndex();
@@ -269,41 +283,50 @@ TEST(WatchListGridTest, TimeLeftRepaintsOnlyItsCell) {
 // The count-down's cells come as one change of the "Time Left" column, from the first row
 // given to the last; an id without a row is passed over.
 TEST(WatchListGridTest, ACountDownRepaintsItsCellsOnce) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     Fill(grid, SampleRows);
     QSignalSpy changes(&grid.Model(), &QAbstractItemModel::dataChanged);
-    grid.SetTimeLefts({{100, L"59m 58s", RedText}, {999, L"1s", RedText}, {400, L"Sold", GreyText}});
+    grid.records.At(100).State.TimeLeft = Counting(3598);
+    grid.records.At(400).State.TimeLeft = {.Kind = TimeLeftKind::Ended,
+                                           .Result = static_cast<int>(AuctionResult::Sold)};
+    grid.TimeLeftsChanged({100, 999, 400});
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes[0][0].toModelIndex(), grid.Model().index(1, TimeLeftColumn));
     EXPECT_EQ(changes[0][1].toModelIndex(), grid.Model().index(2, TimeLeftColumn));
     EXPECT_EQ(grid.ShownText(1, TimeLeftColumn), L"59m 58s");
     EXPECT_EQ(grid.ShownText(2, TimeLeftColumn), L"Sold");
     EXPECT_EQ(grid.ShownText(0, TimeLeftColumn), L"1d 00h 00m");
-    grid.SetTimeLefts({{999, L"1s", RedText}});
+    grid.TimeLeftsChanged({999});
     EXPECT_EQ(changes.size(), 1);
 }
 
 TEST(WatchListGridTest, RemovingARowMovesLowerRowsUp) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     Fill(grid, SampleRows);
     grid.RemoveRow(100);
     EXPECT_EQ(Column(grid, ItemNumberColumn), (std::vector<std::wstring>{L"300", L"400", L"200"}));
-    grid.SetCell(200, SellerColumn, L"eve", OddRowBackground);
+    Read(grid, 200, [](AuctionItem& item) { item.Seller = L"eve"; });
     EXPECT_EQ(grid.ShownText(2, SellerColumn), L"eve");
 }
 
 TEST(WatchListGridTest, TheEndTimeTipShowsOnItsCell) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     Fill(grid, SampleRows);
-    grid.SetEndTimeTip(400, L"Ends 16 Dec 2026 14:05:09 (local time)");
+    const std::int64_t end = 1'797'422'400;  // 2026-12-16 12:00 UTC
+    Read(grid, 400, [&](AuctionItem& item) { item.TimeInSeconds = end; });
+    // A row never read has no end to tell.
+    grid.records.At(300).State.NoFacts = true;
+    grid.ItemChanged(300, ReadFacts);
     EXPECT_EQ(grid.Shown().index(2, EndTimeColumn).data(Qt::ToolTipRole).toString(),
-              QStringLiteral("Ends 16 Dec 2026 14:05:09 (local time)"));
+              FromWide(LocalEndTip(end)));
+    EXPECT_TRUE(grid.Shown().index(2, EndTimeColumn).data(Qt::ToolTipRole).toString().startsWith(
+        QStringLiteral("Ends 1")));
     EXPECT_FALSE(grid.Shown().index(2, BidColumn).data(Qt::ToolTipRole).isValid());
     EXPECT_FALSE(grid.Shown().index(0, EndTimeColumn).data(Qt::ToolTipRole).isValid());
 }
 
 TEST(WatchListGridTest, LinkCellsAreBlueUnderlinedWithHandCursor) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     grid.resize(900, 300);
     Fill(grid, SampleRows);
     grid.show();
@@ -321,7 +344,7 @@ TEST(WatchListGridTest, LinkCellsAreBlueUnderlinedWithHandCursor) {
 }
 
 TEST(WatchListGridTest, ClicksReportTheItem) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     grid.resize(900, 300);
     Fill(grid, SampleRows);
     grid.show();
@@ -336,7 +359,7 @@ TEST(WatchListGridTest, ClicksReportTheItem) {
 }
 
 TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     grid.resize(1400, 300);
     Fill(grid, SampleRows);
     grid.show();
@@ -373,7 +396,7 @@ TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {
 
 // Many rows added at once reach the view as one insertion; an id with a row already is left out.
 TEST(WatchListGridTest, RowsAddedTogetherAreOneInsertion) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     grid.AddRow(7);
     QSignalSpy inserted(&grid.Shown(), &QAbstractItemModel::rowsInserted);
     grid.AddRows({8, 7, 9});
@@ -391,36 +414,37 @@ TEST(WatchListGridTest, ColumnsChangeOnlyToFitLongerTextsUntilTheUserSizesOne) {
     const std::wstring longer(60, L'w');
     struct Change {
         const char* name;
-        std::function<void(WatchListGrid&)> apply;
+        std::function<void(RecordsGrid&)> apply;
         int column;
         bool wider;
     };
     const std::vector<Change> changes{
         {"longer cell",
-         [&](WatchListGrid& grid) { grid.SetCell(100, SellerColumn, longer, OddRowBackground); },
+         [&](RecordsGrid& grid) { Read(grid, 100, [&](AuctionItem& item) { item.Seller = longer; }); },
          SellerColumn, true},
-        {"longer time left", [&](WatchListGrid& grid) { grid.SetTimeLeft(100, longer, BlackText); },
+        {"longer time left",
+         [](RecordsGrid& grid) { CountDown(grid, 300, Counting(100'000 * 86400LL)); },
          TimeLeftColumn, true},
         {"bigger font",
-         [](WatchListGrid& grid) {
+         [](RecordsGrid& grid) {
              QFont bigger = grid.font();
              bigger.setPointSizeF(bigger.pointSizeF() * 3);
              grid.setFont(bigger);
          },
          SellerColumn, true},
         {"shorter cell",
-         [](WatchListGrid& grid) { grid.SetCell(300, SellerColumn, L"c", OddRowBackground); },
+         [](RecordsGrid& grid) { Read(grid, 300, [](AuctionItem& item) { item.Seller = L"c"; }); },
          SellerColumn, false},
         {"dragged, then longer",
-         [&](WatchListGrid& grid) {
+         [](RecordsGrid& grid) {
              DragColumnEdge(grid, SellerColumn, 20);
-             grid.SetCell(100, BidColumn, longer, OddRowBackground);
+             Read(grid, 100, [](AuctionItem& item) { item.CurrentBid = 1e12; });
          },
          BidColumn, false},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
-        WatchListGrid grid;
+        RecordsGrid grid;
         grid.resize(4000, 300);
         Fill(grid, SampleRows);
         grid.show();
@@ -434,7 +458,7 @@ TEST(WatchListGridTest, ColumnsChangeOnlyToFitLongerTextsUntilTheUserSizesOne) {
             EXPECT_EQ(grid.columnWidth(change.column), before);
         }
     }
-    WatchListGrid grid;
+    RecordsGrid grid;
     grid.resize(1400, 300);
     Fill(grid, SampleRows);
     grid.show();
@@ -453,7 +477,7 @@ TEST(WatchListGridTest, ColumnsAndSortComeBackFromWhatWasSaved) {
     QByteArray saved;
     int seller = 0;
     {
-        WatchListGrid grid;
+        RecordsGrid grid;
         grid.resize(1400, 300);
         Fill(grid, SampleRows);
         grid.show();
@@ -466,7 +490,7 @@ TEST(WatchListGridTest, ColumnsAndSortComeBackFromWhatWasSaved) {
         grid.SortByColumn(BidColumn);
         saved = grid.SaveColumns();
     }
-    WatchListGrid grid;
+    RecordsGrid grid;
     grid.resize(1400, 300);
     grid.RestoreColumns(saved);
     Fill(grid, SampleRows);
@@ -481,7 +505,7 @@ TEST(WatchListGridTest, ColumnsAndSortComeBackFromWhatWasSaved) {
 }
 
 TEST(WatchListGridTest, HeaderIsWhiteBoldOnGreen) {
-    WatchListGrid grid;
+    RecordsGrid grid;
     grid.resize(900, 200);
     Fill(grid, SampleRows);
     grid.show();

@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include "FakeRowRecords.h"
+
 #include "base/SiteTable.h"
 #include "core/alerts/AlertRules.h"
 #include "core/exchange/ListImport.h"
@@ -27,6 +29,7 @@
 #include "ui/detail/FactWords.h"
 #include "ui/detail/HistorySamplesModel.h"
 #include "ui/list/GroupList.h"
+#include "ui/list/RowTexts.h"
 #include "ui/searches/FindAuctionsDialog.h"
 #include "ui/window/AppIdentity.h"
 #include "ui/window/ClockStatusLine.h"
@@ -63,10 +66,13 @@ QStringList FileMenu(QMainWindow& window) {
     return texts;
 }
 
-QString TimeLeftShown(MainWindow& window, const std::wstring& text) {
-    WatchListGrid& grid = window.Panel().Grid();
+// The grid's "Time Left" cell of a read item with `left`.
+QString TimeLeftShown(TimeLeftValue left) {
+    testing::RecordsGrid grid;
+    AuctionItem item;
+    item.ItemName = L"Lamp";
+    grid.records.Put(1, item).State.TimeLeft = left;
     grid.AddRow(1);
-    grid.SetTimeLeft(1, text, GreyText);
     return grid.Shown().Text(grid.Shown().RowOf(1), TimeLeftColumn);
 }
 
@@ -115,34 +121,96 @@ TEST_F(GermanWindowTest, MenusAndCoreTextsFollowTheDesktopLanguage) {
         EXPECT_EQ(window.Panel().Grid().Shown().headerData(TimeLeftColumn, Qt::Horizontal,
                                                            Qt::DisplayRole),
                   c.timeLeftTitle);
-        EXPECT_EQ(TimeLeftShown(window, L"Ended"), c.ended);
+        EXPECT_EQ(TimeLeftShown({.Kind = TimeLeftKind::Ended}), c.ended);
         // Counted times are the same in both languages.
-        EXPECT_EQ(TimeLeftShown(window, L"04m 05s"), QStringLiteral("04m 05s"));
+        EXPECT_EQ(TimeLeftShown({.Kind = TimeLeftKind::Counting, .SecondsLeft = 245}),
+                  QStringLiteral("04m 05s"));
     }
 }
 
-// A text the core changes, or one added to it, would silently stay English: the German for
-// the core's fixed texts is looked up by their exact English words.
-TEST_F(GermanWindowTest, EveryFixedCoreTextHasItsGerman) {
-    std::vector<std::wstring_view> texts(WatchListColumnTitles.begin(),
-                                         WatchListColumnTitles.end());
-    texts.push_back(ReadingItemName);
-    for (const int result : {1, 2, 3}) {
-        if (const auto text = ResultText(result)) {
-            texts.push_back(*text);
+// Every text the grid words itself has its German: the titles, the sites, the placeholders,
+// the results and why a refresh failed.
+TEST_F(GermanWindowTest, EveryGridTextHasItsGerman) {
+    testing::FakeRowRecords records;
+    records.Put(1, AuctionItem{}).State.ReadingNow = true;
+    const auto gridTexts = [&] {
+        std::vector<QString> texts;
+        for (int column = 0; column < WatchListColumnCount; ++column) {
+            texts.push_back(ColumnTitle(column));
         }
-    }
-    std::vector<std::wstring> reasons;
-    for (int code = OutcomeCode(RefreshOutcome::Unreachable);
-         code <= OutcomeCode(RefreshOutcome::AccessRefused); ++code) {
-        reasons.push_back(FailureReason(*OutcomeFromCode(code)));
-    }
-    texts.insert(texts.end(), reasons.begin(), reasons.end());
+        for (std::size_t site = 0; site < SiteCount; ++site) {
+            texts.push_back(SiteName(site));
+        }
+        texts.push_back(CellText(*records.Record(1), ItemNameColumn));
+        for (const TimeLeftKind kind : {TimeLeftKind::Ended, TimeLeftKind::Indefinite,
+                                        TimeLeftKind::NoEnd, TimeLeftKind::NeverRead,
+                                        TimeLeftKind::NoLongerShown}) {
+            texts.push_back(TimeLeftText({.Kind = kind}));
+        }
+        for (const int result : {1, 2, 3}) {
+            texts.push_back(TimeLeftText({.Kind = TimeLeftKind::Ended, .Result = result}));
+        }
+        for (int code = OutcomeCode(RefreshOutcome::Unreachable);
+             code <= OutcomeCode(RefreshOutcome::AccessRefused); ++code) {
+            texts.push_back(FailureReasonText(*OutcomeFromCode(code)));
+        }
+        return texts;
+    };
+    const std::vector<QString> english = gridTexts();
     ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
-    for (const std::wstring_view text : texts) {
-        const QString english = QString::fromWCharArray(text.data(), qsizetype(text.size()));
-        EXPECT_NE(CoreText(text), english);
+    const std::vector<QString> german = gridTexts();
+    ASSERT_EQ(german.size(), english.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        EXPECT_NE(german[i], english[i]) << english[i].toStdString();
     }
+    EXPECT_EQ(SiteName(*SiteOfDomain(L"ebay.de")), QStringLiteral("Deutschland"));
+}
+
+// The grid's sentences with words that change: the reason is worded in turn, the time of the
+// read stays as the item's site writes it, and amounts take the German decimal comma.
+TEST_F(GermanWindowTest, TheGridsTipsAndAmountsInGerman) {
+    constexpr std::int64_t lastRead = 1781000000;
+    const QString readAt = QString::fromStdWString(EbayTimeText(lastRead));
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
+    const struct {
+        RowHealthState health;
+        QString german;
+    } tips[] = {
+        {{.Outcome = RefreshOutcome::Unreachable},
+         "Noch nicht gelesen: eBay war nicht erreichbar."},
+        {{.Outcome = RefreshOutcome::Unreadable, .LastRead = lastRead},
+         "Die letzte Aktualisierung ist fehlgeschlagen: die Seite konnte nicht gelesen "
+         "werden.\nZuletzt gelesen: " +
+             readAt + "."},
+        {{.Outcome = RefreshOutcome::AskedToWait, .LastRead = lastRead, .HeldUntil = lastRead + 300},
+         "Die letzte Aktualisierung ist fehlgeschlagen: eBay bat, bis " +
+             QString::fromStdWString(LocalHoursAndMinutes(lastRead + 300)) +
+             " zu warten.\nZuletzt gelesen: " + readAt + "."},
+        {{.Outcome = RefreshOutcome::RedirectRefused},
+         "Noch nicht gelesen: eBay leitete das Lesen an eine Adresse weiter, die keine Webseite "
+         "ist."},
+    };
+    for (const auto& tip : tips) {
+        EXPECT_EQ(HealthTip(tip.health, UnitedStatesSite), tip.german);
+    }
+    testing::FakeRowRecords records;
+    AuctionItem item;
+    item.ItemName = L"Lamp";
+    item.CurrencyUnit = L"EUR ";
+    item.CurrentBid = 12.5;
+    item.Shipping = 4.5;
+    item.NumberOfBids = 1200;
+    records.Put(1, item).Choices.MyMax = 30;
+    const RowRecord record = *records.Record(1);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(CellText(record, BidColumn, german), QStringLiteral("EUR 12,50"));
+    EXPECT_EQ(CellText(record, ShippingColumn, german), QStringLiteral("EUR 4,50"));
+    EXPECT_EQ(CellText(record, TotalColumn, german), QStringLiteral("EUR 17,00"));
+    EXPECT_EQ(CellText(record, MyMaxColumn, german), QStringLiteral("EUR 30,00"));
+    EXPECT_EQ(CellText(record, NumberOfBidsColumn, german), QStringLiteral("1.200"));
+    item.Shipping = 0;
+    records.Put(2, item);
+    EXPECT_EQ(CellText(*records.Record(2), ShippingColumn, german), QStringLiteral("KOSTENLOS"));
 }
 
 // Each fixed notice, question, reason and tip the window words: one left out of the German
@@ -243,10 +311,8 @@ std::wstring SiteNamed(std::wstring_view domain) {
 // The core's sentences with words that change: those are kept, or translated in turn where they
 // are the core's words; what is not the core's passes as it is.
 TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
-    constexpr std::int64_t lastRead = 1781000000;
     AuctionItem sold;
     sold.Result = static_cast<int>(AuctionResult::Sold);
-    const QString readAt = QString::fromStdWString(EbayTimeText(lastRead));
     const struct {
         std::wstring english;
         QString german;
@@ -254,20 +320,6 @@ TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
         {LeadText(1), "Endet innerhalb von 1 Minute"},
         {LeadText(5), "Endet innerhalb von 5 Minuten"},
         {RuleText(AlertCause::Ended, sold), "Beendet: Verkauft"},
-        {DescribeHealth(0, RefreshOutcome::Unreachable).Tip,
-         "Noch nicht gelesen: eBay war nicht erreichbar."},
-        {DescribeHealth(lastRead, RefreshOutcome::Unreadable).Tip,
-         "Die letzte Aktualisierung ist fehlgeschlagen: die Seite konnte nicht gelesen "
-         "werden.\nZuletzt gelesen: " +
-             readAt + "."},
-        {DescribeHealth(lastRead, RefreshOutcome::AskedToWait, UnitedStatesSite, lastRead + 300)
-             .Tip,
-         "Die letzte Aktualisierung ist fehlgeschlagen: eBay bat, bis " +
-             QString::fromStdWString(LocalHoursAndMinutes(lastRead + 300)) +
-             " zu warten.\nZuletzt gelesen: " + readAt + "."},
-        {DescribeHealth(0, RefreshOutcome::RedirectRefused).Tip,
-         "Noch nicht gelesen: eBay leitete das Lesen an eine Adresse weiter, die keine Webseite "
-         "ist."},
         {SiteNamed(L"ebay.de"), "Deutschland"},
         {L"04m 05s", "04m 05s"},
         {L"Seiko 5 Sports", "Seiko 5 Sports"},

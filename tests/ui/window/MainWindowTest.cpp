@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "DarkPalette.h"
+#include "FakeRowRecords.h"
 #include "ModalResponder.h"
 #include "core/list/WatchListPorts.h"
 #include "ui/window/ClockStatusLine.h"
@@ -217,35 +218,57 @@ TEST(MainWindowTest, TheDetailPaneKeepsItsShownStateAndSize) {
     window.close();
 }
 
-using SampleTexts = std::vector<std::vector<std::wstring>>;
-
-const SampleTexts SampleRows = {
-    {L"130496077314", L"Vintage brass desk lamp", L"Apr-21-11 18:03:12 PDT", L"$", L"$24.99", L"3",
-     L"No Reserve", L"N/A", L"$8.50", L"lampfinder", L"1532", L"1d 02h 03m", L"$30.00",
-     L"for the study", L"ebay.com", L"$33.49"},
-    {L"220745118203", L"Oak bookcase, three shelves", L"Apr-20-11 09:00:00 PDT", L"$", L"$100.00",
-     L"12", L"Yes", L"$150.00", L"FREE", L"woodcraft_uk", L"87", L"12m 34s", L"", L"", L"ebay.com",
-     L"$100.00"},
-    {L"170631425500", L"Fountain pen, gold nib", L"Apr-19-11 21:30:00 PDT", L"$", L"$9.00", L"1",
-     L"No", L"N/A", L"$2.00", L"penpal", L"N/A", L"Ended", L"$10.00", L"a gift", L"ebay.com",
-     L"$11.00"},
+struct SampleItem {
+    AuctionItem facts;
+    ItemChoices choices;
+    TimeLeftValue left;
 };
 
-// Every row has a text for every column.
-void FillRows(WatchListGrid& grid, const SampleTexts& rows) {
-    const std::vector<Rgb> timeColours = {BlackText, RedText, GreyText};
+AuctionItem Facts(std::wstring number, std::wstring name, std::wstring end, double bid, int bids,
+                  int reserveMet, double buyItNow, double shipping, std::wstring seller,
+                  std::wstring reputation) {
+    AuctionItem item;
+    item.eBayItemNumber = std::move(number);
+    item.ItemName = std::move(name);
+    item.AuctionEndTime = std::move(end);
+    item.TimeInSeconds = 1'303'000'000;
+    item.CurrencyUnit = L"$";
+    item.CurrentBid = bid;
+    item.NumberOfBids = bids;
+    item.ReserveMet = reserveMet;
+    item.BuyItNowPrice = buyItNow;
+    item.Shipping = shipping;
+    item.Seller = std::move(seller);
+    item.SellerReputation = std::move(reputation);
+    item.Domain = L"ebay.com";
+    return item;
+}
+
+const std::vector<SampleItem> SampleRows = {
+    {Facts(L"130496077314", L"Vintage brass desk lamp", L"Apr-21-11 18:03:12 PDT", 24.99, 3, -1,
+           -1, 8.5, L"lampfinder", L"1532"),
+     {.Note = L"for the study", .MyMax = 30},
+     testing::Counting(93780)},
+    {Facts(L"220745118203", L"Oak bookcase, three shelves", L"Apr-20-11 09:00:00 PDT", 100, 12, 1,
+           150, 0, L"woodcraft_uk", L"87"),
+     {},
+     testing::Counting(754)},
+    {Facts(L"170631425500", L"Fountain pen, gold nib", L"Apr-19-11 21:30:00 PDT", 9, 1, 0, -1, 2,
+           L"penpal", L"N/A"),
+     {.Note = L"a gift", .MyMax = 10},
+     {.Kind = TimeLeftKind::Ended}},
+};
+
+// Every row has a value for every column.
+void FillRows(WatchListGrid& grid, testing::FakeRowRecords& records,
+              const std::vector<SampleItem>& rows) {
+    grid.SetRecords(&records);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto itemId = static_cast<std::int64_t>(i + 1);
+        testing::FakeRowRecords::Entry& entry = records.Put(itemId, rows[i].facts);
+        entry.Choices = rows[i].choices;
+        entry.State.TimeLeft = rows[i].left;
         grid.AddRow(itemId);
-        const Rgb background = i % 2 == 0 ? OddRowBackground : EvenRowBackground;
-        ASSERT_EQ(rows[i].size(), static_cast<std::size_t>(WatchListColumnCount));
-        for (int column = 0; column < WatchListColumnCount; ++column) {
-            grid.SetCell(itemId, column, rows[i][column], background);
-        }
-        grid.SetTimeLeft(itemId, rows[i][TimeLeftColumn], timeColours[i % timeColours.size()]);
-        for (int column : {ItemNumberColumn, SellerColumn, SellerReputationColumn}) {
-            grid.MakeLinkCell(itemId, column);
-        }
     }
 }
 
@@ -260,11 +283,12 @@ TEST(MainWindowTest, ScreenshotWithRows) {
                  {testing::DarkPalette(), GAVELON_ARTIFACT_DIR "/main-window-dark.png"}};
     for (const auto& look : looks) {
         QApplication::setPalette(look.palette);
+        testing::FakeRowRecords records;
         MainWindow window;
         window.resize(1100, 380);
         window.Panel().ShowSites(0);
         WatchListGrid& grid = window.Panel().Grid();
-        FillRows(grid, SampleRows);
+        FillRows(grid, records, SampleRows);
         window.show();
         grid.Layout();
         QTest::qWait(50);
@@ -287,18 +311,19 @@ TEST(MainWindowTest, ScreenshotWithRows) {
 // At its first size on a 1280-pixel screen every column shows, "Time Left" whole; a long item
 // name is what gives way, and its full text is the cell's tooltip.
 TEST(MainWindowTest, EveryColumnShowsAtTheFirstSize) {
+    testing::FakeRowRecords records;
     MainWindow window;
     ASSERT_LE(window.frameGeometry().width(), 1280);
     window.Panel().ShowSites(0);
     WatchListGrid& grid = window.Panel().Grid();
-    SampleTexts rows = SampleRows;
+    std::vector<SampleItem> rows = SampleRows;
     const std::wstring longName =
         L"Vintage solid brass banker's desk lamp with green glass shade, pull chain, rewired "
         L"and working, 1930s, very good condition";
-    rows[0][ItemNameColumn] = longName;
-    rows[1][SellerColumn] = L"woodcraft_and_antique_furniture_uk";
-    rows[2][TimeLeftColumn] = L"10d 23h 59m";
-    FillRows(grid, rows);
+    rows[0].facts.ItemName = longName;
+    rows[1].facts.Seller = L"woodcraft_and_antique_furniture_uk";
+    rows[2].left = testing::Counting(10 * 86400 + 23 * 3600 + 59 * 60);
+    FillRows(grid, records, rows);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     grid.Layout();

@@ -38,8 +38,8 @@ TEST_F(SampleEbayWindowTest, ScreenshotWithHealthyFailedAndNeverReadRows) {
     EXPECT_FALSE(Failed(*window, 1));
     EXPECT_TRUE(Failed(*window, 3));
     EXPECT_EQ(Cell(*window, 3, ItemNameColumn), L"Pocket Watch");
-    EXPECT_EQ(Cell(*window, 4, TimeLeftColumn), NotReadYetText);
-    EXPECT_EQ(Cell(*window, 5, TimeLeftColumn), NoLongerOnEbayText);
+    EXPECT_EQ(Cell(*window, 4, TimeLeftColumn), L"Not read yet");
+    EXPECT_EQ(Cell(*window, 5, TimeLeftColumn), L"No longer on eBay");
     // Every column, Time Left the last, fits in the window without scrolling.
     EXPECT_LE(grid.Header().sectionViewportPosition(TimeLeftColumn) +
                   grid.Header().sectionSize(TimeLeftColumn),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DarkPalette.h"
+#include "FakeRowRecords.h"
 #include "ui/window/ThemeColours.h"
 #include "ui/list/WatchListGrid.h"
 
@@ -115,9 +116,12 @@ TEST(ThemeColours, ALightPaletteKeepsTheLookADarkOneTakesThePalettes) {
 
 TEST(ThemeColours, TheGridsCellsAndStripesFollowTheApplicationsPalette) {
     const QPalette before = QApplication::palette();
-    WatchListGrid grid;
+    testing::RecordsGrid grid;
+    AuctionItem item;
+    item.ItemName = L"Lamp";
+    item.CurrentBid = 5;
+    grid.records.Put(1, item).State.AboveMyMax = true;
     grid.AddRow(1);
-    grid.SetCell(1, BidColumn, L"$5.00", AboveMyMaxBackground, 5.0);
     const QModelIndex cell = grid.Shown().index(0, BidColumn);
     QApplication::setPalette(testing::DarkPalette());
     EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QBrush>().color(),

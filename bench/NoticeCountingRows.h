@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,12 +10,12 @@
 
 namespace gavelon {
 
-// Rows that keep only what the watch list writes: the texts, by item id.
-class TextOnlyRows : public WatchListRows {
+// Rows that keep only the ids the watch list gives and count what it tells them.
+class NoticeCountingRows : public WatchListRows {
 public:
     void AddRow(std::int64_t itemId) override {
         m_rowOf[itemId] = m_rows.size();
-        m_rows.emplace_back().itemId = itemId;
+        m_rows.push_back(itemId);
     }
     void RemoveRow(std::int64_t itemId) override {
         const auto found = m_rowOf.find(itemId);
@@ -26,44 +25,27 @@ public:
         m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(found->second));
         m_rowOf.erase(found);
         for (std::size_t row = 0; row < m_rows.size(); ++row) {
-            m_rowOf[m_rows[row].itemId] = row;
+            m_rowOf[m_rows[row]] = row;
         }
     }
-    void SetCell(std::int64_t itemId, int column, const std::wstring& text, Rgb,
-                 std::optional<double>) override {
-        m_rows[m_rowOf.at(itemId)].texts[column] = text;
+    void ItemChanged(std::int64_t, unsigned) override { ++m_itemsChanged; }
+    void TimeLeftsChanged(const std::vector<std::int64_t>& itemIds) override {
+        m_timeLeftsChanged += itemIds.size();
     }
-    void SetTimeLeft(std::int64_t itemId, const std::wstring& text, Rgb) override {
-        m_rows[m_rowOf.at(itemId)].texts[TimeLeftColumn] = text;
-    }
-    void MakeLinkCell(std::int64_t, int) override {}
-    void SetHealth(std::int64_t, bool, const std::wstring&) override {}
-    void SetEndTimeTip(std::int64_t, const std::wstring&) override {}
-    void SetCellTip(std::int64_t, int, const std::wstring&) override {}
-    std::vector<std::int64_t> ShownOrder() const override {
-        std::vector<std::int64_t> order;
-        for (const Row& row : m_rows) {
-            order.push_back(row.itemId);
-        }
-        return order;
-    }
+    std::vector<std::int64_t> ShownOrder() const override { return m_rows; }
     std::vector<std::int64_t> SelectedItems() const override { return {}; }
     void RedrawAll() override {}
     void Layout() override {}
 
-    // Empty for an id without a row.
-    std::wstring Text(std::int64_t itemId, int column) const {
-        const auto found = m_rowOf.find(itemId);
-        return found == m_rowOf.end() ? std::wstring() : m_rows[found->second].texts[column];
-    }
+    std::size_t ItemsChanged() const { return m_itemsChanged; }
+    // Time Left cells told of, over all count-down ticks.
+    std::size_t TimeLeftsTold() const { return m_timeLeftsChanged; }
 
 private:
-    struct Row {
-        std::int64_t itemId = 0;
-        std::array<std::wstring, WatchListColumnCount> texts;
-    };
-    std::vector<Row> m_rows;
+    std::vector<std::int64_t> m_rows;
     std::unordered_map<std::int64_t, std::size_t> m_rowOf;
+    std::size_t m_itemsChanged = 0;
+    std::size_t m_timeLeftsChanged = 0;
 };
 
 // The window's dialogs, alerts and browser, all answering nothing; the timer as the caller

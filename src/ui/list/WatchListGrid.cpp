@@ -3,6 +3,7 @@
 #include <QDrag>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -178,16 +179,6 @@ void WatchListGrid::initViewItemOption(QStyleOptionViewItem* option) const {
     option->palette = RowPalette();
 }
 
-int WatchListGrid::TextWidth(const QString& text, const QFontMetrics& metrics) {
-    const auto known = m_textWidths.constFind(text);
-    if (known != m_textWidths.cend()) {
-        return *known;
-    }
-    const int width = metrics.horizontalAdvance(text);
-    m_textWidths.insert(text, width);
-    return width;
-}
-
 // The view has no icon size of its own until one is set: the style's small icons are drawn.
 int WatchListGrid::WarningMarkWidth() const {
     const int icon = iconSize().isValid()
@@ -197,16 +188,23 @@ int WatchListGrid::WarningMarkWidth() const {
 }
 
 void WatchListGrid::SizeColumnsToTexts() {
-    // Texts of deleted rows and past times left are forgotten now and then.
-    if (m_textWidths.size() > 4 * (m_model.rowCount() + 1) * WatchListColumnCount) {
-        m_textWidths.clear();
-    }
     const QFontMetrics metrics(font());
     std::vector<int> widths(WatchListColumnCount);
     for (int column = 0; column < WatchListColumnCount; ++column) {
         widths[column] = m_header.TitleWordWidth(column);
     }
-    const auto measure = [&](const QString& text) { return TextWidth(text, metrics); };
+    // A text that many cells show is measured once in a layout; the model keeps each cell's
+    // width until the cell changes, so the texts themselves are not kept.
+    QHash<QString, int> measured;
+    const auto measure = [&](const QString& text) {
+        const auto known = measured.constFind(text);
+        if (known != measured.cend()) {
+            return *known;
+        }
+        const int width = metrics.horizontalAdvance(text);
+        measured.insert(text, width);
+        return width;
+    };
     for (int row = 0; row < m_model.rowCount(); ++row) {
         for (int column = 0; column < WatchListColumnCount; ++column) {
             int width = m_model.TextWidth(row, column, measure) + CellPadding;
@@ -382,7 +380,6 @@ void WatchListGrid::startDrag(Qt::DropActions) {
 
 void WatchListGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        m_textWidths.clear();
         m_model.ForgetWidths();
     }
     QTableView::changeEvent(event);

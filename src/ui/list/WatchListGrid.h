@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QTableView>
 
 #include "core/list/WatchListPorts.h"
@@ -85,15 +84,12 @@ private:
     void ShowTitlesMenu(const QPoint& position);
     // Under the cell whose edit was refused.
     void ShowEditHint(const QModelIndex& index, const QString& hint);
-    int TextWidth(const QString& text, const QFontMetrics& metrics);
     // The room the warning mark of a failed row takes in its item-number cell.
     int WarningMarkWidth() const;
 
     WatchListModel m_model;
     ShownRows m_shown{m_model};
     WatchListHeader m_header;
-    // Measured text widths in the grid's font: a layout of many rows measures each text once.
-    QHash<QString, int> m_textWidths;
     // The user sized a column, now or in the run the columns were restored from.
     bool m_userSized = false;
     // The layout is sizing the columns.

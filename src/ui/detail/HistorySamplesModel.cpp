@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "core/list/RowTexts.h"
 #include "ui/detail/FactWords.h"
-#include "ui/window/AmountText.h"
+#include "ui/list/RowTexts.h"
 #include "ui/window/LocalTimeText.h"
 #include "ui/window/QtText.h"
 
@@ -23,14 +22,18 @@ constexpr std::array<const char*, HistorySamplesModel::SampleColumnCount> Titles
     QT_TRANSLATE_NOOP("gavelon::HistorySamplesModel", "Quantity"),
 };
 
-// A sample's facts written as the grid writes an item's.
-std::array<RowCell, TimeLeftColumn> CellsOf(const PriceSample& sample) {
+// A sample's amount in the grid's `column`, written as the grid writes an item's.
+QString AmountOf(const PriceSample& sample, int column) {
     AuctionItem facts;
     facts.CurrentBid = sample.CurrentBid;
     facts.CurrencyUnit = sample.CurrencyUnit;
     facts.BuyItNowPrice = sample.BuyItNowPrice;
     facts.Shipping = sample.Shipping;
-    return MakeRowCells(facts);
+    const ItemChoices none;
+    RowRecord record;
+    record.Facts = &facts;
+    record.Choices = &none;
+    return CellText(record, column);
 }
 
 }  // namespace
@@ -92,8 +95,7 @@ QString HistorySamplesModel::Text(const PriceSample& sample, int column) const {
     if (gridColumn < 0) {
         return QString();
     }
-    return ShownAmountCell(CellsOf(sample)[static_cast<std::size_t>(gridColumn)],
-                           sample.CurrencyUnit);
+    return AmountOf(sample, gridColumn);
 }
 
 QVariant HistorySamplesModel::headerData(int section, Qt::Orientation orientation, int role) const {

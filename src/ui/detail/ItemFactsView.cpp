@@ -5,7 +5,7 @@
 #include "core/list/RowHealth.h"
 #include "core/list/RowTexts.h"
 #include "ui/detail/FactWords.h"
-#include "ui/window/AmountText.h"
+#include "ui/list/RowTexts.h"
 #include "ui/window/LocalTimeText.h"
 #include "ui/window/QtText.h"
 
@@ -71,9 +71,12 @@ void ItemFactsView::Show(const AuctionItem& item, const std::optional<PriceSampl
     Set(Seller, reputation.isEmpty() ? FromWide(cells[SellerColumn].Text)
                                      : QStringLiteral("%1 (%2)").arg(
                                            FromWide(cells[SellerColumn].Text), reputation));
-    const auto amount = [&](int column) {
-        return ShownAmountCell(cells[column], item.CurrencyUnit);
-    };
+    const ItemChoices none;
+    RowRecord record;
+    record.Facts = &item;
+    record.Choices = &none;
+    record.NoFacts = neverRead;
+    const auto amount = [&](int column) { return CellText(record, column); };
     Set(CurrentBid, amount(BidColumn));
     Set(Bids, neverRead ? FromWide(NoFactText) : BidCountWords(item.NumberOfBids));
     Set(BuyItNow, amount(BuyItNowColumn));

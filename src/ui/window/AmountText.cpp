@@ -3,10 +3,6 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include "parse/Text.h"
-#include "ui/window/CoreTexts.h"
-#include "ui/window/QtText.h"
-
 namespace gavelon {
 
 std::optional<double> ReadAmount(const QString& typed, const QLocale& locale) {
@@ -27,15 +23,6 @@ std::optional<double> ReadAmount(const QString& typed, const QLocale& locale) {
 
 QString EditableAmount(double amount) {
     return amount > 0 ? QString::number(amount, 'f', 2) : QString();
-}
-
-QString ShownAmountCell(const RowCell& cell, const std::wstring& currencyUnit,
-                        const QLocale& locale) {
-    // The core writes an amount as the currency unit right before the number.
-    if (cell.SortValue && cell.Text == currencyUnit + FormatAmount(*cell.SortValue)) {
-        return FromWide(currencyUnit) + locale.toString(*cell.SortValue, 'f', 2);
-    }
-    return CoreText(cell.Text);
 }
 
 QString BadAmountHint() {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "FakeRowRecords.h"
+#include "RecordingOpener.h"
 
 #include "base/SiteTable.h"
 #include "core/alerts/AlertRules.h"
@@ -26,6 +27,7 @@
 #include "core/list/StatusStates.h"
 #include "core/list/WatchList.h"
 #include "core/list/WatchListPorts.h"
+#include "ui/alerts/DesktopEndingAlerts.h"
 #include "ui/detail/FactWords.h"
 #include "ui/detail/HistorySamplesModel.h"
 #include "ui/list/GroupList.h"
@@ -33,7 +35,6 @@
 #include "ui/searches/FindAuctionsDialog.h"
 #include "ui/window/AppIdentity.h"
 #include "ui/window/ClockStatusLine.h"
-#include "ui/window/CoreTexts.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/NoticeWords.h"
 #include "ui/window/SiteNames.h"
@@ -76,7 +77,7 @@ QString TimeLeftShown(TimeLeftValue left) {
     return grid.Shown().Text(grid.Shown().RowOf(1), TimeLeftColumn);
 }
 
-TEST_F(GermanWindowTest, MenusAndCoreTextsFollowTheDesktopLanguage) {
+TEST_F(GermanWindowTest, MenusAndGridTextsFollowTheDesktopLanguage) {
     const QStringList englishFile{"Add &Several...",    "&Refresh",        "&Open in Browser",
                                   "&Delete Item",       "&Import...",      "&Export...",
                                   "Export &History...", "&Preferences...", "E&xit"};
@@ -299,36 +300,38 @@ TEST_F(GermanWindowTest, EveryFixedNoticeHasItsGerman) {
     }
 }
 
-std::wstring SiteNamed(std::wstring_view domain) {
-    for (std::size_t i = 0; i < SiteCount; ++i) {
-        if (SiteTable[i].Domain == domain) {
-            return std::wstring(SiteTable[i].CountryName);
-        }
-    }
-    return {};
-}
-
-// The core's sentences with words that change: those are kept, or translated in turn where they
-// are the core's words; what is not the core's passes as it is.
-TEST_F(GermanWindowTest, CoreSentencesWithChangingWordsInGerman) {
-    AuctionItem sold;
-    sold.Result = static_cast<int>(AuctionResult::Sold);
+// A desktop alert says which lead or rule raised it in the window's language; eBay's result
+// word is worded too.
+TEST_F(GermanWindowTest, DesktopAlertsSayWhyInGerman) {
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
     const struct {
-        std::wstring english;
+        AlertCause cause;
+        int lead;
+        AuctionResult result;
         QString german;
     } cases[] = {
-        {LeadText(1), "Endet innerhalb von 1 Minute"},
-        {LeadText(5), "Endet innerhalb von 5 Minuten"},
-        {RuleText(AlertCause::Ended, sold), "Beendet: Verkauft"},
-        {SiteNamed(L"ebay.de"), "Deutschland"},
-        {L"04m 05s", "04m 05s"},
-        {L"Seiko 5 Sports", "Seiko 5 Sports"},
-        {L"Ended: a name of eBay's", "Beendet: a name of eBay's"},
+        {AlertCause::Lead, 1, AuctionResult::Unknown, "Endet innerhalb von 1 Minute"},
+        {AlertCause::Lead, 5, AuctionResult::Unknown, "Endet innerhalb von 5 Minuten"},
+        {AlertCause::Ended, 0, AuctionResult::Sold, "Beendet: Verkauft"},
     };
-    ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))));
     for (const auto& c : cases) {
-        EXPECT_EQ(CoreText(c.english), c.german)
-            << QString::fromStdWString(c.english).toStdString();
+        testing::RecordingOpener opener;
+        DesktopEndingAlerts alerts(opener, nullptr, std::chrono::seconds(10));
+        ItemAlert alert;
+        alert.ItemNumber = L"1";
+        alert.ItemName = L"Lamp";
+        alert.Cause = c.cause;
+        alert.LeadMinutes = c.lead;
+        alert.Result = static_cast<int>(c.result);
+        alerts.ShowAlert(alert, AlertStyle::Popup);
+        ASSERT_EQ(alerts.OpenAlerts().size(), 1u);
+        QStringList shown;
+        for (const QLabel* label : alerts.OpenAlerts()[0]->findChildren<QLabel*>()) {
+            shown << label->text();
+        }
+        EXPECT_TRUE(shown.join(QLatin1Char('\n')).contains(c.german))
+            << shown.join(QLatin1Char('|')).toStdString();
+        alerts.OpenAlerts()[0]->close();
     }
 }
 

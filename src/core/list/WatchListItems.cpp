@@ -8,14 +8,16 @@
 namespace gavelon {
 
 const std::wstring& WatchedItem::SearchText() const {
-    const bool same = m_search.Number == Facts.eBayItemNumber && m_search.Name == Facts.ItemName &&
-                      m_search.Seller == Facts.Seller && m_search.Note == Choices.Note;
-    if (!same || m_search.Folded.empty()) {
-        m_search = {Facts.eBayItemNumber, Facts.ItemName, Facts.Seller, Choices.Note, {}};
-        m_search.Folded = FoldedForSearch(Facts.eBayItemNumber + L'\n' + Facts.ItemName + L'\n' +
-                                          Facts.Seller + L'\n' + Choices.Note);
+    const bool same = m_search && m_search->Number == Facts.eBayItemNumber &&
+                      m_search->Name == Facts.ItemName && m_search->Seller == Facts.Seller &&
+                      m_search->Note == Choices.Note;
+    if (!same || m_search->Folded.empty()) {
+        m_search = std::make_unique<FoldedTexts>(FoldedTexts{
+            Facts.eBayItemNumber, Facts.ItemName, Facts.Seller, Choices.Note,
+            FoldedForSearch(Facts.eBayItemNumber + L'\n' + Facts.ItemName + L'\n' + Facts.Seller +
+                            L'\n' + Choices.Note)});
     }
-    return m_search.Folded;
+    return m_search->Folded;
 }
 
 void WatchListItems::Load(AuctionItem stored) {

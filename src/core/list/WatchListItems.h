@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -38,7 +39,8 @@ private:
         std::wstring Number, Name, Seller, Note;
         std::wstring Folded;
     };
-    mutable FoldedTexts m_search;
+    // Made on the first search: most lists are never filtered.
+    mutable std::unique_ptr<FoldedTexts> m_search;
 };
 
 // The watch list's items, keyed by id, in the order they were stored or added. The database

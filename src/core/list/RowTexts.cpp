@@ -90,20 +90,6 @@ std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item) {
     return cells;
 }
 
-RowCell TotalCell(const AuctionItem& item) {
-    if (item.CurrentBid < 0 || item.Shipping < 0) {
-        return {NotShown, std::nullopt};
-    }
-    return AmountCell(item.CurrencyUnit, item.CurrentBid + item.Shipping);
-}
-
-RowCell MyMaxCell(const AuctionItem& item, const ItemChoices& choices) {
-    if (choices.MyMax > 0) {
-        return {Money(item.CurrencyUnit, choices.MyMax), choices.MyMax};
-    }
-    return {};
-}
-
 RowCell NoteCell(const ItemChoices& choices) {
     std::wstring line = choices.Note;
     for (wchar_t& c : line) {

@@ -22,14 +22,8 @@ struct RowCell {
 // on the clock and is made apart.
 std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item);
 
-// The bid or price with the shipping ("FREE" adds nothing), in the item's currency; "N/A" when
-// either is not shown.
-RowCell TotalCell(const AuctionItem& item);
 
-inline constexpr std::wstring_view AboveMyMaxTip = L"above your maximum";
 
-// "My Max" as an amount in the item's currency, as "Bid" shows amounts; empty when none is set.
-RowCell MyMaxCell(const AuctionItem& item, const ItemChoices& choices);
 // The note as the user wrote it, on one line: a cell shows one line.
 RowCell NoteCell(const ItemChoices& choices);
 // A feedback score as eBay writes it ("1523", "20,711", "-2") as the number it is; none for

@@ -93,81 +93,37 @@ TEST_P(RowTexts, ShowTheColumnsValue) {
 INSTANTIATE_TEST_SUITE_P(Columns, RowTexts, ::testing::ValuesIn(RowTextCases),
                          [](const auto& info) { return info.param.name; });
 
-// The bid or price with the shipping, as "Bid" shows amounts; unknown when either is.
-TEST(TotalCell, AddsTheShippingToTheBid) {
-    const struct {
-        double bid;
-        double shipping;
-        std::wstring text;
-        std::optional<double> sortValue;
-    } cases[] = {
-        {12.5, 4.25, L"$16.75", 16.75},
-        {12.5, 0, L"$12.50", 12.5},
-        {-1, 4.25, L"N/A", std::nullopt},
-        {12.5, -1, L"N/A", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        AuctionItem item = ItemInDollars();
-        item.CurrentBid = c.bid;
-        item.Shipping = c.shipping;
-        const RowCell total = TotalCell(item);
-        EXPECT_EQ(total.Text, c.text) << c.bid << " + " << c.shipping;
-        EXPECT_EQ(total.SortValue, c.sortValue) << c.bid << " + " << c.shipping;
-    }
+// The note as the user wrote it, on one line: a cell shows one line.
+struct NoteCellCase {
+    const char* name;
+    std::wstring note;
+    std::wstring shown;
+};
+
+const NoteCellCase NoteCellCases[] = {
+    {"NothingSet", L"", L""},
+    {"NoteIsTextNotMarkup", L"<b>shutter</b> & \u00e9tat", L"<b>shutter</b> & \u00e9tat"},
+    {"NoteOfSeveralLinesOnOne", L"line one\nline two\r\nthree\tend",
+     L"line one line two  three end"},
+};
+
+class NoteCells : public ::testing::TestWithParam<NoteCellCase> {};
+
+TEST_P(NoteCells, ShowTheUsersNoteOnOneLine) {
+    ItemChoices choices;
+    choices.Note = GetParam().note;
+    EXPECT_EQ(NoteCell(choices).Text, GetParam().shown);
+    EXPECT_FALSE(NoteCell(choices).SortValue);
 }
 
-// The user's own cells: the maximum in the item's currency, the note as written, on one line.
-struct ChoiceCellCase {
-    const char* name;
-    ItemChoices choices;
-    std::wstring currency;
-    RowCell myMax;
-    std::wstring note;
-};
+INSTANTIATE_TEST_SUITE_P(Choices, NoteCells, ::testing::ValuesIn(NoteCellCases),
+                         [](const auto& info) { return info.param.name; });
 
 ItemChoices WithMax(double myMax) {
     ItemChoices choices;
     choices.MyMax = myMax;
     return choices;
 }
-
-ItemChoices WithNote(std::wstring note) {
-    ItemChoices choices;
-    choices.Note = std::move(note);
-    return choices;
-}
-
-const ChoiceCellCase ChoiceCellCases[] = {
-    {"NothingSet", {}, L"$", {L"", std::nullopt}, L""},
-    {"MaxInDollars", WithMax(120.5), L"$", {L"$120.50", 120.5}, L""},
-    {"MaxInTheItemsCurrency", WithMax(7), L"EUR ", {L"EUR 7.00", 7.0}, L""},
-    {"MaxRoundsLikeTheBid", WithMax(99.999), L"$", {L"$100.00", 99.999}, L""},
-    {"NoteIsTextNotMarkup",
-     WithNote(L"<b>shutter</b> & \u00e9tat"),
-     L"$",
-     {L"", std::nullopt},
-     L"<b>shutter</b> & \u00e9tat"},
-    {"NoteOfSeveralLinesOnOne",
-     WithNote(L"line one\nline two\r\nthree\tend"),
-     L"$",
-     {L"", std::nullopt},
-     L"line one line two  three end"},
-};
-
-class ChoiceCells : public ::testing::TestWithParam<ChoiceCellCase> {};
-
-TEST_P(ChoiceCells, ShowTheUsersValues) {
-    AuctionItem item;
-    item.CurrencyUnit = GetParam().currency;
-    const RowCell myMax = MyMaxCell(item, GetParam().choices);
-    EXPECT_EQ(myMax.Text, GetParam().myMax.Text);
-    EXPECT_EQ(myMax.SortValue, GetParam().myMax.SortValue);
-    EXPECT_EQ(NoteCell(GetParam().choices).Text, GetParam().note);
-    EXPECT_FALSE(NoteCell(GetParam().choices).SortValue);
-}
-
-INSTANTIATE_TEST_SUITE_P(Choices, ChoiceCells, ::testing::ValuesIn(ChoiceCellCases),
-                         [](const auto& info) { return info.param.name; });
 
 TEST(BidAboveMyMax, OnlyABidPastASetMaximum) {
     struct Case {

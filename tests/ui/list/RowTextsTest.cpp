@@ -123,9 +123,25 @@ const CellCase CellCases[] = {
     {"Total", [](auto& e) { e.Facts.Shipping = 4.5; }, TotalColumn, "$5.50", 5.5},
     {"TotalWithoutShipping", [](auto& e) { e.Facts.Shipping = -1; }, TotalColumn, "N/A",
      std::nullopt},
+    {"TotalWithoutBid", [](auto& e) { e.Facts.CurrentBid = -1; }, TotalColumn, "N/A",
+     std::nullopt},
+    {"TotalOfCents",
+     [](auto& e) {
+         e.Facts.CurrentBid = 12.5;
+         e.Facts.Shipping = 4.25;
+     },
+     TotalColumn, "$16.75", 16.75},
     {"TimeLeftSortsByTheEnd", {}, TimeLeftColumn, "12m 34s", Now + 754.0},
     {"NoMyMax", {}, MyMaxColumn, "", std::nullopt},
     {"MyMax", [](auto& e) { e.Choices.MyMax = 75; }, MyMaxColumn, "$75.00", 75.0},
+    {"MyMaxInTheItemsCurrency",
+     [](auto& e) {
+         e.Facts.CurrencyUnit = L"EUR ";
+         e.Choices.MyMax = 7;
+     },
+     MyMaxColumn, "EUR 7.00", 7.0},
+    {"MyMaxRoundsLikeTheBid", [](auto& e) { e.Choices.MyMax = 99.999; }, MyMaxColumn, "$100.00",
+     99.999},
     {"NoteOnOneLine", [](auto& e) { e.Choices.Note = L"for the\n<i>lens</i>"; }, NoteColumn,
      "for the <i>lens</i>", std::nullopt},
     {"Site", [](auto& e) { e.State.Site = UnitedKingdomSite; }, SiteColumn, "United Kingdom",

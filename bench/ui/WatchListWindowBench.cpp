@@ -19,13 +19,17 @@
 
 // The desktop program with 10,000 stored items: start-up until the window has painted, one
 // 200 ms tick on the window thread (count-down of every row and the repaint), one layout, and
-// the resident memory afterwards. Targets: painted within 1.5 s, and under 80 MiB resident.
+// the resident memory of a program that has started with them. Targets: painted within 1.5 s,
+// a tick under 5 ms, under 60 MiB resident.
 namespace gavelon {
 namespace {
 
 const int ItemCount = SmokeSize(10000, 100);
 constexpr double PaintTargetMilliseconds = 1500;
-constexpr double ResidentTargetMebibytes = 80;
+constexpr double TickTargetMilliseconds = 5;
+constexpr double ResidentTargetMebibytes = 60;
+// The argument that makes the program only start with the items and print its resident memory.
+constexpr const char* ResidentOnly = "--resident-only";
 constexpr std::int64_t Now = 1303400000;
 
 std::unique_ptr<TableWatchListStore> StoreIn(const std::filesystem::path& folder) {
@@ -120,7 +124,7 @@ void BM_LayoutWith10000Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutWith10000Rows)->Unit(benchmark::kMillisecond);
 
-double ResidentMebibytes() {
+double OwnResidentMebibytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmRSS:", 0) == 0) {
@@ -130,12 +134,33 @@ double ResidentMebibytes() {
     return -1;
 }
 
+// The memory of a program that has only started with the items, measured in a process of its
+// own: the windows the other benchmarks made and dropped would leave their freed memory in this
+// one's heap, which a user's program never has.
+double ResidentMebibytes(const char* self) {
+    const std::string command = std::string("'") + self + "' " + ResidentOnly;
+    FILE* child = popen(command.c_str(), "r");
+    if (child == nullptr) {
+        return -1;
+    }
+    double resident = -1;
+    if (std::fscanf(child, "%lf", &resident) != 1) {
+        resident = -1;
+    }
+    return pclose(child) == 0 ? resident : -1;
+}
+
 }  // namespace
 }  // namespace gavelon
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
+    if (argc == 2 && std::string(argv[1]) == gavelon::ResidentOnly) {
+        gavelon::RunningWindow();
+        std::printf("%.1f\n", gavelon::OwnResidentMebibytes());
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     gavelon::ErrorNoting<gavelon::RatioReporter> reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -146,8 +171,17 @@ int main(int argc, char** argv) {
             gavelon::ItemCount, painted->second, gavelon::PaintTargetMilliseconds,
             painted->second / gavelon::PaintTargetMilliseconds);
     }
-    gavelon::RunningWindow();
-    const double resident = gavelon::ResidentMebibytes();
+    const auto tick = reporter.times.find("BM_OneTickWith10000Rows");
+    if (tick != reporter.times.end()) {
+        std::printf("one tick with %d rows: %.2f ms (target < %.0f ms, ratio %.2f)\n",
+                    gavelon::ItemCount, tick->second, gavelon::TickTargetMilliseconds,
+                    tick->second / gavelon::TickTargetMilliseconds);
+    }
+    const double resident = gavelon::ResidentMebibytes(argv[0]);
+    if (resident < 0) {
+        std::printf("the resident memory could not be measured\n");
+        return 1;
+    }
     std::printf(
         "resident memory with %d rows in the window: %.1f MiB (target < %.0f MiB, "
         "ratio %.2f)\n",

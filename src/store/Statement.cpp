@@ -7,6 +7,10 @@ namespace {
 // Another program reading the file (a backup, the sqlite3 shell) holds its lock for moments;
 // a write waits that long rather than failing at once.
 constexpr int BusyTimeoutMilliseconds = 5000;
+// The watch list's file is a few megabytes, read whole once at the start and then written a row
+// at a time: a small page cache serves that as well as SQLite's default 2 MB would, which
+// would otherwise stay filled for the program's whole run.
+constexpr const char* PageCacheSize = "PRAGMA cache_size = -512";
 
 }  // namespace
 
@@ -17,6 +21,7 @@ sqlite3* OpenDatabaseHandle(const std::string& path, int flags) {
         return nullptr;
     }
     sqlite3_busy_timeout(db, BusyTimeoutMilliseconds);
+    sqlite3_exec(db, PageCacheSize, nullptr, nullptr, nullptr);
     return db;
 }
 

@@ -30,8 +30,8 @@ DetailPane::DetailPane(QWidget* parent)
       m_photo(new PhotoView()),
       m_choices(new ItemChoicesFields()),
       m_sold(new SoldPricesView()),
-      m_chart(new HistoryChart()),
       m_samples(new HistorySamplesModel(this)),
+      m_history(new QSplitter(Qt::Vertical)),
       m_table(new QTableView()) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -49,13 +49,8 @@ DetailPane::DetailPane(QWidget* parent)
     // Columns fit the rows in view and a few more: measuring years of samples would hold up
     // every selection.
     m_table->horizontalHeader()->setResizeContentsPrecision(SampleRowsMeasured);
-    auto* history = new QSplitter(Qt::Vertical);
-    history->setChildrenCollapsible(false);
-    history->addWidget(m_chart);
-    history->addWidget(m_table);
-    history->setStretchFactor(0, 2);
-    history->setStretchFactor(1, 1);
-    history->setSizes({2 * FactsWidth, FactsWidth});
+    m_history->setChildrenCollapsible(false);
+    m_history->addWidget(m_table);
     // The facts and choices take a column of their own width, scrolled when the pane is low;
     // the plot and the table the rest.
     auto* factsColumn = new QWidget();
@@ -78,7 +73,7 @@ DetailPane::DetailPane(QWidget* parent)
     itemLayout->setContentsMargins(4, 4, 4, 4);
     itemLayout->addWidget(factsScroll);
     itemLayout->addWidget(m_photo);
-    itemLayout->addWidget(history, 1);
+    itemLayout->addWidget(m_history, 1);
     m_item->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_pages->setCurrentWidget(m_hint);
 }
@@ -107,12 +102,24 @@ void DetailPane::Show(const AuctionItem& item, std::vector<PriceSample> samples)
     const std::optional<PriceSample> last =
         samples.empty() ? std::nullopt : std::optional<PriceSample>(samples.back());
     m_facts->Show(item, last);
-    m_chart->Plot(samples, item.TimeInSeconds);
+    Chart().Plot(samples, item.TimeInSeconds);
     m_samples->SetSamples(std::move(samples));
     m_table->resizeColumnsToContents();
     // The newest read first in view.
     m_table->scrollToBottom();
     ShowPage(m_item);
+}
+
+HistoryChart& DetailPane::Chart() {
+    // Made when the first item shows: a list looked at only in the grid loads no chart.
+    if (m_chart == nullptr) {
+        m_chart = new HistoryChart();
+        m_history->insertWidget(0, m_chart);
+        m_history->setStretchFactor(0, 2);
+        m_history->setStretchFactor(1, 1);
+        m_history->setSizes({2 * FactsWidth, FactsWidth});
+    }
+    return *m_chart;
 }
 
 bool DetailPane::ShowsItem() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QWidget>
@@ -36,7 +37,8 @@ public:
     PhotoView& Photo() { return *m_photo; }
     ItemChoicesFields& Choices() { return *m_choices; }
     SoldPricesView& Sold() { return *m_sold; }
-    const HistoryChart& Chart() const { return *m_chart; }
+    // The plot of the item's bid, made when it is first needed.
+    HistoryChart& Chart();
     const HistorySamplesModel& Samples() const { return *m_samples; }
     // The least height that shows the hint.
     int HintHeight() const;
@@ -57,6 +59,7 @@ private:
     SoldPricesView* m_sold = nullptr;
     HistoryChart* m_chart = nullptr;
     HistorySamplesModel* m_samples = nullptr;
+    QSplitter* m_history = nullptr;
     QTableView* m_table = nullptr;
 };
 

@@ -3,7 +3,9 @@
 #include <QAbstractTableModel>
 #include <QColor>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -69,9 +71,10 @@ public:
     // layout of many rows measures only what changed since the last.
     template <typename Measure>
     int TextWidth(int row, int column, Measure&& measure) const {
-        int& width = m_rows[row].widths[column];
+        std::int16_t& width = m_rows[row].widths[column];
         if (width < 0) {
-            width = measure(Text(row, column));
+            width = static_cast<std::int16_t>(
+                std::min<int>(measure(Text(row, column)), std::numeric_limits<std::int16_t>::max()));
         }
         return width;
     }
@@ -87,8 +90,8 @@ signals:
 private:
     struct Row {
         std::int64_t itemId = 0;
-        // Of each cell's text; -1 until measured.
-        mutable std::array<int, WatchListColumnCount> widths;
+        // Of each cell's text, in pixels; -1 until measured. Short: a list holds many rows.
+        mutable std::array<std::int16_t, WatchListColumnCount> widths;
     };
 
     std::optional<RowRecord> RecordAt(int row) const;

@@ -28,6 +28,9 @@ std::optional<std::filesystem::path> KeptPhotos::Photo(ItemId itemId, const std:
     const std::string url = ToUtf8(address);
     {
         const std::lock_guard lock(m_files);
+        if (m_deleted.contains(itemId)) {
+            return std::nullopt;
+        }
         if (auto kept = KeptPhotoFrom(*folder, itemId, url)) {
             return kept;
         }
@@ -38,7 +41,33 @@ std::optional<std::filesystem::path> KeptPhotos::Photo(ItemId itemId, const std:
         return std::nullopt;
     }
     const std::lock_guard lock(m_files);
+    // Kept now, the photo of an item deleted meanwhile would stay on disk for good.
+    if (m_deleted.contains(itemId)) {
+        return std::nullopt;
+    }
     return KeepPhoto(*folder, itemId, url, *bytes, *suffix);
+}
+
+void KeptPhotos::DropDeleted(const std::vector<ItemId>& itemIds) {
+    const auto folder = Folder();
+    const std::lock_guard lock(m_files);
+    for (const ItemId itemId : itemIds) {
+        m_deleted.insert(itemId);
+        if (folder) {
+            DropKeptPhoto(*folder, itemId);
+        }
+    }
+}
+
+void KeptPhotos::KeepOnlyFrom(ItemId itemId, const std::wstring& address) {
+    const auto folder = Folder();
+    if (!folder) {
+        return;
+    }
+    const std::lock_guard lock(m_files);
+    if (!KeptPhotoFrom(*folder, itemId, ToUtf8(address))) {
+        DropKeptPhoto(*folder, itemId);
+    }
 }
 
 }  // namespace gavelon

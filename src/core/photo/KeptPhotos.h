@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/ItemId.h"
 #include "core/photo/PhotoDownload.h"
@@ -36,6 +40,13 @@ public:
     std::optional<std::filesystem::path> Photo(ItemId itemId, const std::wstring& address,
                                                const ImageCheck& check);
 
+    // Drops the photos of items deleted from the list; a download for one of them that is under
+    // way keeps nothing when it comes. Any thread.
+    void DropDeleted(const std::vector<ItemId>& itemIds);
+    // The item's photo is now the one at `address` (a read named it): one kept from another
+    // address is dropped, a download of this one under way still counts. Any thread.
+    void KeepOnlyFrom(ItemId itemId, const std::wstring& address);
+
 private:
     std::optional<std::filesystem::path> Folder();
 
@@ -45,6 +56,8 @@ private:
     // Two workers may fetch one item's photo at once (chosen, left and chosen again): their
     // files are looked at and written one at a time. Never held across a download.
     std::mutex m_files;
+    // The items deleted, under m_files: their ids are never given again.
+    std::set<ItemId> m_deleted;
 };
 
 }  // namespace gavelon

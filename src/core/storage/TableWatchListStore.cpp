@@ -6,9 +6,9 @@
 
 #include "base/Utf8.h"
 #include "core/alerts/AlertRules.h"
+#include "core/clock/InstantConversion.h"
 #include "core/history/HistoryRows.h"
 #include "core/photo/PhotoFiles.h"
-#include "core/clock/InstantConversion.h"
 #include "store/FileLock.h"
 #include "store/StoredText.h"
 #include "store/TableFilters.h"
@@ -57,8 +57,9 @@ SaveResult SaveRowById(SQLiteTbl& table, std::string filter, int id, int& key,
 
 }  // namespace
 
-TableWatchListStore::TableWatchListStore(Startup startup, std::vector<fs::path> files)
-    : m_startup(std::move(startup)), m_files(std::move(files)) {}
+TableWatchListStore::TableWatchListStore(Startup startup, std::vector<fs::path> files,
+                                         KeptPhotos* photos)
+    : m_startup(std::move(startup)), m_files(std::move(files)), m_photos(photos) {}
 
 bool TableWatchListStore::Open() {
     // Only on the user's yes, given after the file was found unreadable.
@@ -277,7 +278,11 @@ SaveResult TableWatchListStore::UpdateItem(const AuctionItem& item) {
     // A read that names another photo (on the site the item moved to, say) makes the kept one
     // a stranger's.
     if (result && otherPhoto) {
-        DropPhotos({item.ItemID});
+        if (m_photos != nullptr) {
+            m_photos->KeepOnlyFrom(item.ItemID, item.PhotoAddress);
+        } else {
+            DropPhotos({item.ItemID});
+        }
     }
     return result;
 }
@@ -301,7 +306,9 @@ SaveResult TableWatchListStore::DeleteItems(const std::vector<ItemId>& itemIds) 
     const SaveResult result = Written(m_items, m_items.DeleteRowIds(itemIds));
     m_items.SetFilter(std::string(AllRowsFilter));
     m_items.Requery();
-    if (result) {
+    if (result && m_photos != nullptr) {
+        m_photos->DropDeleted(itemIds);
+    } else if (result) {
         DropPhotos(itemIds);
     }
     return result;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/photo/KeptPhotos.h"
 #include "core/storage/WatchListStore.h"
 #include "store/DatabaseStartup.h"
 #include "store/FileLock.h"
@@ -24,7 +25,10 @@ public:
     using Startup = std::function<DatabaseStartup(CItemTbl& items, CSettingTbl& settings)>;
 
     // `files`: those the start-up may open, looked at before it for another program's lock.
-    explicit TableWatchListStore(Startup startup, std::vector<std::filesystem::path> files = {});
+    // `photos`: the program's keeper of the photos beside the file, which drops them in step
+    // with its downloads; without it the files are dropped directly.
+    explicit TableWatchListStore(Startup startup, std::vector<std::filesystem::path> files = {},
+                                 KeptPhotos* photos = nullptr);
 
     // Leaves the tables closed when another Gavelon has the file open.
     bool Open() override;
@@ -79,6 +83,7 @@ private:
 
     Startup m_startup;
     std::vector<std::filesystem::path> m_files;
+    KeptPhotos* m_photos;
     std::filesystem::path m_file;
     // Let go after the tables close.
     ProgramFileLock m_fileLock;

@@ -134,7 +134,7 @@ int main(int argc, char* argv[]) {
                 }
                 return startup;
             },
-            gavelon::ProgramDatabaseFiles()));
+            gavelon::ProgramDatabaseFiles(), &photos));
     sources.EbayNow = [&clock] { return clock.GetNow(); };
     sources.EbayMilliseconds = [&clock] { return clock.NowMilliseconds(); };
     // eBay's Browse API with the user's developer keys, the item pages without.

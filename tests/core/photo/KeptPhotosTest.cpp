@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -133,6 +134,7 @@ TEST(KeptPhotos, NothingIsAskedWithoutAListFileOrAnAddress) {
 class StoredPhotosTest : public testing::Test {
 protected:
     void SetUp() override {
+        m_photos.SetDatabase(m_folder / "Gavelon.db");
         ASSERT_TRUE(m_store.Open());
         m_store.Load();
         m_item.eBayItemNumber = L"110123456789";
@@ -153,9 +155,17 @@ protected:
     }
 
     TempFolder m_folder;
-    TableWatchListStore m_store{[this](CItemTbl& items, CSettingTbl& settings) {
-        return OpenDatabase(m_folder.Path(), items, settings);
+    // Its downloads run `m_duringDownload`, then answer with an image.
+    std::function<void()> m_duringDownload = [] {};
+    KeptPhotos m_photos{[this](const std::string&) -> std::optional<std::string> {
+        m_duringDownload();
+        return "IMAGE:late";
     }};
+    TableWatchListStore m_store{[this](CItemTbl& items, CSettingTbl& settings) {
+                                    return OpenDatabase(m_folder.Path(), items, settings);
+                                },
+                                {},
+                                &m_photos};
     AuctionItem m_item;
 };
 
@@ -181,6 +191,48 @@ TEST_F(StoredPhotosTest, AReadNamingAnotherPhotoDropsTheKeptOne) {
         EXPECT_TRUE(Kept(m_item.ItemID + 1));
     }
 }
+
+// What the store does while a photo downloads: a deleted item's photo comes too late to be
+// kept, and leaves no file that nothing would ever drop; the photo that the read being stored
+// names is the one to keep.
+struct MeanwhileCase {
+    const char* name;
+    bool deleted;
+};
+
+void PrintTo(const MeanwhileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PhotoDownloadMeanwhileTest : public StoredPhotosTest,
+                                   public testing::WithParamInterface<MeanwhileCase> {};
+
+TEST_P(PhotoDownloadMeanwhileTest, KeepsThePhotoOnlyOfAnItemStillListed) {
+    m_duringDownload = [this] {
+        if (GetParam().deleted) {
+            EXPECT_TRUE(m_store.DeleteItems({m_item.ItemID}));
+        } else {
+            AuctionItem read = m_item;
+            read.PhotoAddress = L"https://x.test/c.jpg";
+            EXPECT_TRUE(m_store.UpdateItem(read));
+        }
+    };
+    const auto kept = m_photos.Photo(m_item.ItemID, L"https://x.test/c.jpg", FakeCheck);
+    EXPECT_EQ(kept.has_value(), !GetParam().deleted);
+    const std::string id = std::to_string(m_item.ItemID);
+    const std::string other = std::to_string(m_item.ItemID + 1);
+    std::set<std::string> files{other + ".address", other + ".jpg"};
+    if (!GetParam().deleted) {
+        files.insert({id + ".address", id + ".png"});
+        EXPECT_EQ(Contents(Folder() / (id + ".png")), "IMAGE:late");
+    }
+    EXPECT_EQ(FilesIn(Folder()), files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, PhotoDownloadMeanwhileTest,
+                         testing::Values(MeanwhileCase{"ItemDeleted", true},
+                                         MeanwhileCase{"ReadNamingThePhotoStored", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gavelon

@@ -31,7 +31,7 @@ WatchList::WatchList(ListScreen screen, WatchListStore& store, EbayTimeSource cl
       m_clock(std::move(clock)),
       m_reads(std::move(reads)),
       m_alertLeads(AlertLeads(m_settings.Timing)),
-      m_schedule(m_clock.Now),
+      m_schedule(m_clock.Now, m_clock.Settled),
       m_status(m_screen.Status, m_screen.Messages, m_store,
                {.ClockSettled = m_clock.Settled,
                 .ClockReading = m_clock.Reading,

@@ -11,7 +11,9 @@ namespace gavelon {
 // moves no refresh, and a clock set back does not put the next one off.
 class RefreshSchedule {
 public:
-    explicit RefreshSchedule(std::function<std::int64_t()> now);
+    // `settled`: whether the clock's first setting from eBay's time is done (EbayTimeSource).
+    explicit RefreshSchedule(
+        std::function<std::int64_t()> now, std::function<bool()> settled = [] { return true; });
 
     // Asked on each tick once the list is loaded: true for the first tick, then once every
     // `refreshRateMinutes` from the last refresh it gave (none when the rate is 0 or less).
@@ -22,6 +24,8 @@ public:
 
 private:
     std::function<std::int64_t()> m_now;
+    std::function<bool()> m_settled;
+    bool m_settledSeen = false;
     std::optional<std::int64_t> m_lastStart;
     std::optional<std::int64_t> m_lastNearEndCheck;
 };

@@ -117,6 +117,33 @@ TEST_P(WatchListRefreshSchedule, FollowsTheClockAfterTheFirstTick) {
 INSTANTIATE_TEST_SUITE_P(Rates, WatchListRefreshSchedule, ::testing::ValuesIn(RefreshScheduleCases),
                          [](const auto& info) { return info.param.name; });
 
+// The clock's first synchronisation moves eBay's time from the computer's to eBay's, hours
+// apart on a computer set wrong: that jump is no time passing, so it neither starts a second
+// refresh of the whole list at once nor puts the next one off.
+TEST(WatchListTimer, TheClocksFirstSettingNeitherBringsNorPutsOffTheNextRefresh) {
+    const struct {
+        const char* name;
+        std::int64_t jump;
+    } cases[] = {{"forward hours", 7200}, {"forward a minute", 61}, {"back hours", -7200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WatchListHarness h;
+        h.Store.Settings->Timing.RefreshRate = 15;
+        h.ClockSettled = false;
+        h.Watch(L"111");
+        h.Start();
+        h.Ticks(1);
+        h.TicksFor(5);
+        h.Now += c.jump;
+        h.ClockSettled = true;
+        h.Ticks(1);
+        h.TicksFor(899);
+        EXPECT_EQ(h.RefreshCycles(), 1);
+        h.TicksFor(1);
+        EXPECT_EQ(h.RefreshCycles(), 2);
+    }
+}
+
 TEST(WatchListTimer, RefreshCommandRunsACycleWithoutMovingTheSchedule) {
     WatchListHarness h;
     h.Store.Settings->Timing.RefreshRate = 1;

@@ -120,8 +120,10 @@ std::wstring ImageIn(const json& image) {
         return UsablePhotoAddress(named);
     }
     if (image.is_object()) {
+        // A url is a text; read as an image again, nesting as deep as the page goes would
+        // outrun the stack.
         for (const char* key : {"url", "contentUrl"}) {
-            if (const auto found = image.find(key); found != image.end()) {
+            if (const auto found = image.find(key); found != image.end() && found->is_string()) {
                 if (std::wstring address = ImageIn(*found); !address.empty()) {
                     return address;
                 }
@@ -152,13 +154,26 @@ std::wstring ReadProductImage(const LoweredPage& page) {
         return {};
     }
     const json data = json::parse(ToUtf8(block.substr(start + 1)), nullptr, false);
-    // The block is the Product itself, or a list of things with the Product among them.
-    for (const json& thing : data.is_array() ? data : json::array({data})) {
-        if (!thing.is_object() || thing.value("@type", json()) != "Product") {
-            continue;
+    // The block is the Product itself, or a list of things with the Product among them. Looked
+    // at in place: a copy of a block nested deep would recurse as deep.
+    const auto productImage = [](const json& thing) -> std::optional<std::wstring> {
+        if (!thing.is_object()) {
+            return std::nullopt;
         }
-        if (const auto image = thing.find("image"); image != thing.end()) {
-            return ImageIn(*image);
+        const auto type = thing.find("@type");
+        const auto image = thing.find("image");
+        if (type == thing.end() || !type->is_string() || *type != "Product" ||
+            image == thing.end()) {
+            return std::nullopt;
+        }
+        return ImageIn(*image);
+    };
+    if (!data.is_array()) {
+        return productImage(data).value_or(std::wstring());
+    }
+    for (const json& thing : data) {
+        if (auto address = productImage(thing)) {
+            return *address;
         }
     }
     return {};

@@ -77,6 +77,16 @@ std::wstring Page(std::wstring_view head, std::wstring_view product = L"") {
     return page + L"</body></html>";
 }
 
+// An ImageObject whose url is an ImageObject, `depth` times over.
+std::wstring NestedImageObjects(int depth) {
+    std::wstring nested;
+    for (int i = 0; i < depth; ++i) {
+        nested += L"{\"url\":";
+    }
+    nested += L"\"https://x.test/deep.jpg\"";
+    return nested + std::wstring(static_cast<std::size_t>(depth), L'}');
+}
+
 struct MadePhotoCase {
     const char* name;
     std::wstring page;
@@ -141,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Page(L"", L"\"image\" : [ {\"contentUrl\" : \"https://x.test/c.jpg\"} ]"),
                       L"https://x.test/c.jpg"},
         MadePhotoCase{"Product image of another type", Page(L"", L"\"image\":42"), L""},
+        // An ImageObject's url is a text: one holding ImageObjects, however deep, is none.
+        MadePhotoCase{"ImageObjects nested past any stack",
+                      Page(L"", L"\"image\":" + NestedImageObjects(300000)), L""},
         MadePhotoCase{"Product among other things in a list",
                       Page(L"<script type=\"application/ld+json\">[{\"@type\":\"BreadcrumbList\","
                            L"\"image\":\"https://x.test/crumb.jpg\"},{\"@type\":\"Product\","

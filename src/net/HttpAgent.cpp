@@ -53,7 +53,8 @@ bool Authenticate(Transfer& transfer, CURLcode& result) {
     return true;
 }
 
-int Download(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
+int Download(const std::wstring& url, std::wstring& page, PageAnswer& answer,
+             const std::function<void()>& onStatusLine) {
     const auto address = CheckedHttpUrl(url);
     if (!address) {
         return PageStatus::BadUrl;
@@ -64,7 +65,8 @@ int Download(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
     Transfer transfer({.address = *address,
                        .headerLines = PageHeaderLines,
                        .followRedirects = true,
-                       .rawBody = true});
+                       .rawBody = true,
+                       .onStatusLine = onStatusLine});
     if (!transfer.Ready()) {
         return PageStatus::InternetFailure;
     }
@@ -72,7 +74,6 @@ int Download(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
     const bool authorised = Authenticate(transfer, result);
     answer.httpStatus = static_cast<int>(transfer.HttpStatus());
     answer.dateUtc = ReadHttpDate(transfer.DateHeader());
-    answer.headersArrived = transfer.HeadersArrived();
     answer.retryAfterSeconds = ReadRetryAfter(transfer.RetryAfterHeader(), answer.dateUtc);
     if (!authorised) {
         return PageStatus::Unauthorized;
@@ -94,10 +95,11 @@ int GetPage(const std::wstring& url, std::wstring& page, int* httpStatus) {
     return status;
 }
 
-int GetPage(const std::wstring& url, std::wstring& page, PageAnswer& answer) {
+int GetPage(const std::wstring& url, std::wstring& page, PageAnswer& answer,
+            const std::function<void()>& onStatusLine) {
     page.clear();
     answer = PageAnswer{};
-    return Download(url, page, answer);
+    return Download(url, page, answer, onStatusLine);
 }
 
 }  // namespace gavelon

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,15 +23,14 @@ int GetPage(const std::wstring& url, std::wstring& page, int* httpStatus = nullp
 struct PageAnswer {
     int httpStatus = 0;                   // 0 when no response arrived
     std::optional<std::int64_t> dateUtc;  // its Date header as a UTC instant, when readable
-    // When its headers arrived: the moment its Date and its contents speak of, however long
-    // the body took after it. The clock's epoch when no response arrived.
-    std::chrono::steady_clock::time_point headersArrived{};
     // How long its Retry-After asked to wait, in seconds from its arrival (ReadRetryAfter);
     // nullopt without one.
     std::optional<std::int64_t> retryAfterSeconds;
 };
 
-// The same download, reporting the final response's status and Date header.
-int GetPage(const std::wstring& url, std::wstring& page, PageAnswer& answer);
+// The same download, reporting the final response's status and Date header; `onStatusLine` as
+// TransferRequest's.
+int GetPage(const std::wstring& url, std::wstring& page, PageAnswer& answer,
+            const std::function<void()>& onStatusLine = {});
 
 }  // namespace gavelon

@@ -25,7 +25,8 @@ HttpAnswer SendRequest(const HttpRequest& request) {
                        .headerLines = request.headers,
                        .body = request.body,
                        .basicAuth = request.basicAuth ? &*request.basicAuth : nullptr,
-                       .maxBodyBytes = request.maxBodyBytes});
+                       .maxBodyBytes = request.maxBodyBytes,
+                       .onStatusLine = request.onStatusLine});
     if (!transfer.Ready()) {
         answer.status = PageStatus::InternetFailure;
         return answer;
@@ -33,7 +34,6 @@ HttpAnswer SendRequest(const HttpRequest& request) {
     const CURLcode result = transfer.Perform();
     answer.httpStatus = static_cast<int>(transfer.HttpStatus());
     answer.dateUtc = ReadHttpDate(transfer.DateHeader());
-    answer.headersArrived = transfer.HeadersArrived();
     answer.status = transfer.StatusOf(result);
     if (answer.status == PageStatus::Complete) {
         answer.body = transfer.TakeBody();

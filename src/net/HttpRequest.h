@@ -1,7 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +22,8 @@ struct HttpRequest {
     std::optional<Credentials> basicAuth{};  // sent as HTTP Basic
     // A longer body is refused with PageStatus::OutOfMemory; at most MaxPageBytes.
     std::size_t maxBodyBytes = MaxPageBytes;
+    // As TransferRequest's.
+    std::function<void()> onStatusLine{};
 };
 
 struct HttpAnswer {
@@ -29,8 +31,6 @@ struct HttpAnswer {
     int httpStatus = 0;  // 0 when none arrived
     std::string body{};  // the bytes as sent, after gzip/deflate decoding; UTF-8 for JSON
     std::optional<std::int64_t> dateUtc{};  // the response's Date header, when readable
-    // When its headers arrived; the clock's epoch when no response arrived.
-    std::chrono::steady_clock::time_point headersArrived{};
     // libcurl's words for a transfer that failed; empty when a whole response arrived.
     std::string failure{};
 };

@@ -56,7 +56,8 @@ void Transfer::WipingHeaderListDeleter::operator()(curl_slist* list) const {
 
 Transfer::Transfer(const TransferRequest& request)
     : m_maxBodyBytes(std::min(request.maxBodyBytes, MaxPageBytes)),
-      m_receiveTimeout(receiveTimeoutSeconds.load()) {
+      m_receiveTimeout(receiveTimeoutSeconds.load()),
+      m_onStatusLine(request.onStatusLine) {
     EnsureCurlInitialised();
     m_headers.reset(MakeHeaderList(request.headerLines));
     if (!m_headers && !request.headerLines.empty()) {
@@ -155,7 +156,6 @@ CURLcode Transfer::Perform() {
     ClearResponse();
     m_tooLarge = false;
     m_uploaded = 0;
-    m_headersArrived = {};
     m_lastActivity = Clock::now();
     return RunToEnd();
 }
@@ -266,7 +266,9 @@ std::size_t Transfer::OnHeader(char* data, std::size_t size, std::size_t count, 
         // A status line starts the next response (after a redirect or a 100 Continue): only
         // the last one counts.
         transfer.ClearResponse();
-        transfer.m_headersArrived = transfer.m_lastActivity;
+        if (transfer.m_onStatusLine) {
+            transfer.m_onStatusLine();
+        }
     } else if (StartsWithIgnoringCase(line, Date)) {
         const std::string_view value = TrimBlanks(line.substr(Date.size()));
         transfer.m_date.assign(value.begin(), value.end());

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -37,6 +38,10 @@ struct TransferRequest {
     const MailEnvelope* mail = nullptr;
     // A longer body is refused (TooLarge); at most MaxPageBytes.
     std::size_t maxBodyBytes = MaxPageBytes;
+    // Called on the transfer's thread as each response's status line arrives (the last call is
+    // the final response's): a caller that keeps time reads its own clock then, at the moment
+    // the response's Date and contents speak of, however long the body takes after it.
+    std::function<void()> onStatusLine{};
 };
 
 // One request on a libcurl handle of its own. The callbacks point at this object, so it stays
@@ -77,10 +82,6 @@ public:
     std::string_view DateHeader() const { return m_date; }
     // The final response's Retry-After header value; empty when it had none.
     std::string_view RetryAfterHeader() const { return m_retryAfter; }
-    // When the final response's status line arrived: the moment its Date and its contents
-    // speak of, however long the body took after it. Clock's epoch when none arrived.
-    Clock::time_point HeadersArrived() const { return m_headersArrived; }
-
     static constexpr int AbandonCheckMilliseconds = 100;
 
 private:
@@ -119,7 +120,7 @@ private:
     std::size_t m_maxBodyBytes = MaxPageBytes;
     std::chrono::seconds m_receiveTimeout;
     Clock::time_point m_lastActivity;
-    Clock::time_point m_headersArrived;
+    std::function<void()> m_onStatusLine;
 };
 
 }  // namespace gavelon

@@ -282,8 +282,14 @@ protected:
         proxy.Pages().SetPage(
             "cgi.ebay.co.uk", "/ws/eBayISAPI.dll?EbayTime",
             {.body = GetParam().body, .bodyDelay = bodyDelay, .date = GetParam().date});
-        testing_support::FakeBootClock boot;
-        EbayClock clock(testing_support::ComputerAt(GetParam().computerUtc), boot.Clock());
+        // The boot clock runs with the wait, as the computer's does while a body comes in.
+        const auto boot = [] {
+            return static_cast<std::int64_t>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::steady_clock::now().time_since_epoch())
+                    .count());
+        };
+        EbayClock clock(testing_support::ComputerAt(GetParam().computerUtc), boot);
         clock.SyncEbayClock();
         return clock.GetNow();
     }

@@ -37,13 +37,16 @@ struct Caller {
 Outcome ByGetPage(const std::wstring& url) {
     std::wstring page;
     PageAnswer answer;
-    const int status = GetPage(url, page, answer);
-    return {status, answer.httpStatus, answer.headersArrived};
+    steady_clock::time_point arrived{};
+    const int status = GetPage(url, page, answer, [&] { arrived = steady_clock::now(); });
+    return {status, answer.httpStatus, arrived};
 }
 
 Outcome BySendRequest(const std::wstring& url) {
-    const HttpAnswer answer = SendRequest({.url = ToUtf8(url)});
-    return {answer.status, answer.httpStatus, answer.headersArrived};
+    steady_clock::time_point arrived{};
+    const HttpAnswer answer =
+        SendRequest({.url = ToUtf8(url), .onStatusLine = [&] { arrived = steady_clock::now(); }});
+    return {answer.status, answer.httpStatus, arrived};
 }
 
 class TransferRulesTest : public DownloadTest, public testing::WithParamInterface<Caller> {
@@ -102,7 +105,7 @@ TEST_P(TransferRulesTest, SilentServerIsLeftAfterTheReceiveLimit) {
     EXPECT_LT(steady_clock::now() - startedAt, 4s);
 }
 
-// The answer's time is the moment its headers came, not the end of a slow body.
+// The caller is told the moment the answer's status line came, not the end of a slow body.
 TEST_P(TransferRulesTest, TellsWhenTheHeadersArrived) {
     RawServer server([](int connection) {
         ReadRequestHead(connection);

@@ -61,14 +61,6 @@ std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor) {
     return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
 
-// Milliseconds since `moment`: what the answer said was eBay's time then, not after the body
-// came in.
-std::int64_t MillisecondsSince(std::chrono::steady_clock::time_point moment) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 moment)
-        .count();
-}
-
 }  // namespace
 
 EbayClock::EbayClock(ComputerClock computer, BootClock boot)
@@ -106,13 +98,12 @@ int EbayClock::SyncEbayClock() {
         return 0;
     }
     const TimePageReading page = ReadTimePage();
-    // Every reading is as of the moment the headers came; the clock goes on counting while
+    // Every reading is as of the moment the answer came; the clock goes on counting while
     // the page downloads and changes only with what the answer tells.
-    const std::int64_t sinceHeaders = page.headersArrived == std::chrono::steady_clock::time_point{}
-                                          ? 0
-                                          : MillisecondsSince(page.headersArrived);
-    const std::int64_t bootAtHeaders = m_boot() / NanosecondsPerMillisecond - sinceHeaders;
-    const std::int64_t computerAtHeaders = m_computer().count() - sinceHeaders;
+    const std::int64_t bootAtHeaders =
+        page.bootAtAnswer.value_or(m_boot() / NanosecondsPerMillisecond);
+    const std::int64_t computerAtHeaders =
+        page.bootAtAnswer ? page.computerAtAnswer : m_computer().count();
     // The lines name their zones: read so, they tell one instant. A page whose United States
     // line holds another zone's wall time tells two.
     const bool contradicts =
@@ -155,9 +146,11 @@ EbayClock::TimePageReading EbayClock::ReadTimePage() {
     try {
         PageAnswer answer;
         std::wstring page;
-        GetPage(EbayTimePageUrl(), page, answer);
+        GetPage(EbayTimePageUrl(), page, answer, [this, &reading] {
+            reading.bootAtAnswer = m_boot() / NanosecondsPerMillisecond;
+            reading.computerAtAnswer = m_computer().count();
+        });
         reading.dateUtc = answer.dateUtc;
-        reading.headersArrived = answer.headersArrived;
         CleanPage(page);
         std::wstring line;
         std::optional<OfficialLine> read;

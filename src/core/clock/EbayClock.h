@@ -67,7 +67,10 @@ private:
         std::int64_t usWall = 0;
         std::int64_t ukWall = 0;
         std::optional<std::int64_t> dateUtc;
-        std::chrono::steady_clock::time_point headersArrived;
+        // The boot clock and the computer's, in milliseconds, as the answer's status line
+        // arrived; none when no answer came.
+        std::optional<std::int64_t> bootAtAnswer;
+        std::int64_t computerAtAnswer = 0;
     };
     TimePageReading ReadTimePage();
 

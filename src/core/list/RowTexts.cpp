@@ -104,21 +104,4 @@ bool BidAboveMyMax(const AuctionItem& item, const ItemChoices& choices) {
     return choices.MyMax > 0 && item.CurrentBid > choices.MyMax;
 }
 
-std::wstring LocalEndTip(std::int64_t endInstant) {
-    // Month names of their own: the program's locale may name months otherwise.
-    static constexpr std::array<const wchar_t*, 12> Months{L"Jan", L"Feb", L"Mar", L"Apr",
-                                                           L"May", L"Jun", L"Jul", L"Aug",
-                                                           L"Sep", L"Oct", L"Nov", L"Dec"};
-    const auto seconds = static_cast<std::time_t>(endInstant);
-    std::tm local{};
-    if (endInstant <= 0 || localtime_r(&seconds, &local) == nullptr) {
-        return {};
-    }
-    wchar_t text[64] = L"";
-    std::swprintf(text, std::size(text), L"Ends %d %ls %d %02d:%02d:%02d (local time)",
-                  local.tm_mday, Months[static_cast<std::size_t>(local.tm_mon) % 12],
-                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
-}
-
 }  // namespace gavelon

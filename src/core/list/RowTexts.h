@@ -32,8 +32,4 @@ std::optional<double> ReputationCount(const std::wstring& text);
 // The current bid passed the user's maximum, when one is set.
 bool BidAboveMyMax(const AuctionItem& item, const ItemChoices& choices);
 
-// The end in this computer's time zone: "Ends 16 Dec 2026 14:05:09 (local time)"; empty
-// without an end. `endInstant` is seconds since the epoch.
-std::wstring LocalEndTip(std::int64_t endInstant);
-
 }  // namespace gavelon

@@ -1,6 +1,7 @@
 #include "ui/list/RowTexts.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <array>
 
@@ -262,12 +263,21 @@ QString HealthTip(const RowHealthState& health, std::size_t site) {
                                : Tr("Not read yet: %1.").arg(reason);
 }
 
+QString LocalEndTip(std::int64_t endInstant, const QLocale& locale) {
+    if (endInstant <= 0) {
+        return {};
+    }
+    const QDateTime end = QDateTime::fromSecsSinceEpoch(endInstant);
+    return Tr("Ends %1 (local time)")
+        .arg(locale.toString(end, QStringLiteral("d MMM yyyy HH:mm:ss")));
+}
+
 QString CellTip(const RowRecord& record, int column) {
     switch (column) {
         case ItemNumberColumn:
             return HealthTip(record.Health, record.Site);
         case EndTimeColumn:
-            return record.NoFacts ? QString() : FromWide(LocalEndTip(record.Facts->TimeInSeconds));
+            return record.NoFacts ? QString() : LocalEndTip(record.Facts->TimeInSeconds);
         case BidColumn:
             return record.AboveMyMax ? Tr("above your maximum") : QString();
         default:

@@ -39,6 +39,10 @@ QString HealthTip(const RowHealthState& health, std::size_t site);
 // to be asked again, 0 when it named none.
 QString FailureReasonText(RefreshOutcome outcome, std::int64_t heldUntil = 0);
 
+// The end in this computer's time zone, its day and month as `locale` writes them: "Ends 16 Dec
+// 2026 14:05:09 (local time)"; empty without an end.
+QString LocalEndTip(std::int64_t endInstant, const QLocale& locale = QLocale());
+
 // A cell's tooltip: the row's health on "Item Number", the end in local time on "End Time",
 // the mark's meaning on "Bid" above My Max; empty for none.
 QString CellTip(const RowRecord& record, int column);

@@ -151,6 +151,10 @@
 <context>
     <name>RowTexts</name>
     <message>
+        <source>Ends %1 (local time)</source>
+        <translation>Endet %1 (Ortszeit)</translation>
+    </message>
+    <message>
         <source>Item Number</source>
         <translation>Artikelnummer</translation>
     </message>

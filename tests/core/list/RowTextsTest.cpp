@@ -156,52 +156,5 @@ TEST(RowTextsLocale, AmountsKeepTheFullStopUnderACommaLocale) {
     EXPECT_EQ(cells[NumberOfBidsColumn].Text, L"1000");
 }
 
-// The end time's tooltip: the end instant in this computer's zone, summer and winter.
-struct LocalEndCase {
-    const char* name;
-    const char* zone;
-    std::int64_t end;
-    std::wstring tip;
-};
-
-class LocalEndTipTest : public ::testing::TestWithParam<LocalEndCase> {};
-
-TEST_P(LocalEndTipTest, GivesTheEndInThisComputersZone) {
-    testing_support::ScopedTimeZone zone(GetParam().zone);
-    EXPECT_EQ(LocalEndTip(GetParam().end), GetParam().tip);
-}
-
-constexpr std::int64_t December16At140509Utc = 1'797'429'909;
-constexpr std::int64_t July1AtNoonUtc = 1'782'907'200;
-
-INSTANTIATE_TEST_SUITE_P(
-    Zones, LocalEndTipTest,
-    ::testing::Values(LocalEndCase{"Utc", "UTC", December16At140509Utc,
-                                   L"Ends 16 Dec 2026 14:05:09 (local time)"},
-                      LocalEndCase{"LosAngelesWinter", "America/Los_Angeles", December16At140509Utc,
-                                   L"Ends 16 Dec 2026 06:05:09 (local time)"},
-                      LocalEndCase{"BerlinWinter", "Europe/Berlin", December16At140509Utc,
-                                   L"Ends 16 Dec 2026 15:05:09 (local time)"},
-                      LocalEndCase{"Tokyo", "Asia/Tokyo", December16At140509Utc,
-                                   L"Ends 16 Dec 2026 23:05:09 (local time)"},
-                      LocalEndCase{"NewYorkSummer", "America/New_York", July1AtNoonUtc,
-                                   L"Ends 1 Jul 2026 08:00:00 (local time)"},
-                      LocalEndCase{"LondonSummer", "Europe/London", July1AtNoonUtc,
-                                   L"Ends 1 Jul 2026 13:00:00 (local time)"},
-                      LocalEndCase{"NoEnd", "Europe/Berlin", 0, L""}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Month names stay English whatever the program's locale names them.
-TEST(LocalEndTip, KeepsEnglishMonthsInAnyLocale) {
-    testing_support::ScopedTimeZone zone("UTC");
-    const char* before = std::setlocale(LC_TIME, nullptr);
-    const std::string kept = before != nullptr ? before : "C";
-    if (std::setlocale(LC_TIME, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no German locale here";
-    }
-    EXPECT_EQ(LocalEndTip(July1AtNoonUtc), L"Ends 1 Jul 2026 12:00:00 (local time)");
-    std::setlocale(LC_TIME, kept.c_str());
-}
-
 }  // namespace
 }  // namespace gavelon

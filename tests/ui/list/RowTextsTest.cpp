@@ -339,5 +339,52 @@ TEST(WatchListModelRoles, AFailedRefreshMarksTheNumbersCell) {
               QStringLiteral("Not read yet: eBay could not be reached."));
 }
 
+// The end time's tooltip: the end instant in this computer's zone, summer and winter, the
+// month as the window's language writes it.
+struct LocalEndCase {
+    const char* name;
+    const char* zone;
+    std::int64_t end;
+    QLocale::Language language;
+    const char* tip;
+};
+
+void PrintTo(const LocalEndCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LocalEndTipTest : public ::testing::TestWithParam<LocalEndCase> {};
+
+TEST_P(LocalEndTipTest, GivesTheEndInThisComputersZone) {
+    const testing_support::ScopedTimeZone zone(GetParam().zone);
+    const QLocale locale = GetParam().language == QLocale::C ? QLocale::c()
+                                                             : QLocale(GetParam().language);
+    EXPECT_EQ(LocalEndTip(GetParam().end, locale), QString::fromUtf8(GetParam().tip));
+}
+
+constexpr std::int64_t December16At140509Utc = 1'797'429'909;
+constexpr std::int64_t July1AtNoonUtc = 1'782'907'200;
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, LocalEndTipTest,
+    ::testing::Values(
+        LocalEndCase{"Utc", "UTC", December16At140509Utc, QLocale::C,
+                     "Ends 16 Dec 2026 14:05:09 (local time)"},
+        LocalEndCase{"LosAngelesWinter", "America/Los_Angeles", December16At140509Utc, QLocale::C,
+                     "Ends 16 Dec 2026 06:05:09 (local time)"},
+        LocalEndCase{"BerlinWinter", "Europe/Berlin", December16At140509Utc, QLocale::C,
+                     "Ends 16 Dec 2026 15:05:09 (local time)"},
+        LocalEndCase{"Tokyo", "Asia/Tokyo", December16At140509Utc, QLocale::C,
+                     "Ends 16 Dec 2026 23:05:09 (local time)"},
+        LocalEndCase{"NewYorkSummer", "America/New_York", July1AtNoonUtc, QLocale::C,
+                     "Ends 1 Jul 2026 08:00:00 (local time)"},
+        LocalEndCase{"LondonSummer", "Europe/London", July1AtNoonUtc, QLocale::C,
+                     "Ends 1 Jul 2026 13:00:00 (local time)"},
+        // The month as a German window writes it (the sentence's German is the translation's).
+        LocalEndCase{"GermanMonth", "Europe/Berlin", December16At140509Utc, QLocale::German,
+                     "Ends 16 Dez. 2026 15:05:09 (local time)"},
+        LocalEndCase{"NoEnd", "Europe/Berlin", 0, QLocale::C, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace gavelon

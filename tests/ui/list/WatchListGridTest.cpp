@@ -13,6 +13,7 @@
 
 #include "FakeRowRecords.h"
 #include "core/list/RowTexts.h"
+#include "ui/list/RowTexts.h"
 #include "ui/list/WatchListGrid.h"
 #include "ui/window/QtText.h"
 #include "ui/window/ThemeColours.h"
@@ -318,7 +319,7 @@ TEST(WatchListGridTest, TheEndTimeTipShowsOnItsCell) {
     grid.records.At(300).State.NoFacts = true;
     grid.ItemChanged(300, ReadFacts);
     EXPECT_EQ(grid.Shown().index(2, EndTimeColumn).data(Qt::ToolTipRole).toString(),
-              FromWide(LocalEndTip(end)));
+              LocalEndTip(end));
     EXPECT_TRUE(grid.Shown().index(2, EndTimeColumn).data(Qt::ToolTipRole).toString().startsWith(
         QStringLiteral("Ends 1")));
     EXPECT_FALSE(grid.Shown().index(2, BidColumn).data(Qt::ToolTipRole).isValid());

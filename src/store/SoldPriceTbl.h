@@ -4,6 +4,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "base/SoldListing.h"
 
 struct sqlite3;
 
@@ -11,8 +14,10 @@ namespace gavelon {
 
 // The "SoldPrices" table: the last answer of each sold-items search, keyed by site, words and
 // whether it asked for auctions alone, with the moment it was read, so that a search is not
-// asked again while its answer is fresh. Added later: an older file gains it, empty, when
-// first opened here. On a connection of its own, its calls serialised, for the workers.
+// asked again while its answer is fresh; beside it the "SoldListings" table, the answer's ended
+// listings under the same key. Both were added later: an older file gains them, empty, when
+// first opened here, and an answer kept before the listings were has none. On a connection of
+// its own, its calls serialised, for the workers.
 class SoldPriceTbl {
 public:
     struct Key {
@@ -23,6 +28,7 @@ public:
     struct Row {
         std::string figures;  // the answer as its reader wrote it
         std::int64_t readAt = 0;
+        std::vector<SoldListing> listings;  // in the page's order
     };
 
     SoldPriceTbl() = default;
@@ -33,7 +39,7 @@ public:
     // Opens the list's database file (it exists already) and adds the table when missing.
     bool Open(const std::string& path);
     std::optional<Row> Find(const Key& key);
-    // Replaces the key's answer.
+    // Replaces the key's answer and its listings, both or neither.
     bool Put(const Key& key, const Row& row);
 
 private:

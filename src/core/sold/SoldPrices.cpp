@@ -45,6 +45,7 @@ SoldPriceAnswer SoldPrices::Ask(std::size_t site, const std::wstring& words, boo
             answer.Outcome = SoldAnswerOutcome::Kept;
             answer.Statistics = *figures;
             answer.ReadAt = stored->readAt;
+            answer.Listings = stored->listings;
             return answer;
         }
     }
@@ -64,7 +65,8 @@ SoldPriceAnswer SoldPrices::Ask(std::size_t site, const std::wstring& words, boo
     answer.Outcome = SoldAnswerOutcome::Read;
     answer.Statistics = SoldStatisticsOf(found.Matches);
     answer.ReadAt = now;
-    m_table.Put(key, {SoldFiguresText(answer.Statistics), now});
+    answer.Listings = EndedListingsOf(found.Matches);
+    m_table.Put(key, {SoldFiguresText(answer.Statistics), now, answer.Listings});
     return answer;
 }
 

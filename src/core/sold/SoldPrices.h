@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/AuctionSearch.h"
 #include "core/refresh/RefreshEngine.h"
@@ -32,6 +33,9 @@ struct SoldPriceAnswer {
     SoldAnswerOutcome Outcome = SoldAnswerOutcome::Unreachable;
     std::wstring Words{};  // what was searched
     SoldStatistics Statistics{};
+    // Read, Kept: the ended listings the figures come from; none for an answer kept before
+    // listings were.
+    std::vector<SoldListing> Listings{};
     std::int64_t ReadAt = 0;   // Read, Kept: when eBay's page was read
     std::int64_t RetryAt = 0;  // Waiting: when a page may be asked
 };

@@ -95,4 +95,21 @@ SoldStatistics SoldStatisticsOf(std::span<const SearchMatch> matches) {
     return statistics;
 }
 
+std::vector<SoldListing> EndedListingsOf(std::span<const SearchMatch> matches) {
+    std::vector<SoldListing> listings;
+    for (const SearchMatch& match : matches) {
+        if (Ended(match)) {
+            listings.push_back({.ItemNumber = match.ItemNumber,
+                                .Title = match.Name,
+                                .Price = match.Bid,
+                                .Currency = match.Currency,
+                                .Shipping = match.Shipping,
+                                .Bids = match.Bids,
+                                .EndedOn = match.EndedOn,
+                                .Sold = match.Outcome == ListingOutcome::Sold});
+        }
+    }
+    return listings;
+}
+
 }  // namespace gavelon

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/AuctionSearch.h"
+#include "base/SoldListing.h"
 
 namespace gavelon {
 
@@ -51,5 +52,8 @@ std::optional<PriceSpread> SpreadOf(std::vector<double> prices);
 // is the one most ended cards show (the earlier card's on a tie); a sold card without a price
 // counts as sold but gives no price.
 SoldStatistics SoldStatisticsOf(std::span<const SearchMatch> matches);
+
+// The ended matches as an answer keeps them, in the page's order, whatever their currency.
+std::vector<SoldListing> EndedListingsOf(std::span<const SearchMatch> matches);
 
 }  // namespace gavelon

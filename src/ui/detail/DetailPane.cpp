@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -32,7 +33,8 @@ DetailPane::DetailPane(QWidget* parent)
       m_sold(new SoldPricesView()),
       m_samples(new HistorySamplesModel(this)),
       m_history(new QSplitter(Qt::Vertical)),
-      m_table(new QTableView()) {
+      m_table(new QTableView()),
+      m_tabs(new QTabWidget()) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_pages);
@@ -52,13 +54,12 @@ DetailPane::DetailPane(QWidget* parent)
     m_history->setChildrenCollapsible(false);
     m_history->addWidget(m_table);
     // The facts and choices take a column of their own width, scrolled when the pane is low;
-    // the plot and the table the rest.
+    // the item's history or what such items sold for the rest.
     auto* factsColumn = new QWidget();
     auto* factsLayout = new QVBoxLayout(factsColumn);
     factsLayout->setContentsMargins(0, 0, 0, 0);
     factsLayout->addWidget(m_facts);
     factsLayout->addWidget(m_choices);
-    factsLayout->addWidget(m_sold);
     factsLayout->addStretch(1);
     auto* factsScroll = new QScrollArea();
     factsScroll->setWidget(factsColumn);
@@ -73,7 +74,9 @@ DetailPane::DetailPane(QWidget* parent)
     itemLayout->setContentsMargins(4, 4, 4, 4);
     itemLayout->addWidget(factsScroll);
     itemLayout->addWidget(m_photo);
-    itemLayout->addWidget(m_history, 1);
+    m_tabs->addTab(m_history, tr("Price history"));
+    m_tabs->addTab(m_sold, tr("Sold prices"));
+    itemLayout->addWidget(m_tabs, 1);
     m_item->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_pages->setCurrentWidget(m_hint);
 }

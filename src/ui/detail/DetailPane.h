@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
 
@@ -37,6 +38,8 @@ public:
     PhotoView& Photo() { return *m_photo; }
     ItemChoicesFields& Choices() { return *m_choices; }
     SoldPricesView& Sold() { return *m_sold; }
+    // The tabs of the price history and of the sold prices.
+    QTabWidget& Tabs() { return *m_tabs; }
     // The plot of the item's bid, made when it is first needed.
     HistoryChart& Chart();
     const HistorySamplesModel& Samples() const { return *m_samples; }
@@ -61,6 +64,7 @@ private:
     HistorySamplesModel* m_samples = nullptr;
     QSplitter* m_history = nullptr;
     QTableView* m_table = nullptr;
+    QTabWidget* m_tabs = nullptr;
 };
 
 }  // namespace gavelon

@@ -3,19 +3,26 @@
 #include <QDateTime>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
+#include <QSplitter>
 
 #include <utility>
 
+#include "base/PageUrls.h"
 #include "base/SiteTable.h"
 #include "core/sold/TellingWords.h"
+#include "parse/ShownCurrency.h"
 #include "ui/window/AppIdentity.h"
+#include "ui/window/QtText.h"
 
 namespace gavelon {
 
 namespace {
+
+constexpr int SummaryWidth = 280;
 
 QString WordsKey(const std::wstring& itemNumber) {
     return QStringLiteral("SoldWords/") + QString::fromStdWString(itemNumber);
@@ -44,8 +51,12 @@ SoldPricesView::SoldPricesView(QWidget* parent)
       m_state(new QLabel()),
       m_counts(new QLabel()),
       m_figures(new QLabel()),
-      m_useAsMyMax(new QPushButton(tr("Use as My Max"))) {
-    auto* form = new QFormLayout(this);
+      m_useAsMyMax(new QPushButton(tr("Use as My Max"))),
+      m_chart(new SoldPricesChart()),
+      m_listingRows(new SoldListingsModel(this)),
+      m_listings(new QTableView()) {
+    auto* summary = new QWidget();
+    auto* form = new QFormLayout(summary);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(tr("Sold prices for:"), m_words);
     m_figures->setWordWrap(true);
@@ -54,14 +65,42 @@ SoldPricesView::SoldPricesView(QWidget* parent)
     form->addRow(m_figures);
     form->addRow(m_state);
     form->addRow(m_useAsMyMax);
+    summary->setFixedWidth(SummaryWidth);
     m_useAsMyMax->setEnabled(false);
+
+    m_listings->setModel(m_listingRows);
+    m_listings->verticalHeader()->hide();
+    m_listings->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_listings->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_listings->setWordWrap(false);
+    m_listings->horizontalHeader()->setSectionResizeMode(SoldListingsModel::TitleColumn,
+                                                          QHeaderView::Stretch);
+    m_listings->setToolTip(tr("Double-click a listing, or press Enter, to open it on eBay."));
+    auto* results = new QSplitter(Qt::Horizontal);
+    results->setChildrenCollapsible(false);
+    results->addWidget(m_chart);
+    results->addWidget(m_listings);
+    results->setStretchFactor(0, 1);
+    results->setStretchFactor(1, 1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(summary, 0, Qt::AlignTop);
+    layout->addWidget(results, 1);
     connect(m_words, &QLineEdit::editingFinished, this, &SoldPricesView::TakeWords);
     connect(m_useAsMyMax, &QPushButton::clicked, this, [this] {
         if (m_median) {
             emit MyMaxChosen(m_itemId, *m_median);
         }
     });
+    connect(m_listings, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        if (const QString address = ListingAddress(index.row()); !address.isEmpty()) {
+            emit OpenListingRequested(address);
+        }
+    });
     m_state->setText(tr("Sold prices are not asked for."));
+    PlotAnswer();
 }
 
 void SoldPricesView::SetAsker(Asker asker) {
@@ -74,14 +113,22 @@ QString SoldPricesView::RememberedWords(const std::wstring& itemNumber) {
         .toString();
 }
 
-void SoldPricesView::Show(std::int64_t itemId, const AuctionItem& item) {
+void SoldPricesView::Show(std::int64_t itemId, const AuctionItem& item, double myMax) {
+    // The bid line only where the bid is in the answer's currency; an item not yet read has
+    // none.
+    const std::size_t site = SiteOfDomain(item.Domain).value_or(UnitedStatesSite);
+    m_bidCurrency =
+        item.CurrencyUnit.empty() ? std::wstring() : ShownCurrencyCode(item.CurrencyUnit, site);
+    m_bid = item.CurrentBid > 0 ? std::optional<double>(item.CurrentBid) : std::nullopt;
+    m_myMax = myMax > 0 ? std::optional<double>(myMax) : std::nullopt;
     if (itemId == m_itemId && item.ItemName == m_itemName) {
+        PlotAnswer();
         return;
     }
     m_itemId = itemId;
     m_itemNumber = item.eBayItemNumber;
     m_itemName = item.ItemName;
-    m_site = SiteOfDomain(item.Domain).value_or(UnitedStatesSite);
+    m_site = site;
     m_auctionsOnly = true;
     m_words->setToolTip(
         tr("The words searched among sold listings; an edit is kept for this item."));
@@ -97,11 +144,37 @@ void SoldPricesView::ShowSearch(const SearchQuery& query) {
     m_itemNumber.clear();
     m_itemName.clear();
     m_site = query.Site;
+    // No item: no bid and no maximum to draw.
+    m_bid.reset();
+    m_bidCurrency.clear();
+    m_myMax.reset();
     m_auctionsOnly = query.AuctionsOnly;
     m_words->setToolTip(tr("The words searched among sold listings."));
     m_useAsMyMax->setVisible(false);
     m_words->setText(QString::fromStdWString(query.Keywords));
     Ask();
+}
+
+QString SoldPricesView::ListingAddress(int row) const {
+    const SoldListing* listing = m_listingRows->ListingAt(row);
+    if (listing == nullptr || listing->ItemNumber.empty()) {
+        return {};
+    }
+    return FromWide(BuildUrl(ItemLinkUrlFormat, SiteTable[m_site].Domain, listing->ItemNumber));
+}
+
+void SoldPricesView::PlotAnswer() {
+    const bool shown = m_answer.has_value();
+    m_chart->setVisible(shown);
+    m_listings->setVisible(shown);
+    if (!shown) {
+        m_listingRows->SetListings({});
+        return;
+    }
+    const std::wstring& currency = m_answer->Statistics.Currency;
+    const bool bidComparable = m_bidCurrency.empty() || m_bidCurrency == currency;
+    m_chart->Plot(m_answer->Listings, currency, bidComparable ? m_bid : std::nullopt,
+                  bidComparable ? m_myMax : std::nullopt, m_answer->ReadAt);
 }
 
 void SoldPricesView::TakeWords() {
@@ -126,6 +199,8 @@ void SoldPricesView::TakeWords() {
 
 void SoldPricesView::Ask() {
     m_median.reset();
+    m_answer.reset();
+    PlotAnswer();
     m_useAsMyMax->setEnabled(false);
     m_counts->clear();
     m_figures->clear();
@@ -170,6 +245,10 @@ void SoldPricesView::ShowAnswer(const SoldPriceAnswer& answer) {
         emit Answered();
         return;
     }
+    m_answer = answer;
+    m_listingRows->SetListings(answer.Listings);
+    m_listings->resizeColumnsToContents();
+    PlotAnswer();
     m_counts->setText(tr("%1 sold, %2 ended unsold").arg(statistics.Sold).arg(statistics.NotSold));
     QStringList figures;
     if (statistics.Prices) {

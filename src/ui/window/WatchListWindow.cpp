@@ -200,6 +200,8 @@ SoldPricesView::Asker WatchListWindow::SoldPricesAsker(SoldPricesOnFile* soldPri
 
 void WatchListWindow::ConnectDetailPane(SoldPricesView::Asker askSold) {
     m_window.Detail().Sold().SetAsker(std::move(askSold));
+    QObject::connect(&m_window.Detail().Sold(), &SoldPricesView::OpenListingRequested, &m_window,
+                     [this](const QString& address) { m_browser->Open(ToWide(address)); });
     WatchListGrid& grid = m_window.Panel().Grid();
     QObject::connect(grid.selectionModel(), &QItemSelectionModel::selectionChanged, &m_window,
                      [this] { FollowSelection(); });
@@ -213,7 +215,7 @@ void WatchListWindow::ConnectDetailPane(SoldPricesView::Asker askSold) {
         if (const WatchedItem* record = m_watchList->Items().Find(itemId)) {
             pane.Show(record->Facts, std::move(samples));
             pane.Choices().Show(itemId, record->Facts, record->Choices);
-            pane.Sold().Show(itemId, record->Facts);
+            pane.Sold().Show(itemId, record->Facts, record->Choices.MyMax);
             pane.Photo().Show(itemId, record->Facts);
         } else {
             pane.ShowNothing();
@@ -259,6 +261,7 @@ void WatchListWindow::ShowChoicesInPane(std::int64_t itemId) {
     const WatchedItem* record = m_watchList->Items().Find(itemId);
     if (record != nullptr && fields.ItemId() == itemId) {
         fields.Show(itemId, record->Facts, record->Choices);
+        m_window.Detail().Sold().Show(itemId, record->Facts, record->Choices.MyMax);
     }
 }
 

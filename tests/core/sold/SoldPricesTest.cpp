@@ -122,6 +122,9 @@ TEST_F(SoldPricesTest, AnswersOutliveTheProgramAndKeepTheirKeyApart) {
     EXPECT_EQ(kept.ReadAt, Start);
     EXPECT_EQ(kept.Statistics.Currency, L"USD");
     EXPECT_EQ(kept.Statistics.From, (CalendarDay{2026, 12, 1}));
+    ASSERT_EQ(kept.Listings.size(), 3u);
+    EXPECT_EQ(kept.Listings[2].Price, 30);
+    EXPECT_TRUE(kept.Listings[2].Sold);
     // Another site, the auctions alone or other words are searches of their own.
     EXPECT_EQ(prices.Ask(4, L"lampe", false).Outcome, SoldAnswerOutcome::Read);
     now += SoldPageBudget::MinimumGap;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "../../parse/PageFiles.h"
@@ -143,6 +144,36 @@ TEST(SoldStatisticsPageTest, RealSoldPageGivesTheFiguresWorkedByHand) {
     EXPECT_DOUBLE_EQ(statistics.WithShipping->Max, 79.00);
     EXPECT_EQ(statistics.From, (CalendarDay{2026, 7, 20}));
     EXPECT_EQ(statistics.To, (CalendarDay{2026, 7, 20}));
+    // The answer keeps every ended card, the 32 unsold ones marked so.
+    const std::vector<SoldListing> listings = EndedListingsOf(reading.Matches);
+    ASSERT_EQ(listings.size(), 60u);
+    EXPECT_EQ(std::count_if(listings.begin(), listings.end(),
+                            [](const SoldListing& listing) { return listing.Sold; }),
+              28);
+    EXPECT_EQ(listings.front().ItemNumber, reading.Matches.front().ItemNumber);
+    EXPECT_EQ(listings.front().EndedOn, (CalendarDay{2026, 7, 20}));
+}
+
+// Live cards are no part of what an answer keeps; an ended card keeps what it showed.
+TEST(EndedListingsTest, KeepsTheEndedCardsInThePagesOrder) {
+    SearchMatch sold = Card(Sold, 12, L"GBP", 2.5, {2026, 3, 4});
+    sold.ItemNumber = L"1";
+    sold.Name = L"Tin Robot";
+    sold.Bids = 3;
+    SearchMatch unsold = Card(NotSold, 8);
+    unsold.ItemNumber = L"3";
+    const std::vector<SearchMatch> cards = {sold, Card(Live, 5), unsold};
+    EXPECT_EQ(EndedListingsOf(cards), (std::vector<SoldListing>{
+                                          {.ItemNumber = L"1",
+                                           .Title = L"Tin Robot",
+                                           .Price = 12,
+                                           .Currency = L"GBP",
+                                           .Shipping = 2.5,
+                                           .Bids = 3,
+                                           .EndedOn = {2026, 3, 4},
+                                           .Sold = true},
+                                          {.ItemNumber = L"3", .Price = 8, .Currency = L"EUR"},
+                                      }));
 }
 
 }  // namespace

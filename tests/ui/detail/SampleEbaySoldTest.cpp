@@ -42,6 +42,21 @@ TEST_F(SampleEbaySoldTest, MedianBecomesMyMaxAndEditedWordsAreKept) {
             EXPECT_TRUE(sold.Figures().text().contains(Money(figure) + QStringLiteral(" USD")))
                 << figure << ' ' << sold.Figures().text().toStdString();
         }
+        // Its listings, newest first, and their plot against the item's bid.
+        window->Window().Detail().Tabs().setCurrentWidget(&sold);
+        ASSERT_EQ(sold.ListingRows().rowCount(), 4);
+        EXPECT_EQ(sold.Chart().SoldPoints().count(), 3);
+        EXPECT_EQ(sold.Chart().UnsoldPoints().count(), 1);
+        const AuctionItem& facts =
+            window->Logic().Items().Find(window->Window().Detail().Choices().ItemId())->Facts;
+        ASSERT_EQ(sold.Chart().BidLine().count(), 2);
+        EXPECT_EQ(sold.Chart().BidLine().at(0).y(), facts.CurrentBid);
+        QTableView& listings = sold.Listings();
+        listings.setCurrentIndex(listings.model()->index(0, SoldListingsModel::TitleColumn));
+        QTest::keyClick(&listings, Qt::Key_Return);
+        ASSERT_FALSE(m_opener->opened.empty());
+        EXPECT_EQ(m_opener->opened.back(), L"https://www.ebay.com/itm/210000000001");
+
         ASSERT_TRUE(sold.UseAsMyMaxButton().isEnabled());
         QTest::mouseClick(&sold.UseAsMyMaxButton(), Qt::LeftButton);
         itemId = window->Window().Detail().Choices().ItemId();
@@ -70,6 +85,14 @@ TEST_F(SampleEbaySoldTest, MedianBecomesMyMaxAndEditedWordsAreKept) {
         << sold.State().text().toStdString();
     ASSERT_NE(window->Logic().Items().Find(itemId), nullptr);
     EXPECT_EQ(window->Logic().Items().Find(itemId)->Choices.MyMax, 45.5);
+    // The first answer's listings were kept in the file with it; My Max is a line now.
+    sold.WordsField().selectAll();
+    QTest::keyClicks(&sold.WordsField(), QStringLiteral("Brass Lamp"));
+    QTest::keyClick(&sold.WordsField(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sold.ListingRows().rowCount() == 4; }, 10000));
+    EXPECT_TRUE(sold.State().text().startsWith(QStringLiteral("Kept from ")));
+    ASSERT_EQ(sold.Chart().MyMaxLine().count(), 2);
+    EXPECT_EQ(sold.Chart().MyMaxLine().at(0).y(), 45.5);
 }
 
 }  // namespace

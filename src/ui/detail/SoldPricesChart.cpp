@@ -6,8 +6,10 @@
 #include <QLegendMarker>
 #include <QLocale>
 #include <QPen>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/window/ThemeColours.h"
 
@@ -15,7 +17,8 @@ namespace gavelon {
 namespace {
 
 constexpr qreal MillisecondsPerDay = 86400.0 * 1000.0;
-constexpr int DayTicks = 5;
+// At most this many steps between the days labelled.
+constexpr int MostDaySteps = 5;
 constexpr qreal MarkerSize = 9.0;
 
 // The legend names only the lines that are drawn.
@@ -27,6 +30,23 @@ void ShowWithLegend(QChart& chart, QXYSeries& series, bool shown) {
 }
 
 }  // namespace
+
+QString DayLabelFormat(const QLocale& locale, bool withYear) {
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (withYear) {
+        return format;
+    }
+    // The year with the separator between it and the rest: after the rest when the year ends
+    // the date, before it when the year leads.
+    static const QRegularExpression yearLast(QStringLiteral("[^dMy]*y+[^dMy]*$"));
+    static const QRegularExpression yearFirst(QStringLiteral("^[^dMy]*y+[^dMy]*"));
+    QString shorter = format;
+    shorter.remove(yearLast);
+    if (shorter == format) {
+        shorter.remove(yearFirst);
+    }
+    return shorter.contains(u'd') && shorter.contains(u'M') ? shorter : format;
+}
 
 qreal SoldPricesChart::DayX(const CalendarDay& day) {
     return static_cast<qreal>(
@@ -43,9 +63,6 @@ SoldPricesChart::SoldPricesChart(QWidget* parent) : QChartView(new QChart(), par
     chart->setLocale(QLocale());
 
     m_days = new QDateTimeAxis(chart);
-    m_days->setTickCount(DayTicks);
-    m_days->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    m_days->setTitleText(tr("Day it ended"));
     m_prices = new QValueAxis(chart);
     m_prices->setLabelFormat(QStringLiteral("%.2f"));
     chart->addAxis(m_days, Qt::AlignBottom);
@@ -133,9 +150,22 @@ void SoldPricesChart::Plot(const std::vector<SoldListing>& listings, const std::
     if (sold.isEmpty() && unsold.isEmpty()) {
         first = last = static_cast<qreal>(readAt) * 1000.0;
     }
-    // A day's margin each side keeps the outer points off the frame.
+    // A day's margin each side keeps the outer points off the frame; the labels fall on the
+    // noons of whole days, the same number of days apart.
     first -= MillisecondsPerDay;
     last += MillisecondsPerDay;
+    const auto days = static_cast<int>(std::lround((last - first) / MillisecondsPerDay));
+    const int step = (days + MostDaySteps - 1) / MostDaySteps;
+    const int steps = (days + step - 1) / step;
+    last = first + static_cast<qreal>(steps * step) * MillisecondsPerDay;
+    m_days->setTickCount(steps + 1);
+    // Days of one year are labelled without it; the title names it.
+    const QDate from = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(first)).date();
+    const QDate to = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(last)).date();
+    const bool oneYear = from.year() == to.year();
+    m_days->setFormat(DayLabelFormat(QLocale(), !oneYear));
+    m_days->setTitleText(oneYear ? tr("Day it ended, %1").arg(QLocale().toString(from, u"yyyy"))
+                                 : tr("Day it ended"));
     m_sold->replace(sold);
     m_unsold->replace(unsold);
     for (const auto& [line, level] : {std::pair{m_bid, bid}, std::pair{m_myMax, myMax}}) {

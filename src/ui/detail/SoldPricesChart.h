@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChartView>
+#include <QLocale>
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -14,6 +15,10 @@
 #include "base/SoldListing.h"
 
 namespace gavelon {
+
+// How `locale` writes a short date, without its year when `withYear` is false: "M/d" in the
+// United States, "dd.MM" in Germany, "MM-dd" in Sweden.
+QString DayLabelFormat(const QLocale& locale, bool withYear);
 
 // Each sold price over the day it sold, the listings that ended unsold apart with a marker of
 // their own, and horizontal lines at the item's current bid and its My Max. Only the listings

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -22,7 +23,8 @@ namespace gavelon {
 
 namespace {
 
-constexpr int SummaryWidth = 280;
+constexpr int SummaryWidth = 260;
+constexpr int ChartLeastWidth = 300;
 
 QString WordsKey(const std::wstring& itemNumber) {
     return QStringLiteral("SoldWords/") + QString::fromStdWString(itemNumber);
@@ -56,8 +58,11 @@ SoldPricesView::SoldPricesView(QWidget* parent)
       m_listingRows(new SoldListingsModel(this)),
       m_listings(new QTableView()) {
     auto* summary = new QWidget();
-    auto* form = new QFormLayout(summary);
-    form->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout(summary);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* form = new QFormLayout();
+    column->addLayout(form);
+    column->addStretch(1);
     form->addRow(tr("Sold prices for:"), m_words);
     m_figures->setWordWrap(true);
     m_state->setWordWrap(true);
@@ -81,12 +86,15 @@ SoldPricesView::SoldPricesView(QWidget* parent)
     results->setChildrenCollapsible(false);
     results->addWidget(m_chart);
     results->addWidget(m_listings);
+    // Halves at first: the table's wide columns would otherwise squeeze the plot's days.
     results->setStretchFactor(0, 1);
     results->setStretchFactor(1, 1);
+    results->setSizes({ChartLeastWidth * 4, ChartLeastWidth * 4});
+    m_chart->setMinimumWidth(ChartLeastWidth);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(summary, 0, Qt::AlignTop);
+    layout->addWidget(summary);
     layout->addWidget(results, 1);
     connect(m_words, &QLineEdit::editingFinished, this, &SoldPricesView::TakeWords);
     connect(m_useAsMyMax, &QPushButton::clicked, this, [this] {

@@ -778,6 +778,14 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
         <source>Select an auction to see its facts and price history.</source>
         <translation>Wählen Sie eine Auktion aus, um ihre Angaben und ihren Preisverlauf zu sehen.</translation>
     </message>
+    <message>
+        <source>Price history</source>
+        <translation>Preisverlauf</translation>
+    </message>
+    <message>
+        <source>Sold prices</source>
+        <translation>Verkaufspreise</translation>
+    </message>
 </context>
 <context>
     <name>gavelon::DeveloperKeysSection</name>
@@ -1142,6 +1150,72 @@ Andernfalls wird in diesem Lauf nichts gespeichert.</translation>
     <message>
         <source>With shipping: %1</source>
         <translation>Mit Versand: %1</translation>
+    </message>
+    <message>
+        <source>Double-click a listing, or press Enter, to open it on eBay.</source>
+        <translation>Doppelklicken Sie auf ein Angebot oder drücken Sie die Eingabetaste, um es bei eBay zu öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>gavelon::SoldPricesChart</name>
+    <message>
+        <source>Day it ended</source>
+        <translation>Endtag</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Verkauft</translation>
+    </message>
+    <message>
+        <source>Ended unsold</source>
+        <translation>Unverkauft beendet</translation>
+    </message>
+    <message>
+        <source>Current bid</source>
+        <translation>Aktuelles Gebot</translation>
+    </message>
+    <message>
+        <source>My Max</source>
+        <translation>Mein Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>gavelon::SoldListingsModel</name>
+    <message>
+        <source>free</source>
+        <translation>kostenlos</translation>
+    </message>
+    <message>
+        <source>sold</source>
+        <translation>verkauft</translation>
+    </message>
+    <message>
+        <source>not sold</source>
+        <translation>nicht verkauft</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>Versand</translation>
+    </message>
+    <message>
+        <source>Bids</source>
+        <translation>Gebote</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>

@@ -216,9 +216,36 @@ TEST(SoldPricesPlotTest, SoldAndUnsoldPricesStandApartOverTheirDays) {
     EXPECT_LT(chart.DayAxis().min().toMSecsSinceEpoch(), first);
     EXPECT_GT(chart.DayAxis().max().toMSecsSinceEpoch(), last);
     EXPECT_GT(chart.PriceAxis().max(), 35.5);
-    // The days read as the locale writes them.
-    EXPECT_EQ(chart.DayAxis().format(), QLocale().dateFormat(QLocale::ShortFormat));
+    // The days read as the locale writes them, their one year in the title.
+    EXPECT_EQ(chart.DayAxis().format(), DayLabelFormat(QLocale(), false));
+    EXPECT_TRUE(chart.DayAxis().titleText().endsWith(QStringLiteral("2026")))
+        << chart.DayAxis().titleText().toStdString();
 }
+
+struct DayFormatCase {
+    const char* locale;
+    const char* withoutYear;
+};
+
+const DayFormatCase DayFormatCases[] = {
+    {"en_US", "M/d"},    // M/d/yy
+    {"de_DE", "dd.MM"},  // dd.MM.yy
+    {"sv_SE", "MM-dd"},  // yyyy-MM-dd: the year leads
+    {"ja_JP", "MM/dd"},  // yyyy/MM/dd
+    {"C", "d MMM"},      // d MMM yyyy
+};
+
+class DayLabelFormatTest : public ::testing::TestWithParam<DayFormatCase> {};
+
+TEST_P(DayLabelFormatTest, DropsTheYearAndItsSeparator) {
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    EXPECT_EQ(DayLabelFormat(locale, false), QString::fromLatin1(GetParam().withoutYear))
+        << locale.dateFormat(QLocale::ShortFormat).toStdString();
+    EXPECT_EQ(DayLabelFormat(locale, true), locale.dateFormat(QLocale::ShortFormat));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DayLabelFormatTest, ::testing::ValuesIn(DayFormatCases),
+                         [](const auto& info) { return std::string(info.param.locale); });
 
 struct LinesCase {
     const char* name;

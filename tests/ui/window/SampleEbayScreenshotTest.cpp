@@ -1,13 +1,17 @@
 // A picture of the main window at 1440 px (room for the groups list and every column, My Max
 // and Note among them) with rows in every health, read through the sample eBay, saved with the
 // test artifacts.
+#include <QApplication>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QScrollArea>
 
+#include "DarkPalette.h"
 #include "SampleEbayWindow.h"
 #include "core/list/RowHealth.h"
+#include "ui/window/ThemeColours.h"
+#include "ui/window/Translations.h"
 
 namespace gavelon {
 namespace {
@@ -134,6 +138,127 @@ TEST_F(SampleEbayWindowTest, ScreenshotWithTheDetailPane) {
     QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
     EXPECT_TRUE(window->Window().grab().save(
         QStringLiteral(GAVELON_ARTIFACT_DIR "/window-with-detail-pane.png")));
+}
+
+// One window's look: its language, its palette, and the filter typed.
+struct ListLook {
+    const char* file;
+    bool german;
+    bool dark;
+    const char* filter;
+    int rowsShown;
+};
+
+// Sorted by time left: the tin robot ends first, the time capsule in 2037 last. "m" leaves the
+// pocket watch, the brass lamp, the camera and the capsule, the spoons between the last two
+// hidden.
+const ListLook ListLooks[] = {
+    {"main-window-sorted.png", false, false, "", 7},
+    {"main-window-filtered.png", false, false, "m", 4},
+    {"main-window-german.png", true, false, "", 7},
+    {"main-window-dark-theme.png", false, true, "", 7},
+};
+
+const char* const ListedItems[] = {"200000000001", "200000000002", "200000000003", "200000000004",
+                                   "200000000005", "200000000006", "200000000008"};
+
+// Each look leaves the program English and in the light palette, as the other tests expect.
+class ScreenshotLookTest : public SampleEbayWindowTest {
+protected:
+    void TearDown() override {
+        QApplication::setPalette(m_palette);
+        QLocale::setDefault(m_locale);
+        InstallTranslations(*qApp, m_locale);
+    }
+
+    const QPalette m_palette = QApplication::palette();
+    const QLocale m_locale;
+};
+
+// The grid sorted by Time Left with its arrow, filtered with its stripes unbroken, in German and
+// in the dark theme: the README's pictures.
+TEST_F(ScreenshotLookTest, ScreenshotsSortedFilteredGermanAndDark) {
+    const std::int64_t start = m_proxy.StartTime();
+    {
+        auto window = Open(start, 1440);
+        for (const char* number : ListedItems) {
+            Add(*window, number);
+        }
+        window->FinishSaving();
+    }
+    for (const ListLook& look : ListLooks) {
+        SCOPED_TRACE(look.file);
+        QApplication::setPalette(look.dark ? testing::DarkPalette() : m_palette);
+        const QLocale locale(look.german ? QStringLiteral("de_DE") : QStringLiteral("en_US"));
+        QLocale::setDefault(locale);
+        InstallTranslations(*qApp, locale);
+        auto window = Open(start + 60, 1440);
+        WatchListGrid& grid = Grid(*window);
+        ASSERT_EQ(grid.Model().rowCount(), 7);
+        grid.SortByColumn(TimeLeftColumn);
+        QLineEdit& filter = window->Window().Panel().FilterBox();
+        QTest::keyClicks(&filter, QString::fromLatin1(look.filter));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return grid.Shown().rowCount() == look.rowsShown; }, 5000));
+        EXPECT_EQ(grid.Header().sortIndicatorSection(), TimeLeftColumn);
+        EXPECT_EQ(grid.Header().sortIndicatorOrder(), Qt::AscendingOrder);
+        EXPECT_EQ(Cell(*window, look.rowsShown, ItemNameColumn), L"Time Capsule");
+        EXPECT_EQ(grid.model()->headerData(TimeLeftColumn, Qt::Horizontal).toString(),
+                  look.german ? QStringLiteral("Restzeit") : QStringLiteral("Time Left"));
+        window->Window().Panel().ItemNumberEntry().clear();
+        window->Window().Panel().ItemNumberEntry().clearFocus();
+        QTest::qWait(50);
+        const QImage shot = window->Window().grab().toImage();
+        // Shown rows alternate their backgrounds, whichever rows the filter hides; each row's
+        // shade is read at the right end of its Currency cell, where no text is.
+        std::vector<QColor> rows;
+        for (int row = 0; row < look.rowsShown; ++row) {
+            const QRect cell = grid.visualRect(grid.model()->index(row, CurrencyColumn));
+            rows.push_back(shot.pixelColor(
+                grid.viewport()->mapTo(&window->Window(), cell.topRight() + QPoint(-2, 3))));
+        }
+        for (std::size_t row = 1; row < rows.size(); ++row) {
+            EXPECT_NE(rows[row], rows[row - 1]) << row;
+            if (row >= 2) {
+                EXPECT_EQ(rows[row], rows[row - 2]) << row;
+            }
+        }
+        EXPECT_EQ(rows.front().lightness() < 128, look.dark);
+        QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
+        EXPECT_TRUE(shot.save(QStringLiteral(GAVELON_ARTIFACT_DIR "/") + look.file));
+        window->FinishSaving();
+    }
+}
+
+// What such items sold for beside the brass lamp's bid and its My Max.
+TEST_F(SampleEbayWindowTest, ScreenshotOfTheSoldPrices) {
+    SoldPricesOnFile soldPrices([this] { return m_now; });
+    m_soldPrices = &soldPrices;
+    auto window = Open(m_proxy.StartTime(), 1440);
+    window->Window().resize(1440, 900);
+    Add(*window, "200000000001");
+    Add(*window, "200000000005");
+    WatchListGrid& grid = Grid(*window);
+    grid.selectionModel()->select(grid.model()->index(0, 0),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    DetailPane& pane = window->Window().Detail();
+    SoldPricesView& sold = pane.Sold();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sold.ListingRows().rowCount() == 4; }, 10000));
+    QLineEdit& myMax = pane.Choices().MyMaxField();
+    myMax.selectAll();
+    QTest::keyClicks(&myMax, QStringLiteral("50"));
+    QTest::keyClick(&myMax, Qt::Key_Return);
+    ASSERT_EQ(sold.Chart().MyMaxLine().count(), 2);
+    EXPECT_EQ(sold.Chart().MyMaxLine().at(0).y(), 50);
+    pane.Tabs().setCurrentWidget(&sold);
+    EXPECT_EQ(sold.Chart().SoldPoints().count(), 3);
+    EXPECT_EQ(sold.Chart().UnsoldPoints().count(), 1);
+    EXPECT_EQ(sold.Chart().BidLine().at(0).y(), 45.5);
+    window->Window().Panel().ItemNumberEntry().clear();
+    QTest::qWait(50);
+    QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
+    EXPECT_TRUE(window->Window().grab().save(QStringLiteral(GAVELON_ARTIFACT_DIR "/sold-prices.png")));
+    window->FinishSaving();
 }
 
 }  // namespace

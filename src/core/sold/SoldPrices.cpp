@@ -33,22 +33,27 @@ FoundMatches ReadSoldSearchPage(const SearchQuery& query, std::int64_t nowUtc) {
 SoldPrices::SoldPrices(SoldPriceTbl& table, std::function<std::int64_t()> nowUtc, PageReader read)
     : m_table(table), m_nowUtc(nowUtc), m_read(std::move(read)), m_budget(std::move(nowUtc)) {}
 
+std::optional<SoldPriceAnswer> SoldPrices::Kept(std::size_t site, const std::wstring& words,
+                                                bool auctionsOnly) {
+    const auto stored = m_table.Find({static_cast<int>(site), ToUtf8(words), auctionsOnly});
+    const auto figures = stored ? ReadSoldFigures(stored->figures) : std::nullopt;
+    if (!figures) {
+        return std::nullopt;
+    }
+    return SoldPriceAnswer{.Outcome = SoldAnswerOutcome::Kept,
+                           .Words = words,
+                           .Statistics = *figures,
+                           .Listings = stored->listings,
+                           .ReadAt = stored->readAt};
+}
+
 SoldPriceAnswer SoldPrices::Ask(std::size_t site, const std::wstring& words, bool auctionsOnly) {
-    SoldPriceAnswer answer{.Words = words};
     const SoldPriceTbl::Key key{static_cast<int>(site), ToUtf8(words), auctionsOnly};
     const std::int64_t now = m_nowUtc();
-    if (const auto stored = m_table.Find(key)) {
-        // An answer from the future (the clock set back) is as stale as a day-old one.
-        const std::int64_t age = now - stored->readAt;
-        const auto figures = ReadSoldFigures(stored->figures);
-        if (figures && age >= 0 && age < FreshFor) {
-            answer.Outcome = SoldAnswerOutcome::Kept;
-            answer.Statistics = *figures;
-            answer.ReadAt = stored->readAt;
-            answer.Listings = stored->listings;
-            return answer;
-        }
+    if (auto kept = Kept(site, words, auctionsOnly); kept && Fresh(kept->ReadAt, now)) {
+        return std::move(*kept);
     }
+    SoldPriceAnswer answer{.Words = words};
     if (!m_budget.TryTake()) {
         answer.Outcome = SoldAnswerOutcome::Waiting;
         answer.RetryAt = m_budget.NextAllowedAt();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,15 @@ public:
 
     // The statistics of the search for `words` on `site` (an index into SiteTable).
     SoldPriceAnswer Ask(std::size_t site, const std::wstring& words, bool auctionsOnly);
+    // The stored answer of the search, fresh or not, without asking eBay; nullopt when none is
+    // kept.
+    std::optional<SoldPriceAnswer> Kept(std::size_t site, const std::wstring& words,
+                                        bool auctionsOnly);
+    // Whether a kept answer read at `readAt` still serves at `now`. One from the future (the
+    // clock set back) is as stale as a day-old one.
+    static bool Fresh(std::int64_t readAt, std::int64_t now) {
+        return now - readAt >= 0 && now - readAt < FreshFor;
+    }
     // The same for an item's name, cut to its telling words (TellingWords).
     SoldPriceAnswer AskForItem(std::size_t site, const std::wstring& itemName, bool auctionsOnly);
 

@@ -13,20 +13,31 @@ void SoldPricesOnFile::SetDatabase(std::string path) {
     m_path = std::move(path);
 }
 
-SoldPriceAnswer SoldPricesOnFile::Ask(std::size_t site, const std::wstring& words,
-                                      bool auctionsOnly) {
-    const std::lock_guard lock(m_mutex);
+SoldPrices* SoldPricesOnFile::Prices() {
     // Opened on the first question, on a worker: the window never waits for the file.
     if (!m_prices && !m_path.empty() && m_table.Open(m_path)) {
         m_prices = std::make_unique<SoldPrices>(m_table, m_nowUtc, m_read);
     }
-    if (!m_prices) {
-        SoldPriceAnswer answer;
-        answer.Outcome = SoldAnswerOutcome::Unreachable;
-        answer.Words = words;
-        return answer;
+    return m_prices.get();
+}
+
+SoldPriceAnswer SoldPricesOnFile::Ask(std::size_t site, const std::wstring& words,
+                                      bool auctionsOnly) {
+    const std::lock_guard lock(m_mutex);
+    if (SoldPrices* prices = Prices()) {
+        return prices->Ask(site, words, auctionsOnly);
     }
-    return m_prices->Ask(site, words, auctionsOnly);
+    SoldPriceAnswer answer;
+    answer.Outcome = SoldAnswerOutcome::Unreachable;
+    answer.Words = words;
+    return answer;
+}
+
+std::optional<SoldPriceAnswer> SoldPricesOnFile::Kept(std::size_t site, const std::wstring& words,
+                                                      bool auctionsOnly) {
+    const std::lock_guard lock(m_mutex);
+    SoldPrices* prices = Prices();
+    return prices ? prices->Kept(site, words, auctionsOnly) : std::nullopt;
 }
 
 }  // namespace gavelon

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "core/sold/SoldPrices.h"
@@ -27,7 +28,15 @@ public:
     // SoldPrices::Ask, on a worker; Unreachable while no file opens.
     SoldPriceAnswer Ask(std::size_t site, const std::wstring& words, bool auctionsOnly);
 
+    // SoldPrices::Kept, on a worker; nullopt also while no file opens.
+    std::optional<SoldPriceAnswer> Kept(std::size_t site, const std::wstring& words,
+                                        bool auctionsOnly);
+
 private:
+    // The SoldPrices on the file, opened on the first question; null while none opens. With
+    // m_mutex held.
+    SoldPrices* Prices();
+
     const std::function<std::int64_t()> m_nowUtc;
     const SoldPrices::PageReader m_read;
     std::mutex m_mutex;

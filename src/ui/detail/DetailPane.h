@@ -20,8 +20,9 @@
 
 namespace gavelon {
 
-// Below the grid: the chosen item's facts and photo, the user's maximum and note for it, its bid
-// over time and its samples, what such items sold for; a short hint when no item is chosen.
+// Below the grid: the chosen item's facts and the user's maximum and note for it, its photo,
+// and two tabs: its bid over time and its samples, and what such items sold for. A short hint
+// when no item is chosen.
 class DetailPane : public QWidget {
     Q_OBJECT
 

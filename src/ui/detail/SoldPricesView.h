@@ -40,7 +40,7 @@ public:
     void SetAsker(Asker asker);
     // Asks for the item's auctions when another item shows; the same item's bid and `myMax`
     // (0: none) only move the plot's lines.
-    void Show(std::int64_t itemId, const AuctionItem& item, double myMax);
+    void Show(std::int64_t itemId, const AuctionItem& item, double myMax = 0);
     // Asks for the search's words, site and kind of listing, each time; words edited here are
     // asked but not kept.
     void ShowSearch(const SearchQuery& query);

@@ -111,6 +111,12 @@ SoldPricesView::SoldPricesView(QWidget* parent)
     PlotAnswer();
 }
 
+// The field finishes when it loses the focus, as it does while its children go: by then this
+// view is no longer one to ask.
+SoldPricesView::~SoldPricesView() {
+    disconnect(m_words, nullptr, this, nullptr);
+}
+
 void SoldPricesView::SetAsker(Asker asker) {
     m_asker = std::move(asker);
 }

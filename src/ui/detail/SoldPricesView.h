@@ -35,6 +35,7 @@ public:
                                      std::function<void(const SoldPriceAnswer&)> answered)>;
 
     explicit SoldPricesView(QWidget* parent = nullptr);
+    ~SoldPricesView() override;
 
     // Without an asker the view says so and asks nothing.
     void SetAsker(Asker asker);

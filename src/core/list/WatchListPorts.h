@@ -57,8 +57,11 @@ enum WatchListColumn : int {
     // The bid or price with the shipping, in the item's currency. Last here, so that the
     // columns before keep their numbers; the grid shows it beside "Bid".
     TotalColumn,
+    // The median of what items like it sold for, in that answer's currency: the window's, from
+    // the answers kept, while it shows; hidden until asked.
+    SellsForColumn,
 };
-inline constexpr int WatchListColumnCount = 16;
+inline constexpr int WatchListColumnCount = 17;
 
 // The grid: one row for each item, named by the item's id. The rows show the records
 // (RowRecords) as they are when shown, and are told only what changed; the order they show

@@ -35,6 +35,7 @@ constexpr std::array<const char*, WatchListColumnCount> Titles{
     QT_TRANSLATE_NOOP("RowTexts", "Note"),
     QT_TRANSLATE_NOOP("RowTexts", "Site"),
     QT_TRANSLATE_NOOP("RowTexts", "Total"),
+    QT_TRANSLATE_NOOP("RowTexts", "Sells For"),
 };
 
 constexpr std::int64_t SecondsPerDay = 86400;

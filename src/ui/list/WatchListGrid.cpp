@@ -274,6 +274,9 @@ void WatchListGrid::RestoreColumns(const QByteArray& state) {
     }
     m_userSized = true;
     sortByColumn(m_header.sortIndicatorSection(), m_header.sortIndicatorOrder());
+    for (const int column : OptionalColumns) {
+        emit OptionalColumnShown(column, ColumnShown(column));
+    }
 }
 
 void WatchListGrid::ShowColumn(int column, bool shown) {
@@ -286,6 +289,7 @@ void WatchListGrid::ShowColumn(int column, bool shown) {
         m_header.setSectionHidden(column, !shown);
     }
     Layout();
+    emit OptionalColumnShown(column, shown);
 }
 
 void WatchListGrid::ShowTitlesMenu(const QPoint& position) {

@@ -51,8 +51,9 @@ public:
     void RestoreColumns(const QByteArray& state);
 
     // The columns hidden until shown from the titles' menu (a right click on them): the site,
-    // and the total, which does not fit beside every other column at the first size.
-    static constexpr int OptionalColumns[] = {SiteColumn, TotalColumn};
+    // the total, which does not fit beside every other column at the first size, and what
+    // such items sell for, which asks eBay while it shows.
+    static constexpr int OptionalColumns[] = {SiteColumn, TotalColumn, SellsForColumn};
     // Nothing for a column that always shows.
     void ShowColumn(int column, bool shown);
     bool ColumnShown(int column) const { return !m_header.isSectionHidden(column); }
@@ -68,6 +69,8 @@ public:
 signals:
     // A click on an item cell.
     void CellClicked(qint64 itemId, int column);
+    // An optional column was shown or hidden, from the titles' menu or restored.
+    void OptionalColumnShown(int column, bool shown);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

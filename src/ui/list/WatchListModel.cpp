@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QStyle>
 
 #include <algorithm>
@@ -41,6 +42,15 @@ QVariant WatchListModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (column == SellsForColumn) {
+        const std::int64_t itemId = m_rows[index.row()].itemId;
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            return SellsForText(itemId);
+        }
+        const auto cell = m_sellsFor.find(itemId);
+        return role == SortRole && cell != m_sellsFor.end() ? QVariant(cell->second.median)
+                                                            : QVariant();
     }
     const std::optional<RowRecord> record = RecordAt(index.row());
     if (!record) {
@@ -143,6 +153,15 @@ bool WatchListModel::setData(const QModelIndex& index, const QVariant& value, in
 }
 
 bool WatchListModel::RecordLess(int a, int b, int column) const {
+    if (column == SellsForColumn) {
+        const auto left = m_sellsFor.find(m_rows[a].itemId);
+        const auto right = m_sellsFor.find(m_rows[b].itemId);
+        // Values first, by value, as in every other column.
+        if ((left == m_sellsFor.end()) != (right == m_sellsFor.end())) {
+            return left != m_sellsFor.end();
+        }
+        return left != m_sellsFor.end() && left->second.median < right->second.median;
+    }
     const std::optional<RowRecord> left = RecordAt(a);
     const std::optional<RowRecord> right = RecordAt(b);
     if (!left || !right) {
@@ -210,6 +229,7 @@ void WatchListModel::RemoveRow(int row) {
     }
     beginRemoveRows({}, row, row);
     m_rowOf.erase(m_rows[row].itemId);
+    m_sellsFor.erase(m_rows[row].itemId);
     m_rows.erase(m_rows.begin() + row);
     IndexRowsFrom(row);
     endRemoveRows();
@@ -297,7 +317,38 @@ bool WatchListModel::IsLinkCell(int row, int column) const {
     return record && !record->NoFacts;
 }
 
+QString WatchListModel::SellsForText(std::int64_t itemId) const {
+    const auto cell = m_sellsFor.find(itemId);
+    return cell == m_sellsFor.end() ? QString()
+                                    : QLocale().toString(cell->second.median, 'f', 2) + u' ' +
+                                          FromWide(cell->second.currency);
+}
+
+void WatchListModel::SetSellsFor(std::int64_t itemId, std::optional<double> median,
+                                 const std::wstring& currency) {
+    const int at = RowOf(itemId);
+    if (at < 0) {
+        return;
+    }
+    const auto known = m_sellsFor.find(itemId);
+    if (median ? known != m_sellsFor.end() && known->second.median == *median &&
+                     known->second.currency == currency
+               : known == m_sellsFor.end()) {
+        return;
+    }
+    if (median) {
+        m_sellsFor[itemId] = {*median, currency};
+    } else {
+        m_sellsFor.erase(known);
+    }
+    m_rows[at].widths[SellsForColumn] = -1;
+    emit dataChanged(index(at, SellsForColumn), index(at, SellsForColumn));
+}
+
 QString WatchListModel::Text(int row, int column) const {
+    if (column == SellsForColumn && row >= 0 && row < rowCount()) {
+        return SellsForText(m_rows[row].itemId);
+    }
     const std::optional<RowRecord> record = RecordAt(row);
     if (!record || column < 0 || column >= WatchListColumnCount) {
         return {};

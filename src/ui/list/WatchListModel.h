@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -80,6 +81,10 @@ public:
     }
     // The font changed: every text is measured again.
     void ForgetWidths();
+    // The item's "Sells For" cell: the median of its kept sold prices in `currency`; none
+    // empties it. Not the watch list's: the window asks it on its own.
+    void SetSellsFor(std::int64_t itemId, std::optional<double> median,
+                     const std::wstring& currency);
 
 signals:
     // 0 clears the maximum.
@@ -94,6 +99,13 @@ private:
         mutable std::array<std::int16_t, WatchListColumnCount> widths;
     };
 
+    // An item's "Sells For" cell; only the items that have one are kept.
+    struct SellsForCell {
+        double median = 0.0;
+        std::wstring currency;
+    };
+    QString SellsForText(std::int64_t itemId) const;
+
     std::optional<RowRecord> RecordAt(int row) const;
     // The cells' widths in the columns of `facts` are measured again; the columns announced.
     void Changed(int row, RowFacts facts);
@@ -105,6 +117,7 @@ private:
     std::deque<Row> m_rows;
     std::unordered_map<std::int64_t, int> m_rowOf;
     const RowRecords* m_records = nullptr;
+    std::unordered_map<std::int64_t, SellsForCell> m_sellsFor;
 };
 
 }  // namespace gavelon

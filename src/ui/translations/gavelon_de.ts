@@ -219,6 +219,10 @@
         <translation>Gesamt</translation>
     </message>
     <message>
+        <source>Sells For</source>
+        <translation>Verkauft für</translation>
+    </message>
+    <message>
         <source>N/A</source>
         <translation>k. A.</translation>
     </message>

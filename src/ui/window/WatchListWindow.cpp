@@ -48,6 +48,9 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
               }
               m_budgetPane->Show(m_apiBudget());
               m_searches->StartDueRuns();
+              if (m_sellsFor) {
+                  m_sellsFor->Tick();
+              }
               ShowFailingChannels();
           },
           ViewTickClock(sources)),
@@ -88,6 +91,14 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
     const SoldPricesView::Asker askSold = SoldPricesAsker(sources.SoldPrices);
     ConnectDetailPane(askSold);
     ConnectPhotos(sources.Photos);
+    if (sources.SoldPrices) {
+        m_sellsFor = std::make_unique<SellsForCells>(m_window.Panel().Grid(), m_watchList->Items(),
+                                                     *sources.SoldPrices, ebayNow,
+                                                     RunInBackground(), PostToWindow());
+        // Words edited in the pane are the column's question for that item too.
+        QObject::connect(&m_window.Detail().Sold(), &SoldPricesView::Answered, m_sellsFor.get(),
+                         &SellsForCells::WordsChanged);
+    }
     ConnectChoiceEditors();
     ConnectAddingSeveral();
     if (sources.TrayAvailable) {

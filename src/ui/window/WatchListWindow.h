@@ -17,6 +17,7 @@
 #include "ui/window/DialogMessageBoxes.h"
 #include "ui/window/ListExchange.h"
 #include "ui/list/ListViewsController.h"
+#include "ui/list/SellsForCells.h"
 #include "ui/desktop/LogindSleepGuard.h"
 #include "ui/window/MainWindow.h"
 #include "ui/preferences/PreferencesDialog.h"
@@ -154,6 +155,8 @@ private:
     std::function<std::optional<ApiBudgetFigures>()> m_apiBudget;
     ApiBudgetPane* m_budgetPane = nullptr;  // owned by the status bar
     std::unique_ptr<SearchesController> m_searches;
+    // Null without SoldPrices.
+    std::unique_ptr<SellsForCells> m_sellsFor;
     // Last: the reads still running end before anything they report to goes.
     std::unique_ptr<WorkerPool> m_workers;
 };

@@ -2,6 +2,10 @@
 // asked on a worker, kept in the list's file, the median handed to My Max, the words kept.
 #include <QLocale>
 
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include "SampleEbayWindow.h"
 
 namespace gavelon {
@@ -93,6 +97,54 @@ TEST_F(SampleEbaySoldTest, MedianBecomesMyMaxAndEditedWordsAreKept) {
     EXPECT_TRUE(sold.State().text().startsWith(QStringLiteral("Kept from ")));
     ASSERT_EQ(sold.Chart().MyMaxLine().count(), 2);
     EXPECT_EQ(sold.Chart().MyMaxLine().at(0).y(), 45.5);
+}
+
+// The "Sells For" column asks nothing while hidden; shown, it asks each item in the background,
+// one page at a time and the budget's gap apart on the eBay clock, and shows each median.
+TEST_F(SampleEbaySoldTest, TheSellsForColumnAsksItsItemsOneAtATimeOnceShown) {
+    std::mutex pagesLock;
+    std::vector<std::int64_t> pages;  // when each sold page was read
+    bool onTheWindowsThread = false;
+    const std::thread::id windowThread = std::this_thread::get_id();
+    SoldPricesOnFile soldPrices([this] { return m_now; },
+                                [&](const SearchQuery& query, std::int64_t now) {
+                                    {
+                                        const std::lock_guard lock(pagesLock);
+                                        pages.push_back(now);
+                                        onTheWindowsThread |=
+                                            std::this_thread::get_id() == windowThread;
+                                    }
+                                    return ReadSoldSearchPage(query, now);
+                                });
+    m_soldPrices = &soldPrices;
+    auto window = Open(m_proxy.StartTime());
+    Add(*window, "200000000001");
+    Add(*window, "200000000005");
+    WatchListGrid& grid = Grid(*window);
+    EXPECT_FALSE(grid.ColumnShown(SellsForColumn));
+    m_now += 60;
+    QTest::qWait(1500);
+    EXPECT_TRUE(pages.empty());
+    EXPECT_EQ(Cell(*window, 1, SellsForColumn), L"");
+
+    grid.ShowColumn(SellsForColumn, true);
+    // "Brass Lamp": a median of 45.50 over three sold; "Tin Robot": the one sold at 18.00.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Cell(*window, 1, SellsForColumn) == (Money(45.5) + " USD").toStdWString(); },
+        10000));
+    QTest::qWait(1500);
+    EXPECT_EQ(Cell(*window, 2, SellsForColumn), L"");  // the budget's gap has not passed
+    m_now += SoldPageBudget::MinimumGap;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Cell(*window, 2, SellsForColumn) == (Money(18) + " USD").toStdWString(); },
+        10000));
+    const std::lock_guard lock(pagesLock);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_GE(pages[1] - pages[0], SoldPageBudget::MinimumGap);
+    EXPECT_FALSE(onTheWindowsThread);
+    // By value, not by text.
+    EXPECT_EQ(grid.Model().data(grid.Model().index(0, SellsForColumn), WatchListModel::SortRole),
+              QVariant(45.5));
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ FindAuctionsDialog& SearchesController::Dialog() {
 SoldPricesDialog& SearchesController::SoldPrices() {
     if (!m_soldDialog) {
         m_soldDialog = std::make_unique<SoldPricesDialog>(&m_window, m_askSold);
+        connect(&m_soldDialog->View(), &SoldPricesView::OpenListingRequested, this,
+                &SearchesController::OpenListingRequested);
     }
     return *m_soldDialog;
 }

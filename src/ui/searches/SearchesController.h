@@ -38,6 +38,10 @@ public:
     SoldPricesDialog& SoldPrices();
     SearchList& Searches() { return *m_searchList; }
 
+signals:
+    // A listing of a search's sold prices was activated.
+    void OpenListingRequested(const QString& address);
+
 private:
     void RunInDialog(const SearchQuery& query, std::function<void(const FoundMatches&)> done);
     void Add(const std::vector<SearchMatch>& matches, int groupId);

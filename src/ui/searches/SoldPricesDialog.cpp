@@ -17,7 +17,8 @@ SoldPricesDialog::SoldPricesDialog(QWidget* parent, SoldPricesView::Asker asker)
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(close);
-    resize(520, 240);
+    // Room for the figures, the plot and the listings side by side.
+    resize(980, 360);
 }
 
 // The window's workers are gone by the time the window's dialogs go, and a dialog closing still

@@ -110,6 +110,8 @@ WatchListWindow::WatchListWindow(WatchListSources sources)
     m_searches =
         std::make_unique<SearchesController>(m_window, *m_watchList, std::move(sources.Searcher),
                                              RunInBackground(), PostToWindow(), ebayNow, askSold);
+    QObject::connect(m_searches.get(), &SearchesController::OpenListingRequested, &m_window,
+                     [this](const QString& address) { m_browser->Open(ToWide(address)); });
     m_views = std::make_unique<ListViewsController>(m_window, *m_watchList, m_messages,
                                                     std::move(ebayNow));
 }

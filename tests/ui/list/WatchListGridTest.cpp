@@ -366,10 +366,11 @@ TEST(WatchListGridTest, LayoutStretchesColumnsAndRaisesWrappedHeader) {
     grid.show();
     grid.Layout();
     int total = 0;
-    // The site and total columns are hidden at first and take no room; the total shows beside
-    // the bid. A column that always shows stays.
+    // The site, total and sells-for columns are hidden at first and take no room; the total
+    // shows beside the bid. A column that always shows stays.
     EXPECT_FALSE(grid.ColumnShown(SiteColumn));
     EXPECT_FALSE(grid.ColumnShown(TotalColumn));
+    EXPECT_FALSE(grid.ColumnShown(SellsForColumn));
     EXPECT_EQ(grid.Header().visualIndex(TotalColumn), grid.Header().visualIndex(BidColumn) + 1);
     grid.ShowColumn(BidColumn, false);
     EXPECT_TRUE(grid.ColumnShown(BidColumn));

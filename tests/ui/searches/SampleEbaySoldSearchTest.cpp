@@ -115,6 +115,12 @@ TEST_F(SampleEbaySoldSearchTest, FindDialogsButtonAsksItsWordsOnItsSiteAndKeepsT
         << sold.View().State().text().toStdString();
     EXPECT_EQ(sold.View().Counts().text(), QStringLiteral("3 sold, 1 ended unsold"));
     EXPECT_EQ(SoldPagesAsked().size(), before);
+    // A listing, the newest first, opens on the search's site.
+    QTableView& listings = sold.View().Listings();
+    listings.setCurrentIndex(listings.model()->index(0, SoldListingsModel::TitleColumn));
+    QTest::keyClick(&listings, Qt::Key_Return);
+    ASSERT_FALSE(m_opener->opened.empty());
+    EXPECT_EQ(m_opener->opened.back(), L"https://www.ebay.de/itm/210000000001");
 }
 
 // Chooses the entry's menu command `text` as the user would.

@@ -54,9 +54,9 @@ SoldPricesView::SoldPricesView(QWidget* parent)
       m_counts(new QLabel()),
       m_figures(new QLabel()),
       m_useAsMyMax(new QPushButton(tr("Use as My Max"))),
-      m_chart(new SoldPricesChart()),
       m_listingRows(new SoldListingsModel(this)),
-      m_listings(new QTableView()) {
+      m_listings(new QTableView()),
+      m_results(new QSplitter(Qt::Horizontal)) {
     auto* summary = new QWidget();
     auto* column = new QVBoxLayout(summary);
     column->setContentsMargins(0, 0, 0, 0);
@@ -82,20 +82,13 @@ SoldPricesView::SoldPricesView(QWidget* parent)
     m_listings->horizontalHeader()->setSectionResizeMode(SoldListingsModel::TitleColumn,
                                                           QHeaderView::Stretch);
     m_listings->setToolTip(tr("Double-click a listing, or press Enter, to open it on eBay."));
-    auto* results = new QSplitter(Qt::Horizontal);
-    results->setChildrenCollapsible(false);
-    results->addWidget(m_chart);
-    results->addWidget(m_listings);
-    // Halves at first: the table's wide columns would otherwise squeeze the plot's days.
-    results->setStretchFactor(0, 1);
-    results->setStretchFactor(1, 1);
-    results->setSizes({ChartLeastWidth * 4, ChartLeastWidth * 4});
-    m_chart->setMinimumWidth(ChartLeastWidth);
+    m_results->setChildrenCollapsible(false);
+    m_results->addWidget(m_listings);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(summary);
-    layout->addWidget(results, 1);
+    layout->addWidget(m_results, 1);
     connect(m_words, &QLineEdit::editingFinished, this, &SoldPricesView::TakeWords);
     connect(m_useAsMyMax, &QPushButton::clicked, this, [this] {
         if (m_median) {
@@ -177,14 +170,31 @@ QString SoldPricesView::ListingAddress(int row) const {
     return FromWide(BuildUrl(ItemLinkUrlFormat, SiteTable[m_site].Domain, listing->ItemNumber));
 }
 
+SoldPricesChart& SoldPricesView::Chart() {
+    // Made with the first answer: a window whose sold prices are never asked loads no chart.
+    if (m_chart == nullptr) {
+        m_chart = new SoldPricesChart();
+        m_chart->setMinimumWidth(ChartLeastWidth);
+        m_results->insertWidget(0, m_chart);
+        // Halves at first: the table's wide columns would otherwise squeeze the plot's days.
+        m_results->setStretchFactor(0, 1);
+        m_results->setStretchFactor(1, 1);
+        m_results->setSizes({ChartLeastWidth * 4, ChartLeastWidth * 4});
+    }
+    return *m_chart;
+}
+
 void SoldPricesView::PlotAnswer() {
     const bool shown = m_answer.has_value();
-    m_chart->setVisible(shown);
     m_listings->setVisible(shown);
     if (!shown) {
+        if (m_chart != nullptr) {
+            m_chart->hide();
+        }
         m_listingRows->SetListings({});
         return;
     }
+    Chart().show();
     const std::wstring& currency = m_answer->Statistics.Currency;
     const bool bidComparable = m_bidCurrency.empty() || m_bidCurrency == currency;
     m_chart->Plot(m_answer->Listings, currency, bidComparable ? m_bid : std::nullopt,

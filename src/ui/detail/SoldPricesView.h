@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableView>
 #include <QWidget>
 
@@ -51,7 +52,8 @@ public:
     const QLabel& State() const { return *m_state; }
     const QLabel& Counts() const { return *m_counts; }
     const QLabel& Figures() const { return *m_figures; }
-    const SoldPricesChart& Chart() const { return *m_chart; }
+    // The plot of the answer's listings, made when the first answer shows.
+    SoldPricesChart& Chart();
     QTableView& Listings() { return *m_listings; }
     const SoldListingsModel& ListingRows() const { return *m_listingRows; }
     // The address of the listing a row of Listings shows; empty without its item number.
@@ -77,9 +79,11 @@ private:
     QLabel* m_counts;
     QLabel* m_figures;
     QPushButton* m_useAsMyMax;
-    SoldPricesChart* m_chart;
+    SoldPricesChart* m_chart = nullptr;
     SoldListingsModel* m_listingRows;
     QTableView* m_listings;
+    // The plot, once made, and the listings side by side.
+    QSplitter* m_results;
     Asker m_asker;
     std::int64_t m_itemId = 0;
     std::wstring m_itemNumber;

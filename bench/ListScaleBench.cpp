@@ -21,17 +21,17 @@
 #include <thread>
 #include <vector>
 
-#include "SmokeRun.h"
-#include "RatioReporter.h"
-#include "TemporaryFolder.h"
 #include "NoticeCountingRows.h"
+#include "RatioReporter.h"
+#include "SmokeRun.h"
+#include "TemporaryFolder.h"
 #include "WindowLoop.h"
 #include "base/SearchFolding.h"
-#include "core/storage/BackgroundWatchListStore.h"
-#include "core/list/ItemFilter.h"
-#include "core/storage/TableWatchListStore.h"
 #include "core/exchange/ListExport.h"
 #include "core/exchange/ListImport.h"
+#include "core/list/ItemFilter.h"
+#include "core/storage/BackgroundWatchListStore.h"
+#include "core/storage/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
 #include "ui/list/WatchListGrid.h"
 
@@ -216,7 +216,10 @@ void BM_ImportNumbers(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ImportNumbers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(SmokeIterations(3));
+BENCHMARK(BM_ImportNumbers)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(SmokeIterations(3));
 
 // The worst of the paste's runs, for the figures.
 struct PasteFigures {

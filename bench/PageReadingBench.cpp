@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "SmokeRun.h"
 #include "HeapPeak.h"
+#include "SmokeRun.h"
 #include "base/SiteTable.h"
 #include "base/Utf8.h"
 #include "net/BodyDecoding.h"

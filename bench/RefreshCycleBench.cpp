@@ -16,18 +16,18 @@
 #include <memory>
 #include <string>
 
-#include "SmokeRun.h"
+#include "NoticeCountingRows.h"
 #include "RatioReporter.h"
 #include "SampleEbay.h"
 #include "SampleServer.h"
-#include "NoticeCountingRows.h"
+#include "SmokeRun.h"
 #include "WindowLoop.h"
 #include "base/SystemClock.h"
-#include "core/storage/BackgroundWatchListStore.h"
-#include "core/refresh/ItemRefresh.h"
-#include "core/storage/TableWatchListStore.h"
 #include "core/list/WatchList.h"
+#include "core/refresh/ItemRefresh.h"
 #include "core/refresh/WorkerPool.h"
+#include "core/storage/BackgroundWatchListStore.h"
+#include "core/storage/TableWatchListStore.h"
 
 namespace {
 
@@ -126,7 +126,8 @@ void RefreshCycle(benchmark::State& state) {
                     },
                 .RunInBackground =
                     [&workers](std::function<void()> work) { workers.Run(std::move(work)); },
-                .PostToWindow = [&window](std::function<void()> work) { window.Post(std::move(work)); },
+                .PostToWindow =
+                    [&window](std::function<void()> work) { window.Post(std::move(work)); },
                 .DownloadsAtOnce = downloadsAtOnce,
             });
         list = &watchList;

@@ -12,8 +12,8 @@
 #include "SnprintfNumbers.h"
 #include "core/list/WatchList.h"
 
-#include "RatioReporter.h"
 #include "NoticeCountingRows.h"
+#include "RatioReporter.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/list/ItemNumberEntry.h"
 #include "core/exchange/ListImport.h"
+#include "core/list/ItemNumberEntry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gavelon;

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "SmokeRun.h"
 #include "ChildProcess.h"
+#include "SmokeRun.h"
 #include "base/Utf8.h"
 
 namespace {

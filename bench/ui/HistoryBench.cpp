@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "SmokeRun.h"
 #include "RatioReporter.h"
+#include "SmokeRun.h"
 #include "TemporaryFolder.h"
 #include "core/history/HistoryRows.h"
 #include "core/storage/TableWatchListStore.h"
@@ -213,12 +213,18 @@ void BM_StartUpLoadWithoutHistory(benchmark::State& state) {
     LoadList(state, WithoutHistory().Path());
 }
 // Each open syncs the disk a few times: two seconds of loads each, so that its noise evens out.
-BENCHMARK(BM_StartUpLoadWithoutHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(SmokeRun() ? 1e-9 : 2);
+BENCHMARK(BM_StartUpLoadWithoutHistory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(SmokeRun() ? 1e-9 : 2);
 
 void BM_StartUpLoadWithHistory(benchmark::State& state) {
     LoadList(state, WithHistory().Path());
 }
-BENCHMARK(BM_StartUpLoadWithHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(SmokeRun() ? 1e-9 : 2);
+BENCHMARK(BM_StartUpLoadWithHistory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(SmokeRun() ? 1e-9 : 2);
 
 // Keeps each run's processor time too: what a write waits for the disk is the rest.
 class TimesReporter : public RatioReporter {

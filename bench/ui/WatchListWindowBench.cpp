@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "SmokeRun.h"
 #include "RatioReporter.h"
+#include "SmokeRun.h"
 #include "core/storage/BackgroundWatchListStore.h"
 #include "core/storage/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
@@ -89,7 +89,9 @@ void BM_StartUpWith10000ItemsUntilPainted(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartUpWith10000ItemsUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(SmokeIterations(5));
+BENCHMARK(BM_StartUpWith10000ItemsUntilPainted)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(SmokeIterations(5));
 
 WatchListWindow& RunningWindow() {
     static auto* window = [] {

@@ -41,10 +41,9 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 std::vector<SoldListing> ReadListings(sqlite3* db, const SoldPriceTbl::Key& key) {
     std::vector<SoldListing> listings;
-    Statement select(db,
-                           std::string("SELECT ItemNumber, Title, Price, Currency, Shipping, Bids, "
-                                       "EndYear, EndMonth, EndDay, Sold FROM SoldListings") +
-                               KeyMatches + " ORDER BY Position");
+    Statement select(db, std::string("SELECT ItemNumber, Title, Price, Currency, Shipping, Bids, "
+                                     "EndYear, EndMonth, EndDay, Sold FROM SoldListings") +
+                             KeyMatches + " ORDER BY Position");
     if (!select) {
         return listings;
     }
@@ -77,9 +76,9 @@ bool WriteListings(sqlite3* db, const SoldPriceTbl::Key& key,
         return false;
     }
     Statement insert(db,
-                           "INSERT INTO SoldListings (Site, Words, AuctionsOnly, Position, "
-                           "ItemNumber, Title, Price, Currency, Shipping, Bids, EndYear, EndMonth, "
-                           "EndDay, Sold) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                     "INSERT INTO SoldListings (Site, Words, AuctionsOnly, Position, "
+                     "ItemNumber, Title, Price, Currency, Shipping, Bids, EndYear, EndMonth, "
+                     "EndDay, Sold) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     if (!insert) {
         return false;
     }
@@ -147,13 +146,14 @@ bool SoldPriceTbl::Put(const Key& key, const Row& row) {
     bool done = false;
     {
         Statement insert(m_db,
-                               "INSERT OR REPLACE INTO SoldPrices (Site, Words, AuctionsOnly, "
-                               "Figures, ReadAt) VALUES (?, ?, ?, ?, ?)");
+                         "INSERT OR REPLACE INTO SoldPrices (Site, Words, AuctionsOnly, "
+                         "Figures, ReadAt) VALUES (?, ?, ?, ?, ?)");
         if (insert) {
             BindKey(insert.Get(), key);
             sqlite3_bind_text(insert.Get(), 4, row.figures.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int64(insert.Get(), 5, row.readAt);
-            done = sqlite3_step(insert.Get()) == SQLITE_DONE && WriteListings(m_db, key, row.listings);
+            done =
+                sqlite3_step(insert.Get()) == SQLITE_DONE && WriteListings(m_db, key, row.listings);
         }
     }
     sqlite3_exec(m_db, done ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);

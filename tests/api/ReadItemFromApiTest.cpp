@@ -90,8 +90,8 @@ TEST_F(ReadItemFromApiTest, EachSiteIsReadOnItsOwnMarketplace) {
     const std::int64_t end =
         sample::ItemEndTime(*sample::FindSampleItem("200000000002"), m_ebay.StartTime());
     auto session = Session();
-    for (const std::size_t site : {UnitedStatesSite, std::size_t{1}, std::size_t{7},
-                                   std::size_t{11}, UnitedKingdomSite}) {
+    for (const std::size_t site :
+         {UnitedStatesSite, std::size_t{1}, std::size_t{7}, std::size_t{11}, UnitedKingdomSite}) {
         SCOPED_TRACE(ToUtf8(SiteTable[site].Domain));
         AuctionItem item = Item("200000000002");
         ASSERT_EQ(ReadItemFromApi(item, SiteTable[site], *session).outcome, ApiOutcome::Read);

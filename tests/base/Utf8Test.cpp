@@ -29,10 +29,10 @@ TEST_P(MalformedUtf8Test, EachIllFormedRunBecomesOneReplacement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedUtf8Test,
-    testing::Values(MalformedCase{"a\x80z", L"a\uFFFDz"},              // stray continuation
-                    MalformedCase{"\xc3", L"\uFFFD"},                  // truncated at the end
-                    MalformedCase{"\xe2\x82z", L"\uFFFDz"},            // truncated inside
-                    MalformedCase{"\xc0\xaf", L"\uFFFD\uFFFD"},        // overlong
+    testing::Values(MalformedCase{"a\x80z", L"a\uFFFDz"},                  // stray continuation
+                    MalformedCase{"\xc3", L"\uFFFD"},                      // truncated at the end
+                    MalformedCase{"\xe2\x82z", L"\uFFFDz"},                // truncated inside
+                    MalformedCase{"\xc0\xaf", L"\uFFFD\uFFFD"},            // overlong
                     MalformedCase{"\xed\xa0\x80", L"\uFFFD\uFFFD\uFFFD"},  // surrogate
                     MalformedCase{"\xf4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"},
                     MalformedCase{"\xff", L"\uFFFD"},

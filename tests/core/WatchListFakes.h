@@ -248,8 +248,8 @@ struct AlertWhy {
                (Cause != AlertCause::Ended || Result == other.Result);
     }
     friend void PrintTo(const AlertWhy& why, std::ostream* out) {
-        *out << "cause " << static_cast<int>(why.Cause) << " lead " << why.LeadMinutes
-             << " result " << why.Result;
+        *out << "cause " << static_cast<int>(why.Cause) << " lead " << why.LeadMinutes << " result "
+             << why.Result;
     }
 };
 inline AlertWhy LeadAlert(int minutes) {

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "WatchListFakes.h"
-#include "core/storage/TableWatchListStore.h"
 #include "core/list/WatchList.h"
+#include "core/storage/TableWatchListStore.h"
 
 namespace gavelon::faults {
 

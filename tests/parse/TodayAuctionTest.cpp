@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
             "uk-2026-auction-live-336671046336.excerpt.html",
             Facts(L"MSI NVIDIA GeForce RTX 2070 SUPER GAMING X TRIO Graphics Card", 107.08, L"GBP",
                   9, 6.16, L"danlally91", L"318 | 100%", LiveEndUtc, AuctionResult::Unknown, true)},
-        ExcerptCase{"uk-2026-auction-ended-sold-128083783938.excerpt.html",
-                    Facts(L"Crucial 16GB (2x8GB) DDR4-3200 UDIMM PC4-25600 Unbuffered RAM", 47.10,
-                          L"EUR", 9, -1, L"", L"78 | 100%", EndedEndUtc, AuctionResult::Sold,
-                          false)}));
+        ExcerptCase{
+            "uk-2026-auction-ended-sold-128083783938.excerpt.html",
+            Facts(L"Crucial 16GB (2x8GB) DDR4-3200 UDIMM PC4-25600 Unbuffered RAM", 47.10, L"EUR",
+                  9, -1, L"", L"78 | 100%", EndedEndUtc, AuctionResult::Sold, false)}));
 
 class RealAuctionEndText : public testing::TestWithParam<const char*> {};
 

@@ -71,13 +71,14 @@ TEST(SoldPriceTblTest, AnAnswersListingsComeBackInTheirOrderAndAreReplacedWithIt
 TEST(SoldPriceTblTest, AFileFromBeforeListingsKeepsItsAnswersWithoutListings) {
     TempFolder folder;
     const auto file = folder / "Gavelon.db";
-    ASSERT_EQ(RunSqlite3(file,
-                         "CREATE TABLE Item (ItemID INTEGER PRIMARY KEY);"
-                         "CREATE TABLE SoldPrices (Site INTEGER NOT NULL, Words TEXT NOT NULL, "
-                         "AuctionsOnly INTEGER NOT NULL, Figures TEXT NOT NULL, ReadAt INTEGER "
-                         "NOT NULL, PRIMARY KEY (Site, Words, AuctionsOnly));"
-                         "INSERT INTO SoldPrices VALUES (7, 'messinglampe', 1, '{\"sold\":2}', 50);"),
-              0);
+    ASSERT_EQ(
+        RunSqlite3(file,
+                   "CREATE TABLE Item (ItemID INTEGER PRIMARY KEY);"
+                   "CREATE TABLE SoldPrices (Site INTEGER NOT NULL, Words TEXT NOT NULL, "
+                   "AuctionsOnly INTEGER NOT NULL, Figures TEXT NOT NULL, ReadAt INTEGER "
+                   "NOT NULL, PRIMARY KEY (Site, Words, AuctionsOnly));"
+                   "INSERT INTO SoldPrices VALUES (7, 'messinglampe', 1, '{\"sold\":2}', 50);"),
+        0);
     SoldPriceTbl table;
     ASSERT_TRUE(table.Open(file.string()));
     const auto kept = table.Find(Lamp);

@@ -13,13 +13,13 @@
 #include "RecordingOpener.h"
 #include "SampleEbayProxy.h"
 #include "SampleItems.h"
-#include "core/storage/BackgroundWatchListStore.h"
+#include "core/photo/KeptPhotos.h"
 #include "core/refresh/ItemReader.h"
 #include "core/refresh/ItemRefresh.h"
-#include "core/storage/TableWatchListStore.h"
-#include "core/photo/KeptPhotos.h"
-#include "core/sold/SoldPricesOnFile.h"
 #include "core/searches/AuctionFinder.h"
+#include "core/sold/SoldPricesOnFile.h"
+#include "core/storage/BackgroundWatchListStore.h"
+#include "core/storage/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
 #include "ui/window/WatchListWindow.h"
 
@@ -44,18 +44,17 @@ protected:
         WatchListSources sources;
         const std::filesystem::path folder = m_folder.path().toStdString();
         sources.Store = std::make_unique<BackgroundWatchListStore>(
-            std::make_unique<TableWatchListStore>(
-                [folder, sold = m_soldPrices, photos = m_photos](CItemTbl& items,
-                                                                 CSettingTbl& settings) {
-                    DatabaseStartup startup = OpenDatabase(folder, items, settings);
-                    if (sold && !startup.File.empty() && !startup.Unreadable) {
-                        sold->SetDatabase(startup.File.string());
-                    }
-                    if (photos && !startup.File.empty() && !startup.Unreadable) {
-                        photos->SetDatabase(startup.File);
-                    }
-                    return startup;
-                }));
+            std::make_unique<TableWatchListStore>([folder, sold = m_soldPrices, photos = m_photos](
+                                                      CItemTbl& items, CSettingTbl& settings) {
+                DatabaseStartup startup = OpenDatabase(folder, items, settings);
+                if (sold && !startup.File.empty() && !startup.Unreadable) {
+                    sold->SetDatabase(startup.File.string());
+                }
+                if (photos && !startup.File.empty() && !startup.Unreadable) {
+                    photos->SetDatabase(startup.File);
+                }
+                return startup;
+            }));
         sources.SoldPrices = m_soldPrices;
         sources.Photos = m_photos;
         sources.EbayNow = [this] { return m_now; };

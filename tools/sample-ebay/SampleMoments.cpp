@@ -4,7 +4,6 @@
 #include <chrono>
 #include <utility>
 
-
 namespace gavelon::sample {
 
 std::int64_t SampleMoments::Now() const {

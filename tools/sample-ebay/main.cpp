@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "SampleEbay.h"
-#include "base/SystemClock.h"
 #include "SampleItems.h"
 #include "SampleOptions.h"
 #include "SampleServer.h"
@@ -23,6 +22,7 @@
 #include "WallClock.h"
 #include "base/EbayTimePage.h"
 #include "base/SiteTable.h"
+#include "base/SystemClock.h"
 #include "base/Utf8.h"
 
 namespace {

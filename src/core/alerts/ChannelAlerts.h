@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/list/WatchListPorts.h"
 #include "core/alerts/AlertChannel.h"
 #include "core/alerts/SentAlerts.h"
+#include "core/list/WatchListPorts.h"
 
 namespace gavelon {
 

@@ -10,9 +10,9 @@ constexpr std::int64_t CriticalSeconds = 120;
 
 }  // namespace
 
-std::optional<DueEndingAlert> EndingAlertDue(const std::vector<int>& leads, const TimeLeftValue& left,
-                                             int alertedLead, const ItemChoices& choices,
-                                             bool clockSettled) {
+std::optional<DueEndingAlert> EndingAlertDue(const std::vector<int>& leads,
+                                             const TimeLeftValue& left, int alertedLead,
+                                             const ItemChoices& choices, bool clockSettled) {
     if (choices.NoAlerts || !clockSettled || left.Kind != TimeLeftKind::Counting) {
         return std::nullopt;
     }

@@ -20,8 +20,8 @@ struct DueEndingAlert {
 // The lead alert due for an item with `left` before its end, its nearest lead alerted so far
 // `alertedLead` (0: none): none for an item whose alerts are silenced, before eBay's clock is
 // settled, or for a time left that is no count-down.
-std::optional<DueEndingAlert> EndingAlertDue(const std::vector<int>& leads, const TimeLeftValue& left,
-                                             int alertedLead, const ItemChoices& choices,
-                                             bool clockSettled);
+std::optional<DueEndingAlert> EndingAlertDue(const std::vector<int>& leads,
+                                             const TimeLeftValue& left, int alertedLead,
+                                             const ItemChoices& choices, bool clockSettled);
 
 }  // namespace gavelon

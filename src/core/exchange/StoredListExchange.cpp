@@ -1,9 +1,9 @@
 #include "core/exchange/StoredListExchange.h"
 
 #include "base/SiteTable.h"
+#include "core/exchange/ListExport.h"
 #include "core/list/ItemGroups.h"
 #include "core/list/WatchListItems.h"
-#include "core/exchange/ListExport.h"
 
 namespace gavelon {
 

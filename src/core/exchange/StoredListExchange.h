@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/exchange/ListImport.h"
 #include "core/list/AddReport.h"
 #include "core/storage/WatchListStore.h"
-#include "core/exchange/ListImport.h"
 
 namespace gavelon {
 

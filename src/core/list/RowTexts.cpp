@@ -2,8 +2,8 @@
 
 #include <ctime>
 #include <cwchar>
-#include <optional>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "parse/Text.h"

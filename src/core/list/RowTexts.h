@@ -22,8 +22,6 @@ struct RowCell {
 // on the clock and is made apart.
 std::array<RowCell, TimeLeftColumn> MakeRowCells(const AuctionItem& item);
 
-
-
 // The note as the user wrote it, on one line: a cell shows one line.
 RowCell NoteCell(const ItemChoices& choices);
 // A feedback score as eBay writes it ("1523", "20,711", "-2") as the number it is; none for

@@ -189,8 +189,8 @@ void WatchList::CountDown() {
     const std::int64_t now = m_clock.Now();
     std::vector<std::int64_t> changed;
     for (const ItemId itemId : order) {
-        if (WatchedItem* record = m_items.Find(itemId); record != nullptr &&
-                                                         CountDownItem(*record, now)) {
+        if (WatchedItem* record = m_items.Find(itemId);
+            record != nullptr && CountDownItem(*record, now)) {
             changed.push_back(itemId);
         }
     }

@@ -41,9 +41,9 @@ inline constexpr std::size_t AddedRowsAtOnce = 1000;
 // The watch list's logic, as the window sees it: it holds the items, gives the rows their
 // records and runs the user's commands, and leaves the start to ListLoading, the refresh's
 // timing to RefreshSchedule, the reads to RefreshEngine and the status bar to ListStatus. The
-// rows only show the records and the database keeps their copy. Runs on the window's thread only and never
-// waits there for a page or for the file: items are read in the background and each result
-// goes to the item with its id.
+// rows only show the records and the database keeps their copy. Runs on the window's thread only
+// and never waits there for a page or for the file: items are read in the background and each
+// result goes to the item with its id.
 class WatchList : public RowRecords {
 public:
     WatchList(ListScreen screen, WatchListStore& store, EbayTimeSource clock, ItemReads reads);

@@ -12,10 +12,10 @@ const std::wstring& WatchedItem::SearchText() const {
                       m_search->Name == Facts.ItemName && m_search->Seller == Facts.Seller &&
                       m_search->Note == Choices.Note;
     if (!same || m_search->Folded.empty()) {
-        m_search = std::make_unique<FoldedTexts>(FoldedTexts{
-            Facts.eBayItemNumber, Facts.ItemName, Facts.Seller, Choices.Note,
-            FoldedForSearch(Facts.eBayItemNumber + L'\n' + Facts.ItemName + L'\n' + Facts.Seller +
-                            L'\n' + Choices.Note)});
+        m_search = std::make_unique<FoldedTexts>(
+            FoldedTexts{Facts.eBayItemNumber, Facts.ItemName, Facts.Seller, Choices.Note,
+                        FoldedForSearch(Facts.eBayItemNumber + L'\n' + Facts.ItemName + L'\n' +
+                                        Facts.Seller + L'\n' + Choices.Note)});
     }
     return m_search->Folded;
 }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <set>
 
-#include "core/refresh/RefreshEngine.h"
 #include "core/list/WatchList.h"
+#include "core/refresh/RefreshEngine.h"
 #include "core/searches/FoundMatches.h"
 
 namespace gavelon {

@@ -73,7 +73,7 @@ private:
     // Bumped at each hiding: answers to an earlier showing's questions only show their value.
     std::uint64_t m_showing = 0;
     std::map<std::int64_t, SellsForQuestion> m_questions;  // by item
-    std::deque<SellsForQuestion> m_waiting;  // to be asked of eBay, the first first
+    std::deque<SellsForQuestion> m_waiting;                // to be asked of eBay, the first first
     bool m_asking = false;
     std::int64_t m_askNotBefore = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

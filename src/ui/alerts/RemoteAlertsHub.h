@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/list/WatchListPorts.h"
 #include "core/alerts/ChannelAlerts.h"
+#include "core/list/WatchListPorts.h"
 #include "ui/alerts/RemoteChannelSetup.h"
 
 namespace gavelon {

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "core/alerts/AlertRules.h"
-#include "ui/window/AppIdentity.h"
 #include "ui/preferences/PreferencesDialog.h"
+#include "ui/window/AppIdentity.h"
 #include "ui/window/QtText.h"
 
 namespace gavelon {

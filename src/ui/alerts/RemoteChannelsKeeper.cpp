@@ -2,9 +2,9 @@
 
 #include <QSettings>
 
-#include "ui/window/AppIdentity.h"
-#include "ui/preferences/DeveloperKeyStore.h"
 #include "ui/alerts/RemoteAlertsHub.h"
+#include "ui/preferences/DeveloperKeyStore.h"
+#include "ui/window/AppIdentity.h"
 
 namespace gavelon {
 

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "core/list/WatchListItems.h"
-#include "ui/window/MainWindow.h"
 #include "ui/desktop/TrayTexts.h"
+#include "ui/window/MainWindow.h"
 
 namespace gavelon {
 

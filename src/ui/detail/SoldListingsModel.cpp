@@ -23,10 +23,9 @@ SoldListingsModel::SoldListingsModel(QObject* parent) : QAbstractTableModel(pare
 
 void SoldListingsModel::SetListings(std::vector<SoldListing> listings) {
     // Stable: listings of one day keep the page's order.
-    std::stable_sort(listings.begin(), listings.end(),
-                     [](const SoldListing& a, const SoldListing& b) {
-                         return a.EndedOn > b.EndedOn;
-                     });
+    std::stable_sort(
+        listings.begin(), listings.end(),
+        [](const SoldListing& a, const SoldListing& b) { return a.EndedOn > b.EndedOn; });
     beginResetModel();
     m_listings = std::move(listings);
     endResetModel();

@@ -100,8 +100,8 @@ void SoldPricesChart::FollowPalette() {
     chart->legend()->setLabelColor(text);
     QColor grid = text;
     grid.setAlpha(50);
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(m_days),
-                                static_cast<QAbstractAxis*>(m_prices)}) {
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(m_days), static_cast<QAbstractAxis*>(m_prices)}) {
         axis->setLabelsColor(text);
         axis->setTitleBrush(text);
         axis->setLinePenColor(text);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QChartView>
-#include <QLocale>
 #include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QLocale>
 #include <QScatterSeries>
 #include <QValueAxis>
 

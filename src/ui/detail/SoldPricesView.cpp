@@ -80,7 +80,7 @@ SoldPricesView::SoldPricesView(QWidget* parent)
     m_listings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listings->setWordWrap(false);
     m_listings->horizontalHeader()->setSectionResizeMode(SoldListingsModel::TitleColumn,
-                                                          QHeaderView::Stretch);
+                                                         QHeaderView::Stretch);
     m_listings->setToolTip(tr("Double-click a listing, or press Enter, to open it on eBay."));
     m_results->setChildrenCollapsible(false);
     m_results->addWidget(m_listings);

@@ -164,8 +164,7 @@ std::optional<double> CellSortValue(const RowRecord& record, int column) {
         case BidColumn:
             return amount(item.CurrentBid);
         case NumberOfBidsColumn:
-            return item.NumberOfBids >= 0 ? std::optional<double>(item.NumberOfBids)
-                                          : std::nullopt;
+            return item.NumberOfBids >= 0 ? std::optional<double>(item.NumberOfBids) : std::nullopt;
         case BuyItNowColumn:
             return amount(item.BuyItNowPrice);
         case ShippingColumn:

@@ -74,8 +74,8 @@ std::vector<SellsForQuestion> SellsForCells::Questions() const {
         std::wstring words =
             remembered.isEmpty() ? TellingWords(facts.ItemName) : ToWide(remembered.simplified());
         if (!words.empty()) {
-            questions.push_back({itemId, SiteOfDomain(facts.Domain).value_or(UnitedStatesSite),
-                                 std::move(words)});
+            questions.push_back(
+                {itemId, SiteOfDomain(facts.Domain).value_or(UnitedStatesSite), std::move(words)});
         }
     }
     return questions;

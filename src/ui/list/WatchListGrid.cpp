@@ -257,9 +257,9 @@ void WatchListGrid::SizeColumnsToTexts() {
     const QScopedValueRollback sizing(m_sizing, true);
     for (int column = 0; column < WatchListColumnCount; ++column) {
         if (column != ItemNameColumn) {
-            m_header.resizeSection(column, keepWider ? std::max(widths[column],
-                                                                m_header.sectionSize(column))
-                                                     : widths[column]);
+            m_header.resizeSection(
+                column, keepWider ? std::max(widths[column], m_header.sectionSize(column))
+                                  : widths[column]);
         }
     }
 }

@@ -243,11 +243,11 @@ constexpr std::array<bool, WatchListColumnCount> ColumnsOf(RowFacts facts) {
     std::array<bool, WatchListColumnCount> columns{};
     for (int column = 0; column < WatchListColumnCount; ++column) {
         const bool mine = column == MyMaxColumn || column == NoteColumn;
-        columns[column] = ((facts & ReadFacts) != 0 && !mine) ||
-                          ((facts & ChoiceFacts) != 0 &&
-                           (mine || column == SiteColumn || column == BidColumn)) ||
-                          ((facts & HealthFacts) != 0 && column == ItemNumberColumn) ||
-                          ((facts & TimeLeftFacts) != 0 && column == TimeLeftColumn);
+        columns[column] =
+            ((facts & ReadFacts) != 0 && !mine) ||
+            ((facts & ChoiceFacts) != 0 && (mine || column == SiteColumn || column == BidColumn)) ||
+            ((facts & HealthFacts) != 0 && column == ItemNumberColumn) ||
+            ((facts & TimeLeftFacts) != 0 && column == TimeLeftColumn);
     }
     return columns;
 }

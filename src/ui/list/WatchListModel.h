@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -74,8 +74,8 @@ public:
     int TextWidth(int row, int column, Measure&& measure) const {
         std::int16_t& width = m_rows[row].widths[column];
         if (width < 0) {
-            width = static_cast<std::int16_t>(
-                std::min<int>(measure(Text(row, column)), std::numeric_limits<std::int16_t>::max()));
+            width = static_cast<std::int16_t>(std::min<int>(
+                measure(Text(row, column)), std::numeric_limits<std::int16_t>::max()));
         }
         return width;
     }

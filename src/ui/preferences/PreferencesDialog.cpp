@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 
 #include "core/alerts/AlertRules.h"
-#include "ui/window/AppIdentity.h"
+#include "ui/alerts/RemoteChannelsKeeper.h"
+#include "ui/alerts/RemoteChannelsSection.h"
 #include "ui/desktop/AutostartEntry.h"
 #include "ui/preferences/DeveloperKeyStore.h"
 #include "ui/preferences/DeveloperKeysSection.h"
+#include "ui/window/AppIdentity.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/QtText.h"
-#include "ui/alerts/RemoteChannelsKeeper.h"
-#include "ui/alerts/RemoteChannelsSection.h"
 
 namespace gavelon {
 

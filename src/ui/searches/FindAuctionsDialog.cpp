@@ -221,7 +221,8 @@ void FindAuctionsDialog::ShowFound(const FoundMatches& found, const std::set<std
         m_results->setItem(
             row, MatchBids,
             Cell(match.Bids >= 0 ? QString::number(match.Bids) : QString(), isFresh));
-        m_results->setItem(row, MatchTimeLeft, Cell(TimeLeftText(TimeLeftAt(match.EndUtc, now)), isFresh));
+        m_results->setItem(row, MatchTimeLeft,
+                           Cell(TimeLeftText(TimeLeftAt(match.EndUtc, now)), isFresh));
         m_results->setItem(row, MatchSeller, Cell(FromWide(match.Seller), isFresh));
     }
     const QString source =

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "core/list/WatchList.h"
 #include "core/exchange/StoredListExchange.h"
+#include "core/list/WatchList.h"
 
 namespace gavelon {
 

@@ -134,10 +134,9 @@ TEST(AlertRules, TheWatchListRaisesEachLeadAndRuleOnce) {
     h.Now += 300;  // past the end: the final read
     h.Ebay.Pages[L"111"].NumberOfBids = 3;
     h.Ticks(20);
-    EXPECT_EQ(h.Alerts.Why,
-              (std::vector<testing::AlertWhy>{
-                  testing::LeadAlert(30), testing::RuleAlert(AlertCause::AboveMyMax),
-                  testing::LeadAlert(5), testing::EndedAlert(AuctionResult::Sold)}));
+    EXPECT_EQ(h.Alerts.Why, (std::vector<testing::AlertWhy>{
+                                testing::LeadAlert(30), testing::RuleAlert(AlertCause::AboveMyMax),
+                                testing::LeadAlert(5), testing::EndedAlert(AuctionResult::Sold)}));
     // Each alert gives the bid of its moment; the end's gives the final price.
     ASSERT_EQ(h.Alerts.Bids.size(), 4u);
     EXPECT_EQ(h.Alerts.Bids[1], 12);

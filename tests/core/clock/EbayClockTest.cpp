@@ -203,8 +203,8 @@ TEST_F(EbayClockTest, TimeLeftFromTheTimePageIsRightInEveryZone) {
         std::int64_t endTime = 0;
         ASSERT_TRUE(ParseDateTime(L"Dec-14-08 06:00:00 PST", L"mmm-dd-yy HH:MM:SS Z", MonthNames,
                                   PacificZone, endTime));
-        EXPECT_EQ(TimeLeftAt(endTime, clock.GetNow()), (TimeLeftValue{.Kind = TimeLeftKind::Counting,
-                                                                      .SecondsLeft = 15 * 60}))
+        EXPECT_EQ(TimeLeftAt(endTime, clock.GetNow()),
+                  (TimeLeftValue{.Kind = TimeLeftKind::Counting, .SecondsLeft = 15 * 60}))
             << zone;
     }
 }

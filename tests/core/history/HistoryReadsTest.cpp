@@ -11,8 +11,8 @@
 
 #include "StoreTestSupport.h"
 #include "WatchListFakes.h"
-#include "core/storage/BackgroundWatchListStore.h"
 #include "core/history/HistoryReads.h"
+#include "core/storage/BackgroundWatchListStore.h"
 #include "core/storage/TableWatchListStore.h"
 
 namespace gavelon {

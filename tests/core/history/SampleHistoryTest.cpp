@@ -13,8 +13,8 @@
 #include "SampleEbayProxy.h"
 #include "StoreTestSupport.h"
 #include "WatchListFakes.h"
-#include "core/storage/BackgroundWatchListStore.h"
 #include "core/refresh/ItemRefresh.h"
+#include "core/storage/BackgroundWatchListStore.h"
 #include "core/storage/TableWatchListStore.h"
 
 namespace gavelon {

@@ -21,11 +21,13 @@ struct StatusFixture {
     bool Settled = false;
     std::optional<EbayTimeReading> Reading;
     bool KeysRejected = false;
-    ListStatus Status{&Display, Messages, Store,
-                      {.ClockSettled = [this] { return Settled; },
-                       .ClockReading = [this] { return Reading; },
-                       .TakeKeysRejectedNotice =
-                           [this] { return std::exchange(KeysRejected, false); }}};
+    ListStatus Status{
+        &Display,
+        Messages,
+        Store,
+        {.ClockSettled = [this] { return Settled; },
+         .ClockReading = [this] { return Reading; },
+         .TakeKeysRejectedNotice = [this] { return std::exchange(KeysRejected, false); }}};
 };
 
 struct Progress {

@@ -86,8 +86,8 @@ const KeptCase KeptCases[] = {
     {"ActivePageClearsIt", Active(Listing(-1, -1, 0.0, 1)), NotSold, 0},
     {"ActivePageWithoutEndClearsIt", Active(Listing(-1, -1, 0.0, 1, 0)), Sold, 0},
     {"PagesOwnWordWinsOverTheEndAhead",
-     Listing(0, -1, 0.0, 1, static_cast<int>(Now + 60), static_cast<int>(AuctionResult::Bought)),
-     0, static_cast<int>(AuctionResult::Bought)},
+     Listing(0, -1, 0.0, 1, static_cast<int>(Now + 60), static_cast<int>(AuctionResult::Bought)), 0,
+     static_cast<int>(AuctionResult::Bought)},
 };
 
 void PrintTo(const KeptCase& c, std::ostream* out) {

@@ -52,22 +52,18 @@ TEST_P(FailedRefreshTest, KeepsTheFactsAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, FailedRefreshTest,
-    ::testing::Values(FailedRefreshCase{"Unreachable", RefreshOutcome::Unreachable,
-                                        TimeLeftKind::Counting},
-                      FailedRefreshCase{"Unreadable", RefreshOutcome::Unreadable,
-                                        TimeLeftKind::Counting},
-                      // Removed or invalid: not shown as an ended auction, nor counted down.
-                      FailedRefreshCase{"NoLongerShown", RefreshOutcome::NoLongerShown,
-                                        TimeLeftKind::NoLongerShown},
-                      // A busy answer that named no time.
-                      FailedRefreshCase{"AskedToWait", RefreshOutcome::AskedToWait,
-                                        TimeLeftKind::Counting},
-                      FailedRefreshCase{"AddressRefused", RefreshOutcome::AddressRefused,
-                                        TimeLeftKind::Counting},
-                      FailedRefreshCase{"RedirectRefused", RefreshOutcome::RedirectRefused,
-                                        TimeLeftKind::Counting},
-                      FailedRefreshCase{"AccessRefused", RefreshOutcome::AccessRefused,
-                                        TimeLeftKind::Counting}),
+    ::testing::Values(
+        FailedRefreshCase{"Unreachable", RefreshOutcome::Unreachable, TimeLeftKind::Counting},
+        FailedRefreshCase{"Unreadable", RefreshOutcome::Unreadable, TimeLeftKind::Counting},
+        // Removed or invalid: not shown as an ended auction, nor counted down.
+        FailedRefreshCase{"NoLongerShown", RefreshOutcome::NoLongerShown,
+                          TimeLeftKind::NoLongerShown},
+        // A busy answer that named no time.
+        FailedRefreshCase{"AskedToWait", RefreshOutcome::AskedToWait, TimeLeftKind::Counting},
+        FailedRefreshCase{"AddressRefused", RefreshOutcome::AddressRefused, TimeLeftKind::Counting},
+        FailedRefreshCase{"RedirectRefused", RefreshOutcome::RedirectRefused,
+                          TimeLeftKind::Counting},
+        FailedRefreshCase{"AccessRefused", RefreshOutcome::AccessRefused, TimeLeftKind::Counting}),
     [](const auto& info) { return info.param.name; });
 
 // eBay asked to wait five minutes: the row holds until when, and no read of the item is made
@@ -169,16 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
     Stored, LoadedRowTest,
     ::testing::Values(
         // Stored before read times were kept: its facts count as read.
-        LoadedRowCase{"OlderFileWithFacts", WithFacts(0, 0), false, testing::Counting(3600),
-                      false},
-        LoadedRowCase{"OlderFileNeverRead", AuctionItem{}, true,
-                      {.Kind = TimeLeftKind::NeverRead}, false},
+        LoadedRowCase{"OlderFileWithFacts", WithFacts(0, 0), false, testing::Counting(3600), false},
+        LoadedRowCase{
+            "OlderFileNeverRead", AuctionItem{}, true, {.Kind = TimeLeftKind::NeverRead}, false},
         LoadedRowCase{"ReadThenFailed",
                       WithFacts(1'299'990'000, OutcomeCode(RefreshOutcome::Unreachable)), false,
                       testing::Counting(3600), true},
         LoadedRowCase{"Removed",
-                      WithFacts(1'299'990'000, OutcomeCode(RefreshOutcome::NoLongerShown)), false,
-                      {.Kind = TimeLeftKind::NoLongerShown}, true}),
+                      WithFacts(1'299'990'000, OutcomeCode(RefreshOutcome::NoLongerShown)),
+                      false,
+                      {.Kind = TimeLeftKind::NoLongerShown},
+                      true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RowHealth, ReadTimesAreShownAsEbayWritesThemInEveryZone) {

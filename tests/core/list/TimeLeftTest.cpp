@@ -40,7 +40,9 @@ const TimeLeftCase TimeLeftCases[] = {
     {"EndsNow", Now, {.Kind = TimeLeftKind::Ended}, Urgency::Over},
     {"Past", Now - 500, {.Kind = TimeLeftKind::Ended}, Urgency::Over},
     {"NeverRead", 0, {.Kind = TimeLeftKind::NoEnd}, Urgency::Over},
-    {"Year2037", Mid2037, {.Kind = TimeLeftKind::Indefinite, .SecondsLeft = Mid2037 - Now},
+    {"Year2037",
+     Mid2037,
+     {.Kind = TimeLeftKind::Indefinite, .SecondsLeft = Mid2037 - Now},
      Urgency::Indefinite},
     {"Year2038", Mid2037 + 366 * 86400, Counting(Mid2037 + 366 * 86400 - Now), Urgency::Calm},
 };
@@ -63,7 +65,8 @@ TEST(TimeLeftAt, IndefiniteStaysOnceTheClockPassesIt) {
 }
 
 TEST(TimeLeftAt, AnEndKeepsTheItemsResult) {
-    EXPECT_EQ(TimeLeftAt(Now - 1, Now, 2), (TimeLeftValue{.Kind = TimeLeftKind::Ended, .Result = 2}));
+    EXPECT_EQ(TimeLeftAt(Now - 1, Now, 2),
+              (TimeLeftValue{.Kind = TimeLeftKind::Ended, .Result = 2}));
     // A running item's result is no matter.
     EXPECT_EQ(TimeLeftAt(Now + 1, Now, 2), Counting(1));
 }
@@ -79,7 +82,8 @@ TEST(AsShown, AnHourOrMoreShowsWholeMinutesTheLastHourSeconds) {
         {Counting(86400 + 59), Counting(86400 + 60), false},
         {Counting(3600), Counting(3659), true},
         {Counting(3599), Counting(3598), false},
-        {{.Kind = TimeLeftKind::Indefinite, .SecondsLeft = 9}, {.Kind = TimeLeftKind::Indefinite},
+        {{.Kind = TimeLeftKind::Indefinite, .SecondsLeft = 9},
+         {.Kind = TimeLeftKind::Indefinite},
          true},
         {{.Kind = TimeLeftKind::Ended, .Result = 1}, {.Kind = TimeLeftKind::Ended}, false},
     };

@@ -157,9 +157,9 @@ TEST_F(ItemRefreshTest, GermanyTakesNameAndEndTimeTextFromTheGermanPage) {
     // MEZ in winter, MESZ in summer: the word of the end's own day in Germany.
     const std::string zoneWord =
         sample::ZoneText(sample::WallClockIn(SiteTimeZone(Germany), EndOf("200000000001")));
-    EXPECT_THAT(ToUtf8(item.AuctionEndTime),
-                MatchesRegex("[0-9]{2}\\.[0-9]{2}\\.[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} " +
-                             zoneWord));
+    EXPECT_THAT(
+        ToUtf8(item.AuctionEndTime),
+        MatchesRegex("[0-9]{2}\\.[0-9]{2}\\.[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} " + zoneWord));
     EXPECT_EQ(item.TimeInSeconds, EndOf("200000000001"));
     EXPECT_EQ(item.CurrentBid, 45.5);
 }

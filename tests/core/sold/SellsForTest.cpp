@@ -94,16 +94,14 @@ protected:
     std::vector<std::function<void()>> worker;
     std::vector<std::function<void()>> window;
     std::map<std::int64_t, std::optional<SellsForValue>> shown;
-    SoldPricesOnFile prices{[this] { return now; },
-                            [this](const SearchQuery& query, std::int64_t at) {
-                                return Read(query, at);
-                            }};
-    SellsFor column{prices, [this] { return now; },
-                    [this](std::function<void()> task) { worker.push_back(std::move(task)); },
-                    [this](std::function<void()> task) { window.push_back(std::move(task)); },
-                    [this](std::int64_t itemId, std::optional<SellsForValue> value) {
-                        shown[itemId] = value;
-                    }};
+    SoldPricesOnFile prices{
+        [this] { return now; },
+        [this](const SearchQuery& query, std::int64_t at) { return Read(query, at); }};
+    SellsFor column{
+        prices, [this] { return now; },
+        [this](std::function<void()> task) { worker.push_back(std::move(task)); },
+        [this](std::function<void()> task) { window.push_back(std::move(task)); },
+        [this](std::int64_t itemId, std::optional<SellsForValue> value) { shown[itemId] = value; }};
 };
 
 // A list of forty without answers, each page taking half a minute: never two questions out at

@@ -13,10 +13,10 @@
 #include "FakeKeyring.h"
 #include "LoopbackServers.h"
 #include "ModalResponder.h"
-#include "ui/preferences/PreferencesDialog.h"
 #include "ui/alerts/RemoteChannelDialog.h"
 #include "ui/alerts/RemoteChannelSetup.h"
 #include "ui/alerts/RemoteChannelsSection.h"
+#include "ui/preferences/PreferencesDialog.h"
 
 namespace gavelon {
 namespace {

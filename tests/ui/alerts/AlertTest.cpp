@@ -135,9 +135,9 @@ TEST(DesktopEndingAlertsTest, EachAlertSaysWhatRaisedIt) {
     for (const auto& c : cases) {
         testing::RecordingOpener opener;
         DesktopEndingAlerts alerts(opener, nullptr, 10s);
-        alerts.ShowAlert(
-            Alert(L"1", L"<b>Lamp</b> & shade", L"http://ebay.test/itm/1", c.cause, c.lead, c.result),
-            AlertStyle::Popup);
+        alerts.ShowAlert(Alert(L"1", L"<b>Lamp</b> & shade", L"http://ebay.test/itm/1", c.cause,
+                               c.lead, c.result),
+                         AlertStyle::Popup);
         ASSERT_EQ(alerts.OpenAlerts().size(), 1u);
         AlertPopup& alert = *alerts.OpenAlerts()[0];
         EXPECT_EQ(alert.windowTitle(), c.title);

@@ -125,17 +125,13 @@ TEST_F(PrivateBusTest, EachItemKeepsOneNotificationUntilItsAuctionIsOver) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return service.summaries.size() == count; }, 5000));
         QTest::qWait(50);  // the reply with the id arrives
     };
-    alerts.ShowAlert(alert(L"1", AlertCause::Lead, 5, 10),
-                     AlertStyle::Notification);
+    alerts.ShowAlert(alert(L"1", AlertCause::Lead, 5, 10), AlertStyle::Notification);
     waitForPosts(1);
-    alerts.ShowAlert(alert(L"2", AlertCause::Lead, 5, 7),
-                     AlertStyle::Notification);
+    alerts.ShowAlert(alert(L"2", AlertCause::Lead, 5, 7), AlertStyle::Notification);
     waitForPosts(2);
-    alerts.ShowAlert(alert(L"1", AlertCause::Lead, 1, 11),
-                     AlertStyle::Notification);
+    alerts.ShowAlert(alert(L"1", AlertCause::Lead, 1, 11), AlertStyle::Notification);
     waitForPosts(3);
-    alerts.ShowAlert(alert(L"1", AlertCause::Ended, 0, 12.5),
-                     AlertStyle::Notification);
+    alerts.ShowAlert(alert(L"1", AlertCause::Ended, 0, 12.5), AlertStyle::Notification);
     waitForPosts(4);
     EXPECT_EQ(service.replaced, (QList<uint>{0, 0, 42, 42}));
     EXPECT_EQ(service.shown, (QSet<uint>{42, 43}));

@@ -21,10 +21,10 @@
 #include "RecordingOpener.h"
 #include "core/storage/TableWatchListStore.h"
 #include "store/DatabaseStartup.h"
-#include "ui/window/AppIdentity.h"
 #include "ui/alerts/RemoteAlertsHub.h"
 #include "ui/alerts/RemoteChannelDialog.h"
 #include "ui/alerts/RemoteChannelsSection.h"
+#include "ui/window/AppIdentity.h"
 #include "ui/window/WatchListWindow.h"
 
 namespace gavelon {

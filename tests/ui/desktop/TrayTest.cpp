@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "TerminalAnswers.h"
-#include "ui/window/AppIdentity.h"
 #include "ui/desktop/AutostartEntry.h"
-#include "ui/window/MainWindow.h"
-#include "ui/preferences/PreferencesDialog.h"
 #include "ui/desktop/TrayPresence.h"
 #include "ui/desktop/TrayTexts.h"
+#include "ui/preferences/PreferencesDialog.h"
+#include "ui/window/AppIdentity.h"
+#include "ui/window/MainWindow.h"
 
 namespace gavelon {
 namespace {

@@ -156,14 +156,33 @@ constexpr CalendarDay LastDay{2026, 12, 30};
 // its day.
 std::vector<SoldListing> SomeListings() {
     return {
-        {.ItemNumber = L"110000000011", .Title = L"Lampe A", .Price = 20, .Currency = L"EUR",
-         .EndedOn = FirstDay, .Sold = true},
-        {.ItemNumber = L"110000000012", .Title = L"Lampe B", .Price = 35.5, .Currency = L"EUR",
-         .Shipping = 4.5, .Bids = 9, .EndedOn = LastDay, .Sold = true},
-        {.ItemNumber = L"110000000013", .Title = L"Lampe C", .Price = 12, .Currency = L"EUR",
-         .Bids = 0, .EndedOn = LastDay, .Sold = false},
-        {.ItemNumber = L"110000000014", .Title = L"Lamp D", .Price = 99, .Currency = L"GBP",
-         .EndedOn = FirstDay, .Sold = true},
+        {.ItemNumber = L"110000000011",
+         .Title = L"Lampe A",
+         .Price = 20,
+         .Currency = L"EUR",
+         .EndedOn = FirstDay,
+         .Sold = true},
+        {.ItemNumber = L"110000000012",
+         .Title = L"Lampe B",
+         .Price = 35.5,
+         .Currency = L"EUR",
+         .Shipping = 4.5,
+         .Bids = 9,
+         .EndedOn = LastDay,
+         .Sold = true},
+        {.ItemNumber = L"110000000013",
+         .Title = L"Lampe C",
+         .Price = 12,
+         .Currency = L"EUR",
+         .Bids = 0,
+         .EndedOn = LastDay,
+         .Sold = false},
+        {.ItemNumber = L"110000000014",
+         .Title = L"Lamp D",
+         .Price = 99,
+         .Currency = L"GBP",
+         .EndedOn = FirstDay,
+         .Sold = true},
         {.ItemNumber = L"", .Title = L"Lampe E", .Price = 18, .Currency = L"EUR", .Sold = true},
     };
 }
@@ -334,11 +353,10 @@ TEST(SoldListingsTest, NewestDayFirstWithWhatEachShowed) {
     };
     ASSERT_EQ(rows.rowCount(), 5);
     // One day's listings in the page's order; a listing without its day last.
-    const QStringList titles{text(0, SoldListingsModel::TitleColumn),
-                             text(1, SoldListingsModel::TitleColumn),
-                             text(2, SoldListingsModel::TitleColumn),
-                             text(3, SoldListingsModel::TitleColumn),
-                             text(4, SoldListingsModel::TitleColumn)};
+    const QStringList titles{
+        text(0, SoldListingsModel::TitleColumn), text(1, SoldListingsModel::TitleColumn),
+        text(2, SoldListingsModel::TitleColumn), text(3, SoldListingsModel::TitleColumn),
+        text(4, SoldListingsModel::TitleColumn)};
     EXPECT_EQ(titles, (QStringList{"Lampe B", "Lampe C", "Lampe A", "Lamp D", "Lampe E"}));
     const QLocale locale;
     EXPECT_EQ(text(0, SoldListingsModel::DayColumn),
@@ -383,7 +401,8 @@ TEST_P(SoldListingOpenTest, ActivatingAListingOpensItOnTheItemsSite) {
         }
     }
     ASSERT_EQ(opened.count(), 1);
-    EXPECT_EQ(opened.at(0).at(0).toString(), QStringLiteral("https://www.ebay.de/itm/110000000013"));
+    EXPECT_EQ(opened.at(0).at(0).toString(),
+              QStringLiteral("https://www.ebay.de/itm/110000000013"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SoldListingOpenTest,

@@ -50,7 +50,9 @@ const TimeLeftCase TimeLeftCases[] = {
     {"NotSold", EndedWith(AuctionResult::NotSold), "Not sold", GreyText},
     {"Bought", EndedWith(AuctionResult::Bought), "Bought", GreyText},
     {"NoEndRead", {.Kind = TimeLeftKind::NoEnd}, "N/A", GreyText},
-    {"Indefinite", {.Kind = TimeLeftKind::Indefinite, .SecondsLeft = 99}, "Indefinite",
+    {"Indefinite",
+     {.Kind = TimeLeftKind::Indefinite, .SecondsLeft = 99},
+     "Indefinite",
      DarkBlueText},
     {"NeverRead", {.Kind = TimeLeftKind::NeverRead}, "Not read yet", GreyText},
     {"NoLongerShown", {.Kind = TimeLeftKind::NoLongerShown}, "No longer on eBay", GreyText},
@@ -123,8 +125,7 @@ const CellCase CellCases[] = {
     {"Total", [](auto& e) { e.Facts.Shipping = 4.5; }, TotalColumn, "$5.50", 5.5},
     {"TotalWithoutShipping", [](auto& e) { e.Facts.Shipping = -1; }, TotalColumn, "N/A",
      std::nullopt},
-    {"TotalWithoutBid", [](auto& e) { e.Facts.CurrentBid = -1; }, TotalColumn, "N/A",
-     std::nullopt},
+    {"TotalWithoutBid", [](auto& e) { e.Facts.CurrentBid = -1; }, TotalColumn, "N/A", std::nullopt},
     {"TotalOfCents",
      [](auto& e) {
          e.Facts.CurrentBid = 12.5;
@@ -226,50 +227,80 @@ struct HealthCase {
 };
 
 const HealthCase HealthCases[] = {
-    {"Read", {.Outcome = RefreshOutcome::Read, .LastRead = Now}, UnitedStatesSite,
-     "America/Los_Angeles", "Last read Mar-12-11 23:06:40 PST."},
+    {"Read",
+     {.Outcome = RefreshOutcome::Read, .LastRead = Now},
+     UnitedStatesSite,
+     "America/Los_Angeles",
+     "Last read Mar-12-11 23:06:40 PST."},
     // Stored before refreshes were recorded.
-    {"ReadBeforeOutcomesWereKept", {.Outcome = std::nullopt, .LastRead = Now}, UnitedStatesSite, "America/Los_Angeles",
+    {"ReadBeforeOutcomesWereKept",
+     {.Outcome = std::nullopt, .LastRead = Now},
+     UnitedStatesSite,
+     "America/Los_Angeles",
      "Last read Mar-12-11 23:06:40 PST."},
     {"NeverReadNeverFailed", RowHealthState{}, UnitedStatesSite, "UTC", ""},
-    {"NeverReadUnreachable", {.Outcome = RefreshOutcome::Unreachable}, UnitedStatesSite, "UTC",
+    {"NeverReadUnreachable",
+     {.Outcome = RefreshOutcome::Unreachable},
+     UnitedStatesSite,
+     "UTC",
      "Not read yet: eBay could not be reached."},
-    {"NeverReadGone", {.Outcome = RefreshOutcome::NoLongerShown}, UnitedStatesSite, "UTC",
+    {"NeverReadGone",
+     {.Outcome = RefreshOutcome::NoLongerShown},
+     UnitedStatesSite,
+     "UTC",
      "Not read yet: eBay no longer shows this item."},
-    {"Unreachable", {.Outcome = RefreshOutcome::Unreachable, .LastRead = Now}, UnitedStatesSite,
+    {"Unreachable",
+     {.Outcome = RefreshOutcome::Unreachable, .LastRead = Now},
+     UnitedStatesSite,
      "America/Los_Angeles",
      "The last refresh failed: eBay could not be reached.\nLast read Mar-12-11 23:06:40 PST."},
-    {"Unreadable", {.Outcome = RefreshOutcome::Unreadable, .LastRead = Now}, UnitedStatesSite,
+    {"Unreadable",
+     {.Outcome = RefreshOutcome::Unreadable, .LastRead = Now},
+     UnitedStatesSite,
      "America/Los_Angeles",
      "The last refresh failed: the page could not be read.\nLast read Mar-12-11 23:06:40 PST."},
-    {"NoLongerShown", {.Outcome = RefreshOutcome::NoLongerShown, .LastRead = Now},
-     UnitedStatesSite, "America/Los_Angeles",
+    {"NoLongerShown",
+     {.Outcome = RefreshOutcome::NoLongerShown, .LastRead = Now},
+     UnitedStatesSite,
+     "America/Los_Angeles",
      "The last refresh failed: eBay no longer shows this item.\nLast read Mar-12-11 23:06:40 "
      "PST."},
     // A busy answer that named no time.
-    {"AskedToWait", {.Outcome = RefreshOutcome::AskedToWait, .LastRead = Now}, UnitedStatesSite,
+    {"AskedToWait",
+     {.Outcome = RefreshOutcome::AskedToWait, .LastRead = Now},
+     UnitedStatesSite,
      "America/Los_Angeles",
      "The last refresh failed: eBay asked to wait.\nLast read Mar-12-11 23:06:40 PST."},
     // Until when, in this computer's time: 2011-03-13 07:11:40 UTC is 08:11 in Berlin.
     {"AskedToWaitUntil",
      {.Outcome = RefreshOutcome::AskedToWait, .LastRead = Now, .HeldUntil = Now + 300},
-     UnitedStatesSite, "Europe/Berlin",
+     UnitedStatesSite,
+     "Europe/Berlin",
      "The last refresh failed: eBay asked to wait until 08:11.\nLast read Mar-12-11 23:06:40 "
      "PST."},
-    {"AddressRefused", {.Outcome = RefreshOutcome::AddressRefused, .LastRead = Now},
-     UnitedStatesSite, "America/Los_Angeles",
+    {"AddressRefused",
+     {.Outcome = RefreshOutcome::AddressRefused, .LastRead = Now},
+     UnitedStatesSite,
+     "America/Los_Angeles",
      "The last refresh failed: eBay refused the address.\nLast read Mar-12-11 23:06:40 PST."},
-    {"RedirectRefused", {.Outcome = RefreshOutcome::RedirectRefused, .LastRead = Now},
-     UnitedStatesSite, "America/Los_Angeles",
+    {"RedirectRefused",
+     {.Outcome = RefreshOutcome::RedirectRefused, .LastRead = Now},
+     UnitedStatesSite,
+     "America/Los_Angeles",
      "The last refresh failed: eBay sent the read to an address that is not a web page.\nLast "
      "read Mar-12-11 23:06:40 PST."},
-    {"AccessRefused", {.Outcome = RefreshOutcome::AccessRefused, .LastRead = Now},
-     UnitedStatesSite, "America/Los_Angeles",
+    {"AccessRefused",
+     {.Outcome = RefreshOutcome::AccessRefused, .LastRead = Now},
+     UnitedStatesSite,
+     "America/Los_Angeles",
      "The last refresh failed: eBay asked for a password, and none was given.\nLast read "
      "Mar-12-11 23:06:40 PST."},
     // The item's site tells the time of the read in its own zone and words.
-    {"GermanSite", {.Outcome = RefreshOutcome::Read, .LastRead = 1776200530},
-     *SiteOfDomain(L"ebay.de"), "America/Los_Angeles", "Last read 14.04.26 23:02:10 MESZ."},
+    {"GermanSite",
+     {.Outcome = RefreshOutcome::Read, .LastRead = 1776200530},
+     *SiteOfDomain(L"ebay.de"),
+     "America/Los_Angeles",
+     "Last read 14.04.26 23:02:10 MESZ."},
 };
 
 class HealthTipTest : public ::testing::TestWithParam<HealthCase> {};
@@ -309,8 +340,7 @@ TEST(WatchListModelRoles, LinksMarksAndUrgencyFollowTheRecord) {
         }
         // The stripes are the view's: only the mark above My Max colours a cell.
         EXPECT_EQ(model.index(0, column).data(Qt::BackgroundRole).isValid(), false);
-        EXPECT_EQ(model.index(2, column).data(Qt::BackgroundRole).isValid(),
-                  column == BidColumn);
+        EXPECT_EQ(model.index(2, column).data(Qt::BackgroundRole).isValid(), column == BidColumn);
     }
     EXPECT_EQ(model.index(2, BidColumn).data(Qt::BackgroundRole).value<QBrush>().color(),
               ShownBackground(AboveMyMaxBackground, palette));
@@ -318,8 +348,7 @@ TEST(WatchListModelRoles, LinksMarksAndUrgencyFollowTheRecord) {
               QStringLiteral("above your maximum"));
     EXPECT_FALSE(model.index(0, BidColumn).data(Qt::ToolTipRole).isValid());
     EXPECT_EQ(foreground(0, TimeLeftColumn).value<QBrush>().color(), ShownText(RedText, palette));
-    EXPECT_EQ(foreground(2, TimeLeftColumn).value<QBrush>().color(),
-              ShownText(BlackText, palette));
+    EXPECT_EQ(foreground(2, TimeLeftColumn).value<QBrush>().color(), ShownText(BlackText, palette));
     EXPECT_EQ(model.headerData(TimeLeftColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
               QStringLiteral("Time Left"));
     EXPECT_EQ(ColumnTitle(TotalColumn), QStringLiteral("Total"));
@@ -357,8 +386,8 @@ class LocalEndTipTest : public ::testing::TestWithParam<LocalEndCase> {};
 
 TEST_P(LocalEndTipTest, GivesTheEndInThisComputersZone) {
     const testing_support::ScopedTimeZone zone(GetParam().zone);
-    const QLocale locale = GetParam().language == QLocale::C ? QLocale::c()
-                                                             : QLocale(GetParam().language);
+    const QLocale locale =
+        GetParam().language == QLocale::C ? QLocale::c() : QLocale(GetParam().language);
     EXPECT_EQ(LocalEndTip(GetParam().end, locale), QString::fromUtf8(GetParam().tip));
 }
 

@@ -59,8 +59,7 @@ void Fill(RecordsGrid& grid, const std::vector<SampleRow>& rows) {
 }
 
 // What a read brings to the item's row.
-void Read(RecordsGrid& grid, std::int64_t itemId,
-          const std::function<void(AuctionItem&)>& change) {
+void Read(RecordsGrid& grid, std::int64_t itemId, const std::function<void(AuctionItem&)>& change) {
     change(grid.records.At(itemId).Facts);
     grid.ItemChanged(itemId, ReadFacts);
 }
@@ -82,8 +81,8 @@ std::vector<std::wstring> Column(const WatchListGrid& grid, int column) {
 // The user drags the right edge of the column's title by `by` pixels.
 void DragColumnEdge(WatchListGrid& grid, int column, int by) {
     QWidget* titles = grid.Header().viewport();
-    const int edge = grid.Header().sectionViewportPosition(column) +
-                     grid.Header().sectionSize(column) - 1;
+    const int edge =
+        grid.Header().sectionViewportPosition(column) + grid.Header().sectionSize(column) - 1;
     const int y = grid.Header().height() / 2;
     QTest::mousePress(titles, Qt::LeftButton, {}, QPoint(edge, y));
     QTest::mouseMove(titles, QPoint(edge + by / 2, y));
@@ -135,8 +134,8 @@ TEST(WatchListGridTest, AClickOnATitleSortsAndShowsTheArrow) {
     grid.show();
     grid.Layout();
     const auto clickTitle = [&grid](int column) {
-        const int x = grid.Header().sectionViewportPosition(column) +
-                      grid.Header().sectionSize(column) / 2;
+        const int x =
+            grid.Header().sectionViewportPosition(column) + grid.Header().sectionSize(column) / 2;
         QTest::mouseClick(grid.Header().viewport(), Qt::LeftButton, {},
                           QPoint(x, grid.Header().height() / 2));
     };
@@ -148,9 +147,9 @@ TEST(WatchListGridTest, AClickOnATitleSortsAndShowsTheArrow) {
     // The arrow is drawn under the sorted title only.
     const QImage titles = grid.Header().viewport()->grab().toImage();
     const auto underTitle = [&](int column) {
-        return titles.pixelColor(grid.Header().sectionViewportPosition(column) +
-                                     grid.Header().sectionSize(column) / 2,
-                                 grid.Header().height() - 4);
+        return titles.pixelColor(
+            grid.Header().sectionViewportPosition(column) + grid.Header().sectionSize(column) / 2,
+            grid.Header().height() - 4);
     };
     EXPECT_EQ(underTitle(TimeLeftColumn), ToQColor(HeaderText));
     EXPECT_EQ(underTitle(BidColumn), ToQColor(HeaderBackground));
@@ -320,8 +319,11 @@ TEST(WatchListGridTest, TheEndTimeTipShowsOnItsCell) {
     grid.ItemChanged(300, ReadFacts);
     EXPECT_EQ(grid.Shown().index(2, EndTimeColumn).data(Qt::ToolTipRole).toString(),
               LocalEndTip(end));
-    EXPECT_TRUE(grid.Shown().index(2, EndTimeColumn).data(Qt::ToolTipRole).toString().startsWith(
-        QStringLiteral("Ends 1")));
+    EXPECT_TRUE(grid.Shown()
+                    .index(2, EndTimeColumn)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("Ends 1")));
     EXPECT_FALSE(grid.Shown().index(2, BidColumn).data(Qt::ToolTipRole).isValid());
     EXPECT_FALSE(grid.Shown().index(0, EndTimeColumn).data(Qt::ToolTipRole).isValid());
 }
@@ -422,7 +424,9 @@ TEST(WatchListGridTest, ColumnsChangeOnlyToFitLongerTextsUntilTheUserSizesOne) {
     };
     const std::vector<Change> changes{
         {"longer cell",
-         [&](RecordsGrid& grid) { Read(grid, 100, [&](AuctionItem& item) { item.Seller = longer; }); },
+         [&](RecordsGrid& grid) {
+             Read(grid, 100, [&](AuctionItem& item) { item.Seller = longer; });
+         },
          SellerColumn, true},
         {"longer time left",
          [](RecordsGrid& grid) { CountDown(grid, 300, Counting(100'000 * 86400LL)); },

@@ -143,9 +143,9 @@ TEST_F(GermanWindowTest, EveryGridTextHasItsGerman) {
             texts.push_back(SiteName(site));
         }
         texts.push_back(CellText(*records.Record(1), ItemNameColumn));
-        for (const TimeLeftKind kind : {TimeLeftKind::Ended, TimeLeftKind::Indefinite,
-                                        TimeLeftKind::NoEnd, TimeLeftKind::NeverRead,
-                                        TimeLeftKind::NoLongerShown}) {
+        for (const TimeLeftKind kind :
+             {TimeLeftKind::Ended, TimeLeftKind::Indefinite, TimeLeftKind::NoEnd,
+              TimeLeftKind::NeverRead, TimeLeftKind::NoLongerShown}) {
             texts.push_back(TimeLeftText({.Kind = kind}));
         }
         for (const int result : {1, 2, 3}) {
@@ -183,7 +183,9 @@ TEST_F(GermanWindowTest, TheGridsTipsAndAmountsInGerman) {
          "Die letzte Aktualisierung ist fehlgeschlagen: die Seite konnte nicht gelesen "
          "werden.\nZuletzt gelesen: " +
              readAt + "."},
-        {{.Outcome = RefreshOutcome::AskedToWait, .LastRead = lastRead, .HeldUntil = lastRead + 300},
+        {{.Outcome = RefreshOutcome::AskedToWait,
+          .LastRead = lastRead,
+          .HeldUntil = lastRead + 300},
          "Die letzte Aktualisierung ist fehlgeschlagen: eBay bat, bis " +
              QString::fromStdWString(LocalHoursAndMinutes(lastRead + 300)) +
              " zu warten.\nZuletzt gelesen: " + readAt + "."},

@@ -245,8 +245,8 @@ AuctionItem Facts(std::wstring number, std::wstring name, std::wstring end, doub
 }
 
 const std::vector<SampleItem> SampleRows = {
-    {Facts(L"130496077314", L"Vintage brass desk lamp", L"Apr-21-11 18:03:12 PDT", 24.99, 3, -1,
-           -1, 8.5, L"lampfinder", L"1532"),
+    {Facts(L"130496077314", L"Vintage brass desk lamp", L"Apr-21-11 18:03:12 PDT", 24.99, 3, -1, -1,
+           8.5, L"lampfinder", L"1532"),
      {.Note = L"for the study", .MyMax = 30},
      testing::Counting(93780)},
     {Facts(L"220745118203", L"Oak bookcase, three shelves", L"Apr-20-11 09:00:00 PDT", 100, 12, 1,

@@ -257,7 +257,8 @@ TEST_F(SampleEbayWindowTest, ScreenshotOfTheSoldPrices) {
     window->Window().Panel().ItemNumberEntry().clear();
     QTest::qWait(50);
     QDir().mkpath(QStringLiteral(GAVELON_ARTIFACT_DIR));
-    EXPECT_TRUE(window->Window().grab().save(QStringLiteral(GAVELON_ARTIFACT_DIR "/sold-prices.png")));
+    EXPECT_TRUE(
+        window->Window().grab().save(QStringLiteral(GAVELON_ARTIFACT_DIR "/sold-prices.png")));
     window->FinishSaving();
 }
 

@@ -9,8 +9,8 @@
 
 #include "DarkPalette.h"
 #include "FakeRowRecords.h"
-#include "ui/window/ThemeColours.h"
 #include "ui/list/WatchListGrid.h"
+#include "ui/window/ThemeColours.h"
 
 namespace gavelon {
 namespace {
@@ -129,9 +129,9 @@ TEST(ThemeColours, TheGridsCellsAndStripesFollowTheApplicationsPalette) {
     EXPECT_EQ(grid.RowPalette().color(QPalette::AlternateBase),
               testing::DarkPalette().color(QPalette::AlternateBase));
     QApplication::setPalette(testing::LightPalette());
-    EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QBrush>().color(),
-              QColor(AboveMyMaxBackground.red, AboveMyMaxBackground.green,
-                     AboveMyMaxBackground.blue));
+    EXPECT_EQ(
+        cell.data(Qt::BackgroundRole).value<QBrush>().color(),
+        QColor(AboveMyMaxBackground.red, AboveMyMaxBackground.green, AboveMyMaxBackground.blue));
     EXPECT_EQ(grid.RowPalette().color(QPalette::AlternateBase),
               QColor(EvenRowBackground.red, EvenRowBackground.green, EvenRowBackground.blue));
     QApplication::setPalette(before);

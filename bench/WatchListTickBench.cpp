@@ -1,5 +1,5 @@
 // One timer tick's count-down over 10,000 watch-list rows, through the window interfaces,
-// against formatting 10,000 numbers with snprintf in the same run. Goal: under 2 ms per tick,
+// against formatting 10,000 numbers with snprintf in the same run. Goal: under 1 ms per tick,
 // or at most 20 times the snprintf pass.
 #include <benchmark/benchmark.h>
 
@@ -125,7 +125,9 @@ int main(int argc, char** argv) {
     const auto tick = reporter.times.find("TimerTick");
     const auto numbers = reporter.times.find("SnprintfNumbers/Rows");
     if (tick != reporter.times.end() && numbers != reporter.times.end()) {
-        std::printf("one tick over %d rows: %.3f ms (goal < 2 ms)\n", RowCount, tick->second);
+        constexpr double TickGoalMilliseconds = 1;
+        std::printf("one tick over %d rows: %.3f ms (goal < %.0f ms, ratio %.2f)\n", RowCount,
+                    tick->second, TickGoalMilliseconds, tick->second / TickGoalMilliseconds);
         std::printf("tick / snprintf of %d numbers: %.2f (goal <= 20)\n", RowCount,
                     tick->second / numbers->second);
     }

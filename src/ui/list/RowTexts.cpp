@@ -8,6 +8,7 @@
 #include "core/list/ListingResult.h"
 #include "core/list/RowHealth.h"
 #include "core/list/RowTexts.h"
+#include "ui/detail/FactWords.h"
 #include "ui/window/QtText.h"
 #include "ui/window/SiteNames.h"
 
@@ -58,28 +59,10 @@ QString AmountOrNone(const AuctionItem& item, double amount, const QLocale& loca
     return amount >= 0 ? Amount(item, amount, locale) : NotShown();
 }
 
-QString ReserveText(int reserveMet) {
-    switch (reserveMet) {
-        case 0:
-            return Tr("No");
-        case 1:
-            return Tr("Yes");
-        default:
-            return Tr("No Reserve");
-    }
-}
-
+// An ended item's result, "Ended" while it is not known.
 QString ResultWord(int result) {
-    switch (static_cast<AuctionResult>(result)) {
-        case AuctionResult::Sold:
-            return Tr("Sold");
-        case AuctionResult::NotSold:
-            return Tr("Not sold");
-        case AuctionResult::Bought:
-            return Tr("Bought");
-        default:
-            return Tr("Ended");
-    }
+    const QString words = ResultWords(result);
+    return words.isEmpty() ? Tr("Ended") : words;
 }
 
 // Columns from "Item Name" to "Seller Reputation" and "Total" are facts read from eBay.
@@ -118,7 +101,7 @@ QString CellText(const RowRecord& record, int column, const QLocale& locale) {
         case NumberOfBidsColumn:
             return item.NumberOfBids >= 0 ? locale.toString(item.NumberOfBids) : NotShown();
         case ReserveMetColumn:
-            return ReserveText(item.ReserveMet);
+            return ReserveWords(item.ReserveMet);
         case BuyItNowColumn:
             return AmountOrNone(item, item.BuyItNowPrice, locale);
         case ShippingColumn:

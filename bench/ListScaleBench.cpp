@@ -180,16 +180,7 @@ void BM_ImportNumbers(benchmark::State& state) {
                 void Stop() override {}
             } timer;
             WatchList list(
-                ListScreen{
-                    .Rows = rows,
-                    .Form = quiet,
-                    .Messages = quiet,
-                    .Browser = quiet,
-                    .PreferencesDialog = quiet,
-                    .Alerts = quiet,
-                    .Timer = timer,
-                },
-                store,
+                quiet.Screen(rows, timer), store,
                 EbayTimeSource{
                     .Now = [] { return std::int64_t{1'790'000'000}; },
                     .StartSync = [] {},
@@ -282,16 +273,7 @@ void BM_PasteNumbers(benchmark::State& state) {
         HeldReads* workers = nullptr;
         WindowLoop loop([&listOnTimer] { listOnTimer->Tick(); });
         WatchList list(
-            ListScreen{
-                .Rows = grid,
-                .Form = quiet,
-                .Messages = quiet,
-                .Browser = quiet,
-                .PreferencesDialog = quiet,
-                .Alerts = quiet,
-                .Timer = loop,
-            },
-            store,
+            quiet.Screen(grid, loop), store,
             EbayTimeSource{
                 .Now = [] { return std::int64_t{1'790'000'000}; },
                 .StartSync = [] {},

@@ -61,6 +61,17 @@ struct QuietWindow : WatchListForm, MessageBoxes, BrowserOpener, PreferencesEdit
     std::optional<Preferences> Edit(const Preferences&) override { return std::nullopt; }
     void ShowAlert(const ItemAlert&, AlertStyle) override {}
     void AuctionOver(const std::wstring&) override {}
+
+    // The watch list's screen: these rows and this timer, the rest answering nothing.
+    ListScreen Screen(WatchListRows& rows, ViewTimer& timer) {
+        return ListScreen{.Rows = rows,
+                          .Form = *this,
+                          .Messages = *this,
+                          .Browser = *this,
+                          .PreferencesDialog = *this,
+                          .Alerts = *this,
+                          .Timer = timer};
+    }
 };
 
 }  // namespace gavelon

@@ -103,16 +103,7 @@ void RefreshCycle(benchmark::State& state) {
         // Before the list, so that it goes after it: results still on their way are dropped.
         WorkerPool workers(MaxDownloadsAtOnce);
         WatchList watchList(
-            ListScreen{
-                .Rows = rows,
-                .Form = quiet,
-                .Messages = quiet,
-                .Browser = quiet,
-                .PreferencesDialog = quiet,
-                .Alerts = quiet,
-                .Timer = window,
-            },
-            store,
+            quiet.Screen(rows, window), store,
             EbayTimeSource{
                 .Now = &SystemUtcNow,
                 .StartSync = [] {},

@@ -85,16 +85,7 @@ void TimerTick(benchmark::State& state) {
     Quiet quiet;
     std::int64_t now = Now;
     WatchList list(
-        ListScreen{
-            .Rows = rows,
-            .Form = quiet,
-            .Messages = quiet,
-            .Browser = quiet,
-            .PreferencesDialog = quiet,
-            .Alerts = quiet,
-            .Timer = quiet,
-        },
-        store,
+        quiet.Screen(rows, quiet), store,
         EbayTimeSource{
             .Now = [&now] { return now; },
             .StartSync = [] {},

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace gavelon;
     const ImportReading reading =
         ReadImport(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!reading.Refusal.empty() && !reading.Items.empty()) {
+    if (reading.Refusal && !reading.Items.empty()) {
         __builtin_trap();
     }
     for (const ImportedItem& item : reading.Items) {
